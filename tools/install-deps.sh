@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+set -euo pipefail
+pkgs="pkgconf cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
+libphonon4qt5-dev phonon4qt5 phonon4qt5-backend-gstreamer gstreamer1.0-plugins-good
+libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev libao-dev
+chrony lame sox sqlite3 xvfb xauth x11-apps imagemagick xdotool fonts-liberation fonts-dejavu-core
+libx11-dev libxi-dev openssl fonts-comic-neue"
+missing=""
+for p in $pkgs; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+if [ "$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi
+$SUDO apt-get update -qq
+# Phonon's -dev and its back-end go in one command (the -dev alone pulls the null back-end).
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
