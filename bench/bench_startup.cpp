@@ -1,0 +1,50 @@
+// Start-up time of QuilletApp: from process start until its event loop runs
+// (the program leaves at once when QUILLET_QUIT_WHEN_STARTED is set), in a
+// scratch HOME. Prints the median of several runs.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString binDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/../bin";
+    const int runs = argc > 2 ? QString(argv[2]).toInt() : 11;
+
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    if (!env.contains("DISPLAY"))
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(binDir);
+        QElapsedTimer t;
+        t.start();
+        p.start(binDir + "/QuilletApp", QStringList());
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+            QTextStream(stderr) << "QuilletApp did not start and quit cleanly\n";
+            return 1;
+        }
+        times << t.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    QTextStream(stdout) << "start-up to event loop (and exit), median of " << runs << " runs: "
+                        << QString::number(times.at(times.size() / 2), 'f', 1) << " ms (range "
+                        << QString::number(times.first(), 'f', 1) << " .. " << QString::number(times.last(), 'f', 1)
+                        << " ms)\n";
+    return 0;
+}

@@ -1,0 +1,123 @@
+// Runs the real program from the build's program folder in a fresh HOME.
+#include "testsupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartCreatesDatabase();
+    void secondInstanceExitsAtOnce();
+    void elevatedStartRelaunchesAndExits();
+    void quitLeavesWithZero();
+
+private:
+    QProcess* start(const QProcessEnvironment& env);
+    static bool waitFor(const std::function<bool()>& condition, int ms);
+    QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
+
+    QList<QProcess*> m_processes;
+};
+
+void TestStartup::init()
+{
+    QDir(QDir::homePath() + "/.Quillet").removeRecursively();
+}
+
+void TestStartup::cleanup()
+{
+    for (QProcess* p : qAsConst(m_processes)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished(2000);
+        }
+        delete p;
+    }
+    m_processes.clear();
+}
+
+QProcess* TestStartup::start(const QProcessEnvironment& env)
+{
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    return p;
+}
+
+bool TestStartup::waitFor(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void TestStartup::firstStartCreatesDatabase()
+{
+    QProcess* first = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY(first->waitForStarted());
+    QVERIFY2(waitFor([this] { return QFileInfo(databaseFile()).size() > 0; }, 15000), "no database file");
+
+    QFile db(databaseFile());
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    QCOMPARE(db.read(16), QByteArray("SQLite format 3\0", 16));
+    const QStringList names = QDir(QDir::homePath() + "/.Quillet").entryList(QDir::Files);
+    for (const QString& name : names)
+        QVERIFY2(!name.contains('\\'), qPrintable(name));
+
+    QTest::qWait(500);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestStartup::secondInstanceExitsAtOnce()
+{
+    QProcess* first = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY(waitFor([this] { return QFileInfo(databaseFile()).size() > 0; }, 15000));
+
+    QProcess* second = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+
+    QTest::qWait(300);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestStartup::elevatedStartRelaunchesAndExits()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_SIMULATE_ELEVATED", "1");
+    QProcess* elevated = start(env);
+    QVERIFY(elevated->waitForFinished(10000));
+    QCOMPARE(elevated->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(QDir::homePath() + "/.Quillet"));
+}
+
+void TestStartup::quitLeavesWithZero()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* p = start(env);
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY(QFileInfo(databaseFile()).size() > 0);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
