@@ -1,1 +1,72 @@
-int main() { return 0; }
+#include "builtinnames.h"
+#include "database.h"
+#include "shellhelpers.h"
+#include "zcaddonmanager.h"
+#include "zcadobebrush.h"
+#include "zcalarmmanager.h"
+#include "zcdatafolder.h"
+#include "zcgadgetmanager.h"
+#include "zcmainwindow.h"
+#include "zcnotemanager.h"
+#include "zcquitprocessor.h"
+#include "zcsingleapplication.h"
+#include "zcskinmanager.h"
+#include "zctimezone.h"
+#include "zctodomanager.h"
+
+#include <QDate>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QtCrypto>
+#include <QDjango.h>
+
+int main(int argc, char** argv)
+{
+    Q_INIT_RESOURCE(images);
+
+    ZcSingleApplication app(argc, argv);
+
+    if (relaunchUnelevated())
+        return 0;
+    if (app.isRunning())
+        return 0;
+
+    registerBrushMetaTypes();
+
+    // The program's folder first; Qt's own plug-in folder after it, where the
+    // SQLite driver and the media back-ends live on this platform.
+    QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath(),
+                                       QLibraryInfo::location(QLibraryInfo::PluginsPath)});
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCA::Initializer crypto(QCA::Practical, 64);
+
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    ZcSkinManager::instance()->setBrowseFolder(QStringLiteral("Skins"));
+
+    ZcTimeZone::initializeTimeZones();
+
+    ZcDataFolder::create();
+    QSqlDatabase db = openDefaultDatabase(ZcDataFolder::databaseFile());
+    QDjango::setDatabase(db);
+
+    ZcAlarmManager::instance()->loadAlarms();
+    ZcNoteManager::instance()->loadEntries();
+    ZcTodoManager::instance()->loadTodos(QDate::currentDate());
+    ZcGadgetManager::instance()->loadGadgets();
+    ZcAddonManager::instance()->loadAddons();
+
+    int result = 0;
+    {
+        ZcQuitProcessor quitProcessor;
+        ZcMainWindow window;
+        app.setActivationWindow(&window, true);
+
+        // Start-up measurement: leave as soon as the event loop runs.
+        if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+
+        result = app.exec();
+    }
+    db = QSqlDatabase();
+    return result;
+}

@@ -5,7 +5,7 @@ pkgs="pkgconf cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite lib
 libphonon4qt5-dev phonon4qt5 phonon4qt5-backend-gstreamer gstreamer1.0-plugins-good
 libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev libao-dev
 chrony lame sox sqlite3 xvfb xauth x11-apps imagemagick xdotool fonts-liberation fonts-dejavu-core
-libx11-dev libxi-dev openssl fonts-comic-neue"
+libx11-dev libxi-dev openssl zlib1g-dev fonts-comic-neue"
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,0 +1,469 @@
+#include "zcglfont.h"
+
+#include "zcglcharprivate.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QtMath>
+
+#include <limits>
+
+namespace {
+
+// Fonts registered process-wide by pixel size.
+QMap<int, ZcGlFont*>& registry()
+{
+    static QMap<int, ZcGlFont*> fonts;
+    return fonts;
+}
+
+// A decimal attribute or element text: 0 when it is not a number.
+int number(const QStringRef& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+int number(const QString& text)
+{
+    return number(QStringRef(&text));
+}
+
+bool withinMetric(int value)
+{
+    return value >= -ZcGlFont::MaxMetric && value <= ZcGlFont::MaxMetric;
+}
+
+// What the first pass over a font document finds outside "Data".
+struct FontInfo
+{
+    bool hasInfo = false;
+    bool hasName = false;
+    bool hasSize = false;
+    bool hasAnyColor = false;
+    bool hasBaseline = false;
+    bool hasData = false;
+    QString name;
+    QString size;
+    QString anyColor;
+    QString baseline;
+};
+
+// Parses the whole document (so malformed XML anywhere fails before anything
+// is taken over) and reads "Info". False when it does not parse or the root is wrong.
+bool readInfo(const QByteArray& data, FontInfo* info)
+{
+    QXmlStreamReader xml(data);
+    xml.setNamespaceProcessing(false);
+    if (!xml.readNextStartElement() || xml.qualifiedName() != QLatin1String("VarnethFont"))
+        return false;
+    while (xml.readNextStartElement()) {
+        const QStringRef tag = xml.qualifiedName();
+        if (tag == QLatin1String("Info") && !info->hasInfo) {
+            info->hasInfo = true;
+            while (xml.readNextStartElement()) {
+                const QStringRef field = xml.qualifiedName();
+                bool* has = nullptr;
+                QString* value = nullptr;
+                if (field == QLatin1String("Name")) {
+                    has = &info->hasName;
+                    value = &info->name;
+                } else if (field == QLatin1String("Size")) {
+                    has = &info->hasSize;
+                    value = &info->size;
+                } else if (field == QLatin1String("AnyColor")) {
+                    has = &info->hasAnyColor;
+                    value = &info->anyColor;
+                } else if (field == QLatin1String("Baseline")) {
+                    has = &info->hasBaseline;
+                    value = &info->baseline;
+                }
+                if (has && !*has) {
+                    *has = true;
+                    *value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+        } else {
+            if (tag == QLatin1String("Data"))
+                info->hasData = true;
+            xml.skipCurrentElement();
+        }
+    }
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
+
+QImage readImageFile(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // The header's size is checked before anything is allocated for the pixels.
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.width() > ZcGlCharPrivate::MaxImageSide
+        || declared.height() > ZcGlCharPrivate::MaxImageSide)
+        return QImage();
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() > ZcGlCharPrivate::MaxImageSide
+        || image.height() > ZcGlCharPrivate::MaxImageSide)
+        return QImage();
+    return image;
+}
+
+int startX(int flags, const QRect& rect, int widest)
+{
+    if (flags & Qt::AlignLeft)
+        return rect.left();
+    if (flags & Qt::AlignRight)
+        return rect.left() + rect.width() - 1 - widest;
+    if (flags & Qt::AlignHCenter)
+        return rect.left() + qFloor((rect.width() - widest) / 2.0 + 0.5);
+    return rect.left();
+}
+
+int startY(int flags, const QRect& rect, int lines, int size)
+{
+    const qint64 block = qint64(lines) * size;
+    qint64 y = rect.top();
+    if (flags & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - block) / 2;
+    else if (flags & Qt::AlignBottom)
+        y = rect.top() + rect.height() - block;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), y, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+ZcGlFont::ZcGlFont(QObject* parent)
+    : QObject(parent)
+    , m_size(0)
+    , m_baseline(0)
+    , m_textureScale(1.0)
+    , m_anyColor(true)
+{
+}
+
+ZcGlFont::ZcGlFont(const QString& fileName, QObject* parent)
+    : ZcGlFont(parent)
+{
+    loadFile(fileName);
+}
+
+ZcGlFont::ZcGlFont(const QByteArray& data, QObject* parent)
+    : ZcGlFont(parent)
+{
+    loadFontData(data);
+}
+
+ZcGlFont::~ZcGlFont()
+{
+    qDeleteAll(m_glyphs);
+}
+
+void ZcGlFont::registerFont(int pixelSize, ZcGlFont* font)
+{
+    registry().insert(pixelSize, font);
+}
+
+bool ZcGlFont::loadFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.read(MaxFileSize + 1);
+    if (data.size() > MaxFileSize)
+        return false;
+    return loadFontData(data);
+}
+
+bool ZcGlFont::loadFontData(const QByteArray& data)
+{
+    FontInfo info;
+    if (!readInfo(data, &info))
+        return false;
+    if (!info.hasInfo || !info.hasName)
+        return false;
+    m_name = info.name;
+    if (!info.hasSize)
+        return false;
+    const int size = number(info.size);
+    if (!withinMetric(size))
+        return false;
+    m_size = size;
+    m_anyColor = !info.hasAnyColor || info.anyColor == QLatin1String("true");
+    if (info.hasBaseline) {
+        const int baseline = number(info.baseline);
+        if (!withinMetric(baseline))
+            return false;
+        m_baseline = baseline;
+    }
+    if (!info.hasData)
+        return false;
+    return loadGlyphs(data);
+}
+
+// Second pass: the glyphs of the first "Data" under the root, in document order.
+bool ZcGlFont::loadGlyphs(const QByteArray& data)
+{
+    QXmlStreamReader xml(data);
+    xml.setNamespaceProcessing(false);
+    xml.readNextStartElement(); // the root, checked by the first pass
+    while (xml.readNextStartElement()) {
+        if (xml.qualifiedName() == QLatin1String("Data"))
+            break;
+        xml.skipCurrentElement();
+    }
+    if (xml.qualifiedName() != QLatin1String("Data") || !xml.isStartElement())
+        return false;
+
+    qint64 pixels = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::EndElement:
+            return true; // end of "Data"
+        case QXmlStreamReader::Characters:
+            if (xml.isWhitespace() && !xml.isCDATA())
+                break;
+            return false; // only glyph elements belong here
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            return false;
+        case QXmlStreamReader::StartElement: {
+            const QString tag = xml.qualifiedName().toString();
+            if (!tag.startsWith(QLatin1Char('U')))
+                return false;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QRect rect(number(attributes.value(QLatin1String("x"))),
+                             number(attributes.value(QLatin1String("y"))),
+                             number(attributes.value(QLatin1String("w"))),
+                             number(attributes.value(QLatin1String("h"))));
+            if (!withinMetric(rect.x()) || !withinMetric(rect.y()) || !withinMetric(rect.width())
+                || !withinMetric(rect.height()))
+                return false;
+            const QByteArray bytes = QByteArray::fromBase64(
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).toLatin1());
+            const QImage image = m_anyColor ? ZcGlCharPrivate::decodeAlphaImage(bytes)
+                                            : readImageFile(bytes);
+            if (image.isNull())
+                return false;
+            pixels += qint64(image.width()) * image.height();
+            if (pixels > MaxPixelsPerLoad)
+                return false;
+            // A code is one UTF-16 unit; anything else reads as 0.
+            bool ok = false;
+            const quint32 code = tag.midRef(1).toUShort(&ok);
+            ZcGlCharPrivate* glyph = new ZcGlCharPrivate(nullptr);
+            glyph->setRect(rect);
+            glyph->setImage(image, m_anyColor);
+            ZcGlCharPrivate* old = m_glyphs.value(ok ? code : 0, nullptr);
+            m_glyphs.insert(ok ? code : 0, glyph);
+            delete old;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return !xml.hasError();
+}
+
+int ZcGlFont::size() const
+{
+    return m_size;
+}
+
+int ZcGlFont::baseline() const
+{
+    return m_baseline;
+}
+
+bool ZcGlFont::isAnyColor() const
+{
+    return m_anyColor;
+}
+
+bool ZcGlFont::hasGlyph(QChar c) const
+{
+    return m_glyphs.contains(c.unicode());
+}
+
+ZcGlCharPrivate* ZcGlFont::findGlyph(QChar c) const
+{
+    auto it = m_glyphs.constFind(c.unicode());
+    if (it != m_glyphs.constEnd())
+        return it.value();
+    const QChar other = c.isUpper() ? c.toLower() : c.toUpper();
+    if (other != c) {
+        it = m_glyphs.constFind(other.unicode());
+        if (it != m_glyphs.constEnd())
+            return it.value();
+    }
+    const QMap<int, ZcGlFont*>& fonts = registry();
+    for (auto entry = fonts.upperBound(m_size); entry != fonts.constBegin();) {
+        --entry;
+        if (!entry.value())
+            continue;
+        const auto found = entry.value()->m_glyphs.constFind(c.unicode());
+        if (found != entry.value()->m_glyphs.constEnd())
+            return found.value();
+    }
+    return nullptr;
+}
+
+int ZcGlFont::charWidth(QChar c) const
+{
+    const ZcGlCharPrivate* glyph = findGlyph(c);
+    return glyph ? glyph->rect().width() : 0;
+}
+
+int ZcGlFont::textWidth(const QString& text) const
+{
+    qint64 width = 0;
+    for (const QChar c : text) {
+        if (const ZcGlCharPrivate* glyph = findGlyph(c))
+            width += glyph->rect().width();
+    }
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), width, std::numeric_limits<int>::max()));
+}
+
+int ZcGlFont::textHeight(const QString& text) const
+{
+    bool found = false;
+    int height = 0;
+    for (const QChar c : text) {
+        if (const ZcGlCharPrivate* glyph = findGlyph(c)) {
+            height = found ? qMax(height, glyph->rect().height()) : glyph->rect().height();
+            found = true;
+        }
+    }
+    return height;
+}
+
+QRect ZcGlFont::drawChar(QPainter* painter, int x, int y, QChar c, const QColor& color, bool shadow,
+                         double angle) const
+{
+    ZcGlCharPrivate* glyph = findGlyph(c);
+    if (!glyph)
+        return QRect();
+    glyph->draw(painter, x, y, color, shadow, angle);
+    return QRect(x, y, glyph->rect().width(), glyph->rect().height());
+}
+
+void ZcGlFont::drawText(QPainter* painter, const QRect& rect, int flags, const QString& text,
+                        const QColor& color, bool shadow) const
+{
+    drawLines(painter, rect, flags, text, color, shadow, false);
+}
+
+void ZcGlFont::drawText(QPainter* painter, int x, int y, int width, int height, int flags,
+                        const QString& text, const QColor& color, bool shadow) const
+{
+    drawLines(painter, QRect(x, y, width, height), flags, text, color, shadow, false);
+}
+
+void ZcGlFont::drawTextured(QPainter* painter, const QRect& rect, int flags, const QString& text) const
+{
+    if (m_texture.isNull())
+        drawLines(painter, rect, flags, text, Qt::white, false, false);
+    else
+        drawLines(painter, rect, flags, text, Qt::white, false, true);
+}
+
+void ZcGlFont::drawTextured(QPainter* painter, int x, int y, int width, int height, int flags,
+                            const QString& text) const
+{
+    drawTextured(painter, QRect(x, y, width, height), flags, text);
+}
+
+void ZcGlFont::clearCache()
+{
+    for (ZcGlCharPrivate* glyph : qAsConst(m_glyphs))
+        glyph->clearCache();
+}
+
+// Word wrap: breaks at spaces; a lone "\n" between spaces closes a line.
+// Every wrapped line keeps the space after each of its words. Returns the line count
+// used for vertical placement.
+int ZcGlFont::wrapLines(const QRect& rect, const QString& text, QStringList* lines) const
+{
+    int count = 1;
+    qint64 width = 0;
+    QString current;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        const QString piece = word + QLatin1Char(' ');
+        const int pieceWidth = textWidth(piece);
+        width += pieceWidth;
+        if (word == QLatin1String("\n")) {
+            lines->append(current);
+            ++count;
+            width = 0;
+            current.clear();
+        } else if (width > rect.width()) {
+            lines->append(current);
+            ++count;
+            width = pieceWidth;
+            current = piece;
+        } else {
+            current += piece;
+        }
+    }
+    if (!current.isEmpty())
+        lines->append(current);
+    return count;
+}
+
+// Each line is aligned horizontally by its own width.
+int ZcGlFont::lineStartX(int flags, const QRect& rect, const QString& line) const
+{
+    const int widest = (flags & (Qt::AlignRight | Qt::AlignHCenter)) ? textWidth(line) : 0;
+    return startX(flags, rect, widest);
+}
+
+void ZcGlFont::drawLines(QPainter* painter, const QRect& rect, int flags, const QString& text,
+                         const QColor& color, bool shadow, bool textured) const
+{
+    if (!painter)
+        return;
+    if (!(flags & Qt::TextWordWrap)) {
+        drawLine(painter, lineStartX(flags, rect, text), startY(flags, rect, 1, m_size), text, color,
+                 shadow, textured);
+        return;
+    }
+    QStringList lines;
+    const int count = wrapLines(rect, text, &lines);
+    int y = startY(flags, rect, count, m_size);
+    for (const QString& line : qAsConst(lines)) {
+        drawLine(painter, lineStartX(flags, rect, line), y, line, color, shadow, textured);
+        y += m_size;
+    }
+}
+
+void ZcGlFont::drawLine(QPainter* painter, int x, int y, const QString& line, const QColor& color,
+                        bool shadow, bool textured) const
+{
+    for (const QChar c : line) {
+        ZcGlCharPrivate* glyph = findGlyph(c);
+        if (!glyph)
+            continue;
+        const QRect& r = glyph->rect();
+        const int top = y - (r.height() - m_size) / 2;
+        if (textured)
+            glyph->drawTextured(painter, x + r.x(), top, m_texture, m_textureScale);
+        else
+            glyph->draw(painter, x + r.x(), top, color, shadow, 0.0);
+        x += r.width();
+    }
+}

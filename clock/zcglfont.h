@@ -1,0 +1,79 @@
+#ifndef ZCGLFONT_H
+#define ZCGLFONT_H
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QStringList;
+class ZcGlCharPrivate;
+
+// A bitmap font read from an ".xbf" document (or the same bytes embedded in a
+// skin). Add-ons compile their own copy of the measuring and drawing code and
+// run it on the program's objects: keep the field layout as it is.
+class ZcGlFont : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Bounds for untrusted font files.
+    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
+    static constexpr int MaxMetric = 1024;                       // |Size|, |Baseline|, |x|, |y|, |w|, |h|
+    static constexpr qint64 MaxPixelsPerLoad = 16 * 1024 * 1024; // glyph pixels kept by one load
+
+    explicit ZcGlFont(QObject* parent = nullptr);
+    explicit ZcGlFont(const QString& fileName, QObject* parent = nullptr);
+    explicit ZcGlFont(const QByteArray& data, QObject* parent = nullptr);
+    ~ZcGlFont() override;
+
+    static void registerFont(int pixelSize, ZcGlFont* font);
+
+    bool loadFile(const QString& fileName);
+    bool loadFontData(const QByteArray& data);
+
+    int size() const;
+    int baseline() const;
+    bool isAnyColor() const;
+
+    bool hasGlyph(QChar c) const;
+    int charWidth(QChar c) const;
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+
+    QRect drawChar(QPainter* painter, int x, int y, QChar c, const QColor& color, bool shadow,
+                   double angle) const;
+    void drawText(QPainter* painter, const QRect& rect, int flags, const QString& text,
+                  const QColor& color, bool shadow) const;
+    void drawText(QPainter* painter, int x, int y, int width, int height, int flags,
+                  const QString& text, const QColor& color, bool shadow) const;
+    void drawTextured(QPainter* painter, const QRect& rect, int flags, const QString& text) const;
+    void drawTextured(QPainter* painter, int x, int y, int width, int height, int flags,
+                      const QString& text) const;
+
+    void clearCache();
+
+private:
+    ZcGlCharPrivate* findGlyph(QChar c) const;
+    bool loadGlyphs(const QByteArray& data);
+    int wrapLines(const QRect& rect, const QString& text, QStringList* lines) const;
+    int lineStartX(int flags, const QRect& rect, const QString& line) const;
+    void drawLines(QPainter* painter, const QRect& rect, int flags, const QString& text,
+                   const QColor& color, bool shadow, bool textured) const;
+    void drawLine(QPainter* painter, int x, int y, const QString& line, const QColor& color,
+                  bool shadow, bool textured) const;
+
+    QString m_name;
+    int m_size;
+    int m_baseline;
+    QMap<quint32, ZcGlCharPrivate*> m_glyphs;
+    QImage m_texture;
+    double m_textureScale;
+    bool m_anyColor;
+};
+
+#endif

@@ -1,0 +1,72 @@
+#ifndef ZSHOURPANEFRAMESTATE_H
+#define ZSHOURPANEFRAMESTATE_H
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <limits>
+
+class ZcGlFont;
+class ZiHourpaneAddon;
+
+// What the taskbar clock's drawing keeps between frames besides its cached
+// pictures: the time texts of the current second, the inputs each element key
+// was built from (so that an unchanged frame compares a few numbers instead of
+// building texts) and scratch images that are reused instead of reallocated.
+// Everything here is derived: a dropped key (empty) makes its inputs void.
+// GUI thread only.
+struct ZsHourpaneFrameState
+{
+    // draw: previous, current and next time text of one second.
+    int textSecond = -1;
+    QString textFormat;
+    QString previousText;
+    QString currentText;
+    QString nextText;
+
+    // paintTime: metrics of the reflection, by font and separator.
+    const ZcGlFont* metricsFont = nullptr;
+    QString metricsSeparator;
+    int metricsTextHeight = 0;
+    // paintTime: the element before the ripple, the ripple's two passes, the
+    // reflection and its band gradient.
+    QImage elementImage;
+    QImage rippleRows;
+    QImage rippleImage;
+    QImage reflection;
+    QLinearGradient reflectionGradient;
+    int reflectionBands = 0;
+    int reflectionFade = 0;
+    QSize reflectionGradientSize;
+
+    // paintWeekday: what weekdayKey was built from.
+    QLocale weekdayLocale;
+    int weekdayInputs = -1;
+
+    // paintDate: what dateKey was built from.
+    QLocale dateLocale;
+    qint64 dateDay = std::numeric_limits<qint64>::min();
+    int dateFlags = -1;
+    int dateFormat = 0;
+    QString dateSeparator;
+
+    // paintTimezones: the UTC minute and texts timezoneKey was built in.
+    QLocale timezoneLocale;
+    qint64 timezoneMinute = std::numeric_limits<qint64>::min();
+    QString timezoneSeparator;
+
+    // paintAddons: the add-ons addonKey was built from, with name and size.
+    struct ZsAddonEntry
+    {
+        const ZiHourpaneAddon* addon = nullptr;
+        QString name;
+        QSize size;
+    };
+    QVector<ZsAddonEntry> addonEntries;
+};
+
+#endif

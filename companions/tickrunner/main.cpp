@@ -1,0 +1,128 @@
+// Tickrunner: the taskbar companion of the clock.
+//
+//   Tickrunner <clock window handle> [--edge bottom|top|left|right]
+//              [--thickness <pixels>] [--watch-interval <ms>] [--script <file>]
+//
+// Ends on SIGTERM or SIGINT, on a close message to its windows, when the clock
+// window stops answering, or at a scripted "quit". Exit codes: 0 ended,
+// 1 could not start or attach, 2 bad command line or script.
+
+#include "zctickrunner.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int s_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    const ssize_t written = ::write(s_signalPipe[1], &c, 1);
+    (void)written;
+}
+
+bool catchSignals()
+{
+    if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+bool parseEdge(const QString& text, Qt::Alignment* edge)
+{
+    if (text == "bottom")
+        *edge = Qt::AlignBottom;
+    else if (text == "top")
+        *edge = Qt::AlignTop;
+    else if (text == "left")
+        *edge = Qt::AlignLeft;
+    else if (text == "right")
+        *edge = Qt::AlignRight;
+    else
+        return false;
+    return true;
+}
+
+bool parseInt(const QString& text, int low, int high, int* value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
+}
+
+int usage(const QString& error)
+{
+    QTextStream(stderr) << "Tickrunner: " << error << "\n"
+                        << "usage: Tickrunner <clock window handle> [--edge bottom|top|left|right] "
+                           "[--thickness <pixels>] [--watch-interval <ms>] [--script <file>]\n";
+    return 2;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    const QCommandLineOption edgeOption("edge", "Screen edge of the strip.", "edge", "bottom");
+    const QCommandLineOption thicknessOption("thickness", "Thickness of the strip in pixels.", "pixels",
+                                             QString::number(kDefaultTaskbarThickness));
+    const QCommandLineOption watchOption("watch-interval", "Milliseconds between checks of the clock window.", "ms",
+                                         "2000");
+    const QCommandLineOption scriptOption("script", "Steps of a headless run.", "file");
+    parser.addOptions({edgeOption, thicknessOption, watchOption, scriptOption});
+    parser.addPositionalArgument("handle", "The clock window's handle in decimal.");
+    if (!parser.parse(QApplication::arguments()))
+        return usage(parser.errorText());
+
+    ZcTickrunner::ZsOptions options;
+    bool ok = false;
+    const QStringList positional = parser.positionalArguments();
+    const qulonglong handle = positional.value(0).toULongLong(&ok, 10);
+    if (positional.size() != 1 || !ok || handle == 0 || handle > 0xFFFFFFFFull)
+        return usage("expected one clock window handle in decimal");
+    options.clockWidget = WindowMessages::WindowHandle(handle);
+    if (!parseEdge(parser.value(edgeOption), &options.edge))
+        return usage("unknown edge " + parser.value(edgeOption));
+    if (!parseInt(parser.value(thicknessOption), 1, 4096, &options.thickness))
+        return usage("the thickness must be 1 to 4096");
+    if (!parseInt(parser.value(watchOption), 100, 600000, &options.watchInterval))
+        return usage("the watch interval must be 100 to 600000 ms");
+    QString error;
+    if (parser.isSet(scriptOption) && !options.script.load(parser.value(scriptOption), &error))
+        return usage(error);
+
+    if (!catchSignals()) {
+        qWarning("Tickrunner: cannot catch signals");
+        return 1;
+    }
+    ZcTickrunner runner(options);
+    QSocketNotifier signalNotifier(s_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &runner, [&runner] {
+        char buffer[16];
+        while (::read(s_signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        runner.finish(0);
+    });
+    if (!runner.setUp())
+        return 1;
+    QMetaObject::invokeMethod(&runner, &ZcTickrunner::attach, Qt::QueuedConnection);
+    return app.exec();
+}

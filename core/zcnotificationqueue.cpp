@@ -1,0 +1,142 @@
+#include "zcnotificationqueue.h"
+
+#include "zcnotificationwidget.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QMutexLocker>
+
+ZcNotificationQueue* ZcNotificationQueue::instance()
+{
+    static ZcNotificationQueue* queue = nullptr;
+    if (!queue)
+        queue = new ZcNotificationQueue;
+    return queue;
+}
+
+ZcNotificationQueue::ZcNotificationQueue()
+{
+    installMouseHook();
+    m_queueTimer.setInterval(100);
+    connect(&m_queueTimer, &QTimer::timeout, this, &ZcNotificationQueue::onQueueTimerTimeout);
+    m_queueTimer.start();
+}
+
+ZcNotificationQueue::~ZcNotificationQueue()
+{
+    removeMouseHook();
+}
+
+void ZcNotificationQueue::post(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
+                               bool hideOnMouseOver, bool hideOnClick)
+{
+    QMutexLocker locker(&m_mutex);
+
+    int equal = 0;
+    for (const QList<QPointer<ZcNotificationWidget>>* list : {&m_pendingPopups, &m_shownPopups}) {
+        for (const QPointer<ZcNotificationWidget>& popup : *list) {
+            if (popup && popup->title() == title && popup->text() == text)
+                ++equal;
+        }
+    }
+    if (equal >= 3)
+        return;
+
+    ZcNotificationWidget* popup = new ZcNotificationWidget;
+    popup->setTitle(title);
+    popup->setText(text);
+    if (!icon.isNull())
+        popup->setIcon(icon);
+    if (color.isValid())
+        popup->setColor(color);
+    popup->setHideOnMouseOver(hideOnMouseOver);
+    popup->setHideOnClick(hideOnClick);
+    m_pendingPopups.append(popup);
+}
+
+void ZcNotificationQueue::onQueueTimerTimeout()
+{
+    for (int i = 0; i < m_shownPopups.size();) {
+        ZcNotificationWidget* popup = m_shownPopups.at(i);
+        if (popup && popup->isVisible()) {
+            ++i;
+            continue;
+        }
+        if (popup)
+            popup->deleteLater();
+        m_shownPopups.removeAt(i);
+    }
+
+    int offset = 0;
+    if (!m_shownPopups.isEmpty()) {
+        const ZcNotificationWidget* last = m_shownPopups.last();
+        offset = last->stackOffset() + last->height() + 10;
+    }
+
+    QMutexLocker locker(&m_mutex);
+    while (!m_pendingPopups.isEmpty()) {
+        const QPointer<ZcNotificationWidget> popup = m_pendingPopups.takeFirst();
+        if (!popup)
+            continue;
+        m_shownPopups.append(popup);
+        popup->setStackOffset(offset);
+        popup->show();
+        break;
+    }
+}
+
+void ZcNotificationQueue::installMouseHook()
+{
+    removeMouseHook();
+    m_mouseHook = MouseHook::install(&ZcNotificationQueue::mouseHookProc);
+}
+
+void ZcNotificationQueue::removeMouseHook()
+{
+    if (m_mouseHook) {
+        MouseHook::remove(m_mouseHook);
+        m_mouseHook = 0;
+    }
+}
+
+long ZcNotificationQueue::mouseHookProc(int code, unsigned message, const MouseHook::ZsMouseRecord* record)
+{
+    if (code < 0 || !record)
+        return 0;
+
+    QEvent::Type type;
+    Qt::MouseButton button;
+    switch (message) {
+    case MouseHook::WM_MOUSEMOVE:
+        type = QEvent::MouseMove;
+        button = Qt::NoButton;
+        break;
+    case MouseHook::WM_LBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        break;
+    case MouseHook::WM_RBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::RightButton;
+        break;
+    default:
+        return 0;
+    }
+
+    // Handlers run while the list is walked (events are processed at once),
+    // and may close, hide or delete popups.
+    const QList<QPointer<ZcNotificationWidget>> popups = instance()->m_shownPopups;
+    const QPoint global = record->pt;
+    for (const QPointer<ZcNotificationWidget>& popup : popups) {
+        if (!popup)
+            continue;
+        const QPoint local = popup->mapFromGlobal(global);
+        if (!popup->rect().contains(local))
+            continue;
+        QCoreApplication::postEvent(popup, new QMouseEvent(type, local, global, button, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::processEvents();
+    }
+    return 0;
+}

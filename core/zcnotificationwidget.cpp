@@ -1,0 +1,243 @@
+#include "zcnotificationwidget.h"
+
+#include "shellhelpers.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+const int kMinimumWidth = 350;
+const int kPointerHeight = 10;
+const int kScreenMargin = 10;
+}
+
+ZcNotificationWidget::ZcNotificationWidget(QWidget* /*parent*/)
+    : QWidget(QApplication::desktop(), Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint),
+      m_timeLine(1000, this),
+      m_hideTimer(this),
+      m_color(102, 221, 102, 255),
+      m_closePixmap(QStringLiteral(":/Images/CloseButton_16.png")),
+      m_closeHoverPixmap(QStringLiteral(":/Images/CloseButtonHover_16.png"))
+{
+    m_titleFont = font();
+    m_titleFont.setBold(true);
+
+    m_timeLine.setFrameRange(0, 1000);
+    m_timeLine.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&m_timeLine, &QTimeLine::valueChanged, this, &ZcNotificationWidget::valueChanged);
+
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, &ZcNotificationWidget::smoothHide);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+}
+
+ZcNotificationWidget::~ZcNotificationWidget() = default;
+
+void ZcNotificationWidget::setTitle(const QString& title)
+{
+    m_title = title;
+    resize(preferredSize());
+}
+
+void ZcNotificationWidget::setText(const QString& text)
+{
+    m_text = text;
+    resize(preferredSize());
+}
+
+void ZcNotificationWidget::setIcon(const QIcon& icon)
+{
+    m_icon = icon;
+    m_iconExtent = icon.isNull() ? 0 : iconExtent(icon);
+    resize(preferredSize());
+}
+
+int ZcNotificationWidget::iconExtent(const QIcon& icon)
+{
+    int extent = 1;
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+    for (const QSize& size : sizes)
+        extent = qMax(extent, size.width());
+    return extent;
+}
+
+QSize ZcNotificationWidget::preferredSize()
+{
+    const QFontMetrics titleMetrics(m_titleFont);
+    const QFontMetrics textMetrics(font());
+
+    int width = kMinimumWidth;
+    if (!m_title.isEmpty())
+        width = qMax(kMinimumWidth, titleMetrics.horizontalAdvance(m_title) + m_closePixmap.width() + 20);
+
+    m_headerHeight = qMax(m_closePixmap.height(), titleMetrics.height() + 8);
+
+    const bool hasIcon = !m_icon.isNull();
+    const int extent = m_iconExtent;
+    const int textAreaWidth = width - 16 - extent - (hasIcon ? 4 : 0);
+    // An icon as wide as the popup leaves no text area: count one line.
+    const int lines = (textAreaWidth > 0 ? textMetrics.horizontalAdvance(m_text) / textAreaWidth : 0) + 1;
+    const int textHeight = lines * textMetrics.height();
+
+    m_bodyHeight = (hasIcon ? qMax(textHeight, extent) : textHeight) + 8;
+    return QSize(width, m_headerHeight + m_bodyHeight + 12 + kPointerHeight);
+}
+
+QRect ZcNotificationWidget::workArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect();
+    QRect area = screen->availableGeometry();
+    // The taskbar is not always known to the window system: keep clear of it.
+    const ZsTaskbarGeometry taskbar = taskbarGeometry();
+    const QRect bar = taskbar.rect;
+    if (!bar.isValid() || !bar.intersects(area))
+        return area;
+    if (taskbar.edge == Qt::AlignBottom)
+        area.setBottom(qMin(area.bottom(), bar.top() - 1));
+    else if (taskbar.edge == Qt::AlignTop)
+        area.setTop(qMax(area.top(), bar.bottom() + 1));
+    else if (taskbar.edge == Qt::AlignLeft)
+        area.setLeft(qMax(area.left(), bar.right() + 1));
+    else if (taskbar.edge == Qt::AlignRight)
+        area.setRight(qMin(area.right(), bar.left() - 1));
+    return area.isValid() ? area : screen->availableGeometry();
+}
+
+void ZcNotificationWidget::smoothHide()
+{
+    if (m_hiding)
+        return;
+    if (m_timeLine.state() == QTimeLine::Running)
+        m_timeLine.stop();
+    m_hiding = true;
+    m_appearing = false;
+    m_area = workArea();
+    m_timeLine.start();
+}
+
+void ZcNotificationWidget::place(qreal shown)
+{
+    if (!m_area.isValid())
+        m_area = workArea();
+    const int right = m_area.left() + m_area.width() - 1;
+    const int bottom = m_area.top() + m_area.height() - 1;
+    const int x = right - width() - kScreenMargin;
+    const int y = int(bottom - height() * shown - kScreenMargin - m_stackOffset);
+    move(x, y);
+}
+
+void ZcNotificationWidget::valueChanged(qreal value)
+{
+    place(m_appearing ? value : 1 - value);
+
+    if (m_appearing) {
+        if (value >= 1) {
+            if (!m_hideOnMouseOver && !m_hideOnClick)
+                m_hideTimer.start(m_hideDelay);
+            m_appearing = false;
+            m_timeLine.stop();
+        }
+        setWindowOpacity(value);
+    } else {
+        if (value >= 1) {
+            m_hiding = false;
+            m_timeLine.stop();
+            close();
+        }
+        setWindowOpacity(1 - value);
+    }
+    repaint();
+}
+
+void ZcNotificationWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_appearing)
+        return;
+    setWindowOpacity(0);
+    m_hiding = false;
+    m_appearing = true;
+    m_area = workArea();
+    // Start below the work area rather than wherever the window last was.
+    place(0);
+    if (m_timeLine.state() == QTimeLine::Running)
+        m_timeLine.stop();
+    m_timeLine.start();
+}
+
+void ZcNotificationWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_hideOnMouseOver)
+        smoothHide();
+    const QRect closeRect(width() - m_closePixmap.width() - 4, (m_headerHeight - m_closePixmap.height()) / 2 + 4,
+                          m_closePixmap.width(), m_closePixmap.height());
+    const bool hovered = closeRect.contains(event->pos());
+    if (hovered != m_closeHovered) {
+        m_closeHovered = hovered;
+        repaint();
+    }
+}
+
+void ZcNotificationWidget::mousePressEvent(QMouseEvent* /*event*/)
+{
+    if (m_closeHovered || m_hideOnClick)
+        smoothHide();
+}
+
+void ZcNotificationWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    const int w = width();
+    const int h = height();
+    const int closeWidth = m_closePixmap.width();
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(m_color);
+    painter.setBrush(QBrush(m_color, Qt::SolidPattern));
+
+    painter.drawRoundedRect(QRect(0, 0, w, h - kPointerHeight), 4, 4, Qt::AbsoluteSize);
+
+    painter.setBrush(QColor(255, 255, 255, 180));
+    painter.drawRoundedRect(QRect(4, 4, w - 12 - closeWidth, m_headerHeight), 4, 4, Qt::AbsoluteSize);
+
+    painter.setBrush(QColor(255, 255, 255, 255));
+    painter.drawRoundedRect(QRect(4, m_headerHeight + 8, w - 8, m_bodyHeight), 4, 4, Qt::AbsoluteSize);
+
+    painter.save();
+    painter.setFont(m_titleFont);
+    const QRect titleRect(9, 5, w - 20 - closeWidth, m_headerHeight);
+    painter.setPen(QColor(255, 255, 255, 128));
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    painter.setPen(Qt::black);
+    painter.drawText(titleRect.translated(-1, -1), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    painter.restore();
+
+    QRect textRect(8, m_headerHeight + 8, w - 16, m_bodyHeight);
+    if (!m_icon.isNull()) {
+        const int extent = m_iconExtent;
+        painter.drawPixmap(8, m_headerHeight + 12, m_icon.pixmap(QSize(extent, extent), QIcon::Normal, QIcon::Off));
+        textRect = QRect(extent + 12, m_headerHeight + 8, w - extent - 20, m_bodyHeight);
+    }
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
+    painter.restore();
+
+    const QPixmap& close = m_closeHovered ? m_closeHoverPixmap : m_closePixmap;
+    painter.drawPixmap(w - 4 - close.width(), (m_headerHeight - close.height()) / 2 + 4, close);
+
+    const QPoint pointer[3] = {QPoint(w / 2 - 10, h - kPointerHeight), QPoint(w / 2 + 10, h - kPointerHeight),
+                               QPoint(w / 2, h)};
+    painter.setBrush(m_color);
+    painter.drawPolygon(pointer, 3);
+}

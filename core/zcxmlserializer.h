@@ -1,0 +1,47 @@
+#ifndef ZCXMLSERIALIZER_H
+#define ZCXMLSERIALIZER_H
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QGradient>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// A small XML settings document: root -> groups -> optional sections -> values.
+// Each value is a QVariant (or a gradient record) streamed at Qt_4_6 and
+// base64-encoded. Documents are stored plain or encrypted (qCompress, then
+// AES-128-CBC with PKCS#7 padding; the key comes from the "[Crypto] SettingsKey"
+// setting or QUILLET_SETTINGS_KEY and also serves as the IV).
+// Writers build a fresh serializer: setValue appends, it never replaces.
+class ZcXmlSerializer : public QObject
+{
+public:
+    explicit ZcXmlSerializer(const QString& rootName, QObject* parent = nullptr);
+    ~ZcXmlSerializer() override;
+
+    void beginGroup(const QString& name);
+    void setGroupKey(const QString& value);
+    void beginSection(const QString& name);
+
+    void setValue(const QString& name, const QVariant& value);
+    void setValue(const QString& name, const QGradient& gradient);
+    QVariant value(const QString& name, const QVariant& defaultValue = QVariant()) const;
+    QGradient value(const QString& name, const QGradient& defaultValue) const;
+
+    bool encode(QByteArray& out, bool encrypted) const;
+    bool decode(const QByteArray& data, bool encrypted);
+    bool save(const QString& fileName, bool encrypted) const;
+    bool load(const QString& fileName, bool encrypted);
+
+private:
+    QDomElement currentElement() const;
+
+    QDomDocument document;
+    QDomElement rootElement;
+    QDomElement groupElement;
+    QDomElement sectionElement;
+};
+
+#endif

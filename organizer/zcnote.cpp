@@ -1,0 +1,69 @@
+#include "zcnote.h"
+
+#include <QDataStream>
+#include <QRegularExpression>
+
+ZcNote::ZcNote()
+    : QDjangoModel(nullptr)
+    , m_dateTime(QDateTime::currentDateTime())
+{
+}
+
+ZcNote::~ZcNote() = default;
+
+int ZcNote::parentId() const { return m_parent; }
+void ZcNote::setParent(int parent) { m_parent = parent; }
+
+QString ZcNote::title() const { return m_title; }
+void ZcNote::setTitle(const QString& title) { m_title = title; }
+
+QDateTime ZcNote::dateTime() const { return m_dateTime; }
+void ZcNote::setDateTime(const QDateTime& dateTime) { m_dateTime = dateTime; }
+
+QString ZcNote::text() const { return m_text; }
+void ZcNote::setText(const QString& text) { m_text = text; }
+
+QString ZcNote::excerpt() const { return m_excerpt; }
+void ZcNote::setExcerpt(const QString& excerpt) { m_excerpt = excerpt; }
+
+QString ZcNote::tags() const { return m_tags; }
+void ZcNote::setTags(const QString& tags) { m_tags = tags; }
+
+QByteArray ZcNote::imagesData() const
+{
+    QByteArray buffer;
+    QDataStream out(&buffer, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << qint32(m_images.size());
+    for (auto it = m_images.constBegin(); it != m_images.constEnd(); ++it)
+        out << it.key() << it.value();
+    return buffer;
+}
+
+void ZcNote::setImagesData(const QByteArray& data)
+{
+    QDataStream in(data);
+    in.setVersion(QDataStream::Qt_4_6);
+    qint32 count = 0;
+    in >> count;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString key;
+        QByteArray png;
+        in >> key >> png;
+        if (in.status() != QDataStream::Ok)
+            break;
+        m_images.insert(key, png);
+    }
+}
+
+bool ZcNote::pinToDesktop() const { return m_pinToDesktop; }
+void ZcNote::setPinToDesktop(bool pin) { m_pinToDesktop = pin; }
+
+bool ZcNote::isDiaryEntry() const { return m_isDiaryEntry; }
+void ZcNote::setIsDiaryEntry(bool diary) { m_isDiaryEntry = diary; }
+
+QStringList ZcNote::tagsList() const
+{
+    static const QRegularExpression separators(QStringLiteral("[ ]|[,]|[:]|[;]"));
+    return m_tags.simplified().split(separators, Qt::SkipEmptyParts);
+}

@@ -1,0 +1,15 @@
+#include "platforminfo.h"
+
+namespace PlatformInfo {
+
+bool isWow64Process()
+{
+    return true;
+}
+
+bool isVistaOrLater()
+{
+    return true;
+}
+
+}

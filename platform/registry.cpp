@@ -1,0 +1,333 @@
+#include "registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QVector>
+
+#include <climits>
+#include <cstring>
+
+namespace Registry {
+
+namespace {
+
+struct Entry {
+    QString name;
+    QByteArray data; // "<type>:<data>" as stored
+};
+
+struct Section {
+    QString key; // "<hive>\<key path>"
+    QVector<Entry> entries;
+};
+
+typedef QVector<Section> Document;
+
+const char kTextSpecials[] = "%\n\r";
+const char kNameSpecials[] = "%=[]\n\r";
+
+QByteArray encode(const QString& text, const char* specials)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (c == '\0' || std::strchr(specials, c)) {
+            out += '%';
+            out += QByteArray::number(uchar(c), 16).rightJustified(2, '0').toUpper();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QString decode(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '%' && i + 2 < text.size()) {
+            const int high = hexDigit(text.at(i + 1));
+            const int low = hexDigit(text.at(i + 2));
+            if (high >= 0 && low >= 0) {
+                out += char(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += text.at(i);
+    }
+    return QString::fromUtf8(out);
+}
+
+const char* hiveName(ZeHive hive)
+{
+    return hive == LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
+QString normalizedKey(ZeHive hive, const QString& keyPath)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    QStringList parts = keyPath.split(separators, Qt::SkipEmptyParts);
+    parts.prepend(QLatin1String(hiveName(hive)));
+    return parts.join(QLatin1Char('\\'));
+}
+
+Document readDocument(const QString& path)
+{
+    Document doc;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return doc;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    Section* current = nullptr;
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('[') && line.endsWith(']')) {
+            doc.append(Section{decode(line.mid(1, line.size() - 2)), {}});
+            current = &doc.last();
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (!current || eq < 0)
+            continue;
+        current->entries.append(Entry{decode(line.left(eq)), line.mid(eq + 1)});
+    }
+    return doc;
+}
+
+bool writeDocument(const QString& path, const Document& doc)
+{
+    QByteArray out;
+    for (const Section& section : doc) {
+        if (section.entries.isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += '\n';
+        out += '[' + encode(section.key, kNameSpecials) + "]\n";
+        for (const Entry& entry : section.entries)
+            out += encode(entry.name, kNameSpecials) + '=' + entry.data + '\n';
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!QFile::exists(path))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(out);
+    return file.commit();
+}
+
+Section* findSection(Document& doc, const QString& key)
+{
+    for (Section& section : doc) {
+        if (section.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &section;
+    }
+    return nullptr;
+}
+
+int findEntry(const Section& section, const QString& name)
+{
+    for (int i = 0; i < section.entries.size(); ++i) {
+        if (section.entries.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool lookup(ZeHive hive, const QString& keyPath, const QString& name, QByteArray* data)
+{
+    Document doc = readDocument(filePath());
+    const Section* section = findSection(doc, normalizedKey(hive, keyPath));
+    if (!section)
+        return false;
+    const int i = findEntry(*section, name);
+    if (i < 0)
+        return false;
+    *data = section->entries.at(i).data;
+    return true;
+}
+
+bool toStored(const QVariant& value, QByteArray* data)
+{
+    switch (int(value.type())) {
+    case QVariant::Int:
+    case QVariant::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::SChar:
+        *data = "int:" + QByteArray::number(value.toLongLong());
+        return true;
+    case QVariant::UInt:
+    case QVariant::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::UChar:
+        if (value.toULongLong() <= quint64(LLONG_MAX)) {
+            *data = "int:" + QByteArray::number(value.toLongLong());
+            return true;
+        }
+        break;
+    case QVariant::ByteArray:
+        *data = "hex:" + value.toByteArray().toHex();
+        return true;
+    default:
+        break;
+    }
+    if (!value.isValid() || !value.canConvert<QString>())
+        return false;
+    *data = "sz:" + encode(value.toString(), kTextSpecials);
+    return true;
+}
+
+bool fromStored(const QByteArray& data, QVariant* value)
+{
+    if (data.startsWith("sz:")) {
+        *value = decode(data.mid(3));
+        return true;
+    }
+    if (data.startsWith("int:")) {
+        bool ok = false;
+        const qlonglong v = data.mid(4).toLongLong(&ok, 10);
+        if (!ok)
+            return false;
+        *value = (v >= INT_MIN && v <= INT_MAX) ? QVariant(int(v)) : QVariant(v);
+        return true;
+    }
+    if (data.startsWith("hex:")) {
+        const QByteArray hex = data.mid(4);
+        static const QRegularExpression hexDigits(QStringLiteral("^([0-9a-fA-F]{2})*$"));
+        if (!hexDigits.match(QLatin1String(hex)).hasMatch())
+            return false;
+        *value = QByteArray::fromHex(hex);
+        return true;
+    }
+    return false;
+}
+
+// Runs a read-modify-write of the file under the writers' lock.
+template <typename Change>
+bool modify(Change change)
+{
+    const QString path = filePath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(5000))
+        return false;
+    Document doc = readDocument(path);
+    bool changed = false;
+    if (!change(doc, &changed))
+        return false;
+    return !changed || writeDocument(path, doc);
+}
+
+} // namespace
+
+QString filePath()
+{
+    const QString overridden = qEnvironmentVariable("QUILLET_REGISTRY_FILE");
+    if (!overridden.isEmpty())
+        return overridden;
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/Quillet/registry.ini");
+}
+
+QVariant value(ZeHive hive, const QString& keyPath, const QString& name, const QVariant& defaultValue)
+{
+    QByteArray data;
+    QVariant result;
+    if (lookup(hive, keyPath, name, &data) && fromStored(data, &result))
+        return result;
+    return defaultValue;
+}
+
+bool setValue(ZeHive hive, const QString& keyPath, const QString& name, const QVariant& value)
+{
+    QByteArray data;
+    if (!toStored(value, &data))
+        return false;
+    const QString key = normalizedKey(hive, keyPath);
+    return modify([&](Document& doc, bool* changed) {
+        Section* section = findSection(doc, key);
+        if (!section) {
+            doc.append(Section{key, {}});
+            section = &doc.last();
+        }
+        const int i = findEntry(*section, name);
+        if (i >= 0) {
+            if (section->entries.at(i).data == data)
+                return true;
+            section->entries[i].data = data;
+        } else {
+            section->entries.append(Entry{name, data});
+        }
+        *changed = true;
+        return true;
+    });
+}
+
+bool contains(ZeHive hive, const QString& keyPath, const QString& name)
+{
+    QByteArray data;
+    return lookup(hive, keyPath, name, &data);
+}
+
+bool removeValue(ZeHive hive, const QString& keyPath, const QString& name)
+{
+    if (!contains(hive, keyPath, name))
+        return true;
+    const QString key = normalizedKey(hive, keyPath);
+    return modify([&](Document& doc, bool* changed) {
+        Section* section = findSection(doc, key);
+        const int i = section ? findEntry(*section, name) : -1;
+        if (i >= 0) {
+            section->entries.remove(i);
+            *changed = true;
+        }
+        return true;
+    });
+}
+
+bool parseKey(const QString& fullPath, ZeHive* hive, QString* keyPath)
+{
+    static const QRegularExpression separator(QStringLiteral("[\\\\/]"));
+    const int cut = fullPath.indexOf(separator);
+    const QString root = cut < 0 ? fullPath : fullPath.left(cut);
+    ZeHive found;
+    if (root.compare(QLatin1String("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0
+        || root.compare(QLatin1String("HKCU"), Qt::CaseInsensitive) == 0)
+        found = CurrentUser;
+    else if (root.compare(QLatin1String("HKEY_LOCAL_MACHINE"), Qt::CaseInsensitive) == 0
+             || root.compare(QLatin1String("HKLM"), Qt::CaseInsensitive) == 0)
+        found = LocalMachine;
+    else
+        return false;
+    if (hive)
+        *hive = found;
+    if (keyPath)
+        *keyPath = cut < 0 ? QString() : fullPath.mid(cut + 1);
+    return true;
+}
+
+}

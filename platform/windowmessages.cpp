@@ -1,0 +1,708 @@
+#include "windowmessages.h"
+
+#include "runtimefolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QVector>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace WindowMessages;
+
+namespace {
+
+constexpr quint32 kMagic = 0x314d5751; // "QWM1"
+constexpr int kSequenceBits = 10;
+constexpr quint32 kSequenceMask = (1u << kSequenceBits) - 1;
+constexpr int kMaxClassName = 256;
+constexpr int kMaxClassFile = 1024;
+constexpr int kMaxParked = 16;
+constexpr qint64 kParkedLifetime = 2000;
+
+struct RequestFrame {
+    quint32 size;
+    quint32 magic;
+    quint32 target;
+    quint32 message;
+    quint64 wParam;
+    qint64 lParam;
+};
+static_assert(sizeof(RequestFrame) == 32, "request frame layout");
+
+struct ReplyFrame {
+    quint32 size;
+    quint32 magic;
+    qint64 result;
+};
+static_assert(sizeof(ReplyFrame) == 16, "reply frame layout");
+
+std::atomic<int> s_sendTimeout{3000};
+
+pid_t ownerPid(WindowHandle handle)
+{
+    return pid_t(handle >> kSequenceBits);
+}
+
+QByteArray filePath(const QString& folder, WindowHandle handle, const char* suffix)
+{
+    return QFile::encodeName(folder) + "/wnd-" + QByteArray::number(handle) + suffix;
+}
+
+bool processAlive(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// A socket of this user at path (not following a symbolic link).
+bool isOurSocket(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid();
+}
+
+bool peerIsSameUser(int fd)
+{
+    struct ucred cred;
+    socklen_t length = sizeof(cred);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0 && length == sizeof(cred) &&
+           cred.uid == ::getuid();
+}
+
+void closeFd(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool sendAll(int fd, const void* data, size_t size)
+{
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::send(fd, p, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+enum class ConnectResult { Connected, Busy, Failed };
+
+// Non-blocking connect to a mailbox socket; *fd is set when Connected.
+ConnectResult connectTo(const QByteArray& path, int* fd)
+{
+    *fd = -1;
+    sockaddr_un address;
+    if (size_t(path.size()) >= sizeof(address.sun_path) || !isOurSocket(path))
+        return ConnectResult::Failed;
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return ConnectResult::Failed;
+    int rc;
+    do {
+        rc = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const bool busy = errno == EAGAIN;
+        ::close(s);
+        return busy ? ConnectResult::Busy : ConnectResult::Failed;
+    }
+    if (!peerIsSameUser(s)) {
+        ::close(s);
+        return ConnectResult::Failed;
+    }
+    *fd = s;
+    return ConnectResult::Connected;
+}
+
+// Removes what a dead process left behind for handle.
+void removeLeftovers(const QString& folder, WindowHandle handle)
+{
+    if (processAlive(ownerPid(handle)))
+        return;
+    ::unlink(filePath(folder, handle, ".class").constData());
+    const QByteArray socket = filePath(folder, handle, ".sock");
+    if (isOurSocket(socket))
+        ::unlink(socket.constData());
+}
+
+bool parseHandle(const QString& fileName, const QString& suffix, WindowHandle* handle)
+{
+    if (!fileName.startsWith(QLatin1String("wnd-")) || !fileName.endsWith(suffix))
+        return false;
+    bool ok = false;
+    const qulonglong value = fileName.midRef(4, fileName.size() - 4 - suffix.size()).toULongLong(&ok);
+    if (!ok || value == 0 || value > 0xffffffffull)
+        return false;
+    *handle = WindowHandle(value);
+    return true;
+}
+
+// Reads a class file without following links; empty on any doubt.
+QByteArray readClassFile(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st;
+    QByteArray data;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && st.st_size > 0 &&
+        st.st_size <= kMaxClassFile) {
+        data.resize(int(st.st_size));
+        ssize_t n;
+        do {
+            n = ::read(fd, data.data(), size_t(data.size()));
+        } while (n < 0 && errno == EINTR);
+        data.resize(n > 0 ? int(n) : 0);
+    }
+    ::close(fd);
+    return data;
+}
+
+bool writeClassFile(const QString& folder, WindowHandle handle, const QByteArray& name)
+{
+    const QByteArray temporary = filePath(folder, handle, ".class.tmp");
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, name.constData(), size_t(name.size())) == name.size();
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(temporary.constData(), filePath(folder, handle, ".class").constData()) == 0;
+    if (!ok)
+        ::unlink(temporary.constData());
+    return ok;
+}
+
+} // namespace
+
+// The process-wide side of the mailboxes: the registry of this process's
+// mailboxes and the incoming connections whose request is not complete yet.
+class ZcMessageService
+{
+public:
+    struct Incoming {
+        int fd = -1;
+        WindowHandle target = 0;
+        QThread* thread = nullptr;
+        QSocketNotifier* notifier = nullptr;
+        QElapsedTimer age;
+        int received = 0;
+        RequestFrame frame;
+    };
+
+    static ZcMessageService& instance()
+    {
+        static ZcMessageService service;
+        return service;
+    }
+
+    QMutex mutex;
+    QVector<ZcMailbox*> mailboxes;
+    QVector<Incoming*> parked;
+    quint32 nextSequence = 1;
+    bool sweptLeftovers = false;
+
+    ZcMailbox* findLocked(WindowHandle handle) const
+    {
+        for (ZcMailbox* mailbox : mailboxes)
+            if (mailbox->m_handle == handle)
+                return mailbox;
+        return nullptr;
+    }
+
+    WindowHandle allocateHandle()
+    {
+        QMutexLocker locker(&mutex);
+        const quint64 pid = quint64(::getpid());
+        if (pid > (0xffffffffull >> kSequenceBits))
+            return 0;
+        for (quint32 tries = 0; tries < kSequenceMask; ++tries) {
+            const quint32 sequence = nextSequence;
+            nextSequence = nextSequence % kSequenceMask + 1;
+            const WindowHandle handle = WindowHandle((pid << kSequenceBits) | sequence);
+            if (!findLocked(handle))
+                return handle;
+        }
+        return 0;
+    }
+
+    // Sockets of dead processes, once per process.
+    void sweepLeftovers(const QString& folder)
+    {
+        {
+            QMutexLocker locker(&mutex);
+            if (sweptLeftovers)
+                return;
+            sweptLeftovers = true;
+        }
+        const QStringList names = QDir(folder).entryList({"wnd-*"}, QDir::Files | QDir::System | QDir::Hidden);
+        for (const QString& name : names) {
+            WindowHandle handle;
+            if (parseHandle(name, ".sock", &handle) || parseHandle(name, ".class", &handle))
+                removeLeftovers(folder, handle);
+        }
+    }
+
+    // Accepts the pending connections of a mailbox of the calling thread.
+    void acceptOn(WindowHandle handle)
+    {
+        for (int i = 0; i < 16; ++i) {
+            int listenFd;
+            {
+                QMutexLocker locker(&mutex);
+                ZcMailbox* mailbox = findLocked(handle);
+                if (!mailbox)
+                    return;
+                listenFd = mailbox->m_listenFd;
+            }
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                return;
+            }
+            if (!peerIsSameUser(fd)) {
+                ::close(fd);
+                continue;
+            }
+            Incoming* incoming = new Incoming;
+            incoming->fd = fd;
+            incoming->target = handle;
+            incoming->thread = QThread::currentThread();
+            incoming->age.start();
+            readIncoming(incoming);
+        }
+    }
+
+    // Reads what arrived; dispatches a complete request, parks a partial one.
+    // Takes ownership of incoming (parked or not).
+    void readIncoming(Incoming* incoming)
+    {
+        char* buffer = reinterpret_cast<char*>(&incoming->frame);
+        for (;;) {
+            const ssize_t n = ::recv(incoming->fd, buffer + incoming->received,
+                                     sizeof(RequestFrame) - size_t(incoming->received), 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            if (n <= 0) {
+                drop(incoming);
+                return;
+            }
+            incoming->received += int(n);
+            if (incoming->received >= 4 && incoming->frame.size != sizeof(RequestFrame)) {
+                drop(incoming);
+                return;
+            }
+            if (incoming->received == int(sizeof(RequestFrame)))
+                break;
+        }
+        if (incoming->received < int(sizeof(RequestFrame))) {
+            park(incoming);
+            return;
+        }
+        unpark(incoming);
+        const RequestFrame request = incoming->frame;
+        const WindowHandle target = incoming->target;
+        const int fd = incoming->fd;
+        incoming->fd = -1;
+        drop(incoming);
+        if (request.magic != kMagic || request.target != target) {
+            ::close(fd);
+            return;
+        }
+        ReplyFrame reply{sizeof(ReplyFrame), kMagic, 0};
+        reply.result = deliver(request.target, request.message, request.wParam, request.lParam, nullptr);
+        sendAll(fd, &reply, sizeof(reply));
+        ::close(fd);
+    }
+
+    // Calls the mailbox's handler; *found tells whether it exists.
+    LResult deliver(WindowHandle handle, unsigned message, WParam wParam, LParam lParam, bool* found)
+    {
+        QPointer<ZcMailbox> mailbox;
+        {
+            QMutexLocker locker(&mutex);
+            ZcMailbox* m = findLocked(handle);
+            if (m && m->thread() == QThread::currentThread())
+                mailbox = m;
+        }
+        if (found)
+            *found = !mailbox.isNull();
+        if (!mailbox)
+            return 0;
+        const ZsWindowMessage msg{handle, message, wParam, lParam};
+        LResult result = 0;
+        if (!mailbox->winEvent(msg, &result))
+            result = 0;
+        return result;
+    }
+
+    void park(Incoming* incoming)
+    {
+        if (incoming->notifier)
+            return;
+        QVector<Incoming*> expired;
+        {
+            QMutexLocker locker(&mutex);
+            int count = 0;
+            for (Incoming* other : qAsConst(parked)) {
+                if (other->age.elapsed() > kParkedLifetime)
+                    expired.append(other);
+                else if (other->target == incoming->target)
+                    ++count;
+            }
+            if (count >= kMaxParked) {
+                locker.unlock();
+                drop(incoming);
+                incoming = nullptr;
+            } else {
+                parked.append(incoming);
+            }
+        }
+        for (Incoming* old : qAsConst(expired))
+            if (old->thread == QThread::currentThread())
+                drop(old);
+        if (!incoming)
+            return;
+        incoming->notifier = new QSocketNotifier(incoming->fd, QSocketNotifier::Read);
+        QObject::connect(incoming->notifier, &QSocketNotifier::activated,
+                         [this, incoming]() { readIncoming(incoming); });
+    }
+
+    void unpark(Incoming* incoming)
+    {
+        QMutexLocker locker(&mutex);
+        parked.removeOne(incoming);
+    }
+
+    void drop(Incoming* incoming)
+    {
+        unpark(incoming);
+        if (incoming->notifier) {
+            incoming->notifier->setEnabled(false);
+            incoming->notifier->deleteLater();
+        }
+        closeFd(incoming->fd);
+        delete incoming;
+    }
+
+    void dropParkedFor(WindowHandle handle)
+    {
+        QVector<Incoming*> gone;
+        {
+            QMutexLocker locker(&mutex);
+            for (Incoming* incoming : qAsConst(parked))
+                if (incoming->target == handle)
+                    gone.append(incoming);
+        }
+        for (Incoming* incoming : qAsConst(gone))
+            drop(incoming);
+    }
+
+    // The descriptors the calling thread serves while it waits for an answer.
+    void collectServed(QVector<pollfd>* fds, QVector<WindowHandle>* listeners, QVector<Incoming*>* incomings)
+    {
+        QMutexLocker locker(&mutex);
+        QThread* current = QThread::currentThread();
+        for (ZcMailbox* mailbox : qAsConst(mailboxes)) {
+            if (mailbox->thread() != current)
+                continue;
+            fds->append(pollfd{mailbox->m_listenFd, POLLIN, 0});
+            listeners->append(mailbox->m_handle);
+        }
+        for (Incoming* incoming : qAsConst(parked)) {
+            if (incoming->thread != current)
+                continue;
+            fds->append(pollfd{incoming->fd, POLLIN, 0});
+            incomings->append(incoming);
+        }
+    }
+
+    bool isParked(Incoming* incoming)
+    {
+        QMutexLocker locker(&mutex);
+        return parked.contains(incoming);
+    }
+};
+
+namespace WindowMessages {
+
+WindowHandle findWindow(const QString& className)
+{
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty() || className.isEmpty() || className.size() > kMaxClassName)
+        return 0;
+    const QByteArray wanted = className.toUtf8();
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({"wnd-*.class"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
+    for (const QFileInfo& entry : entries) {
+        WindowHandle handle;
+        if (!parseHandle(entry.fileName(), ".class", &handle))
+            continue;
+        if (readClassFile(filePath(folder, handle, ".class")) != wanted)
+            continue;
+        if (isWindow(handle))
+            return handle;
+        removeLeftovers(folder, handle);
+    }
+    return 0;
+}
+
+LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam lParam)
+{
+    if (handle == 0)
+        return 0;
+    ZcMessageService& service = ZcMessageService::instance();
+    if (ownerPid(handle) == ::getpid()) {
+        bool found = false;
+        const LResult result = service.deliver(handle, message, wParam, lParam, &found);
+        if (found)
+            return result;
+        QMutexLocker locker(&service.mutex);
+        if (!service.findLocked(handle))
+            return 0;
+        // A mailbox of another thread of this process: through its socket.
+    }
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return 0;
+    const QByteArray path = filePath(folder, handle, ".sock");
+
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 timeout = std::max(0, s_sendTimeout.load());
+    const RequestFrame request{sizeof(RequestFrame), kMagic, handle, message, wParam, lParam};
+    ReplyFrame reply;
+    int replyReceived = 0;
+    int fd = -1;
+    bool sent = false;
+
+    QVector<pollfd> fds;
+    QVector<WindowHandle> listeners;
+    QVector<ZcMessageService::Incoming*> incomings;
+    for (;;) {
+        const qint64 remaining = timeout - clock.elapsed();
+        if (remaining <= 0)
+            break;
+        int waitMs = int(std::min<qint64>(remaining, 1000));
+        if (fd < 0) {
+            const ConnectResult connected = connectTo(path, &fd);
+            if (connected == ConnectResult::Failed)
+                return 0;
+            if (connected == ConnectResult::Busy)
+                waitMs = std::min(waitMs, 5);
+        }
+        if (fd >= 0 && !sent) {
+            if (!sendAll(fd, &request, sizeof(request)))
+                break;
+            sent = true;
+        }
+
+        fds.clear();
+        listeners.clear();
+        incomings.clear();
+        if (fd >= 0)
+            fds.append(pollfd{fd, POLLIN, 0});
+        const int firstServed = fds.size();
+        service.collectServed(&fds, &listeners, &incomings);
+        const int rc = ::poll(fds.data(), nfds_t(fds.size()), waitMs);
+        if (rc < 0 && errno != EINTR)
+            break;
+        if (rc <= 0)
+            continue;
+
+        if (fd >= 0 && fds[0].revents) {
+            char* buffer = reinterpret_cast<char*>(&reply);
+            const ssize_t n = ::recv(fd, buffer + replyReceived, sizeof(reply) - size_t(replyReceived), 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            if (n <= 0)
+                break;
+            replyReceived += int(n);
+            if (replyReceived >= 4 && reply.size != sizeof(ReplyFrame))
+                break;
+            if (replyReceived == int(sizeof(reply))) {
+                ::close(fd);
+                return reply.magic == kMagic ? reply.result : 0;
+            }
+        }
+        // Sent messages for our own mailboxes: served now, as Windows does.
+        for (int i = firstServed; i < fds.size(); ++i) {
+            if (!fds[i].revents)
+                continue;
+            const int index = i - firstServed;
+            if (index < listeners.size()) {
+                service.acceptOn(listeners[index]);
+            } else {
+                ZcMessageService::Incoming* incoming = incomings[index - listeners.size()];
+                if (service.isParked(incoming))
+                    service.readIncoming(incoming);
+            }
+        }
+    }
+    closeFd(fd);
+    return 0;
+}
+
+bool isWindow(WindowHandle handle)
+{
+    if (handle == 0)
+        return false;
+    if (ownerPid(handle) == ::getpid()) {
+        ZcMessageService& service = ZcMessageService::instance();
+        QMutexLocker locker(&service.mutex);
+        return service.findLocked(handle) != nullptr;
+    }
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return false;
+    int fd;
+    const ConnectResult result = connectTo(filePath(folder, handle, ".sock"), &fd);
+    closeFd(fd);
+    return result != ConnectResult::Failed;
+}
+
+bool invalidateRect(WindowHandle handle, const QRect&, bool)
+{
+    if (handle == 0)
+        return false;
+    if (ownerPid(handle) == ::getpid()) {
+        ZcMessageService& service = ZcMessageService::instance();
+        QMutexLocker locker(&service.mutex);
+        return service.findLocked(handle) != nullptr;
+    }
+    // Called for every changed rectangle: no connection, the socket must exist.
+    const QString folder = runtimeFolder();
+    return !folder.isEmpty() && isOurSocket(filePath(folder, handle, ".sock"));
+}
+
+int sendTimeout()
+{
+    return s_sendTimeout.load();
+}
+
+void setSendTimeout(int milliseconds)
+{
+    s_sendTimeout.store(std::max(0, milliseconds));
+}
+
+} // namespace WindowMessages
+
+ZcMailbox::ZcMailbox(const QString& className, QObject* parent) : QObject(parent), m_className(className)
+{
+    ZcMessageService& service = ZcMessageService::instance();
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty() || className.size() > kMaxClassName)
+        return;
+    service.sweepLeftovers(folder);
+    const WindowHandle handle = service.allocateHandle();
+    if (handle == 0)
+        return;
+
+    const QByteArray path = filePath(folder, handle, ".sock");
+    sockaddr_un address;
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return;
+    // Anything under our own handle's name is a leftover of a dead process.
+    ::unlink(filePath(folder, handle, ".class").constData());
+    ::unlink(path.constData());
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 64) != 0) {
+        ::close(fd);
+        ::unlink(path.constData());
+        return;
+    }
+    if (!className.isEmpty() && !writeClassFile(folder, handle, className.toUtf8())) {
+        ::close(fd);
+        ::unlink(path.constData());
+        return;
+    }
+    m_handle = handle;
+    m_listenFd = fd;
+    {
+        QMutexLocker locker(&service.mutex);
+        service.mailboxes.append(this);
+    }
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this,
+            [handle]() { ZcMessageService::instance().acceptOn(handle); });
+}
+
+ZcMailbox::~ZcMailbox()
+{
+    if (m_handle == 0)
+        return;
+    ZcMessageService& service = ZcMessageService::instance();
+    {
+        QMutexLocker locker(&service.mutex);
+        service.mailboxes.removeOne(this);
+    }
+    service.dropParkedFor(m_handle);
+    delete m_notifier;
+    m_notifier = nullptr;
+    const QString folder = runtimeFolder();
+    if (!folder.isEmpty()) {
+        ::unlink(filePath(folder, m_handle, ".class").constData());
+        ::unlink(filePath(folder, m_handle, ".sock").constData());
+    }
+    ::close(m_listenFd);
+}
+
+bool ZcMailbox::isValid() const
+{
+    return m_handle != 0;
+}
+
+WindowMessages::WindowHandle ZcMailbox::handle() const
+{
+    return m_handle;
+}
+
+QString ZcMailbox::className() const
+{
+    return m_className;
+}
+
+void ZcMailbox::setHandler(const Handler& handler)
+{
+    m_handler = handler;
+}
+
+bool ZcMailbox::winEvent(const WindowMessages::ZsWindowMessage& message, WindowMessages::LResult* result)
+{
+    return m_handler ? m_handler(message, result) : false;
+}

@@ -1,0 +1,229 @@
+#include "zcsharedmemory.h"
+
+#include "runtimefolder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Copies at most limit - 1 characters and always terminates.
+void boundedCopy(wchar_t* target, size_t limit, const wchar_t* source)
+{
+    size_t i = 0;
+    if (source) {
+        for (; i + 1 < limit && source[i] != L'\0'; ++i)
+            target[i] = source[i];
+    }
+    target[i] = L'\0';
+}
+
+// Appends what fits of source, keeping the whole within limit - 1 characters.
+void boundedAppend(wchar_t* target, size_t limit, const wchar_t* source)
+{
+    size_t length = 0;
+    while (length + 1 < limit && target[length] != L'\0')
+        ++length;
+    boundedCopy(target + length, limit - length, source);
+}
+
+QString fromWide(const wchar_t* text)
+{
+    return QString::fromWCharArray(text);
+}
+
+// Names end up in a shared-memory name and a file name: no path separators.
+bool usableName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
+
+
+size_t pageRounded(size_t bytes)
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const size_t p = page > 0 ? size_t(page) : 4096u;
+    return (bytes + p - 1) / p * p;
+}
+
+} // namespace
+
+ZcSharedMemory::ZcSharedMemory(const wchar_t* name)
+{
+    boundedCopy(m_name, NameLimit, name);
+    boundedCopy(m_mutexName, MutexNameLimit, name);
+    boundedAppend(m_mutexName, MutexNameLimit, L"_MUTEX");
+}
+
+ZcSharedMemory::~ZcSharedMemory()
+{
+    if (m_locked)
+        unlock();
+    detach();
+}
+
+QString ZcSharedMemory::name() const
+{
+    return fromWide(m_name);
+}
+
+QString ZcSharedMemory::mutexName() const
+{
+    return fromWide(m_mutexName);
+}
+
+bool ZcSharedMemory::attach()
+{
+    if (m_mapping >= 0 || m_data)
+        detach();
+
+    const QString n = name();
+    if (!usableName(n))
+        return false;
+    const int fd = ::shm_open(ZcSharedMemory::segmentName(n).constData(), O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || st.st_size <= 0
+        || quint64(st.st_size) > quint64(0xFFFFFFFFu)) {
+        // Not ours, or its size cannot be read: nothing stays mapped or open.
+        ::close(fd);
+        return false;
+    }
+    const size_t bytes = pageRounded(size_t(st.st_size));
+    if (bytes > size_t(0xFFFFFFFFu)) {
+        ::close(fd);
+        return false;
+    }
+    void* view = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (view == MAP_FAILED) {
+        ::close(fd);
+        return false;
+    }
+    m_mapping = fd;
+    m_data = view;
+    m_size = unsigned(bytes);
+    return true;
+}
+
+bool ZcSharedMemory::create(int size)
+{
+    if (attach())
+        return true;
+    if (size <= 0)
+        return false;
+
+    const QString n = name();
+    if (!usableName(n))
+        return false;
+    const QByteArray segment = ZcSharedMemory::segmentName(n);
+    const int fd = ::shm_open(segment.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // A fresh object grows with zeros, so the block starts zero-filled.
+    const size_t bytes = pageRounded(size_t(size));
+    int rc;
+    do {
+        rc = ::ftruncate(fd, off_t(bytes));
+    } while (rc != 0 && errno == EINTR);
+    void* view = rc == 0 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+    if (view == MAP_FAILED) {
+        ::close(fd);
+        ::shm_unlink(segment.constData());
+        return false;
+    }
+    m_mapping = fd;
+    m_data = view;
+    m_size = unsigned(bytes);
+    return true;
+}
+
+bool ZcSharedMemory::detach()
+{
+    if (m_locked)
+        unlock();
+    bool ok = true;
+    if (m_data) {
+        ok = ::munmap(m_data, m_size) == 0;
+        m_data = nullptr;
+    }
+    m_size = 0;
+    if (m_mapping >= 0) {
+        ok = (::close(m_mapping) == 0) && ok;
+        m_mapping = -1;
+    }
+    return ok;
+}
+
+bool ZcSharedMemory::lock()
+{
+    if (m_locked)
+        return true;
+    const QString n = mutexName();
+    const QString folder = runtimeFolder();
+    if (!usableName(n) || folder.isEmpty())
+        return false;
+
+    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + n);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        ::close(fd);
+        return false;
+    }
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_mutex = fd;
+    m_locked = true;
+    return true;
+}
+
+bool ZcSharedMemory::unlock()
+{
+    bool ok = true;
+    if (m_mutex >= 0) {
+        ok = ::flock(m_mutex, LOCK_UN) == 0;
+        // Closing drops the lock even when the release failed, so the
+        // mutex never stays held by an object that reports it unlocked.
+        const bool closed = ::close(m_mutex) == 0;
+        ok = ok && closed;
+    } else {
+        ok = false;
+    }
+    m_mutex = -1;
+    m_locked = false;
+    return ok;
+}
+
+bool ZcSharedMemory::remove()
+{
+    const QString n = name();
+    if (!usableName(n))
+        return false;
+    return ::shm_unlink(ZcSharedMemory::segmentName(n).constData()) == 0 || errno == ENOENT;
+}
+
+QByteArray ZcSharedMemory::segmentName(const QString& name)
+{
+    static const QByteArray session =
+        QCryptographicHash::hash(runtimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return '/' + name.toUtf8() + '.' + QByteArray::number(qulonglong(::getuid())) + '.' + session;
+}

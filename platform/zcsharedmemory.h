@@ -1,0 +1,76 @@
+#ifndef ZCSHAREDMEMORY_H
+#define ZCSHAREDMEMORY_H
+
+#include <QByteArray>
+#include <QString>
+
+// A named block of memory shared between processes, guarded by a named mutex
+// "<name>_MUTEX".
+//
+// Linux stand-in for a named file mapping and a named mutex:
+// - the block is the POSIX shared-memory object "/<name>.<uid>", mode 0600;
+//   attach refuses an object owned by another user; a block's size is the
+//   object's size rounded up to the page size; a created block reads as zeros;
+// - the mutex is the file "<name>_MUTEX" in the runtime folder, created 0600
+//   (never through a symbolic link) and taken with flock, so the kernel
+//   releases it when its holder dies;
+// - names containing '/' are refused.
+// Unlike a Windows mutex, the lock is not recursive across objects: two
+// objects of one process exclude each other like two processes do.
+// Not thread-safe; use one object from one thread.
+class ZcSharedMemory
+{
+public:
+    explicit ZcSharedMemory(const wchar_t* name);
+    ~ZcSharedMemory();
+
+    ZcSharedMemory(const ZcSharedMemory&) = delete;
+    ZcSharedMemory& operator=(const ZcSharedMemory&) = delete;
+
+    // Opens the existing block and maps all of it. An attached object is
+    // detached first. False when no block of that name exists, it is not ours,
+    // or it cannot be mapped; the object is then detached.
+    bool attach();
+    // Attaches to an existing block (whatever its size) or creates one of
+    // size bytes, mapped and zero-filled.
+    bool create(int size);
+    // Unlocks if locked, unmaps and closes; false when unmapping or closing
+    // failed. The object can be attached again afterwards.
+    bool detach();
+    // Takes the mutex, waiting without a time limit; false when it cannot be
+    // created or opened. A lock held by a process that died is taken over.
+    // Calling it while this object holds the lock returns true at once.
+    bool lock();
+    // Releases the mutex; the object is unlocked afterwards in any case.
+    bool unlock();
+
+    // The mapped block, null when not attached.
+    void* data() const { return m_data; }
+    // Bytes available in the block; 0 when not attached.
+    unsigned size() const { return m_size; }
+    bool isLocked() const { return m_locked; }
+    QString name() const;
+    QString mutexName() const;
+
+    // Removes the block's name from the system (Linux: Windows drops a mapping
+    // with its last handle). Mappings that are open stay valid. The creator
+    // calls it when it ends.
+    bool remove();
+
+    // The POSIX segment behind a name: per user and per runtime folder (the
+    // session), so separate sessions of one user never share a block.
+    static QByteArray segmentName(const QString& name);
+
+private:
+    enum { NameBuffer = 260, MutexNameBuffer = 266, NameLimit = 130, MutexNameLimit = 133 };
+
+    wchar_t m_name[NameBuffer];
+    wchar_t m_mutexName[MutexNameBuffer];
+    int m_mapping = -1;
+    int m_mutex = -1;
+    void* m_data = nullptr;
+    unsigned m_size = 0;
+    bool m_locked = false;
+};
+
+#endif

@@ -1,0 +1,203 @@
+#include "zcsingleapplication.h"
+
+#include "runtimefolder.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QTimer>
+#include <QWidget>
+#include <QtEndian>
+
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr quint32 kMaxMessage = 64 * 1024;
+constexpr int kReadLimitMs = 5000;
+constexpr char kAck = 'A';
+
+QString sessionName()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_ID"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return QString::fromLatin1(name) + '=' + value;
+    }
+    return QString();
+}
+
+bool peerIsSameUser(qintptr fd)
+{
+    struct ucred cred;
+    socklen_t length = sizeof(cred);
+    return ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0 && length == sizeof(cred) &&
+           cred.uid == ::getuid();
+}
+
+} // namespace
+
+ZcSingleApplication::ZcSingleApplication(int& argc, char** argv, bool guiEnabled) : QApplication(argc, argv)
+{
+    // QApplication's third argument is not a GUI switch in Qt 5.
+    Q_UNUSED(guiEnabled);
+    startGuard(QCoreApplication::applicationFilePath());
+}
+
+ZcSingleApplication::ZcSingleApplication(const QString& id, int& argc, char** argv) : QApplication(argc, argv)
+{
+    startGuard(id);
+}
+
+ZcSingleApplication::~ZcSingleApplication()
+{
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+    }
+    if (m_lock) {
+        m_lock->unlock();
+        delete m_lock;
+    }
+}
+
+void ZcSingleApplication::startGuard(const QString& identity)
+{
+    m_id = identity;
+    const QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid()) + '\n' + sessionName().toUtf8();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty()) {
+        // Without a private folder there is no guard; this instance runs.
+        return;
+    }
+    m_lockPath = folder + "/single-" + hash + ".lock";
+    m_socketPath = folder + "/single-" + hash + ".sock";
+
+    m_lock = new QLockFile(m_lockPath);
+    // Held for the whole run: never stale by age, only when its holder died.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        m_running = m_lock->error() == QLockFile::LockFailedError;
+        delete m_lock;
+        m_lock = nullptr;
+        return;
+    }
+
+    QLocalServer::removeServer(m_socketPath);
+    m_server = new QLocalServer;
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_socketPath)) {
+        qWarning("ZcSingleApplication: cannot listen on %s", qPrintable(m_socketPath));
+        delete m_server;
+        m_server = nullptr;
+        return;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &ZcSingleApplication::onNewConnection);
+}
+
+bool ZcSingleApplication::isRunning() const
+{
+    return m_running;
+}
+
+QString ZcSingleApplication::id() const
+{
+    return m_id;
+}
+
+void ZcSingleApplication::setActivationWindow(QWidget* window, bool activateOnMessage)
+{
+    m_activationWindow = window;
+    disconnect(this, &ZcSingleApplication::messageReceived, this, &ZcSingleApplication::activateWindow);
+    if (activateOnMessage)
+        connect(this, &ZcSingleApplication::messageReceived, this, &ZcSingleApplication::activateWindow);
+}
+
+QWidget* ZcSingleApplication::activationWindow() const
+{
+    return m_activationWindow;
+}
+
+bool ZcSingleApplication::sendMessage(const QString& message, int timeout)
+{
+    if (!m_running || m_socketPath.isEmpty())
+        return false;
+    const QByteArray payload = message.toUtf8();
+    if (quint32(payload.size()) > kMaxMessage)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(timeout) || !peerIsSameUser(socket.socketDescriptor()))
+        return false;
+    uchar length[4];
+    qToBigEndian<quint32>(quint32(payload.size()), length);
+    socket.write(reinterpret_cast<const char*>(length), 4);
+    socket.write(payload);
+    while (socket.bytesToWrite() > 0) {
+        const int left = timeout - int(clock.elapsed());
+        if (left <= 0 || !socket.waitForBytesWritten(left))
+            return false;
+    }
+    while (socket.bytesAvailable() < 1) {
+        const int left = timeout - int(clock.elapsed());
+        if (left <= 0 || !socket.waitForReadyRead(left))
+            return false;
+    }
+    char ack = 0;
+    return socket.getChar(&ack) && ack == kAck;
+}
+
+void ZcSingleApplication::activateWindow()
+{
+    QWidget* window = m_activationWindow;
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
+void ZcSingleApplication::onNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readMessage(socket); });
+        QTimer::singleShot(kReadLimitMs, socket, [socket]() { socket->abort(); });
+        readMessage(socket);
+    }
+}
+
+void ZcSingleApplication::readMessage(QLocalSocket* socket)
+{
+    if (socket->property("zcDone").toBool() || socket->bytesAvailable() < 4)
+        return;
+    uchar length[4];
+    if (socket->peek(reinterpret_cast<char*>(length), 4) != 4)
+        return;
+    const quint32 size = qFromBigEndian<quint32>(length);
+    if (size > kMaxMessage) {
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < qint64(4 + size))
+        return;
+    socket->read(4);
+    const QString message = QString::fromUtf8(socket->read(size));
+    socket->setProperty("zcDone", true);
+    socket->putChar(kAck);
+    socket->flush();
+    socket->disconnectFromServer();
+    emit messageReceived(message);
+}

@@ -1,0 +1,66 @@
+#ifndef ZCSINGLEAPPLICATION_H
+#define ZCSINGLEAPPLICATION_H
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+class QWidget;
+
+// The single-instance guard: one running instance per program file, user and
+// display session. Linux stand-in for the single-instance application class:
+// a QLockFile in runtimeFolder() decides who runs (the lock of a dead process
+// is taken over); the running instance listens on a local socket, reachable
+// only by this user, for activation messages.
+class ZcSingleApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Identity from the program's path, the user and the display session.
+    // guiEnabled is accepted for compatibility; the application always has a GUI.
+    ZcSingleApplication(int& argc, char** argv, bool guiEnabled = true);
+    // Identity from the given id, the user and the display session.
+    ZcSingleApplication(const QString& id, int& argc, char** argv);
+    ~ZcSingleApplication() override;
+
+    // True when another instance holds the guard (this one should end).
+    bool isRunning() const;
+    QString id() const;
+
+    // The window raised by activateWindow(); with activateOnMessage, every
+    // message received activates it.
+    void setActivationWindow(QWidget* window, bool activateOnMessage = true);
+    QWidget* activationWindow() const;
+
+    // Sends a message to the running instance; true when it was received
+    // within timeout milliseconds. False in the running instance itself.
+    bool sendMessage(const QString& message, int timeout = 5000);
+
+public slots:
+    // Un-minimises, raises and activates the activation window.
+    void activateWindow();
+
+signals:
+    void messageReceived(const QString& message);
+
+private slots:
+    void onNewConnection();
+
+private:
+    void startGuard(const QString& identity);
+    void readMessage(QLocalSocket* socket);
+
+    QString m_id;
+    QString m_lockPath;
+    QString m_socketPath;
+    QLockFile* m_lock = nullptr;
+    QLocalServer* m_server = nullptr;
+    bool m_running = false;
+    QPointer<QWidget> m_activationWindow;
+};
+
+#endif

@@ -1,0 +1,699 @@
+#include "zcxmlserializer.h"
+
+#include <QPen>
+#include <QPolygon>
+#include <QtCrypto>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const char kChildMode[] = "TST_XMLSERIALIZER_CHILD";
+const char kChildFile[] = "TST_XMLSERIALIZER_FILE";
+
+QString keyHex()
+{
+    return qEnvironmentVariable("QUILLET_SETTINGS_KEY");
+}
+
+QByteArray plainText(const ZcXmlSerializer& serializer)
+{
+    QByteArray out;
+    serializer.encode(out, false);
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs openssl's AES-128-CBC with key and IV both keyHex on input; the output
+// bytes, or a null array when openssl fails.
+QByteArray openssl(const QString& keyHex, bool decrypt, const QByteArray& input)
+{
+    QStringList args{QStringLiteral("enc")};
+    if (decrypt)
+        args << QStringLiteral("-d");
+    args << QStringLiteral("-aes-128-cbc") << QStringLiteral("-K") << keyHex << QStringLiteral("-iv") << keyHex;
+    QProcess process;
+    process.start(QStringLiteral("openssl"), args);
+    if (!process.waitForStarted(10000))
+        return QByteArray();
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
+// A settings document whose values come back after any round trip.
+void fillSample(ZcXmlSerializer& s)
+{
+    s.setValue(QStringLiteral("Count"), 3);
+    s.beginGroup(QStringLiteral("Clock"));
+    s.setValue(QStringLiteral("Height"), 38);
+    s.setValue(QStringLiteral("Skin"), QStringLiteral("Défault ☼"));
+    s.setValue(QStringLiteral("Color"), QColor(12, 34, 56, 78));
+    s.beginGroup(QStringLiteral("Sync"));
+    s.setValue(QStringLiteral("NtpServers"), QStringList{QStringLiteral("pool.example"), QStringLiteral("123")});
+}
+
+void checkSample(ZcXmlSerializer& s)
+{
+    QCOMPARE(s.value(QStringLiteral("Count"), 0).toInt(), 3);
+    s.beginGroup(QStringLiteral("Clock"));
+    QCOMPARE(s.value(QStringLiteral("Height"), 0).toInt(), 38);
+    QCOMPARE(s.value(QStringLiteral("Skin"), QString()).toString(), QStringLiteral("Défault ☼"));
+    QCOMPARE(s.value(QStringLiteral("Color"), QColor()).value<QColor>(), QColor(12, 34, 56, 78));
+    s.beginGroup(QStringLiteral("Sync"));
+    QCOMPARE(s.value(QStringLiteral("NtpServers"), QStringList()).toStringList(),
+             (QStringList{QStringLiteral("pool.example"), QStringLiteral("123")}));
+}
+
+// The variant header of a value of the given type at stream version 12.
+QByteArray variantHeader(quint32 type)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_4_6);
+    s << type << qint8(0);
+    return bytes;
+}
+
+QByteArray u32(quint32 v)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << v;
+    return bytes;
+}
+
+// A plain document whose "Default" group holds one element "V" with this text.
+QByteArray documentWithText(const QByteArray& text)
+{
+    return "<!DOCTYPE QuilletSettings>\n<QuilletSettings>\n <Default>\n  <V>" + text
+        + "</V>\n </Default>\n</QuilletSettings>\n";
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QGradient)
+
+class TestXmlSerializer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainForm();
+    void valueEncoding_data();
+    void valueEncoding();
+    void groupsAndSections();
+    void unusableValuesGiveDefault_data();
+    void unusableValuesGiveDefault();
+    void variantRoundTrip_data();
+    void variantRoundTrip();
+    void forgedCountsAreRefused_data();
+    void forgedCountsAreRefused();
+    void gradientRoundTrip_data();
+    void gradientRoundTrip();
+    void damagedGradients_data();
+    void damagedGradients();
+    void decodePlain();
+    void encryptedRoundTrip();
+    void opensslReadsStoreOutput();
+    void storeReadsOpensslOutput();
+    void rejectedCipherTexts_data();
+    void rejectedCipherTexts();
+    void compressionBounds();
+    void failedSaveKeepsOldFile();
+    void keyFromIni();
+    void invalidKey();
+};
+
+void TestXmlSerializer::plainForm()
+{
+    ZcXmlSerializer empty(QStringLiteral("QuilletSettings"));
+    QCOMPARE(plainText(empty), QByteArray("<!DOCTYPE QuilletSettings>\n<QuilletSettings>\n <Default/>\n</QuilletSettings>\n"));
+
+    ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+    s.beginGroup(QStringLiteral("Clock"));
+    s.setValue(QStringLiteral("Height"), 38);
+    QCOMPARE(plainText(s), QByteArray("<!DOCTYPE QuilletSettings>\n"
+                                      "<QuilletSettings>\n"
+                                      " <Default/>\n"
+                                      " <Clock>\n"
+                                      "  <Height>AAAAAgAAAAAm</Height>\n"
+                                      " </Clock>\n"
+                                      "</QuilletSettings>\n"));
+}
+
+void TestXmlSerializer::valueEncoding_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("int 38") << QVariant(38) << QByteArray("AAAAAgAAAAAm");
+    QTest::newRow("bool true") << QVariant(true) << QByteArray("AAAAAQAB");
+    QTest::newRow("string 1.0") << QVariant(QStringLiteral("1.0")) << QByteArray("AAAACgAAAAAGADEALgAw");
+}
+
+void TestXmlSerializer::valueEncoding()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, text);
+
+    ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+    s.setValue(QStringLiteral("V"), value);
+    QCOMPARE(plainText(s), documentWithText(text));
+
+    // ... and the stored text reads back to the same value.
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.decode(documentWithText(text), false));
+    QCOMPARE(reader.value(QStringLiteral("V"), QVariant()), value);
+}
+
+void TestXmlSerializer::groupsAndSections()
+{
+    ZcXmlSerializer s(QStringLiteral("GadgetDatabase"));
+    s.setValue(QStringLiteral("Count"), 2);
+    s.beginGroup(QStringLiteral("G"));
+    s.setGroupKey(QStringLiteral("note"));
+    s.setValue(QStringLiteral("K"), 1);
+    s.setValue(QStringLiteral("K"), 2);  // appended, not replaced
+    s.beginSection(QStringLiteral("S"));
+    s.setValue(QStringLiteral("InSection"), 5);
+    QCOMPARE(s.value(QStringLiteral("K"), -1).toInt(), -1);  // group values are hidden in a section
+    s.beginGroup(QStringLiteral("Other"));
+    s.beginGroup(QStringLiteral("G"));  // selected again, not duplicated
+    QCOMPARE(s.value(QStringLiteral("InSection"), -1).toInt(), -1);  // section values are hidden in the group
+    QCOMPARE(s.value(QStringLiteral("K"), -1).toInt(), 1);  // the first one written
+    s.setValue(QStringLiteral("Late"), 7);
+    s.beginSection(QStringLiteral("S"));
+    s.setValue(QStringLiteral("InSection"), 6);
+
+    const QByteArray text = plainText(s);
+    QCOMPARE(text.count("<G "), 1);
+    QCOMPARE(text.count("<S>"), 1);
+    QVERIFY(text.contains("<G key=\"note\">"));
+    // Values added later follow the existing ones.
+    QVERIFY(text.indexOf("<Late>") > text.indexOf("</S>"));
+
+    ZcXmlSerializer reader(QStringLiteral("GadgetDatabase"));
+    QVERIFY(reader.decode(text, false));
+    QCOMPARE(reader.value(QStringLiteral("Count"), 0).toInt(), 2);
+    reader.beginGroup(QStringLiteral("G"));
+    reader.beginSection(QStringLiteral("S"));
+    QCOMPARE(reader.value(QStringLiteral("InSection"), 0).toInt(), 5);
+    // decode starts again at "Default" with no section.
+    QVERIFY(reader.decode(text, false));
+    QCOMPARE(reader.value(QStringLiteral("Count"), 0).toInt(), 2);
+    QCOMPARE(reader.value(QStringLiteral("InSection"), -1).toInt(), -1);
+}
+
+void TestXmlSerializer::unusableValuesGiveDefault_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("warning");
+    QTest::newRow("empty text") << QByteArray() << QByteArray();
+    QTest::newRow("not base64") << QByteArray("!!!!") << QByteArray();
+    QTest::newRow("truncated int") << QByteArray("AAAAAgAA") << QByteArray();
+    QTest::newRow("stored invalid variant") << QByteArray("AAAAAAH/////") << QByteArray();
+    QTest::newRow("unknown user type") << (variantHeader(127) + u32(7) + QByteArray("NoSuch\0", 7)).toBase64()
+                                       << QByteArray("QVariant::load: unknown user type with name NoSuch.");
+}
+
+void TestXmlSerializer::unusableValuesGiveDefault()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, warning);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+    QVERIFY(s.decode(documentWithText(text), false));
+    QCOMPARE(s.value(QStringLiteral("V"), 77), QVariant(77));
+    QCOMPARE(s.value(QStringLiteral("Missing"), QStringLiteral("d")), QVariant(QStringLiteral("d")));
+}
+
+void TestXmlSerializer::variantRoundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QLinearGradient gradient(0, 0, 10, 10);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    QPen pen(QBrush(gradient), 2.5);
+    pen.setDashPattern({1, 2, 3, 4});
+    QPalette palette(Qt::darkGreen);
+    palette.setBrush(QPalette::Window, QBrush(gradient));
+    QVariantMap map{{QStringLiteral("a"), QVariantList{1, QStringLiteral("x"), QVariantList{true}}},
+                    {QStringLiteral("b"), QStringList{QStringLiteral("y")}}};
+
+    QTest::newRow("double") << QVariant(2.75);
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC));
+    QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4));
+    QTest::newRow("byte array") << QVariant(QByteArray("\0\1\2", 3));
+    QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("two"), QVariantList{3.0}});
+    QTest::newRow("map") << QVariant(map);
+    QTest::newRow("hash") << QVariant(QVariantHash{{QStringLiteral("k"), QVariantList{1, 2}}});
+    QTest::newRow("byte array list") << QVariant::fromValue(QByteArrayList{"a", "bc"});
+    QTest::newRow("polygon") << QVariant(QPolygon(QVector<QPoint>{QPoint(1, 2), QPoint(3, 4)}));
+    QTest::newRow("polygonf") << QVariant(QPolygonF(QVector<QPointF>{QPointF(1.5, 2), QPointF(3, 4.5)}));
+    QTest::newRow("gradient brush") << QVariant(QBrush(gradient));
+    QTest::newRow("pen") << QVariant(pen);
+    QTest::newRow("palette") << QVariant(palette);
+}
+
+void TestXmlSerializer::variantRoundTrip()
+{
+    QFETCH(QVariant, value);
+    ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+    s.setValue(QStringLiteral("V"), value);
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.decode(plainText(s), false));
+    QCOMPARE(reader.value(QStringLiteral("V"), QVariant()), value);
+}
+
+void TestXmlSerializer::forgedCountsAreRefused_data()
+{
+    // Each value claims about two billion elements in a few bytes; reading it
+    // must neither abort nor allocate for the claim.
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray huge = u32(0x7ffffff0);
+    const QByteArray color = QByteArray::fromHex("01ffff00000000000000" "00");
+    const QByteArray gradientHead = u32(0) + u32(0) + u32(0) + u32(0);
+    const QByteArray brush = QByteArray("\x0f", 1) + color + gradientHead + huge;
+
+    QTest::newRow("list") << variantHeader(9) + huge;
+    QTest::newRow("string list") << variantHeader(11) + huge;
+    QTest::newRow("byte array list") << variantHeader(49) + huge;
+    QTest::newRow("polygon") << variantHeader(71) + huge;
+    QTest::newRow("polygon, Qt 4 extended id") << variantHeader(71 + 97) + huge;
+    QTest::newRow("list named as user type") << variantHeader(127) + u32(13) + QByteArray("QVariantList\0", 13) + huge;
+    QTest::newRow("list inside a list") << variantHeader(9) + u32(1) + variantHeader(9) + huge;
+    QTest::newRow("list inside a map") << variantHeader(8) + u32(1) + u32(2) + QByteArray("\0k", 2) + variantHeader(9) + huge;
+    QTest::newRow("gradient brush") << variantHeader(66) + brush;
+    QTest::newRow("pen with gradient brush") << variantHeader(77) + QByteArray("\0\1\0", 3) + QByteArray(8, '\0') + brush;
+    QTest::newRow("pen dash pattern") << variantHeader(77) + QByteArray("\0\1\0", 3) + QByteArray(8, '\0')
+            + QByteArray("\x01", 1) + color + QByteArray(72 + 8, '\0') + huge;  // solid brush, transform, miter limit
+    QTest::newRow("palette") << variantHeader(68) + brush;
+    QByteArray deep;
+    for (int i = 0; i < 100000; ++i)  // would exhaust the stack
+        deep += variantHeader(9) + u32(1);
+    QTest::newRow("deep nesting") << deep + variantHeader(2) + u32(1);
+}
+
+void TestXmlSerializer::forgedCountsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+    QVERIFY(s.decode(documentWithText(bytes.toBase64()), false));
+    QCOMPARE(s.value(QStringLiteral("V"), 5), QVariant(5));
+}
+
+void TestXmlSerializer::gradientRoundTrip_data()
+{
+    QTest::addColumn<int>("type");
+    QLinearGradient linear(QPointF(1, 2), QPointF(30, 40));
+    linear.setSpread(QGradient::ReflectSpread);
+    linear.setCoordinateMode(QGradient::ObjectBoundingMode);
+    linear.setInterpolationMode(QGradient::ComponentInterpolation);
+    linear.setStops({{0.0, QColor(255, 0, 0, 128)}, {0.25, Qt::green}, {1.0, QColor(1, 2, 3)}});
+    QRadialGradient radial(QPointF(5, 6), 7.5, QPointF(4, 3));
+    radial.setSpread(QGradient::RepeatSpread);
+    radial.setColorAt(0.5, Qt::yellow);
+    QConicalGradient conical(QPointF(8, 9), 135.5);
+    conical.setCoordinateMode(QGradient::StretchToDeviceMode);
+    conical.setColorAt(0, Qt::black);
+    conical.setColorAt(1, Qt::white);
+
+    QTest::addColumn<QGradient>("gradient");
+    QTest::newRow("linear") << 0 << QGradient(linear);
+    QTest::newRow("radial") << 1 << QGradient(radial);
+    QTest::newRow("conical") << 2 << QGradient(conical);
+    QTest::newRow("no type") << 3 << QGradient();
+}
+
+void TestXmlSerializer::gradientRoundTrip()
+{
+    QFETCH(int, type);
+    QFETCH(QGradient, gradient);
+
+    ZcXmlSerializer s(QStringLiteral("VarnethTraySkin"));
+    s.beginGroup(QStringLiteral("Skin"));
+    s.setValue(QStringLiteral("G"), gradient);
+
+    // The record starts with type, spread, coordinate mode and interpolation mode.
+    const QByteArray text = plainText(s);
+    const int at = text.indexOf("<G>") + 3;
+    const QByteArray record = QByteArray::fromBase64(text.mid(at, text.indexOf("</G>") - at));
+    QCOMPARE(record.left(16), u32(quint32(type)) + u32(gradient.spread()) + u32(gradient.coordinateMode())
+                                  + u32(gradient.interpolationMode()));
+
+    ZcXmlSerializer reader(QStringLiteral("VarnethTraySkin"));
+    QVERIFY(reader.decode(text, false));
+    reader.beginGroup(QStringLiteral("Skin"));
+    const QLinearGradient fallback(0, 0, 1, 1);
+    const QGradient read = reader.value(QStringLiteral("G"), fallback);
+    QCOMPARE(read.type(), gradient.type());
+    QCOMPARE(read.spread(), gradient.spread());
+    QCOMPARE(read.coordinateMode(), gradient.coordinateMode());
+    QCOMPARE(read.interpolationMode(), gradient.interpolationMode());
+    QCOMPARE(read.stops(), gradient.stops());
+    QCOMPARE(QBrush(read), QBrush(gradient));  // compares the points, radius and angle too
+    QCOMPARE(reader.value(QStringLiteral("Missing"), fallback).type(), QGradient::LinearGradient);
+}
+
+void TestXmlSerializer::damagedGradients_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    const QByteArray head = u32(0) + u32(0) + u32(0) + u32(0);
+    QTest::newRow("forged stop count") << head + u32(0xfffffff0);
+    QTest::newRow("truncated points") << head + u32(0) + QByteArray(8, '\0');
+    QTest::newRow("unknown type") << u32(9) + u32(0) + u32(0) + u32(0) + u32(0);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestXmlSerializer::damagedGradients()
+{
+    QFETCH(QByteArray, record);
+    ZcXmlSerializer s(QStringLiteral("VarnethTraySkin"));
+    QVERIFY(s.decode(documentWithText(record.toBase64()), false));
+    const QConicalGradient fallback(QPointF(1, 1), 45);
+    QCOMPARE(QBrush(s.value(QStringLiteral("V"), fallback)), QBrush(fallback));
+}
+
+void TestXmlSerializer::decodePlain()
+{
+    ZcXmlSerializer writer(QStringLiteral("GadgetSharedMemory"));
+    writer.setValue(QStringLiteral("X"), 11);
+    QByteArray block = plainText(writer);
+    block.append(QByteArray(4096 - block.size(), '\0'));
+
+    ZcXmlSerializer s(QStringLiteral("GadgetSharedMemory"));
+    QVERIFY(s.decode(block, false));
+    QCOMPARE(s.value(QStringLiteral("X"), 0).toInt(), 11);
+
+    // The root's name is not compared; "Default" is found in any document.
+    ZcXmlSerializer other(QStringLiteral("QuilletSettings"));
+    QVERIFY(other.decode(block, false));
+    QCOMPARE(other.value(QStringLiteral("X"), 0).toInt(), 11);
+
+    ZcXmlSerializer broken(QStringLiteral("QuilletSettings"));
+    QVERIFY(!broken.decode(QByteArray(), false));
+    QVERIFY(!broken.decode(QByteArray(16, '\0'), false));
+    QVERIFY(!broken.decode("<QuilletSettings><Default>", false));
+}
+
+void TestXmlSerializer::encryptedRoundTrip()
+{
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    fillSample(writer);
+    QByteArray bytes;
+    QVERIFY(writer.encode(bytes, true));
+    QVERIFY(!bytes.contains("QuilletSettings"));
+    QCOMPARE(bytes.size() % 16, 0);
+
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.decode(bytes, true));
+    checkSample(reader);
+
+    const QString path = QDir::home().filePath(QStringLiteral("global.data"));
+    QVERIFY(writer.save(path, true));
+    ZcXmlSerializer loaded(QStringLiteral("QuilletSettings"));
+    QVERIFY(loaded.load(path, true));
+    checkSample(loaded);
+    QVERIFY(!loaded.load(path + QStringLiteral(".missing"), true));
+}
+
+void TestXmlSerializer::opensslReadsStoreOutput()
+{
+    ZcXmlSerializer writer(QStringLiteral("QuilletScreensaverSettings"));
+    fillSample(writer);
+    const QString path = QDir::home().filePath(QStringLiteral("screensaver.data"));
+    QVERIFY(writer.save(path, true));
+
+    const QByteArray decrypted = openssl(keyHex(), true, readAll(path));
+    QVERIFY(decrypted.size() > 4);
+    const QByteArray plain = plainText(writer);
+    QCOMPARE(decrypted.left(4), u32(quint32(plain.size())));  // big-endian length
+    QCOMPARE(qUncompress(decrypted), plain);
+    QCOMPARE(decrypted, qCompress(plain, 9));
+}
+
+void TestXmlSerializer::storeReadsOpensslOutput()
+{
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    fillSample(writer);
+    const QByteArray encrypted = openssl(keyHex(), false, qCompress(plainText(writer), 9));
+    QVERIFY(!encrypted.isEmpty());
+    const QString path = QDir::home().filePath(QStringLiteral("from-openssl.data"));
+    QVERIFY(writeAll(path, encrypted));
+
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.load(path, true));
+    checkSample(reader);
+}
+
+void TestXmlSerializer::rejectedCipherTexts_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("encrypted");
+
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    fillSample(writer);
+    const QByteArray plain = plainText(writer);
+    QByteArray good;
+    QVERIFY(writer.encode(good, true));
+
+    const QString otherKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
+    QVERIFY(otherKey.compare(keyHex(), Qt::CaseInsensitive) != 0);
+    const QByteArray wrongKey = openssl(otherKey, false, qCompress(plain, 9));
+    QVERIFY(!wrongKey.isEmpty());
+
+    QTest::newRow("other key") << wrongKey << true;
+    QTest::newRow("plain read as encrypted") << plain << true;
+    QTest::newRow("encrypted read as plain") << good << false;
+    QTest::newRow("truncated") << good.left(good.size() - 16) << true;
+    QTest::newRow("not a block multiple") << good.left(good.size() - 3) << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("encrypted plain text") << openssl(keyHex(), false, plain) << true;  // not compressed
+}
+
+void TestXmlSerializer::rejectedCipherTexts()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, encrypted);
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(!reader.decode(data, encrypted));
+}
+
+void TestXmlSerializer::compressionBounds()
+{
+    // A length field claiming more than any document may hold, and a stream that
+    // inflates past the ceiling while claiming little, are both refused.
+    const QByteArray key = QByteArray::fromHex(keyHex().toLatin1());
+    auto encrypt = [&key](const QByteArray& compressed) {
+        QCA::Cipher cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, QCA::Encode,
+                           QCA::SymmetricKey(key), QCA::InitializationVector(key));
+        return cipher.process(compressed).toByteArray();
+    };
+
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    writer.setValue(QStringLiteral("X"), 1);
+    QByteArray claimsTooMuch = qCompress(plainText(writer), 9);
+    claimsTooMuch.replace(0, 4, u32(0x7fffffff));
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(!reader.decode(encrypt(claimsTooMuch), true));
+
+    QByteArray bomb = qCompress(QByteArray(65 * 1024 * 1024, ' '), 9);
+    bomb.replace(0, 4, u32(1024));
+    QVERIFY(!reader.decode(encrypt(bomb), true));
+
+    // A length field smaller than the text is tolerated, as qUncompress does.
+    QByteArray understated = qCompress(plainText(writer), 9);
+    understated.replace(0, 4, u32(10));
+    QVERIFY(reader.decode(encrypt(understated), true));
+    QCOMPARE(reader.value(QStringLiteral("X"), 0).toInt(), 1);
+}
+
+void TestXmlSerializer::failedSaveKeepsOldFile()
+{
+    const QString path = QDir::home().filePath(QStringLiteral("settings.data"));
+    ZcXmlSerializer old(QStringLiteral("QuilletSettings"));
+    old.setValue(QStringLiteral("Old"), 1);
+    QVERIFY(old.save(path, true));
+    const QByteArray before = readAll(path);
+
+    ZcXmlSerializer big(QStringLiteral("QuilletSettings"));
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char(QRandomGenerator::global()->generate());
+    big.setValue(QStringLiteral("Blob"), noise);
+
+    // A write cut short (file size limit) fails and leaves the old file as it was.
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 8 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool savedPlain = big.save(path, false);
+    const bool savedEncrypted = big.save(path, true);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!savedPlain);
+    QVERIFY(!savedEncrypted);
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QDir::home().entryList(QDir::Files).filter(QStringLiteral("settings.data")).size(), 1);  // no leftovers
+
+    // A folder that cannot be written (only meaningful when not root).
+    const QString folder = QDir::home().filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString lockedPath = folder + QStringLiteral("/settings.data");
+    QVERIFY(old.save(lockedPath, false));
+    const QByteArray lockedBefore = readAll(lockedPath);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (::geteuid() != 0)
+        QVERIFY(!big.save(lockedPath, false));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::geteuid() != 0)
+        QCOMPARE(readAll(lockedPath), lockedBefore);
+
+    QVERIFY(!old.save(QDir::home().filePath(QStringLiteral("no/such/folder/settings.data")), false));
+}
+
+// Runs this program again in a child mode with the given environment; its exit code.
+static int runChild(const QString& program, const QString& mode, const QProcessEnvironment& extra,
+                    QByteArray* errors)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : extra.keys())
+        env.insert(name, extra.value(name));
+    if (!extra.contains(QStringLiteral("QUILLET_SETTINGS_KEY")))
+        env.remove(QStringLiteral("QUILLET_SETTINGS_KEY"));
+    env.insert(QString::fromLatin1(kChildMode), mode);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, QStringList());
+    if (!child.waitForFinished(30000))
+        return -1;
+    *errors = child.readAll();
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+void TestXmlSerializer::keyFromIni()
+{
+    // Without the environment variable the key comes from quillet.ini beside the program.
+    const QString folder = QDir::home().filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString program = folder + QStringLiteral("/tst_copy");
+    QFile::remove(program);
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    const QString iniKey = QStringLiteral("0F1E2D3C4B5A69788796A5B4C3D2E1F0");
+    QVERIFY(writeAll(folder + QStringLiteral("/quillet.ini"), "[Crypto]\r\nSettingsKey=" + iniKey.toLatin1() + "\r\n"));
+
+    const QString path = QDir::home().filePath(QStringLiteral("ini-key.data"));
+    QProcessEnvironment extra;
+    extra.insert(QString::fromLatin1(kChildFile), path);
+    QByteArray errors;
+    QCOMPARE(runChild(program, QStringLiteral("iniKey"), extra, &errors), 0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+
+    const QByteArray decrypted = openssl(iniKey, true, readAll(path));
+    QVERIFY(qUncompress(decrypted).contains("<Written>"));
+}
+
+void TestXmlSerializer::invalidKey()
+{
+    const QString path = QDir::home().filePath(QStringLiteral("kept.data"));
+    ZcXmlSerializer old(QStringLiteral("QuilletSettings"));
+    old.setValue(QStringLiteral("Old"), 1);
+    QVERIFY(old.save(path, true));
+    const QByteArray before = readAll(path);
+
+    for (const QString& badKey : {QStringLiteral("5A3C9E1B7D2F4A6083C5E7192B4D6F8"), QStringLiteral("not-a-key-at-all")}) {
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QUILLET_SETTINGS_KEY"), badKey);
+        extra.insert(QString::fromLatin1(kChildFile), path);
+        QByteArray errors;
+        QCOMPARE(runChild(QCoreApplication::applicationFilePath(), QStringLiteral("invalidKey"), extra, &errors), 0);
+        QVERIFY2(!errors.contains(badKey.toLatin1()), "the key must never be logged");
+        QCOMPARE(readAll(path), before);
+    }
+}
+
+// ---- child modes --------------------------------------------------------------
+
+static int g_warnings = 0;
+static QByteArray g_messages;
+
+static void countMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        ++g_warnings;
+    g_messages += message.toLocal8Bit() + '\n';
+}
+
+#define CHILD_CHECK(condition)                                               \
+    do {                                                                     \
+        if (!(condition)) {                                                  \
+            fprintf(stderr, "child check failed: %s\n", #condition);        \
+            return 1;                                                        \
+        }                                                                    \
+    } while (0)
+
+static int childMain(const QString& mode)
+{
+    const QString path = qEnvironmentVariable(kChildFile);
+    if (mode == QLatin1String("iniKey")) {
+        ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+        s.setValue(QStringLiteral("Written"), true);
+        CHILD_CHECK(s.save(path, true));
+        return 0;
+    }
+    if (mode == QLatin1String("invalidKey")) {
+        qInstallMessageHandler(countMessages);
+        const QByteArray before = readAll(path);
+        ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+        s.setValue(QStringLiteral("New"), 2);
+        QByteArray out("unchanged");
+        CHILD_CHECK(!s.encode(out, true));
+        CHILD_CHECK(out == "unchanged");
+        CHILD_CHECK(!s.save(path, true));
+        CHILD_CHECK(readAll(path) == before);
+        ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+        CHILD_CHECK(!reader.load(path, true));
+        CHILD_CHECK(!reader.decode(before, true));
+        CHILD_CHECK(s.encode(out, false));  // the plain form needs no key
+        CHILD_CHECK(g_warnings == 1);       // reported once per process
+        qInstallMessageHandler(nullptr);
+        fputs(g_messages.constData(), stdout);
+        return 0;
+    }
+    return 2;
+}
+
+int main(int argc, char** argv)
+{
+    QGuiApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    QGuiApplication app(argc, argv);
+    QCA::Initializer crypto;
+    const QString mode = qEnvironmentVariable(kChildMode);
+    if (!mode.isEmpty())
+        return childMain(mode);
+    TestXmlSerializer test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_xmlserializer.moc"

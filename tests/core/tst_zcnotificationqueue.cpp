@@ -1,0 +1,446 @@
+#include "mousehook.h"
+#include "shellhelpers.h"
+#include "testsupport.h"
+#include "zcnotificationqueue.h"
+#include "zcnotificationwidget.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QPointer>
+#include <QScreen>
+#include <QTimeLine>
+#include <QtTest>
+
+// The queue is the process-wide one; each test drives its tick by hand and
+// leaves no popup behind.
+class TestNotificationQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void postRestsAboveTaskbar_data();
+    void postRestsAboveTaskbar();
+    void stacksAboveMostRecent();
+    void refusesFourthIdentical();
+    void balloonColour_data();
+    void balloonColour();
+    void timedHideOnlyWithoutFlags_data();
+    void timedHideOnlyWithoutFlags();
+    void hookEventsHide_data();
+    void hookEventsHide();
+    void mouseOverWhileRisingSinksFromRest();
+    void popupDeletedDuringForwarding();
+    void width_data();
+    void width();
+    void iconWiderThanTextArea_data();
+    void iconWiderThanTextArea();
+
+private:
+    static QList<ZcNotificationWidget*> popups();
+    static void tick();
+    static void toRest(ZcNotificationWidget* popup);
+    static QTimeLine* timeLine(ZcNotificationWidget* popup);
+    static ZcNotificationWidget* postAndShow(const QString& text, bool hideOnMouseOver = false,
+                                             bool hideOnClick = false);
+    static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+QList<ZcNotificationWidget*> TestNotificationQueue::popups()
+{
+    QList<ZcNotificationWidget*> result;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* popup = qobject_cast<ZcNotificationWidget*>(window))
+            result.append(popup);
+    }
+    return result;
+}
+
+void TestNotificationQueue::tick()
+{
+    QVERIFY(QMetaObject::invokeMethod(ZcNotificationQueue::instance(), "onQueueTimerTimeout", Qt::DirectConnection));
+}
+
+// Ends the running step of the slide at once (at rest after appearing, closed
+// after disappearing).
+void TestNotificationQueue::toRest(ZcNotificationWidget* popup)
+{
+    QVERIFY(QMetaObject::invokeMethod(popup, "valueChanged", Qt::DirectConnection, Q_ARG(qreal, 1.0)));
+}
+
+QTimeLine* TestNotificationQueue::timeLine(ZcNotificationWidget* popup)
+{
+    return popup->findChild<QTimeLine*>();
+}
+
+ZcNotificationWidget* TestNotificationQueue::postAndShow(const QString& text, bool hideOnMouseOver, bool hideOnClick)
+{
+    const QList<ZcNotificationWidget*> before = popups();
+    ZcNotificationQueue::instance()->post("Title", text, QIcon(), QColor(), hideOnMouseOver, hideOnClick);
+    tick();
+    for (ZcNotificationWidget* popup : popups()) {
+        if (!before.contains(popup)) {
+            toRest(popup);
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+void TestNotificationQueue::initTestCase()
+{
+    TestSupport::initResources();
+    QVERIFY(ZcNotificationQueue::instance());
+    QCOMPARE(MouseHook::installedCount(), 1);
+}
+
+void TestNotificationQueue::cleanup()
+{
+    for (int round = 0; round < 50 && !popups().isEmpty(); ++round) {
+        for (ZcNotificationWidget* popup : popups())
+            popup->close();
+        tick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(popups().isEmpty());
+    clearTaskbarRecord();
+}
+
+void TestNotificationQueue::postRestsAboveTaskbar_data()
+{
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QPoint>("corner"); // bottom-right pixel of the work area
+
+    const QRect s = screen();
+    QTest::newRow("bottom") << QRect(s.left(), s.bottom() - 47, s.width(), 48) << int(Qt::AlignBottom)
+                            << QPoint(s.right(), s.bottom() - 48);
+    QTest::newRow("right") << QRect(s.right() - 59, s.top(), 60, s.height()) << int(Qt::AlignRight)
+                           << QPoint(s.right() - 60, s.bottom());
+    QTest::newRow("top") << QRect(s.left(), s.top(), s.width(), 30) << int(Qt::AlignTop) << s.bottomRight();
+}
+
+void TestNotificationQueue::postRestsAboveTaskbar()
+{
+    QFETCH(QRect, bar);
+    QFETCH(int, edge);
+    QFETCH(QPoint, corner);
+    QVERIFY(publishTaskbarRecord(bar, Qt::Alignment(edge)));
+
+    ZcNotificationQueue::instance()->post("Title", "Text", QIcon(), QColor(), false, false);
+    QCOMPARE(popups().size(), 1);
+    ZcNotificationWidget* popup = popups().first();
+    QVERIFY(!popup->isVisible());
+    QVERIFY(popup->isWindow());
+    QVERIFY(popup->windowFlags() & Qt::ToolTip);
+
+    tick();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->stackOffset(), 0);
+    QCOMPARE(popup->windowOpacity(), 0.0);
+    QCOMPARE(popup->pos(), QPoint(corner.x() - popup->width() - 10, corner.y() - 10));
+
+    toRest(popup);
+    QCOMPARE(popup->windowOpacity(), 1.0);
+    QCOMPARE(popup->pos(), QPoint(corner.x() - popup->width() - 10, corner.y() - popup->height() - 10));
+    QCOMPARE(timeLine(popup)->state(), QTimeLine::NotRunning);
+}
+
+void TestNotificationQueue::stacksAboveMostRecent()
+{
+    // One popup per tick, each 10 pixels above the most recently shown one.
+    auto* queue = ZcNotificationQueue::instance();
+    for (int i = 0; i < 3; ++i)
+        queue->post("Title", QString("Text %1").arg(i), QIcon(), QColor(), false, false);
+    const QList<ZcNotificationWidget*> all = popups();
+    QCOMPARE(all.size(), 3);
+    tick();
+    QCOMPARE(int(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); })), 1);
+    tick();
+    tick();
+
+    QList<ZcNotificationWidget*> shown = all;
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->stackOffset() < b->stackOffset(); });
+    for (ZcNotificationWidget* popup : shown)
+        toRest(popup);
+    QCOMPARE(shown[0]->stackOffset(), 0);
+    QCOMPARE(shown[1]->stackOffset(), shown[0]->height() + 10);
+    QCOMPARE(shown[2]->stackOffset(), shown[1]->stackOffset() + shown[1]->height() + 10);
+    QCOMPARE(shown[1]->y() + shown[1]->height() + 10, shown[0]->y());
+
+    // The lower ones go: the upper one stays, and a new one still goes above it.
+    shown[0]->close();
+    shown[1]->close();
+    tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(popups().size(), 1);
+    const int top = shown[2]->stackOffset();
+    ZcNotificationWidget* next = postAndShow("Text next");
+    QVERIFY(next);
+    QCOMPARE(next->stackOffset(), top + shown[2]->height() + 10);
+
+    // All gone: the next one rests at the bottom again.
+    cleanup();
+    ZcNotificationWidget* last = postAndShow("Text last");
+    QVERIFY(last);
+    QCOMPARE(last->stackOffset(), 0);
+}
+
+void TestNotificationQueue::refusesFourthIdentical()
+{
+    auto* queue = ZcNotificationQueue::instance();
+    auto count = [](const QString& title, const QString& text) {
+        const QList<ZcNotificationWidget*> all = popups();
+        return int(std::count_if(all.begin(), all.end(),
+                                 [&](auto* p) { return p->title() == title && p->text() == text; }));
+    };
+
+    for (int i = 0; i < 4; ++i)
+        queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
+    QCOMPARE(count("Alarm", "Wake up"), 3);
+    queue->post("Alarm", "wake up", QIcon(), QColor(), false, false);
+    queue->post("alarm", "Wake up", QIcon(), QColor(), false, false);
+    QCOMPARE(count("Alarm", "wake up"), 1);
+    QCOMPARE(count("alarm", "Wake up"), 1);
+
+    // Shown popups count as well; a closed one until the next tick removes it.
+    for (int i = 0; i < 5; ++i)
+        tick();
+    ZcNotificationWidget* first = nullptr;
+    for (ZcNotificationWidget* popup : popups()) {
+        QVERIFY(popup->isVisible());
+        if (!first && popup->title() == "Alarm" && popup->text() == "Wake up")
+            first = popup;
+    }
+    QVERIFY(first);
+    first->close();
+    queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
+    QCOMPARE(count("Alarm", "Wake up"), 3);
+    tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(count("Alarm", "Wake up"), 2);
+    queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
+    QCOMPARE(count("Alarm", "Wake up"), 3);
+}
+
+void TestNotificationQueue::balloonColour_data()
+{
+    QTest::addColumn<QColor>("posted");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("invalid gives default") << QColor() << QColor(102, 221, 102);
+    QTest::newRow("error") << QColor(204, 102, 102) << QColor(204, 102, 102);
+}
+
+void TestNotificationQueue::balloonColour()
+{
+    QFETCH(QColor, posted);
+    QFETCH(QColor, expected);
+    ZcNotificationQueue::instance()->post("Title", "Text", QIcon(), posted, false, false);
+    ZcNotificationWidget* popup = popups().value(0);
+    QVERIFY(popup);
+    const QImage image = popup->grab().toImage();
+    // Inside the pointer under the balloon.
+    QCOMPARE(image.pixelColor(popup->width() / 2, popup->height() - 5).rgb(), expected.rgb());
+}
+
+void TestNotificationQueue::timedHideOnlyWithoutFlags_data()
+{
+    QTest::addColumn<bool>("hideOnMouseOver");
+    QTest::addColumn<bool>("hideOnClick");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("mouse over") << true << false;
+    QTest::newRow("click") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestNotificationQueue::timedHideOnlyWithoutFlags()
+{
+    QFETCH(bool, hideOnMouseOver);
+    QFETCH(bool, hideOnClick);
+    const bool timed = !hideOnMouseOver && !hideOnClick;
+
+    ZcNotificationWidget* popup = postAndShow("Text", hideOnMouseOver, hideOnClick);
+    QVERIFY(popup);
+    QTimer* hideTimer = popup->findChild<QTimer*>();
+    QVERIFY(hideTimer);
+    QCOMPARE(hideTimer->isActive(), timed);
+    if (!timed)
+        return;
+    QCOMPARE(hideTimer->interval(), 2000);
+
+    // Expiry starts the slide down from the resting place; its end closes.
+    const QPoint rest = popup->pos();
+    QVERIFY(QMetaObject::invokeMethod(hideTimer, "timeout", Qt::DirectConnection));
+    QCOMPARE(timeLine(popup)->state(), QTimeLine::Running);
+    QCOMPARE(popup->pos(), rest);
+    QCOMPARE(popup->windowOpacity(), 1.0);
+    toRest(popup);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(popup->windowOpacity(), 0.0);
+
+    QPointer<ZcNotificationWidget> guard(popup);
+    tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+}
+
+void TestNotificationQueue::hookEventsHide_data()
+{
+    QTest::addColumn<bool>("hideOnMouseOver");
+    QTest::addColumn<bool>("hideOnClick");
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("hides");
+
+    const unsigned move = MouseHook::WM_MOUSEMOVE, left = MouseHook::WM_LBUTTONDOWN,
+                   right = MouseHook::WM_RBUTTONDOWN;
+    QTest::newRow("move, mouse-over popup") << true << false << move << "body" << true;
+    QTest::newRow("move, plain popup") << false << false << move << "body" << false;
+    QTest::newRow("move, click popup") << false << true << move << "body" << false;
+    QTest::newRow("left press, click popup") << false << true << left << "body" << true;
+    QTest::newRow("right press, click popup") << false << true << right << "body" << true;
+    QTest::newRow("press, plain popup") << false << false << left << "body" << false;
+    QTest::newRow("press, mouse-over popup") << true << false << right << "body" << false;
+    QTest::newRow("press elsewhere, click popup") << false << true << left << "outside" << false;
+    QTest::newRow("press on close button, plain popup") << false << false << right << "close" << true;
+    QTest::newRow("release, click popup") << false << true << unsigned(MouseHook::WM_LBUTTONUP) << "body" << false;
+}
+
+void TestNotificationQueue::hookEventsHide()
+{
+    QFETCH(bool, hideOnMouseOver);
+    QFETCH(bool, hideOnClick);
+    QFETCH(unsigned, message);
+    QFETCH(QString, where);
+    QFETCH(bool, hides);
+
+    ZcNotificationWidget* popup = postAndShow("Text", hideOnMouseOver, hideOnClick);
+    QVERIFY(popup);
+    const QRect frame = popup->geometry();
+    QPoint point = frame.topLeft() + QPoint(frame.width() / 3, frame.height() - 25);
+    if (where == "outside") {
+        point = frame.topLeft() - QPoint(5, 5);
+    } else if (where == "close") {
+        // The close button sits in the top-right corner, 4 pixels in.
+        point = frame.topRight() + QPoint(-4 - 8, 4 + 8);
+        MouseHook::inject(MouseHook::WM_MOUSEMOVE, point);
+        QCOMPARE(timeLine(popup)->state(), QTimeLine::NotRunning);
+    }
+
+    MouseHook::inject(message, point);
+    QCOMPARE(timeLine(popup)->state() == QTimeLine::Running, hides);
+    QCOMPARE(popup->pos(), frame.topLeft());
+    if (hides) {
+        toRest(popup);
+        QVERIFY(!popup->isVisible());
+    }
+}
+
+void TestNotificationQueue::mouseOverWhileRisingSinksFromRest()
+{
+    ZcNotificationQueue::instance()->post("Title", "Text", QIcon(), QColor(), true, false);
+    ZcNotificationWidget* popup = popups().value(0);
+    QVERIFY(popup);
+    tick();
+    const QPoint start = popup->pos();
+    QCOMPARE(popup->windowOpacity(), 0.0);
+
+    MouseHook::inject(MouseHook::WM_MOUSEMOVE, start + QPoint(20, 5));
+    QCOMPARE(timeLine(popup)->state(), QTimeLine::Running);
+    // The first step of the restarted time line puts it at rest, opaque.
+    QVERIFY(QMetaObject::invokeMethod(popup, "valueChanged", Qt::DirectConnection, Q_ARG(qreal, 0.0)));
+    QCOMPARE(popup->pos(), start - QPoint(0, popup->height()));
+    QCOMPARE(popup->windowOpacity(), 1.0);
+    toRest(popup);
+    QVERIFY(!popup->isVisible());
+}
+
+void TestNotificationQueue::popupDeletedDuringForwarding()
+{
+    ZcNotificationWidget* lower = postAndShow("Lower");
+    ZcNotificationWidget* upper = postAndShow("Upper");
+    QVERIFY(lower && upper);
+
+    // A handler of the lower popup's press deletes the upper one while the
+    // hook still walks its copy of the shown list.
+    struct Deleter : QObject {
+        QPointer<QWidget> victim;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                delete victim.data();
+            return false;
+        }
+    } deleter;
+    deleter.victim = upper;
+    lower->installEventFilter(&deleter);
+
+    MouseHook::inject(MouseHook::WM_LBUTTONDOWN, lower->geometry().center());
+    QVERIFY(deleter.victim.isNull());
+    MouseHook::inject(MouseHook::WM_MOUSEMOVE, lower->geometry().center());
+    lower->removeEventFilter(&deleter);
+
+    // The queue drops the deleted popup; the next one goes above the lower.
+    tick();
+    QCOMPARE(popups().size(), 1);
+    ZcNotificationWidget* next = postAndShow("Next");
+    QVERIFY(next);
+    QCOMPARE(next->stackOffset(), lower->height() + 10);
+}
+
+void TestNotificationQueue::width_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("extra"); // over the title's width, 0 for the minimum width
+
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("short") << QString("Reminder") << 0;
+    QTest::newRow("long") << QString("A title far too long for the three hundred and fifty pixels of a popup")
+                          << 36;
+}
+
+void TestNotificationQueue::width()
+{
+    QFETCH(QString, title);
+    QFETCH(int, extra);
+    ZcNotificationWidget popup;
+    popup.setTitle(title);
+    QFont bold = popup.font();
+    bold.setBold(true);
+    const int expected = extra ? QFontMetrics(bold).horizontalAdvance(title) + extra : 350;
+    QVERIFY(expected >= 350);
+    QCOMPARE(popup.width(), expected);
+    QCOMPARE(popup.preferredSize().width(), expected);
+}
+
+void TestNotificationQueue::iconWiderThanTextArea_data()
+{
+    QTest::addColumn<int>("extent");
+    QTest::newRow("48") << 48;
+    QTest::newRow("330 leaves zero width") << 330;
+    QTest::newRow("400 leaves negative width") << 400;
+}
+
+void TestNotificationQueue::iconWiderThanTextArea()
+{
+    QFETCH(int, extent);
+    ZcNotificationWidget popup;
+    QPixmap picture(extent, extent);
+    picture.fill(Qt::blue);
+    const QIcon icon(picture);
+    QCOMPARE(ZcNotificationWidget::iconExtent(icon), extent);
+    popup.setIcon(icon);
+    popup.setText(QString("word ").repeated(40));
+
+    const QFontMetrics text(popup.font());
+    QFont bold = popup.font();
+    bold.setBold(true);
+    const int header = qMax(16, QFontMetrics(bold).height() + 8);
+    const int area = 350 - 20 - extent;
+    const int lines = area > 0 ? text.horizontalAdvance(popup.text()) / area + 1 : 1;
+    QCOMPARE(popup.size(), QSize(350, header + qMax(lines * text.height(), extent) + 8 + 22));
+    QVERIFY(!popup.grab().isNull());
+}
+
+QTEST_MAIN(TestNotificationQueue)
+#include "tst_zcnotificationqueue.moc"

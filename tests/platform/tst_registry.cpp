@@ -1,0 +1,164 @@
+#include "registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace Registry;
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void defaultFile();
+    void roundTrip_data();
+    void roundTrip();
+    void storedForm();
+    void keysAndNames();
+    void missingAndRemoved();
+    void parseKeyPaths_data();
+    void parseKeyPaths();
+};
+
+void TestRegistry::cleanup()
+{
+    QFile::remove(filePath());
+    qunsetenv("QUILLET_REGISTRY_FILE");
+}
+
+void TestRegistry::defaultFile()
+{
+    QCOMPARE(filePath(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quillet/registry.ini");
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "hookpath", "C:\\x"));
+    QVERIFY(QFile::exists(filePath()));
+    QCOMPARE(QFileInfo(filePath()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+             QFile::Permissions());
+
+    const QString other = QDir::homePath() + "/other.ini";
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(other));
+    QCOMPARE(filePath(), other);
+    QVERIFY(!contains(CurrentUser, "Software\\Maker\\Product", "hookpath"));
+}
+
+void TestRegistry::roundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("path with backslashes") << QVariant("C:\\Program Files\\Quillet\\x64")
+                                           << QVariant("C:\\Program Files\\Quillet\\x64");
+    QTest::newRow("awkward text") << QVariant(" 100% =[a]\nb\r\n\\%41 ") << QVariant(" 100% =[a]\nb\r\n\\%41 ");
+    QTest::newRow("unicode") << QVariant(QString::fromUtf8("Zeit \xc3\xa4\xe2\x82\xac")) << QVariant(QString::fromUtf8("Zeit \xc3\xa4\xe2\x82\xac"));
+    QTest::newRow("empty text") << QVariant(QString("")) << QVariant(QString(""));
+    QTest::newRow("int") << QVariant(-7) << QVariant(-7);
+    QTest::newRow("uint") << QVariant(4000000000u) << QVariant(qlonglong(4000000000LL));
+    QTest::newRow("64-bit") << QVariant(qlonglong(1) << 40) << QVariant(qlonglong(1) << 40);
+    QTest::newRow("bytes") << QVariant(QByteArray("\0\x01\xff", 3)) << QVariant(QByteArray("\0\x01\xff", 3));
+    QTest::newRow("bool as text") << QVariant(true) << QVariant("true");
+}
+
+void TestRegistry::roundTrip()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "value", value));
+    const QVariant read = Registry::value(CurrentUser, "Software\\Maker\\Product", "value");
+    QCOMPARE(read.type(), expected.type());
+    QCOMPARE(read, expected);
+}
+
+void TestRegistry::storedForm()
+{
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "hookpath", "C:\\Quillet\\x64"));
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "language", 3));
+    QVERIFY(setValue(CurrentUser, "Control Panel\\Desktop", "SCRNSAVE.EXE", ""));
+
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[HKEY_CURRENT_USER\\Software\\Maker\\Product]\n"
+                                        "hookpath=sz:C:\\Quillet\\x64\n"
+                                        "language=int:3\n"
+                                        "\n"
+                                        "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"
+                                        "SCRNSAVE.EXE=sz:\n"));
+}
+
+void TestRegistry::keysAndNames()
+{
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "HookPath", "a"));
+    // Letter case, '/' separators and stray backslashes address the same value.
+    QCOMPARE(value(CurrentUser, "software/maker\\PRODUCT\\", "hookpath").toString(), QString("a"));
+    QVERIFY(setValue(CurrentUser, "\\SOFTWARE\\maker\\product", "HOOKPATH", "b"));
+    QCOMPARE(value(CurrentUser, "Software\\Maker\\Product", "HookPath").toString(), QString("b"));
+
+    // Hives are apart; names with separators stay names.
+    QVERIFY(!contains(LocalMachine, "Software\\Maker\\Product", "hookpath"));
+    QVERIFY(setValue(CurrentUser, "Software\\Maker", "Product\\hookpath", 1));
+    QCOMPARE(value(CurrentUser, "Software\\Maker\\Product", "HookPath").toString(), QString("b"));
+    QCOMPARE(value(CurrentUser, "Software\\Maker", "Product\\hookpath").toInt(), 1);
+    QVERIFY(setValue(CurrentUser, "Software\\Maker", "", "default"));
+    QCOMPARE(value(CurrentUser, "Software\\Maker", "").toString(), QString("default"));
+}
+
+void TestRegistry::missingAndRemoved()
+{
+    QCOMPARE(value(CurrentUser, "Software\\None", "x", 5).toInt(), 5);
+    QVERIFY(!value(CurrentUser, "Software\\None", "x").isValid());
+    QVERIFY(removeValue(CurrentUser, "Software\\None", "x"));
+
+    QVERIFY(setValue(CurrentUser, "Software\\Maker", "a", 1));
+    QVERIFY(setValue(CurrentUser, "Software\\Maker", "b", 2));
+    QVERIFY(removeValue(CurrentUser, "Software\\Maker", "A"));
+    QVERIFY(!contains(CurrentUser, "Software\\Maker", "a"));
+    QCOMPARE(value(CurrentUser, "Software\\Maker", "b").toInt(), 2);
+    QVERIFY(!setValue(CurrentUser, "Software\\Maker", "c", QVariant()));
+
+    // A damaged entry reads as missing and does not spoil its neighbours.
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("broken=int:12x\nnoequals\nodd=%zz\n");
+    file.close();
+    QVERIFY(!contains(CurrentUser, "Software\\Maker", "zz"));
+    QCOMPARE(value(CurrentUser, "Software\\Maker", "broken", -1).toInt(), -1);
+    QCOMPARE(value(CurrentUser, "Software\\Maker", "odd", -1).toInt(), -1);
+    QCOMPARE(value(CurrentUser, "Software\\Maker", "b").toInt(), 2);
+}
+
+void TestRegistry::parseKeyPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("hive");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("current user") << "HKEY_CURRENT_USER\\Software\\Maker\\Product" << true << int(CurrentUser)
+                                  << "Software\\Maker\\Product";
+    QTest::newRow("short form") << "hkcu/Software" << true << int(CurrentUser) << "Software";
+    QTest::newRow("machine") << "HKEY_LOCAL_MACHINE\\Software" << true << int(LocalMachine) << "Software";
+    QTest::newRow("hive only") << "HKLM" << true << int(LocalMachine) << "";
+    QTest::newRow("other hive") << "HKEY_USERS\\x" << false << 0 << "";
+    QTest::newRow("no hive") << "Software\\Maker" << false << 0 << "";
+}
+
+void TestRegistry::parseKeyPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, ok);
+    QFETCH(int, hive);
+    QFETCH(QString, key);
+
+    ZeHive parsedHive = CurrentUser;
+    QString parsedKey;
+    QCOMPARE(parseKey(path, &parsedHive, &parsedKey), ok);
+    if (ok) {
+        QCOMPARE(int(parsedHive), hive);
+        QCOMPARE(parsedKey, key);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"

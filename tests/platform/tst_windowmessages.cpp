@@ -1,0 +1,313 @@
+#include "runtimefolder.h"
+#include "windowmessages.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace WindowMessages;
+
+namespace {
+
+// A mailboxpeer process: its mailbox handle and its stdout lines.
+class Peer
+{
+public:
+    explicit Peer(const QString& className)
+    {
+        m_process.setProgram(QCoreApplication::applicationDirPath() + "/mailboxpeer");
+        m_process.setArguments({className});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+    }
+    ~Peer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool waitForLine(QByteArray* line, int timeout = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine()) {
+            if (clock.elapsed() > timeout)
+                return false;
+            // Runs the event loop, so our own mailboxes are served meanwhile.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            m_process.waitForReadyRead(10);
+        }
+        *line = m_process.readLine().trimmed();
+        return true;
+    }
+    WindowHandle start()
+    {
+        QByteArray line;
+        if (!m_process.waitForStarted(5000) || !waitForLine(&line) || !line.startsWith("handle "))
+            return 0;
+        return line.mid(7).toUInt();
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+QByteArray socketPath(WindowHandle handle)
+{
+    return QFile::encodeName(runtimeFolder()) + "/wnd-" + QByteArray::number(handle) + ".sock";
+}
+
+int rawConnect(WindowHandle handle)
+{
+    const QByteArray path = socketPath(handle);
+    sockaddr_un address;
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+class TestWindowMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void answers_data();
+    void answers();
+    void reentrantSends();
+    void dispatchFromEventLoop();
+    void noAnswerGivesZero();
+    void timeoutGivesZeroAndPeerSurvives();
+    void junkFramesAreDropped();
+    void findWindowByClass();
+    void deadOwner();
+
+private:
+    Peer* m_peer = nullptr;
+    WindowHandle m_peerHandle = 0;
+};
+
+void TestWindowMessages::initTestCase()
+{
+    QVERIFY(!runtimeFolder().isEmpty());
+    m_peer = new Peer("TestPeerClass");
+    m_peerHandle = m_peer->start();
+    QVERIFY(m_peerHandle != 0);
+    QCOMPARE(pid_t(m_peerHandle >> 10), pid_t(m_peer->process().processId()));
+}
+
+void TestWindowMessages::cleanupTestCase()
+{
+    if (m_peer) {
+        sendMessage(m_peerHandle, WM_CLOSE);
+        QVERIFY(m_peer->process().waitForFinished(5000));
+        QCOMPARE(m_peer->process().exitCode(), 0);
+        // The owner removed its files on the way out.
+        QVERIFY(!QFile::exists(QFile::decodeName(socketPath(m_peerHandle))));
+        delete m_peer;
+    }
+}
+
+void TestWindowMessages::answers_data()
+{
+    QTest::addColumn<quint64>("wParam");
+    QTest::addColumn<qint64>("lParam");
+    QTest::addColumn<qint64>("answer");
+    QTest::newRow("small") << quint64(40) << qint64(2) << qint64(42);
+    QTest::newRow("negative lParam") << quint64(5) << qint64(-12) << qint64(-7);
+    QTest::newRow("64-bit") << quint64(0x100000000ull) << qint64(0x7fffffff) << qint64(0x17fffffffll);
+}
+
+void TestWindowMessages::answers()
+{
+    QFETCH(quint64, wParam);
+    QFETCH(qint64, lParam);
+    QFETCH(qint64, answer);
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, wParam, lParam), answer);
+    // An unhandled message is answered 0.
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 99, wParam, lParam), LResult(0));
+}
+
+void TestWindowMessages::reentrantSends()
+{
+    ZcMailbox own;
+    QVERIFY(own.isValid());
+    QVector<unsigned> seen;
+    own.setHandler([&](const ZsWindowMessage& m, LResult* result) {
+        seen.append(m.message);
+        if (m.message == WM_USER + 3) {
+            *result = m.lParam * 2;
+            return true;
+        }
+        if (m.message == WM_USER + 7) {
+            // Sends back to the peer, which is itself waiting for us.
+            *result = sendMessage(WindowHandle(m.wParam), WM_USER + 1, quint64(m.lParam), 1000) * 2;
+            return true;
+        }
+        return false;
+    });
+
+    // We send to the peer, it sends back to us while we wait: 21 * 2 + 1.
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 2, own.handle(), 21), LResult(43));
+    QCOMPARE(seen, QVector<unsigned>({WM_USER + 3}));
+
+    // Two levels: us -> peer -> us -> peer: (5 + 1000) * 2 + 1.
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 6, own.handle(), 5), LResult(2011));
+
+    // A window of our own thread is called directly.
+    QCOMPARE(sendMessage(own.handle(), WM_USER + 3, 0, 4), LResult(8));
+}
+
+void TestWindowMessages::dispatchFromEventLoop()
+{
+    ZcMailbox own;
+    int calls = 0;
+    own.setHandler([&](const ZsWindowMessage& m, LResult* result) {
+        ++calls;
+        *result = m.lParam * 2;
+        return m.message == WM_USER + 3;
+    });
+    m_peer->process().write(QByteArray("send ") + QByteArray::number(own.handle()) + " 1027 0 50\n");
+    QByteArray line;
+    QVERIFY(m_peer->waitForLine(&line));
+    QCOMPARE(line, QByteArray("result 100"));
+    QCOMPARE(calls, 1);
+}
+
+void TestWindowMessages::noAnswerGivesZero()
+{
+    QCOMPARE(sendMessage(0, WM_USER + 1, 1, 1), LResult(0));
+    QVERIFY(!isWindow(0));
+    // Our own pid with a number no mailbox has.
+    const WindowHandle unused = (WindowHandle(::getpid()) << 10) | 1000;
+    QVERIFY(!isWindow(unused));
+    QCOMPARE(sendMessage(unused, WM_USER + 1, 1, 1), LResult(0));
+    // Another process without such a mailbox.
+    const WindowHandle foreign = m_peerHandle + 500;
+    QVERIFY(!isWindow(foreign));
+    QCOMPARE(sendMessage(foreign, WM_USER + 1, 1, 1), LResult(0));
+    QVERIFY(isWindow(m_peerHandle));
+    QVERIFY(invalidateRect(m_peerHandle, QRect(0, 0, 5, 5), false));
+    QVERIFY(!invalidateRect(foreign, QRect(0, 0, 5, 5), false));
+    QVERIFY(!invalidateRect(0, QRect(0, 0, 5, 5), false));
+    // Deleted mailboxes are gone at once.
+    WindowHandle gone;
+    {
+        ZcMailbox own("TransientClass");
+        gone = own.handle();
+        QVERIFY(isWindow(gone));
+        QCOMPARE(findWindow("TransientClass"), gone);
+    }
+    QVERIFY(!isWindow(gone));
+    QCOMPARE(findWindow("TransientClass"), WindowHandle(0));
+    QVERIFY(!QFile::exists(QFile::decodeName(socketPath(gone))));
+}
+
+void TestWindowMessages::timeoutGivesZeroAndPeerSurvives()
+{
+    const int saved = sendTimeout();
+    setSendTimeout(300);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 4, 0, 1200), LResult(0));
+    QVERIFY2(clock.elapsed() < 1100, QByteArray::number(clock.elapsed()));
+    setSendTimeout(saved);
+    // Its late answer goes nowhere; the next message is answered normally.
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 40, 2), LResult(42));
+}
+
+void TestWindowMessages::junkFramesAreDropped()
+{
+    // Wrong size field, garbage, a truncated frame, a well-sized frame with a
+    // bad magic, and a connection that stays open with half a frame.
+    QByteArray badSize(32, '\0');
+    badSize[0] = char(0xff);
+    QByteArray badMagic(32, '\0');
+    badMagic[0] = 32;
+    const QByteArray inputs[] = {badSize, QByteArray(4096, 'x'), QByteArray("\x20\0\0\0QWM", 7), badMagic};
+    for (const QByteArray& input : inputs) {
+        const int fd = rawConnect(m_peerHandle);
+        QVERIFY(fd >= 0);
+        QVERIFY(::send(fd, input.constData(), size_t(input.size()), MSG_NOSIGNAL) > 0);
+        char reply[16];
+        ::shutdown(fd, SHUT_WR);
+        QVERIFY(::recv(fd, reply, sizeof(reply), 0) <= 0); // closed without an answer
+        ::close(fd);
+    }
+    const int lingering = rawConnect(m_peerHandle);
+    QVERIFY(lingering >= 0);
+    QVERIFY(::send(lingering, "\x20\0\0\0", 4, MSG_NOSIGNAL) == 4);
+
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 40, 2), LResult(42));
+    ::close(lingering);
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 1, 2), LResult(3));
+}
+
+void TestWindowMessages::findWindowByClass()
+{
+    QCOMPARE(findWindow("TestPeerClass"), m_peerHandle);
+    QCOMPARE(findWindow("testpeerclass"), WindowHandle(0));
+    QCOMPARE(findWindow("NoSuchClass"), WindowHandle(0));
+    QCOMPARE(findWindow(QString()), WindowHandle(0));
+
+    ZcMailbox tray("Shell_TrayWnd");
+    ZcMailbox plain;
+    QVERIFY(tray.handle() != plain.handle());
+    QVERIFY(tray.handle() != 0 && plain.handle() != 0);
+    QCOMPARE(findWindow("Shell_TrayWnd"), tray.handle());
+    QCOMPARE(tray.className(), QString("Shell_TrayWnd"));
+
+    // A class file pointing elsewhere through a link is not read.
+    const QString folder = runtimeFolder();
+    const WindowHandle fake = (WindowHandle(::getpid()) << 10) | 1001;
+    const QString link = folder + "/wnd-" + QString::number(fake) + ".class";
+    QFile target(folder + "/elsewhere");
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("LinkedClass");
+    target.close();
+    QVERIFY(QFile::link(target.fileName(), link));
+    QCOMPARE(findWindow("LinkedClass"), WindowHandle(0));
+    QFile::remove(link);
+    target.remove();
+}
+
+void TestWindowMessages::deadOwner()
+{
+    Peer doomed("DoomedClass");
+    const WindowHandle handle = doomed.start();
+    QVERIFY(handle != 0);
+    QVERIFY(isWindow(handle));
+    QCOMPARE(findWindow("DoomedClass"), handle);
+
+    doomed.process().kill();
+    QVERIFY(doomed.process().waitForFinished(5000));
+    QVERIFY(QFile::exists(QFile::decodeName(socketPath(handle)))); // left behind
+    QVERIFY(!isWindow(handle));
+    QCOMPARE(sendMessage(handle, WM_USER + 1, 1, 1), LResult(0));
+    // findWindow ignores the leftover and removes it.
+    QCOMPARE(findWindow("DoomedClass"), WindowHandle(0));
+    QVERIFY(!QFile::exists(QFile::decodeName(socketPath(handle))));
+    QVERIFY(isWindow(m_peerHandle));
+}
+
+QTEST_GUILESS_MAIN(TestWindowMessages)
+#include "tst_windowmessages.moc"

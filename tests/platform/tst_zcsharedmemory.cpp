@@ -1,0 +1,287 @@
+#include "runtimefolder.h"
+#include "zcsharedmemory.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestSharedMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void nameCuts_data();
+    void nameCuts();
+    void attachBeforeCreate();
+    void createAttachAndSize();
+    void acrossProcesses();
+    void mutualExclusion();
+    void killedHolderReleasesLock();
+    void foreignOrUnreadableSegmentRefused();
+    void lockFileSymlinkRefused();
+    void lockUnlockPairs();
+
+private:
+    QString uniqueName();
+    std::wstring wide(const QString& s) const { return s.toStdWString(); }
+    QString peer() const { return QCoreApplication::applicationDirPath() + "/shmpeer"; }
+    QByteArray segment(const QString& name) const
+    {
+        return ZcSharedMemory::segmentName(name);
+    }
+    bool waitForLine(QProcess& process, const QByteArray& line, int ms);
+
+    QStringList m_names;
+    int m_counter = 0;
+};
+
+QString TestSharedMemory::uniqueName()
+{
+    const QString name = QString("QuilletTest_%1_%2").arg(::getpid()).arg(++m_counter);
+    m_names << name;
+    return name;
+}
+
+bool TestSharedMemory::waitForLine(QProcess& process, const QByteArray& line, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray seen;
+    while (timer.elapsed() < ms) {
+        process.waitForReadyRead(50);
+        seen += process.readAllStandardOutput();
+        if (seen.contains(line + '\n'))
+            return true;
+        if (process.state() == QProcess::NotRunning && !process.bytesAvailable())
+            return seen.contains(line + '\n');
+    }
+    return false;
+}
+
+void TestSharedMemory::init()
+{
+    QVERIFY(!runtimeFolder().isEmpty());
+}
+
+void TestSharedMemory::cleanup()
+{
+    for (const QString& name : qAsConst(m_names))
+        ::shm_unlink(segment(name).constData());
+    m_names.clear();
+}
+
+void TestSharedMemory::nameCuts_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("block name") << 29 << 29 << "_MUTEX";
+    QTest::newRow("126 fits whole") << 126 << 126 << "_MUTEX";
+    QTest::newRow("127 loses one") << 127 << 127 << "_MUTE";
+    QTest::newRow("129") << 129 << 129 << "_MU";
+    QTest::newRow("130") << 130 << 129 << "_M";
+    QTest::newRow("200") << 200 << 129 << "";
+}
+
+void TestSharedMemory::nameCuts()
+{
+    QFETCH(int, length);
+    QFETCH(int, nameLength);
+    QFETCH(QString, suffix);
+
+    QString name;
+    for (int i = 0; i < length; ++i)
+        name += QChar('a' + i % 26);
+    const ZcSharedMemory memory(wide(name).c_str());
+    QCOMPARE(memory.name(), name.left(nameLength));
+    QCOMPARE(memory.mutexName(), name.left(132) + suffix);
+    QCOMPARE(memory.mutexName().size(), qMin(132, length + 6));
+}
+
+void TestSharedMemory::attachBeforeCreate()
+{
+    ZcSharedMemory memory(wide(uniqueName()).c_str());
+    QVERIFY(!memory.attach());
+    QVERIFY(!memory.data());
+    QCOMPARE(memory.size(), 0u);
+
+    ZcSharedMemory slashed(L"Quillet/../x");
+    QVERIFY(!slashed.create(100));
+    QVERIFY(!slashed.lock());
+}
+
+void TestSharedMemory::createAttachAndSize()
+{
+    const unsigned page = unsigned(::sysconf(_SC_PAGESIZE));
+    const QString name = uniqueName();
+    ZcSharedMemory creator(wide(name).c_str());
+    QVERIFY(creator.create(100));
+    QCOMPARE(creator.size(), page);
+    const QByteArray zeros(int(page), '\0');
+    QCOMPARE(QByteArray(static_cast<const char*>(creator.data()), int(page)), zeros);
+
+    struct stat st;
+    const int fd = ::shm_open(segment(name).constData(), O_RDONLY, 0);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::fstat(fd, &st), 0);
+    ::close(fd);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+
+    // An existing block is used whatever its size.
+    ZcSharedMemory other(wide(name).c_str());
+    QVERIFY(other.create(int(page) * 3));
+    QCOMPARE(other.size(), page);
+    static_cast<char*>(creator.data())[10] = 42;
+    QCOMPARE(static_cast<char*>(other.data())[10], char(42));
+
+    // Attaching again replaces the earlier view; detach allows a new attach.
+    QVERIFY(other.attach());
+    QVERIFY(other.data());
+    QCOMPARE(static_cast<char*>(other.data())[10], char(42));
+    QVERIFY(other.detach());
+    QVERIFY(!other.data());
+    QCOMPARE(other.size(), 0u);
+    QVERIFY(other.attach());
+
+    QVERIFY(creator.remove());
+    ZcSharedMemory late(wide(name).c_str());
+    QVERIFY(!late.attach());
+    // Mappings already open stay usable after the name is removed.
+    QCOMPARE(static_cast<char*>(other.data())[10], char(42));
+}
+
+void TestSharedMemory::acrossProcesses()
+{
+    const QString name = uniqueName();
+    ZcSharedMemory memory(wide(name).c_str());
+    QVERIFY(memory.create(8388652));
+    QVERIFY(memory.size() >= 8388652u);
+    memcpy(memory.data(), "peerdata", 8);
+
+    QProcess process;
+    process.start(peer(), {"read", name});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray::number(memory.size()) + " peerdata\n");
+}
+
+void TestSharedMemory::mutualExclusion()
+{
+    const QString name = uniqueName();
+    ZcSharedMemory memory(wide(name).c_str());
+    QVERIFY(memory.create(4));
+
+    const int rounds = 300;
+    QProcess first, second;
+    first.start(peer(), {"increment", name, QString::number(rounds)});
+    second.start(peer(), {"increment", name, QString::number(rounds)});
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    QVERIFY(memory.lock());
+    QCOMPARE(*static_cast<int*>(memory.data()), 2 * rounds);
+    QVERIFY(memory.unlock());
+}
+
+void TestSharedMemory::killedHolderReleasesLock()
+{
+    const QString name = uniqueName();
+    QProcess holder;
+    holder.start(peer(), {"hold", name});
+    QVERIFY(waitForLine(holder, "locked", 10000));
+
+    QProcess waiter;
+    waiter.start(peer(), {"lockonce", name});
+    QVERIFY(waiter.waitForStarted());
+    QVERIFY(!waitForLine(waiter, "got", 500));
+
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished(5000));
+    QVERIFY(waitForLine(waiter, "got", 10000));
+    QVERIFY(waiter.waitForFinished(5000));
+    QCOMPARE(waiter.exitCode(), 0);
+
+    ZcSharedMemory memory(wide(name).c_str());
+    QVERIFY(memory.lock());
+    QVERIFY(memory.isLocked());
+    QVERIFY(memory.unlock());
+    QVERIFY(!memory.isLocked());
+    QFile::remove(runtimeFolder() + '/' + memory.mutexName());
+}
+
+void TestSharedMemory::foreignOrUnreadableSegmentRefused()
+{
+    // A segment of size 0 (its creator never sized it): nothing is mapped.
+    const QString empty = uniqueName();
+    int fd = ::shm_open(segment(empty).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    ZcSharedMemory emptyMemory(wide(empty).c_str());
+    QVERIFY(!emptyMemory.attach());
+    QVERIFY(!emptyMemory.data());
+
+    if (::geteuid() != 0)
+        QSKIP("changing a segment's owner needs root");
+    const QString foreign = uniqueName();
+    fd = ::shm_open(segment(foreign).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::ftruncate(fd, 4096), 0);
+    QCOMPARE(::fchown(fd, 65534, 65534), 0);
+    ::close(fd);
+    ZcSharedMemory foreignMemory(wide(foreign).c_str());
+    QVERIFY(!foreignMemory.attach());
+    QVERIFY(!foreignMemory.data());
+    QVERIFY(!foreignMemory.create(4096));
+}
+
+void TestSharedMemory::lockFileSymlinkRefused()
+{
+    const QString name = uniqueName();
+    ZcSharedMemory memory(wide(name).c_str());
+    const QString lockPath = runtimeFolder() + '/' + memory.mutexName();
+    const QString target = QDir::homePath() + "/target";
+    QVERIFY(QFile::link(target, lockPath));
+    QVERIFY(!memory.lock());
+    QVERIFY(!memory.isLocked());
+    QVERIFY(!QFile::exists(target));
+    QFile::remove(lockPath);
+}
+
+void TestSharedMemory::lockUnlockPairs()
+{
+    ZcSharedMemory memory(wide(uniqueName()).c_str());
+    QVERIFY(!memory.unlock());
+    QVERIFY(memory.lock());
+    QVERIFY(memory.lock()); // already held: no second wait on our own lock
+    const QByteArray path = QFile::encodeName(runtimeFolder() + '/' + memory.mutexName());
+    const int fd = ::open(path.constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), -1);
+    QVERIFY(memory.unlock());
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+
+    // Detach and destruction release a held lock.
+    QVERIFY(memory.lock());
+    QVERIFY(memory.detach());
+    QVERIFY(!memory.isLocked());
+    QFile::remove(QFile::decodeName(path));
+}
+
+QTEST_GUILESS_MAIN(TestSharedMemory)
+#include "tst_zcsharedmemory.moc"

@@ -1,0 +1,71 @@
+#include "zcaddonmanager.h"
+#include "zcdatafolder.h"
+#include "zchourpanewidget.h"
+#include "zcmainwindow.h"
+#include "zcxmlserializer.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QtCrypto>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void constructionHandsTheClockItsMenu();
+    void closeOnlyHides();
+    void exitEndsTheLoopWithZero();
+    void addonsOrderIsSaved();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestMainWindow::constructionHandsTheClockItsMenu()
+{
+    ZcMainWindow window;
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    QCOMPARE(clock->contextMenu(), window.clockMenu());
+    QCOMPARE(clock->skinName(), QStringLiteral("Default"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(clock->isRunning());
+}
+
+void TestMainWindow::closeOnlyHides()
+{
+    ZcMainWindow window;
+    window.show();
+    QVERIFY(!window.close());
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.isExiting());
+}
+
+void TestMainWindow::exitEndsTheLoopWithZero()
+{
+    ZcMainWindow window;
+    QAction* exit = window.clockMenu()->actions().value(0);
+    QVERIFY(exit);
+    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    QTimer::singleShot(0, exit, &QAction::trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(window.isExiting());
+}
+
+void TestMainWindow::addonsOrderIsSaved()
+{
+    QVERIFY(ZcDataFolder::create());
+    ZcMainWindow window;
+    window.saveSettings();
+
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.load(ZcDataFolder::settingsFile(), true));
+    reader.beginGroup(QStringLiteral("Addons"));
+    QCOMPARE(reader.value(QStringLiteral("AddonsOrder"), QStringLiteral("missing")).toString(),
+             ZcAddonManager::instance()->orderString());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
