@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString binDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/../bin";
+    const QString binDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
     const int runs = argc > 2 ? QString(argv[2]).toInt() : 11;
 
     QTemporaryDir home;
@@ -36,7 +36,8 @@ int main(int argc, char** argv)
         t.start();
         p.start(binDir + "/QuilletApp", QStringList());
         if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-            QTextStream(stderr) << "QuilletApp did not start and quit cleanly\n";
+            QTextStream(stderr) << "QuilletApp did not start and quit cleanly (exit code " << p.exitCode() << "): "
+                                << p.readAllStandardError() << "\n";
             return 1;
         }
         times << t.nsecsElapsed() / 1e6;
