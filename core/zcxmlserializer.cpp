@@ -1,7 +1,6 @@
 #include "zcxmlserializer.h"
 
 #include <QBrush>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -458,9 +457,13 @@ bool readGradient(QDataStream& s, QGradient& result)
     }
     if (s.status() != QDataStream::Ok)
         return false;
-    gradient.setSpread(QGradient::Spread(spread));
-    gradient.setCoordinateMode(QGradient::CoordinateMode(coordinateMode));
-    gradient.setInterpolationMode(QGradient::InterpolationMode(interpolationMode));
+    // Modes outside the toolkit's ranges fall back to its defaults.
+    gradient.setSpread(spread >= QGradient::PadSpread && spread <= QGradient::RepeatSpread
+                           ? QGradient::Spread(spread) : QGradient::PadSpread);
+    gradient.setCoordinateMode(coordinateMode >= QGradient::LogicalMode && coordinateMode <= QGradient::ObjectMode
+                                   ? QGradient::CoordinateMode(coordinateMode) : QGradient::LogicalMode);
+    gradient.setInterpolationMode(interpolationMode == QGradient::ComponentInterpolation
+                                      ? QGradient::ComponentInterpolation : QGradient::ColorInterpolation);
     gradient.setStops(stops);
     result = gradient;
     return true;

@@ -129,6 +129,7 @@ private slots:
     void gradientRoundTrip();
     void damagedGradients_data();
     void damagedGradients();
+    void gradientModesOutOfRange();
     void decodePlain();
     void encryptedRoundTrip();
     void opensslReadsStoreOutput();
@@ -335,11 +336,17 @@ void TestXmlSerializer::gradientRoundTrip_data()
     conical.setColorAt(0, Qt::black);
     conical.setColorAt(1, Qt::white);
 
+    QGradient untyped;  // its modes start uninitialised
+    untyped.setSpread(QGradient::ReflectSpread);
+    untyped.setCoordinateMode(QGradient::LogicalMode);
+    untyped.setInterpolationMode(QGradient::ColorInterpolation);
+    untyped.setColorAt(0.5, Qt::cyan);
+
     QTest::addColumn<QGradient>("gradient");
     QTest::newRow("linear") << 0 << QGradient(linear);
     QTest::newRow("radial") << 1 << QGradient(radial);
     QTest::newRow("conical") << 2 << QGradient(conical);
-    QTest::newRow("no type") << 3 << QGradient();
+    QTest::newRow("no type") << 3 << untyped;
 }
 
 void TestXmlSerializer::gradientRoundTrip()
@@ -389,6 +396,19 @@ void TestXmlSerializer::damagedGradients()
     QVERIFY(s.decode(documentWithText(record.toBase64()), false));
     const QConicalGradient fallback(QPointF(1, 1), 45);
     QCOMPARE(QBrush(s.value(QStringLiteral("V"), fallback)), QBrush(fallback));
+}
+
+void TestXmlSerializer::gradientModesOutOfRange()
+{
+    // A conical record with spread, coordinate and interpolation modes of 99.
+    const QByteArray record = u32(2) + u32(99) + u32(99) + u32(99) + u32(0) + QByteArray(24, '\0');
+    ZcXmlSerializer s(QStringLiteral("VarnethTraySkin"));
+    QVERIFY(s.decode(documentWithText(record.toBase64()), false));
+    const QGradient read = s.value(QStringLiteral("V"), QLinearGradient());
+    QCOMPARE(read.type(), QGradient::ConicalGradient);
+    QCOMPARE(read.spread(), QGradient::PadSpread);
+    QCOMPARE(read.coordinateMode(), QGradient::LogicalMode);
+    QCOMPARE(read.interpolationMode(), QGradient::ColorInterpolation);
 }
 
 void TestXmlSerializer::decodePlain()
