@@ -1,26 +1,193 @@
 #include "zcskinmanager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
-ZcSkinManager* ZcSkinManager::instance()
+namespace {
+
+const QString skinSuffix = QStringLiteral("skin");
+const QString folderSkinFile = QStringLiteral("/skin.xml");
+
+// Files and folders, without the dot entries and hidden ones, by name with
+// folders first.
+QFileInfoList listFolder(const QString& folder)
 {
-    static ZcSkinManager* manager = nullptr;
-    if (!manager)
-        manager = new ZcSkinManager;
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+}
+
+} // namespace
+
+// ---- ZsSkinInfo ---------------------------------------------------------------
+
+ZsSkinInfo::ZsSkinInfo(int index, const QString& name, const QPixmap& screenshot, const QString& version,
+                       const QString& author, const QString& path, int type)
+    : index(index)
+    , name(name)
+    , screenshot(screenshot)
+    , version(version)
+    , author(author)
+    , path(path)
+    , type(type)
+{
+}
+
+bool ZsSkinInfo::isValid() const
+{
+    return !name.isEmpty() && !path.isEmpty() && !screenshot.isNull();
+}
+
+QPixmap ZsSkinInfo::previewTile(const QSize& size) const
+{
+    const int w = size.width();
+    const int h = size.height();
+    QImage tile(w, h, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    if (screenshot.isNull())
+        return QPixmap::fromImage(tile);
+
+    const int side = qMin(h, screenshot.height());
+    const QPixmap scaled = screenshot.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+
+    QPainter painter(&tile);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(3, 3, w - 6, h - 6), 4, 4, Qt::AbsoluteSize);
+    painter.setClipPath(frame);
+    painter.drawPixmap((w - scaled.width()) / 2, (h - scaled.height()) / 2, scaled);
+
+    QFont font = painter.font();
+    const int lineHeight = QFontMetrics(font).height();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.fillRect(QRect(0, h - lineHeight - 4, w, lineHeight + 4), QColor(0, 0, 0, 196));
+    const int alignment = Qt::AlignHCenter | Qt::AlignBottom;
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(4, 4, w - 6, h - 8), alignment, name);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(3, 3, w - 6, h - 8), alignment, name);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipping(false);
+    painter.setPen(QPen(QColor(255, 255, 255), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(frame);
+    painter.end();
+    return QPixmap::fromImage(tile);
+}
+
+// ---- ZcBasicSkinManager -------------------------------------------------------
+
+template <class T>
+ZcBasicSkinManager<T>* ZcBasicSkinManager<T>::instance()
+{
+    static ZcBasicSkinManager* const manager = new ZcBasicSkinManager;
     return manager;
 }
 
-void ZcSkinManager::setRootFolder(const QString& folder)
+template <class T>
+void ZcBasicSkinManager<T>::setRootFolder(const QString& folder)
 {
     if (folder == m_rootFolder || !QFileInfo(folder).isDir())
         return;
     m_rootFolder = QDir(folder).absolutePath();
+    m_skins.clear();
+    scanRecursive(m_rootFolder);
 }
 
-void ZcSkinManager::setBrowseFolder(const QString& folder)
+template <class T>
+void ZcBasicSkinManager<T>::setBrowseFolder(const QString& folder)
 {
     if (folder == m_browseFolder || !QFileInfo(folder).isDir())
         return;
     m_browseFolder = folder;
+    scanFlat();
 }
+
+template <class T>
+T* ZcBasicSkinManager<T>::skin(const QString& name, bool fresh)
+{
+    for (const ZsSkinInfo& info : qAsConst(m_skins)) {
+        if (info.name != name)
+            continue;
+        if (!fresh) {
+            if (T* cached = m_skinCache.value(info.path, nullptr))
+                return cached;
+        }
+        // A file that no longer reads leaves the skin at its defaults.
+        T* skin = new T(nullptr);
+        skin->load(info.path, false);
+        if (!fresh)
+            m_skinCache.insert(info.path, skin);
+        return skin;
+    }
+    return nullptr;
+}
+
+template <class T>
+QString ZcBasicSkinManager<T>::skinFile(T& scratch, const QString& path, bool* isFolder) const
+{
+    const QFileInfo entry(path);
+    *isFolder = false;
+    if (entry.isDir()) {
+        const QString file = entry.absoluteFilePath() + folderSkinFile;
+        if (scratch.load(file, true))
+            return file;
+        *isFolder = true;
+        return QString();
+    }
+    if (entry.isFile() && entry.suffix().toLower() == skinSuffix && scratch.load(entry.absoluteFilePath(), true))
+        return entry.absoluteFilePath();
+    return QString();
+}
+
+template <class T>
+void ZcBasicSkinManager<T>::scanRecursive(const QString& folder)
+{
+    // A folder reached again through a link inside itself is not scanned twice.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || m_scanning.contains(canonical))
+        return;
+    m_scanning.insert(canonical);
+
+    T scratch(nullptr);
+    const QFileInfoList entries = listFolder(folder);
+    for (const QFileInfo& entry : entries) {
+        QCoreApplication::processEvents();
+        bool isFolder = false;
+        const QString file = skinFile(scratch, entry.absoluteFilePath(), &isFolder);
+        if (isFolder) {
+            scanRecursive(entry.absoluteFilePath());
+            continue;
+        }
+        if (file.isEmpty())
+            continue;
+        m_skins.append(ZsSkinInfo(0, scratch.name(), QPixmap(), scratch.version(), scratch.author(), file,
+                                  scratch.type()));
+    }
+    m_scanning.remove(canonical);
+}
+
+template <class T>
+void ZcBasicSkinManager<T>::scanFlat()
+{
+    m_browseSkins.clear();
+    int index = 0;
+    T scratch(nullptr);
+    const QFileInfoList entries = listFolder(m_browseFolder);
+    for (const QFileInfo& entry : entries) {
+        QCoreApplication::processEvents();
+        bool isFolder = false;
+        const QString file = skinFile(scratch, entry.absoluteFilePath(), &isFolder);
+        if (file.isEmpty())
+            continue;
+        m_browseSkins.insert(index, ZsSkinInfo(index, scratch.name(), scratch.screenshot(), scratch.version(),
+                                               scratch.author(), file, scratch.type()));
+        ++index;
+    }
+}
+
+template class ZcBasicSkinManager<ZcHourpaneSkin>;

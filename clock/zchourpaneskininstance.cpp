@@ -1,0 +1,144 @@
+#include "zchourpaneskininstance.h"
+
+#include "zcaddonmanager.h"
+#include "zchourpaneskin.h"
+
+ZcHourpaneSkinInstance::ZcHourpaneSkinInstance(ZaBaseSkin* skin, QObject* parent)
+    : ZaBaseSkinInstance(skin, parent)
+    , m_height(38)
+    , m_width(0)
+    , m_orientation(1)
+    , m_dateFormat(0)
+    , m_use12HourFormat(false)
+    , m_showUpTime(false)
+    , m_showSeconds(true)
+    , m_showDayOfWeek(true)
+    , m_showDate(true)
+    , m_showLeadingZero(true)
+    , m_dropShadow(true)
+    , m_blinkingTimeSeparator(false)
+    , m_showReflection(false)
+    , m_underwaterEffect(false)
+    , m_showSplitter(true)
+    , m_animationEffect(0)
+{
+}
+
+ZcHourpaneSkinInstance::~ZcHourpaneSkinInstance() = default;
+
+ZcHourpaneSkin* ZcHourpaneSkinInstance::clockSkin() const
+{
+    return qobject_cast<ZcHourpaneSkin*>(skin());
+}
+
+void ZcHourpaneSkinInstance::apply()
+{
+    ZcHourpaneSkin* const target = clockSkin();
+    if (!target)
+        return;
+    // Orientation first: the height and width setters compute the insets for it.
+    target->setOrientation(m_orientation);
+    target->setHeight(m_height);
+    target->setWidth(m_width);
+    target->setDateFormat(m_dateFormat);
+    target->setUse12HourFormat(m_use12HourFormat);
+    target->setShowUpTime(m_showUpTime);
+    target->setShowSeconds(m_showSeconds);
+    target->setShowDayOfWeek(m_showDayOfWeek);
+    target->setShowDate(m_showDate);
+    target->setShowLeadingZero(m_showLeadingZero);
+    target->setDropShadow(m_dropShadow);
+    target->setBlinkingTimeSeparator(m_blinkingTimeSeparator);
+    target->setShowReflection(m_showReflection);
+    target->setUnderwaterEffect(m_underwaterEffect);
+    target->setShowSplitter(m_showSplitter);
+    target->setAnimationEffect(m_animationEffect);
+    target->setTimezones(m_timezoneList);
+    target->setAddons(ZcAddonManager::instance()->activeAddons());
+}
+
+void ZcHourpaneSkinInstance::updateSize()
+{
+    ZcHourpaneSkin* const target = clockSkin();
+    if (!target)
+        return;
+    apply();
+    target->updateSize();
+    m_width = target->size().width();
+    m_height = target->size().height();
+}
+
+void ZcHourpaneSkinInstance::addTimezone(const QString& label, int zoneId)
+{
+    m_timezoneList.append(ZsTimezoneEntry(label, zoneId));
+}
+
+void ZcHourpaneSkinInstance::addTimezone(const QPair<QString, int>& entry)
+{
+    m_timezoneList.append(ZsTimezoneEntry(entry));
+}
+
+void ZcHourpaneSkinInstance::removeTimezone(const QString& label)
+{
+    const int index = indexOfTimezone(label);
+    if (index >= 0)
+        m_timezoneList.removeAt(index);
+}
+
+const QString& ZcHourpaneSkinInstance::timezoneLabel(int index) const
+{
+    static const QString none;
+    if (index < 0 || index >= m_timezoneList.size())
+        return none;
+    return m_timezoneList.at(index).label;
+}
+
+int ZcHourpaneSkinInstance::indexOfTimezone(const QString& label) const
+{
+    for (int i = 0; i < m_timezoneList.size(); ++i) {
+        if (m_timezoneList.at(i).label == label)
+            return i;
+    }
+    return -1;
+}
+
+ZcTimeZone ZcHourpaneSkinInstance::timezone(const QString& label) const
+{
+    const int index = indexOfTimezone(label);
+    if (index < 0)
+        return ZcTimeZone(-1);
+    return m_timezoneList.at(index).zone;
+}
+
+QPair<QString, int> ZcHourpaneSkinInstance::timezoneEntry(const QString& label) const
+{
+    const int index = indexOfTimezone(label);
+    if (index < 0)
+        return ZsTimezoneEntry().toPair();
+    return m_timezoneList.at(index).toPair();
+}
+
+bool ZcHourpaneSkinInstance::canMoveTimezoneUp(const QString& label) const
+{
+    return indexOfTimezone(label) > 0;
+}
+
+bool ZcHourpaneSkinInstance::canMoveTimezoneDown(const QString& label) const
+{
+    const int index = indexOfTimezone(label);
+    return index >= 0 && index < m_timezoneList.size() - 1;
+}
+
+void ZcHourpaneSkinInstance::moveTimezoneUp(const QString& label)
+{
+    const int index = indexOfTimezone(label);
+    if (index > 0)
+        m_timezoneList.move(index, index - 1);
+}
+
+void ZcHourpaneSkinInstance::moveTimezoneDown(const QString& label)
+{
+    const int index = indexOfTimezone(label);
+    if (index >= 0 && index < m_timezoneList.size() - 1)
+        m_timezoneList.move(index, index + 1);
+}

@@ -1,0 +1,104 @@
+#ifndef ZCHOURPANESKININSTANCE_H
+#define ZCHOURPANESKININSTANCE_H
+
+#include "zabaseskininstance.h"
+#include "zstimezoneentry.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class ZcHourpaneSkin;
+
+// The user's display options of the taskbar clock. Setters only store; the
+// options reach the skin through apply(), which runs before every size query
+// and every frame. Height, width and orientation come from the taskbar.
+class ZcHourpaneSkinInstance : public ZaBaseSkinInstance
+{
+public:
+    ZcHourpaneSkinInstance(ZaBaseSkin* skin, QObject* parent = nullptr);
+    ~ZcHourpaneSkinInstance() override;
+
+    // The skin as a clock skin; null without one or for another skin class.
+    ZcHourpaneSkin* clockSkin() const;
+
+    // Pushes every option and the active taskbar add-ons into the clock skin.
+    void apply() override;
+    // apply, measure the skin, take its size as width and height.
+    void updateSize();
+
+    int height() const { return m_height; }
+    void setHeight(int value) { m_height = value; }
+    int width() const { return m_width; }
+    void setWidth(int value) { m_width = value; }
+    int orientation() const { return m_orientation; }
+    void setOrientation(int value) { m_orientation = value; }
+    int dateFormat() const { return m_dateFormat; }
+    void setDateFormat(int value) { m_dateFormat = value; }
+
+    bool use12HourFormat() const { return m_use12HourFormat; }
+    void setUse12HourFormat(bool value) { m_use12HourFormat = value; }
+    bool showUpTime() const { return m_showUpTime; }
+    void setShowUpTime(bool value) { m_showUpTime = value; }
+    bool showSeconds() const { return m_showSeconds; }
+    void setShowSeconds(bool value) { m_showSeconds = value; }
+    bool showDayOfWeek() const { return m_showDayOfWeek; }
+    void setShowDayOfWeek(bool value) { m_showDayOfWeek = value; }
+    bool showDate() const { return m_showDate; }
+    void setShowDate(bool value) { m_showDate = value; }
+    bool showLeadingZero() const { return m_showLeadingZero; }
+    void setShowLeadingZero(bool value) { m_showLeadingZero = value; }
+    bool dropShadow() const { return m_dropShadow; }
+    void setDropShadow(bool value) { m_dropShadow = value; }
+    bool blinkingTimeSeparator() const { return m_blinkingTimeSeparator; }
+    void setBlinkingTimeSeparator(bool value) { m_blinkingTimeSeparator = value; }
+    bool showReflection() const { return m_showReflection; }
+    void setShowReflection(bool value) { m_showReflection = value; }
+    bool underwaterEffect() const { return m_underwaterEffect; }
+    void setUnderwaterEffect(bool value) { m_underwaterEffect = value; }
+    bool showSplitter() const { return m_showSplitter; }
+    void setShowSplitter(bool value) { m_showSplitter = value; }
+    int animationEffect() const { return m_animationEffect; }
+    void setAnimationEffect(int value) { m_animationEffect = value; }
+
+    // Time-zone lines in display order. Labels are compared exactly; an
+    // operation by label acts on the first entry with that label.
+    const QList<ZsTimezoneEntry>& timezones() const { return m_timezoneList; }
+    void addTimezone(const QString& label, int zoneId);
+    void addTimezone(const QPair<QString, int>& entry);
+    void removeTimezone(const QString& label);
+    int timezoneCount() const { return m_timezoneList.size(); }
+    // Empty outside 0 .. count - 1.
+    const QString& timezoneLabel(int index) const;
+    // -1 when no entry has the label.
+    int indexOfTimezone(const QString& label) const;
+    // A zone with id -1 when no entry has the label.
+    ZcTimeZone timezone(const QString& label) const;
+    // The default entry (empty label, zone 0) when no entry has the label.
+    QPair<QString, int> timezoneEntry(const QString& label) const;
+    bool canMoveTimezoneUp(const QString& label) const;
+    bool canMoveTimezoneDown(const QString& label) const;
+    void moveTimezoneUp(const QString& label);
+    void moveTimezoneDown(const QString& label);
+
+private:
+    int m_height;
+    int m_width;
+    int m_orientation;
+    int m_dateFormat;
+    bool m_use12HourFormat;
+    bool m_showUpTime;
+    bool m_showSeconds;
+    bool m_showDayOfWeek;
+    bool m_showDate;
+    bool m_showLeadingZero;
+    bool m_dropShadow;
+    bool m_blinkingTimeSeparator;
+    bool m_showReflection;
+    bool m_underwaterEffect;
+    bool m_showSplitter;
+    int m_animationEffect;
+    QList<ZsTimezoneEntry> m_timezoneList;
+};
+
+#endif
