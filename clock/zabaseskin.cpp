@@ -23,8 +23,13 @@ ZaBaseSkin::~ZaBaseSkin() = default;
 
 bool ZaBaseSkin::load(const QString& fileName, bool infoOnly)
 {
+    return loadDocument(fileName, infoOnly, nullptr);
+}
+
+bool ZaBaseSkin::loadDocument(const QString& fileName, bool infoOnly, DocumentCheck check)
+{
     ZcXmlSerializer serializer(rootName);
-    if (!serializer.load(fileName, true))
+    if (!serializer.load(fileName, true) || (check && !check(serializer)))
         return false;
     if (infoOnly)
         ZaBaseSkin::deserialize(&serializer);

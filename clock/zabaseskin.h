@@ -52,6 +52,12 @@ public:
     bool serialize(ZcXmlSerializer* serializer) override;
     bool deserialize(ZcXmlSerializer* serializer) override;
 
+protected:
+    // Checks a decrypted skin document before any value is read from it.
+    typedef bool (*DocumentCheck)(const ZcXmlSerializer& document);
+    // load's reading, with an optional check between decrypting and reading.
+    bool loadDocument(const QString& fileName, bool infoOnly, DocumentCheck check);
+
 private:
     QString m_name;
     QString m_version;

@@ -159,15 +159,7 @@ ZcGlFont* embeddedFont(const QByteArray& data)
 
 bool ZcHourpaneSkin::load(const QString& fileName, bool infoOnly)
 {
-    // ZaBaseSkin::load's reading, with the document checked in between.
-    ZcXmlSerializer serializer(rootName);
-    if (!serializer.load(fileName, true) || !documentWithinBounds(serializer))
-        return false;
-    if (infoOnly)
-        ZaBaseSkin::deserialize(&serializer);
-    else
-        deserialize(&serializer);
-    return true;
+    return loadDocument(fileName, infoOnly, documentWithinBounds);
 }
 
 bool ZcHourpaneSkin::save(const QString& fileName)
