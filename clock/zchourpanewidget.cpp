@@ -1,5 +1,52 @@
 #include "zchourpanewidget.h"
 
+#include "builtinnames.h"
+#include "platforminfo.h"
+#include "registry.h"
+#include "shellhelpers.h"
+#include "zchourpaneskin.h"
+#include "zchourpaneskininstance.h"
+#include "zcskinmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QVarLengthArray>
+#include <QVariant>
+
+using namespace WindowMessages;
+
+namespace {
+
+const int kFrameInterval = 200;         // ms between frames
+const int kAnimatedFrameInterval = 40;  // ms between frames while animated
+const int kRestoreInterval = 1000;      // ms between attempts to start the hook again
+const int kQuickEndWait = 3;            // ms a running hook gets to end before a restart
+const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
+const int kForceEndAfter = 5000;        // ms of ignored terminates before the hook is killed
+
+ZcHourpaneWidget::DateTimeSource s_dateTimeSource = nullptr;
+
+QString& hookProgramOverride()
+{
+    static QString program;
+    return program;
+}
+
+QStringList& hookArgumentsOverride()
+{
+    static QStringList arguments;
+    return arguments;
+}
+
+typedef quint32 (*SetTaplineFunction)(quint32 window);
+typedef quint32 (*UnsetTaplineFunction)();
+
+} // namespace
+
+// ---- Construction --------------------------------------------------------
+
 ZcHourpaneWidget* ZcHourpaneWidget::instance()
 {
     static ZcHourpaneWidget* widget = nullptr;
@@ -8,28 +55,540 @@ ZcHourpaneWidget* ZcHourpaneWidget::instance()
     return widget;
 }
 
-ZcHourpaneWidget::ZcHourpaneWidget() : QWidget(nullptr) {}
-
-bool ZcHourpaneWidget::startClock()
+ZcHourpaneWidget::ZcHourpaneWidget()
+    : QWidget(nullptr)
+    , m_shared(ClockHook::kBlockName)
+    , m_library(QStringLiteral("Tapline.dll"))
 {
-    m_running = true;
-    return true;
+    m_skin = new ZcHourpaneSkin;
+    m_skinInstance = new ZcHourpaneSkinInstance(m_skin);
+
+    // Drawn every frame while hovered: converted once.
+    m_light = QImage(QStringLiteral(":/Images/Light.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QColor clear(0, 0, 0, 0);
+    const QColor dark(0, 0, 0, 255);
+    m_darkEdge.setStops({{0.0, clear}, {0.3, dark}, {0.7, dark}, {1.0, clear}});
+    const QColor greyClear(153, 153, 153, 0);
+    const QColor grey(153, 153, 153, 255);
+    m_lightEdge.setStops({{0.0, greyClear}, {0.3, grey}, {0.7, grey}, {1.0, greyClear}});
+
+    m_mailbox.setHandler([this](const ZsWindowMessage& message, LResult* result) { return winEvent(message, result); });
+
+    // The hook's output goes where ours goes; a pipe nobody reads would block it.
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+
+    m_clockTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_clockTimer, &QTimer::timeout, this, &ZcHourpaneWidget::onClockUpdate);
+    m_clockTimer.start(kAnimatedFrameInterval);
+    m_restoreTimer.setTimerType(Qt::PreciseTimer);
+    m_restoreTimer.setInterval(kRestoreInterval);
+    connect(&m_restoreTimer, &QTimer::timeout, this, &ZcHourpaneWidget::onRestoreTimerTimeout);
 }
 
-bool ZcHourpaneWidget::stopClock()
+ZcHourpaneWidget::~ZcHourpaneWidget()
 {
-    m_running = false;
-    return true;
+    // Only test instances are destroyed; the skins are never deleted here.
+    m_clockTimer.stop();
+    m_restoreTimer.stop();
+    m_header = nullptr;
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(kForceEndAfter)) {
+            m_process.kill();
+            m_process.waitForFinished(kForceEndAfter);
+        }
+    }
+    delete m_skinInstance;
+}
+
+// ---- Skin, menu, popup, hover --------------------------------------------
+
+void ZcHourpaneWidget::setSkin(ZcHourpaneSkin* skin)
+{
+    m_skinName.clear();
+    m_skin = skin;
+    m_skinInstance->setSkin(skin);
+    updateSkinWidth();
 }
 
 void ZcHourpaneWidget::setSkin(const QString& name)
 {
+    ZcHourpaneSkin* skin = ZcSkinManager::instance()->skin(name, false);
+    setSkin(skin);
     m_skinName = name;
-    updateSkinWidth();
 }
 
-void ZcHourpaneWidget::setContextMenu(QMenu* menu) { m_contextMenu = menu; }
+void ZcHourpaneWidget::setContextMenu(QMenu* menu)
+{
+    if (m_contextMenu == menu)
+        return;
+    m_contextMenu = menu;
+    onClockUpdate();
+}
 
-void ZcHourpaneWidget::setPopup(QWidget* popup) { m_popup = popup; }
+QMenu* ZcHourpaneWidget::contextMenu() const
+{
+    return m_contextMenu;
+}
 
-void ZcHourpaneWidget::updateSkinWidth() {}
+void ZcHourpaneWidget::setPopup(QWidget* popup)
+{
+    m_popup = popup;
+}
+
+QWidget* ZcHourpaneWidget::popup() const
+{
+    return m_popup;
+}
+
+bool ZcHourpaneWidget::setHover(bool on)
+{
+    if (m_hover == on)
+        return false;
+    m_hover = on;
+    update();
+    return true;
+}
+
+bool ZcHourpaneWidget::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning || m_libraryHook;
+}
+
+void ZcHourpaneWidget::setDateTimeSource(DateTimeSource source)
+{
+    s_dateTimeSource = source;
+}
+
+void ZcHourpaneWidget::setHookProgram(const QString& program, const QStringList& extraArguments)
+{
+    hookProgramOverride() = program;
+    hookArgumentsOverride() = program.isEmpty() ? QStringList() : extraArguments;
+}
+
+QDateTime ZcHourpaneWidget::currentDateTime() const
+{
+    return s_dateTimeSource ? s_dateTimeSource() : QDateTime::currentDateTime();
+}
+
+// ---- Starting and stopping the hook --------------------------------------
+
+bool ZcHourpaneWidget::startClock()
+{
+    // The hook is told this window's handle; without a mailbox there is none.
+    if (!m_mailbox.isValid())
+        return false;
+    const QString key = BuiltinNames::registryKey();
+    const QString folder = QCoreApplication::applicationDirPath();
+
+    if (PlatformInfo::isWow64Process()) {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(kQuickEndWait)) {
+                // A hook that keeps ignoring the request would hold the clock forever.
+                if (!m_terminateClock.isValid())
+                    m_terminateClock.start();
+                if (m_terminateClock.elapsed() < kForceEndAfter)
+                    return false;
+                m_process.kill();
+                if (!m_process.waitForFinished(kRestoreInterval))
+                    return false;
+            }
+        }
+        m_terminateClock.invalidate();
+        QString hookPath = folder + QDir::separator() + QStringLiteral("x64");
+        hookPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        Registry::setValue(Registry::CurrentUser, key, QStringLiteral("hookpath"), hookPath);
+        return startHookProcess();
+    }
+
+    if (!m_library.isLoaded() && !m_library.load())
+        return false;
+    QString hookPath = folder;
+    hookPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    Registry::setValue(Registry::CurrentUser, key, QStringLiteral("hookpath"), hookPath);
+    const auto setTapline = reinterpret_cast<SetTaplineFunction>(m_library.resolve("SetTapline"));
+    if (!setTapline || setTapline(nativeHandle()) == 0)
+        return false;
+    m_libraryHook = true;
+    refreshTaskbarLayout();
+    return true;
+}
+
+bool ZcHourpaneWidget::startHookProcess()
+{
+    QString program = hookProgramOverride();
+    QStringList arguments{QString::number(nativeHandle())};
+    if (program.isEmpty())
+        program = QCoreApplication::applicationDirPath() + QStringLiteral("/x64/Tickrunner");
+    else
+        arguments += hookArgumentsOverride();
+    m_process.setProgram(program);
+    m_process.setArguments(arguments);
+    m_process.start();
+    return m_process.waitForStarted(kStartWait);
+}
+
+bool ZcHourpaneWidget::stopClock()
+{
+    forgetHeader();
+    m_clockTimer.stop();
+    // A stopped clock must not start its hook again.
+    m_restoreTimer.stop();
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        return m_process.waitForFinished(kStartWait);
+    }
+    if (m_library.isLoaded()) {
+        const auto unsetTapline = reinterpret_cast<UnsetTaplineFunction>(m_library.resolve("UnsetTapline"));
+        if (!unsetTapline)
+            return false;
+        m_libraryHook = false;
+        return quint8(unsetTapline()) != 0;
+    }
+    return false;
+}
+
+void ZcHourpaneWidget::onRestoreTimerTimeout()
+{
+    startClock();
+}
+
+void ZcHourpaneWidget::forgetHeader()
+{
+    m_header = nullptr;
+    m_blockWindow = 0;
+    m_clockWindow = 0;
+}
+
+// ---- Size ------------------------------------------------------------------
+
+void ZcHourpaneWidget::recomputeSize()
+{
+    m_skinInstance->updateSize();
+    m_size = m_skinInstance->size();
+}
+
+void ZcHourpaneWidget::resizeFrame()
+{
+    if (m_frame.size() == m_size && m_frame.format() == QImage::Format_ARGB32_Premultiplied)
+        return;
+    m_frame = m_size.isValid() && !m_size.isEmpty() ? QImage(m_size, QImage::Format_ARGB32_Premultiplied) : QImage();
+}
+
+void ZcHourpaneWidget::updateSkinWidth()
+{
+    if (!m_header)
+        return;
+    recomputeSize();
+    resizeFrame();
+    publishClockSize();
+    onClockUpdate();
+}
+
+bool ZcHourpaneWidget::publishClockSize()
+{
+    if (!m_header || !m_shared.lock())
+        return false;
+    ZsClockHookHeader* header = ClockHook::header(m_shared.data(), m_shared.size());
+    bool widthWritten = false;
+    bool heightWritten = false;
+    if (header) {
+        if (m_size.width() > 0 && header->clockWidth != m_size.width()) {
+            header->clockWidth = m_size.width();
+            widthWritten = true;
+        }
+        if (m_size.height() > 0 && header->clockHeight != m_size.height()) {
+            header->clockHeight = m_size.height();
+            heightWritten = true;
+        }
+        readClockWindow();
+    }
+    m_shared.unlock();
+
+    // The clock window's handle comes from another process: only a live
+    // window of this user, and never this widget, gets messages.
+    if (m_blockWindow != m_clockWindow) {
+        const WindowHandle window = m_blockWindow;
+        m_clockWindow = window != nativeHandle() && WindowMessages::isWindow(window) ? window : 0;
+        m_blockWindow = m_clockWindow ? window : 0;
+    }
+
+    if (!widthWritten && !heightWritten)
+        return false;
+    refreshTaskbarLayout();
+    if (widthWritten)
+        emit clockWidthUpdated();
+    if (heightWritten)
+        emit clockHeightUpdated();
+    return true;
+}
+
+void ZcHourpaneWidget::readClockWindow()
+{
+    m_blockWindow = ClockHook::clockWindow(m_shared.data(), m_shared.size());
+}
+
+// ---- The hook's messages ----------------------------------------------------
+
+bool ZcHourpaneWidget::winEvent(const ZsWindowMessage& message, LResult* result)
+{
+    switch (message.message) {
+    case ClockHook::WM_CLOCKHOOK_PING:
+        *result = ClockHook::kPingAnswer;
+        return true;
+    case ClockHook::WM_CLOCKHOOK_ATTACH:
+        *result = attach(message.wParam);
+        return true;
+    case ClockHook::WM_CLOCKHOOK_HSIZE:
+    case ClockHook::WM_CLOCKHOOK_VSIZE:
+        *result = m_header ? answerSizeQuestion(message.message == ClockHook::WM_CLOCKHOOK_HSIZE, message.wParam) : 0;
+        return true;
+    case ClockHook::WM_CLOCKHOOK_RBUTTON:
+        if (m_header && m_contextMenu && !m_contextMenu->isVisible())
+            m_contextMenu->popup(ClockHook::unpackPoint(message.lParam));
+        *result = 0;
+        return true;
+    case ClockHook::WM_CLOCKHOOK_LBUTTON:
+        if (m_header && m_popup && !m_popup->isVisible())
+            m_popup->show();
+        *result = 0;
+        return true;
+    case ClockHook::WM_CLOCKHOOK_HOVER:
+        if (m_header)
+            setHover(message.wParam == 1);
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+LResult ZcHourpaneWidget::attach(WParam wParam)
+{
+    // The old view goes with the new attach.
+    forgetHeader();
+    if (!m_shared.attach())
+        return 1;
+    ZsClockHookHeader* header = ClockHook::header(m_shared.data(), m_shared.size());
+    if (!header) {
+        m_shared.detach();
+        return 1;
+    }
+    m_header = header;
+    m_restoreTimer.stop();
+
+    const bool horizontal = wParam == 0;
+    m_skinInstance->setOrientation(horizontal ? 1 : 2);
+    if (m_shared.lock()) {
+        const qint32 thickness = horizontal ? header->clockHeight : header->clockWidth;
+        if (ClockHook::isClockExtent(thickness)) {
+            if (horizontal)
+                m_skinInstance->setHeight(thickness);
+            else
+                m_skinInstance->setWidth(thickness);
+        }
+        m_shared.unlock();
+    }
+    recomputeSize();
+    publishClockSize();
+    resizeFrame();
+    return 0;
+}
+
+LResult ZcHourpaneWidget::answerSizeQuestion(bool horizontal, WParam wParam)
+{
+    m_skinInstance->setOrientation(horizontal ? 1 : 2);
+    if (m_shared.lock()) {
+        const ZsClockHookHeader* header = ClockHook::header(m_shared.data(), m_shared.size());
+        const qint32 thickness = header ? (horizontal ? header->clockHeight : header->clockWidth) : 0;
+        const bool known = ClockHook::isClockExtent(thickness);
+        const int current = horizontal ? m_skinInstance->height() : m_skinInstance->width();
+        if (wParam == 0 && (!known || thickness == current)) {
+            m_shared.unlock();
+            return 0;
+        }
+        if (known) {
+            if (horizontal)
+                m_skinInstance->setHeight(thickness);
+            else
+                m_skinInstance->setWidth(thickness);
+        }
+        m_shared.unlock();
+    }
+    recomputeSize();
+    resizeFrame();
+    publishClockSize();
+    onClockUpdate();
+    const int answer = horizontal ? m_size.width() : m_size.height();
+    return answer > 0 ? answer : 0;
+}
+
+// ---- Frames -----------------------------------------------------------------
+
+void ZcHourpaneWidget::onClockUpdate()
+{
+    QCoreApplication::processEvents();
+    if (!m_header)
+        return;
+
+    const bool animated = m_skinInstance->animationEffect() != 0 || m_skinInstance->underwaterEffect();
+    const int interval = animated ? kAnimatedFrameInterval : kFrameInterval;
+    if (m_clockTimer.interval() != interval) {
+        // The tick that switches the interval draws nothing.
+        if (m_clockTimer.isActive())
+            m_clockTimer.start(interval);
+        else
+            m_clockTimer.setInterval(interval);
+        return;
+    }
+
+    publishClockSize();
+    if (m_frame.isNull())
+        return;
+
+    // A list of this nesting level, reused from frame to frame.
+    QVector<QRect> rects;
+    if (!m_spareRects.isEmpty()) {
+        rects.swap(m_spareRects.last());
+        m_spareRects.removeLast();
+    }
+    rects.clear();
+
+    m_frame.fill(0);
+    QPainter painter(&m_frame);
+    const QList<QRect> drawn = m_skinInstance->draw(QVariant(currentDateTime()), &painter, false, false);
+    for (const QRect& rect : drawn)
+        rects.append(rect);
+    paintHoverLight(&painter, rects);
+    painter.end();
+    mergeDirtyRects(rects);
+
+    const qsizetype frameBytes = m_frame.sizeInBytes();
+    if (frameBytes != 0)
+        publishFrame(rects, frameBytes);
+
+    rects.clear();
+    m_spareRects.append(QVector<QRect>());
+    m_spareRects.last().swap(rects);
+}
+
+void ZcHourpaneWidget::paintHoverLight(QPainter* painter, QVector<QRect>& rects)
+{
+    const int w = m_size.width();
+    const int h = m_size.height();
+    const int lw = m_light.width();
+    const int lh = m_light.height();
+    const QRect lightRect((w - lw) / 2, h - lh, lw, lh);
+    if (m_hover) {
+        if (m_edgeHeight != h) {
+            // The brushes are rebuilt only when the clock's height changes.
+            m_edgeHeight = h;
+            m_darkEdge.setStart(0, 0);
+            m_darkEdge.setFinalStop(0, h);
+            m_darkBrush = QBrush(m_darkEdge);
+            m_lightEdge.setStart(0, 0);
+            m_lightEdge.setFinalStop(0, h);
+            m_lightBrush = QBrush(m_lightEdge);
+        }
+        painter->save();
+        painter->fillRect(QRect(2, 0, 1, h), m_darkBrush);
+        painter->fillRect(QRect(w - 3, 0, 1, h), m_darkBrush);
+        painter->fillRect(QRect(3, 0, 1, h), m_lightBrush);
+        painter->fillRect(QRect(w - 4, 0, 1, h), m_lightBrush);
+        painter->drawImage(lightRect.topLeft(), m_light);
+        painter->restore();
+        m_lightDrawn = true;
+    } else if (m_lightDrawn) {
+        // The light's place, once, without it.
+        m_lightDrawn = false;
+    } else {
+        return;
+    }
+    rects.append(QRect(2, 0, 3, h));
+    rects.append(QRect(w - 4, 0, 3, h));
+    rects.append(lightRect);
+}
+
+void ZcHourpaneWidget::mergeDirtyRects(QVector<QRect>& rects)
+{
+    const int n = rects.size();
+    if (n <= 1)
+        return;
+    QVarLengthArray<bool, 64> dropped(n);
+    for (int i = 0; i < n; ++i)
+        dropped[i] = rects.at(i).isNull();
+    // Containment is tested on the input rectangles; QRect::contains is false
+    // for null rectangles either way round.
+    for (int i = 0; i < n; ++i) {
+        const QRect& a = rects.at(i);
+        for (int j = i + 1; j < n; ++j) {
+            const QRect& b = rects.at(j);
+            if (a.contains(b, false))
+                dropped[j] = true;
+            else if (b.contains(a, false))
+                dropped[i] = true;
+        }
+    }
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (!dropped[i])
+            rects[kept++] = rects.at(i);
+    rects.resize(kept);
+}
+
+void ZcHourpaneWidget::publishFrame(const QVector<QRect>& rects, qsizetype frameBytes)
+{
+    // Rectangles too large for the pixel area go in bands that fit: whole
+    // rows where a row fits, else columns of rows.
+    const int maxPixels = ClockHook::kPixelAreaSize / 4;
+    bool replaced = false;
+    for (const QRect& dirty : rects) {
+        const QRect rect = dirty.intersected(m_frame.rect());
+        if (rect.isEmpty())
+            continue;
+        const int columns = qMin(rect.width(), maxPixels);
+        for (int x = rect.left(); x <= rect.right() && !replaced; x += columns) {
+            const int width = qMin(columns, rect.right() - x + 1);
+            const int rows = qMax(1, maxPixels / width);
+            for (int y = rect.top(); y <= rect.bottom(); y += rows) {
+                const ZePublishResult result =
+                    publishRect(QRect(x, y, width, qMin(rows, rect.bottom() - y + 1)), frameBytes);
+                if (result == Detached)
+                    return;
+                if (result == FrameReplaced) {
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (replaced)
+            break;
+    }
+
+    if (!m_header)
+        return;
+    if (sendMessage(m_clockWindow, ClockHook::WM_CLOCKHOOK_PING) != ClockHook::kPingAnswer) {
+        forgetHeader();
+        m_restoreTimer.start(kRestoreInterval);
+    }
+}
+
+ZcHourpaneWidget::ZePublishResult ZcHourpaneWidget::publishRect(const QRect& rect, qsizetype frameBytes)
+{
+    if (!m_header)
+        return Detached;
+    if (m_shared.lock()) {
+        // A size question served during the last repaint replaced the frame.
+        if (m_frame.sizeInBytes() != frameBytes) {
+            m_shared.unlock();
+            return FrameReplaced;
+        }
+        ClockHook::publishRect(m_shared.data(), m_shared.size(), m_frame, rect);
+        m_shared.unlock();
+    }
+    const WindowHandle window = m_clockWindow;
+    invalidateRect(window, rect, false);
+    sendMessage(window, WM_PAINT);
+    return m_header ? Published : Detached;
+}

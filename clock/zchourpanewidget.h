@@ -1,45 +1,171 @@
 #ifndef ZCHOURPANEWIDGET_H
 #define ZCHOURPANEWIDGET_H
 
+#include "windowmessages.h"
+#include "zcsharedmemory.h"
+#include "zsclockhookheader.h"
+
+#include <QBrush>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLibrary>
+#include <QLinearGradient>
+#include <QPointer>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 class QMenu;
+class QPainter;
+class ZcHourpaneSkin;
+class ZcHourpaneSkinInstance;
 
-// The process-wide taskbar clock. Never shown: it renders the clock for the
-// taskbar companion.
+// The process-wide taskbar clock. Never shown: it renders the clock face of
+// the current skin into an off-screen frame, hands the changed rectangles to
+// the taskbar companion (the hook side) through the shared clock block and
+// answers the hook's messages (clicks, hover, size questions) that reach its
+// mailbox.
+//
+// Frames run every 200 ms, 40 ms while an animation or the underwater effect
+// is on. A hook that stops answering the ping is started again every second.
+// GUI thread only.
 class ZcHourpaneWidget : public QWidget
 {
     Q_OBJECT
+
 public:
+    // Created on the first call, never destroyed.
     static ZcHourpaneWidget* instance();
 
+    // Starts the hook process (or re-attaches the hook library); false when it
+    // could not be started. The hook attaches later with its own message.
     bool startClock();
+    // Detaches, stops the frames and ends the hook; true when it ended.
     bool stopClock();
 
+    // The widget never deletes a skin. A name unknown to the catalogue leaves
+    // the clock without a skin.
+    void setSkin(ZcHourpaneSkin* skin);
     void setSkin(const QString& name);
+    ZcHourpaneSkin* skin() const { return m_skin; }
+    ZcHourpaneSkinInstance* skinInstance() const { return m_skinInstance; }
+    // The name last given to setSkin; empty after setSkin with a skin object.
     QString skinName() const { return m_skinName; }
-    void setContextMenu(QMenu* menu);
-    QMenu* contextMenu() const { return m_contextMenu; }
-    void setPopup(QWidget* popup);
-    QWidget* popup() const { return m_popup; }
 
-    bool isRunning() const { return m_running; }
+    // Not owned. Setting another menu draws a frame at once.
+    void setContextMenu(QMenu* menu);
+    QMenu* contextMenu() const;
+    // Not owned; shown on a left click in the clock.
+    void setPopup(QWidget* popup);
+    QWidget* popup() const;
+
+    // True when the value changed; the next frame draws or removes the light.
+    bool setHover(bool on);
+    bool hover() const { return m_hover; }
+
+    // Writes the clock's size into the block while attached; true when it
+    // changed (the taskbar is then laid out again). Sizes of 0 or less are
+    // never written.
+    bool publishClockSize();
+
+    // Drops every rectangle that another one of the list contains (of equal
+    // ones the first stays) and the null rectangles; a single rectangle is
+    // kept as it is. In place, without allocating.
+    static void mergeDirtyRects(QVector<QRect>& rects);
+
+    // The handle of the widget's window, handed to the hook in decimal.
+    WindowMessages::WindowHandle nativeHandle() const { return m_mailbox.handle(); }
+    bool isAttached() const { return m_header != nullptr; }
+    // The hook process runs (or the hook library is in place).
+    bool isRunning() const;
+    QSize clockSize() const { return m_size; }
+    const QImage& frame() const { return m_frame; }
+
+    // ---- Test seams -----------------------------------------------------
+    // The time a frame shows; nullptr restores the system clock.
+    typedef QDateTime (*DateTimeSource)();
+    static void setDateTimeSource(DateTimeSource source);
+    // The hook process file and arguments added after the window handle; an
+    // empty program restores "x64/Tickrunner" in the program's folder.
+    static void setHookProgram(const QString& program, const QStringList& extraArguments = QStringList());
 
 signals:
     void clockWidthUpdated();
     void clockHeightUpdated();
 
 public slots:
+    // Measures the clock again, publishes its size and draws a frame; only
+    // while a hook is attached.
     void updateSkinWidth();
 
+private slots:
+    void onClockUpdate();
+    void onRestoreTimerTimeout();
+
 private:
+    friend class HourpaneWidgetProbe;
+
+    enum ZePublishResult { Published, FrameReplaced, Detached };
+
     ZcHourpaneWidget();
+    ~ZcHourpaneWidget() override;
+
+    // The hook's messages (the native-event handler).
+    bool winEvent(const WindowMessages::ZsWindowMessage& message, WindowMessages::LResult* result);
+    WindowMessages::LResult attach(WindowMessages::WParam wParam);
+    WindowMessages::LResult answerSizeQuestion(bool horizontal, WindowMessages::WParam wParam);
+
+    void forgetHeader();
+    void recomputeSize();
+    // A frame of the clock's size; the current one is kept when it has that size.
+    void resizeFrame();
+    void paintHoverLight(QPainter* painter, QVector<QRect>& rects);
+    // Publishes rects of the frame (noted frameBytes in size) and pings.
+    void publishFrame(const QVector<QRect>& rects, qsizetype frameBytes);
+    ZePublishResult publishRect(const QRect& rect, qsizetype frameBytes);
+    // Takes the clock window's handle from the block (the lock is held).
+    void readClockWindow();
+    bool startHookProcess();
+    QDateTime currentDateTime() const;
+
+    ZcSharedMemory m_shared;
+    ZsClockHookHeader* m_header = nullptr;
+    QProcess m_process;
+    QLibrary m_library;
+    ZcHourpaneSkin* m_skin = nullptr;
+    ZcHourpaneSkinInstance* m_skinInstance = nullptr;
+    QImage m_frame;
+    QSize m_size;
+    QTimer m_clockTimer;
+    QTimer m_restoreTimer;
+    QPointer<QMenu> m_contextMenu;
+    QPointer<QWidget> m_popup;
+    bool m_hover = false;
+    bool m_lightDrawn = false;
+    QImage m_light;
+    QLinearGradient m_darkEdge;
+    QLinearGradient m_lightEdge;
+    QBrush m_darkBrush;
+    QBrush m_lightBrush;
+    int m_edgeHeight = -1;
 
     QString m_skinName;
-    QMenu* m_contextMenu = nullptr;
-    QWidget* m_popup = nullptr;
-    bool m_running = false;
+    ZcMailbox m_mailbox;
+    // The block's clock window as last read, and the last one found valid.
+    WindowMessages::WindowHandle m_blockWindow = 0;
+    WindowMessages::WindowHandle m_clockWindow = 0;
+    bool m_libraryHook = false;
+    // Since when a hook process ignores the polite terminate.
+    QElapsedTimer m_terminateClock;
+    // Rectangle lists of the frames in progress (a size question can nest a
+    // frame in another), kept for reuse.
+    QVector<QVector<QRect>> m_spareRects;
 };
 
 #endif

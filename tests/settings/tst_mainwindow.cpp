@@ -2,6 +2,7 @@
 #include "zcdatafolder.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
+#include "testsupport.h"
 #include "zcxmlserializer.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanup();
     void constructionHandsTheClockItsMenu();
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
@@ -22,6 +25,17 @@ private slots:
 private:
     QCA::Initializer m_crypto;
 };
+
+void TestMainWindow::initTestCase()
+{
+    // The clock's companion lives in the program folder, not beside this test.
+    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+}
+
+void TestMainWindow::cleanup()
+{
+    ZcHourpaneWidget::instance()->stopClock();
+}
 
 void TestMainWindow::constructionHandsTheClockItsMenu()
 {

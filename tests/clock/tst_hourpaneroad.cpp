@@ -1,0 +1,126 @@
+#include "hourpanewidgetprobe.h"
+#include "zcskinmanager.h"
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtCrypto>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace WindowMessages;
+using namespace ClockHook;
+
+// The whole road: the clock widget starts the real taskbar companion (in its
+// scripted mode), which attaches, asks the size and shows the frames.
+class TstHourpaneRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startAttachAndFrames();
+    void rightClickReachesTheMenu();
+    void killedCompanionIsRestarted();
+    void stopEndsTheCompanion();
+
+private:
+    QCA::Initializer m_crypto;
+    QTemporaryDir m_dir;
+    ZcHourpaneWidget* m_clock = nullptr;
+    QMenu* m_menu = nullptr;
+};
+
+void TstHourpaneRoad::initTestCase()
+{
+    HourpaneTest::prepare();
+    QVERIFY(m_dir.isValid());
+    QFile script(m_dir.filePath(QStringLiteral("road.script")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("# times from the first size answer\n"
+                 "1000 snapshot " + QFile::encodeName(m_dir.filePath(QStringLiteral("clock.png"))) + "\n"
+                 "1200 click right 150 120\n");
+    script.close();
+    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + QStringLiteral("/x64/Tickrunner"),
+                                     {QStringLiteral("--script"), script.fileName()});
+
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    m_clock = ZcHourpaneWidget::instance();
+    m_clock->setSkin(QStringLiteral("Default"));
+    QVERIFY(m_clock->skin());
+    m_menu = new QMenu;
+    m_menu->addAction(QStringLiteral("Exit"));
+    m_clock->setContextMenu(m_menu);
+}
+
+void TstHourpaneRoad::cleanupTestCase()
+{
+    m_clock->stopClock();
+    m_clock->setContextMenu(nullptr);
+    delete m_menu;
+    ZcHourpaneWidget::setHookProgram(QString());
+}
+
+void TstHourpaneRoad::startAttachAndFrames()
+{
+    QVERIFY(m_clock->startClock());
+    QVERIFY(m_clock->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 10000);
+    // The companion's strip is 40 pixels thick; the clock takes its height.
+    QTRY_COMPARE_WITH_TIMEOUT(m_clock->clockSize().height(), 40, 10000);
+    QCOMPARE(m_clock->skinInstance()->orientation(), 1);
+    QVERIFY(m_clock->clockSize().width() > 40);
+
+    // The companion's picture of the clock is the program's frame, pixel for pixel.
+    QImage snapshot;
+    const QString path = m_dir.filePath(QStringLiteral("clock.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && snapshot.load(path), 10000);
+    QCOMPARE(snapshot.size(), m_clock->clockSize());
+    QCOMPARE(snapshot.convertToFormat(QImage::Format_ARGB32), m_clock->frame().convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(m_clock->isAttached());
+}
+
+void TstHourpaneRoad::rightClickReachesTheMenu()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_menu->isVisible(), 10000);
+    QCOMPARE(m_menu->pos(), QPoint(150, 120));
+    m_menu->hide();
+}
+
+void TstHourpaneRoad::killedCompanionIsRestarted()
+{
+    const qint64 old = HourpaneWidgetProbe::process(m_clock).processId();
+    QVERIFY(old > 0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(::kill(pid_t(old), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_clock->isAttached(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 10000);
+    const qint64 restartedAfter = clock.elapsed();
+    const qint64 now = HourpaneWidgetProbe::process(m_clock).processId();
+    QVERIFY(now > 0 && now != old);
+    qInfo("attached to a new companion %lld ms after the kill", restartedAfter);
+    // One failed ping, one second of waiting, a start.
+    QVERIFY2(restartedAfter < 4000, qPrintable(QString::number(restartedAfter)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_clock->clockSize().height(), 40, 10000);
+}
+
+void TstHourpaneRoad::stopEndsTheCompanion()
+{
+    QVERIFY(m_clock->stopClock());
+    QVERIFY(!m_clock->isRunning());
+    QVERIFY(!m_clock->isAttached());
+    ZcSharedMemory probe(kBlockName);
+    QVERIFY(!probe.attach());
+    QCOMPARE(findWindow(QStringLiteral("TrayClockWClass")), WindowHandle(0));
+    QCOMPARE(findWindow(QStringLiteral("Shell_TrayWnd")), WindowHandle(0));
+    // Stopped for good: no hook is started again.
+    QTest::qWait(1500);
+    QVERIFY(!m_clock->isRunning());
+}
+
+QTEST_MAIN(TstHourpaneRoad)
+#include "tst_hourpaneroad.moc"

@@ -1,0 +1,627 @@
+#include "hourpanewidgetprobe.h"
+#include "registry.h"
+#include "builtinnames.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QtTest>
+
+using namespace WindowMessages;
+using namespace ClockHook;
+
+Q_DECLARE_METATYPE(QVector<QRect>)
+
+// The clock widget's side of the hook protocol, against a hook in this process.
+class TstHourpaneWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void attachWithoutBlock();
+    void pingWhileDetached();
+    void attach_data();
+    void attach();
+    void sizeQuestion_data();
+    void sizeQuestion();
+    void frameIntervalFollowsTheOptions();
+    void rectanglesThenOnePing();
+    void nestedSizeQuestion_data();
+    void nestedSizeQuestion();
+    void wrongPingAnswerRestarts_data();
+    void wrongPingAnswerRestarts();
+    void clockWindowMustBeLive_data();
+    void clockWindowMustBeLive();
+    void mergeDirtyRects_data();
+    void mergeDirtyRects();
+    void tallRectangleInBands_data();
+    void tallRectangleInBands();
+    void hoverLight();
+    void clicks();
+    void contextMenuChangeDrawsAFrame();
+    void noSizeIsPublishedWithoutASkin();
+    void hookIgnoringTerminateIsKilled();
+
+private:
+    // Attaches the widget horizontally at the height and holds its timer.
+    void attachAt(int height);
+
+    ZcHourpaneWidget* m_clock = nullptr;
+    FakeHook* m_hook = nullptr;
+    ZcHourpaneSkin* m_skin = nullptr;
+};
+
+void TstHourpaneWidget::initTestCase()
+{
+    HourpaneTest::prepare();
+    m_skin = HourpaneTest::makeSkin();
+}
+
+void TstHourpaneWidget::init()
+{
+    m_clock = HourpaneWidgetProbe::create();
+    QVERIFY(m_clock->nativeHandle() != 0);
+    m_clock->setSkin(m_skin);
+    m_hook = new FakeHook;
+    m_hook->clock = m_clock;
+}
+
+void TstHourpaneWidget::cleanup()
+{
+    HourpaneWidgetProbe::destroy(m_clock);
+    m_clock = nullptr;
+    delete m_hook;
+    m_hook = nullptr;
+}
+
+void TstHourpaneWidget::attachAt(int height)
+{
+    QVERIFY(m_hook->create(height));
+    QCOMPARE(m_hook->attach(m_clock), LResult(0));
+    QVERIFY(m_clock->isAttached());
+    HourpaneWidgetProbe::holdTimer(m_clock);
+}
+
+void TstHourpaneWidget::attachWithoutBlock()
+{
+    QCOMPARE(m_hook->attach(m_clock), LResult(1));
+    QVERIFY(!m_clock->isAttached());
+    // Detached, the other messages do nothing.
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HSIZE, 1), LResult(0));
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HOVER, 1), LResult(0));
+    QVERIFY(!m_clock->hover());
+    // Unknown messages are left alone (answered 0 by the mailbox).
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_USER + 1), LResult(0));
+}
+
+void TstHourpaneWidget::pingWhileDetached()
+{
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_PING), kPingAnswer);
+    attachAt(40);
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_PING), kPingAnswer);
+}
+
+void TstHourpaneWidget::attach_data()
+{
+    QTest::addColumn<WParam>("wParam");
+    QTest::addColumn<int>("clockHeight");
+    QTest::addColumn<int>("clockWidth");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("length"); // the instance's height (horizontal) or width (vertical)
+
+    QTest::newRow("horizontal, 30 high") << WParam(0) << 30 << 0 << 1 << 30;
+    QTest::newRow("horizontal, 40 high") << WParam(0) << 40 << 0 << 1 << 40;
+    QTest::newRow("vertical, 90 wide") << WParam(1) << 0 << 90 << 2 << 90;
+    // Thickness outside 1..4096 is not taken: the first height (38) stays.
+    QTest::newRow("height 0") << WParam(0) << 0 << 0 << 1 << 38;
+    QTest::newRow("height -5") << WParam(0) << -5 << 0 << 1 << 38;
+    QTest::newRow("height 5000") << WParam(0) << 5000 << 0 << 1 << 38;
+}
+
+void TstHourpaneWidget::attach()
+{
+    QFETCH(WParam, wParam);
+    QFETCH(int, clockHeight);
+    QFETCH(int, clockWidth);
+    QFETCH(int, orientation);
+    QFETCH(int, length);
+
+    QSignalSpy widthSpy(m_clock, &ZcHourpaneWidget::clockWidthUpdated);
+    QSignalSpy heightSpy(m_clock, &ZcHourpaneWidget::clockHeightUpdated);
+    QVERIFY(m_hook->create(clockHeight, clockWidth));
+    QCOMPARE(m_hook->attach(m_clock, wParam), LResult(0));
+    QVERIFY(m_clock->isAttached());
+
+    ZcHourpaneSkinInstance* options = m_clock->skinInstance();
+    QCOMPARE(options->orientation(), orientation);
+    QCOMPARE(orientation == 1 ? options->height() : options->width(), length);
+    const QSize size = m_clock->clockSize();
+    QCOMPARE(orientation == 1 ? size.height() : size.width(), length);
+    QVERIFY(size.width() > 0 && size.height() > 0);
+    QCOMPARE(m_clock->frame().size(), size);
+    QCOMPARE(m_clock->frame().format(), QImage::Format_ARGB32_Premultiplied);
+
+    // The clock's size is in the block, the taskbar was laid out again and
+    // nothing was drawn yet.
+    const ZsClockHookHeader h = m_hook->header();
+    QCOMPARE(QSize(h.clockWidth, h.clockHeight), size);
+    QCOMPARE(m_hook->relayouts, 2);
+    QCOMPARE(widthSpy.count(), h.clockWidth != clockWidth ? 1 : 0);
+    QCOMPARE(heightSpy.count(), h.clockHeight != clockHeight ? 1 : 0);
+    QVERIFY(m_hook->events.isEmpty());
+}
+
+void TstHourpaneWidget::sizeQuestion_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<WParam>("wParam");
+    QTest::addColumn<int>("thickness"); // written by the hook before asking
+    QTest::addColumn<bool>("answered"); // a size, a new measure and a frame
+
+    QTest::newRow("same height") << true << WParam(0) << 40 << false;
+    QTest::newRow("same height, forced") << true << WParam(1) << 40 << true;
+    QTest::newRow("height 0") << true << WParam(0) << 0 << false;
+    QTest::newRow("height 5000") << true << WParam(0) << 5000 << false;
+    QTest::newRow("height 5000, forced") << true << WParam(1) << 5000 << true;
+    QTest::newRow("new height") << true << WParam(0) << 30 << true;
+    QTest::newRow("vertical, new width") << false << WParam(0) << 100 << true;
+}
+
+void TstHourpaneWidget::sizeQuestion()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(WParam, wParam);
+    QFETCH(int, thickness);
+    QFETCH(bool, answered);
+
+    attachAt(40);
+    const QSize before = m_clock->clockSize();
+    if (horizontal)
+        m_hook->setThickness(thickness, before.width());
+    else
+        m_hook->setThickness(before.height(), thickness);
+    m_hook->relayouts = 0;
+
+    const LResult answer =
+        sendMessage(m_clock->nativeHandle(), horizontal ? WM_CLOCKHOOK_HSIZE : WM_CLOCKHOOK_VSIZE, wParam);
+    const QSize after = m_clock->clockSize();
+    const bool known = thickness >= 1 && thickness <= 4096;
+    if (!answered) {
+        QCOMPARE(answer, LResult(0));
+        QCOMPARE(after, before);
+        QVERIFY(m_hook->events.isEmpty());
+        return;
+    }
+    QCOMPARE(answer, LResult(horizontal ? after.width() : after.height()));
+    ZcHourpaneSkinInstance* options = m_clock->skinInstance();
+    QCOMPARE(options->orientation(), horizontal ? 1 : 2);
+    QCOMPARE(horizontal ? after.height() : after.width(), known ? thickness : 40);
+    QCOMPARE(m_clock->frame().size(), after);
+    // The size stands in the block again and a frame was drawn at once.
+    const ZsClockHookHeader h = m_hook->header();
+    QCOMPARE(QSize(h.clockWidth, h.clockHeight), after);
+    QVERIFY(m_hook->count(WM_CLOCKHOOK_PING) == 1);
+}
+
+void TstHourpaneWidget::frameIntervalFollowsTheOptions()
+{
+    QVERIFY(m_hook->create(40));
+    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 40);
+    QVERIFY(HourpaneWidgetProbe::clockTimer(m_clock).isActive());
+    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).timerType(), Qt::PreciseTimer);
+    QCOMPARE(m_hook->attach(m_clock), LResult(0));
+    HourpaneWidgetProbe::clockTimer(m_clock).stop();
+    HourpaneWidgetProbe::clockTimer(m_clock).setInterval(40);
+
+    // Not animated: the first tick only switches to 200 ms.
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 200);
+    QVERIFY(m_hook->events.isEmpty());
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+
+    // An animation switches back to 40 ms, again without drawing.
+    m_clock->skinInstance()->setAnimationEffect(2);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 40);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    m_clock->skinInstance()->setAnimationEffect(0);
+    m_clock->skinInstance()->setUnderwaterEffect(true);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 40);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 2);
+    m_clock->skinInstance()->setUnderwaterEffect(false);
+}
+
+void TstHourpaneWidget::rectanglesThenOnePing()
+{
+    attachAt(40);
+    QImage& frame = HourpaneWidgetProbe::frame(m_clock);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qPremultiply(qRgba(x * 3, y * 5, 77, x % 3 ? 255 : 100)));
+    const QVector<QRect> rects{QRect(0, 0, 10, 10), QRect(20, 5, 7, 30), QRect(frame.width() - 4, 0, 4, 40)};
+    HourpaneWidgetProbe::publish(m_clock, rects);
+
+    QCOMPARE(m_hook->events.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(m_hook->events.at(i).message, unsigned(WM_PAINT));
+        QCOMPARE(m_hook->events.at(i).rect, rects.at(i));
+        QVERIFY(m_hook->events.at(i).pixelsMatch);
+    }
+    QCOMPARE(m_hook->events.at(3).message, unsigned(WM_CLOCKHOOK_PING));
+    const ZsClockHookHeader h = m_hook->header();
+    QCOMPARE(h.depth, 32);
+    QCOMPARE(h.alpha, 255);
+    QCOMPARE(int(h.ready), 1);
+
+    // No rectangle: the ping alone.
+    m_hook->events.clear();
+    HourpaneWidgetProbe::publish(m_clock, {});
+    QCOMPARE(m_hook->events.size(), 1);
+    QCOMPARE(m_hook->events.at(0).message, unsigned(WM_CLOCKHOOK_PING));
+}
+
+void TstHourpaneWidget::nestedSizeQuestion_data()
+{
+    QTest::addColumn<int>("newHeight");
+    QTest::addColumn<bool>("outerGoesOn");
+
+    // The frame was replaced by one of another size: the rest is dropped.
+    QTest::newRow("new size") << 30 << false;
+    // The same size: the frame in progress is still the clock's picture.
+    QTest::newRow("same size") << 40 << true;
+}
+
+void TstHourpaneWidget::nestedSizeQuestion()
+{
+    QFETCH(int, newHeight);
+    QFETCH(bool, outerGoesOn);
+
+    attachAt(40);
+    const QSize before = m_clock->clockSize();
+    const QVector<QRect> outer{QRect(0, 0, 5, 5), QRect(10, 0, 5, 5), QRect(20, 0, 5, 5)};
+    LResult nestedAnswer = -1;
+    m_hook->onPaint = [&](int index) {
+        if (index != 0)
+            return;
+        m_hook->setThickness(newHeight, before.width());
+        nestedAnswer = sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HSIZE, 1);
+    };
+    HourpaneWidgetProbe::publish(m_clock, outer);
+    m_hook->onPaint = nullptr;
+
+    QCOMPARE(nestedAnswer, LResult(m_clock->clockSize().width()));
+    QCOMPARE(m_clock->clockSize().height(), newHeight);
+    const QVector<QRect> painted = m_hook->paintedRects();
+    QCOMPARE(painted.first(), outer.at(0));
+    // The nested frame published its own rectangles and pinged; then the outer pinged.
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 2);
+    QCOMPARE(m_hook->events.last().message, unsigned(WM_CLOCKHOOK_PING));
+    QCOMPARE(painted.contains(outer.at(1)), outerGoesOn);
+    QCOMPARE(painted.contains(outer.at(2)), outerGoesOn);
+    if (outerGoesOn)
+        QCOMPARE(painted.mid(painted.size() - 2), outer.mid(1));
+    for (const FakeHook::ZsEvent& e : qAsConst(m_hook->events))
+        if (e.message == WM_PAINT)
+            QVERIFY(e.pixelsMatch);
+}
+
+void TstHourpaneWidget::wrongPingAnswerRestarts_data()
+{
+    QTest::addColumn<LResult>("answer");
+    QTest::addColumn<bool>("windowGone");
+
+    QTest::newRow("answer 0") << LResult(0) << false;
+    QTest::newRow("answer 776") << LResult(776) << false;
+    QTest::newRow("window gone") << kPingAnswer << true;
+}
+
+void TstHourpaneWidget::wrongPingAnswerRestarts()
+{
+    QFETCH(LResult, answer);
+    QFETCH(bool, windowGone);
+
+    attachAt(40);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    QVERIFY(m_clock->isAttached());
+    QVERIFY(!HourpaneWidgetProbe::restoreTimer(m_clock).isActive());
+
+    m_hook->pingAnswer = answer;
+    if (windowGone)
+        m_hook->setWindowInBlock(0x7fff0001);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QVERIFY(!m_clock->isAttached());
+    QTimer& restore = HourpaneWidgetProbe::restoreTimer(m_clock);
+    QVERIFY(restore.isActive());
+    QCOMPARE(restore.interval(), 1000);
+    QVERIFY(!restore.isSingleShot());
+
+    // Detached, a tick draws nothing.
+    const int events = m_hook->events.size();
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(m_hook->events.size(), events);
+
+    // A second later the hook is started again: its folder is written first
+    // (the hook process itself does not exist beside this test).
+    const QString key = BuiltinNames::registryKey();
+    Registry::removeValue(Registry::CurrentUser, key, "hookpath");
+    QTRY_VERIFY_WITH_TIMEOUT(Registry::contains(Registry::CurrentUser, key, "hookpath"), 3000);
+    QString expected = QCoreApplication::applicationDirPath() + "/x64";
+    expected.replace('/', '\\');
+    QCOMPARE(Registry::value(Registry::CurrentUser, key, "hookpath").toString(), expected);
+    QVERIFY(restore.isActive());
+
+    // The hook's attach ends the restoring.
+    m_hook->setWindowInBlock(m_hook->window.handle());
+    m_hook->pingAnswer = kPingAnswer;
+    QCOMPARE(m_hook->attach(m_clock), LResult(0));
+    QVERIFY(!restore.isActive());
+}
+
+void TstHourpaneWidget::clockWindowMustBeLive_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("no window") << 0;
+    QTest::newRow("no such window") << 1;
+    QTest::newRow("the clock widget itself") << 2;
+}
+
+void TstHourpaneWidget::clockWindowMustBeLive()
+{
+    QFETCH(int, window);
+
+    attachAt(40);
+    const WindowHandle handles[] = {0, WindowHandle((99999u << 10) | 5), m_clock->nativeHandle()};
+    m_hook->setWindowInBlock(handles[window]);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QVERIFY(m_hook->events.isEmpty());
+    QVERIFY(!m_clock->isAttached());
+    QVERIFY(HourpaneWidgetProbe::restoreTimer(m_clock).isActive());
+}
+
+void TstHourpaneWidget::mergeDirtyRects_data()
+{
+    QTest::addColumn<QVector<QRect>>("input");
+    QTest::addColumn<QVector<QRect>>("merged");
+
+    const QRect a(0, 0, 100, 40);
+    const QRect b(10, 10, 5, 5);
+    const QRect c(200, 0, 10, 10);
+    const QRect overlap(90, 30, 30, 30);
+    const QRect edge(0, 0, 100, 1); // on A's border, inside it
+
+    QTest::newRow("[A, B in A]") << QVector<QRect>{a, b} << QVector<QRect>{a};
+    QTest::newRow("[B in A, A]") << QVector<QRect>{b, a} << QVector<QRect>{a};
+    QTest::newRow("[A, A]") << QVector<QRect>{a, a} << QVector<QRect>{a};
+    QTest::newRow("[A, null]") << QVector<QRect>{a, QRect()} << QVector<QRect>{a};
+    QTest::newRow("[null, A]") << QVector<QRect>{QRect(), a} << QVector<QRect>{a};
+    QTest::newRow("[null]: one stays as it is") << QVector<QRect>{QRect()} << QVector<QRect>{QRect()};
+    QTest::newRow("[null, null]") << QVector<QRect>{QRect(), QRect()} << QVector<QRect>{};
+    QTest::newRow("empty") << QVector<QRect>{} << QVector<QRect>{};
+    QTest::newRow("disjoint stay in order") << QVector<QRect>{c, a} << QVector<QRect>{c, a};
+    QTest::newRow("overlapping stay") << QVector<QRect>{a, overlap} << QVector<QRect>{a, overlap};
+    QTest::newRow("border included") << QVector<QRect>{edge, a} << QVector<QRect>{a};
+    QTest::newRow("[B, C, A, B]") << QVector<QRect>{b, c, a, b} << QVector<QRect>{c, a};
+    QTest::newRow("[A, B, A]: the first A stays") << QVector<QRect>{a, b, a} << QVector<QRect>{a};
+}
+
+void TstHourpaneWidget::mergeDirtyRects()
+{
+    QFETCH(QVector<QRect>, input);
+    QFETCH(QVector<QRect>, merged);
+
+    ZcHourpaneWidget::mergeDirtyRects(input);
+    QCOMPARE(input, merged);
+}
+
+void TstHourpaneWidget::tallRectangleInBands_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QVector<QRect>>("bands");
+
+    // 4096 * 4 bytes a row: 512 rows fit the pixel area.
+    QTest::newRow("4096 x 600") << QSize(4096, 600) << QRect(0, 0, 4096, 600)
+                                << QVector<QRect>{QRect(0, 0, 4096, 512), QRect(0, 512, 4096, 88)};
+    QTest::newRow("exactly two bands") << QSize(4096, 1100) << QRect(0, 76, 4096, 1024)
+                                       << QVector<QRect>{QRect(0, 76, 4096, 512), QRect(0, 588, 4096, 512)};
+    QTest::newRow("fits as it is") << QSize(4096, 600) << QRect(0, 0, 4096, 512)
+                                   << QVector<QRect>{QRect(0, 0, 4096, 512)};
+    // Outside the frame is nothing to publish.
+    QTest::newRow("clipped to the frame") << QSize(100, 40) << QRect(-10, -10, 30, 100)
+                                          << QVector<QRect>{QRect(0, 0, 20, 40)};
+    QTest::newRow("outside the frame") << QSize(100, 40) << QRect(100, 0, 10, 10) << QVector<QRect>{};
+}
+
+void TstHourpaneWidget::tallRectangleInBands()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(QRect, rect);
+    QFETCH(QVector<QRect>, bands);
+
+    attachAt(40);
+    QImage& frame = HourpaneWidgetProbe::frame(m_clock);
+    frame = QImage(frameSize, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < frame.height(); ++y) {
+        quint32* line = reinterpret_cast<quint32*>(frame.scanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            line[x] = 0xff000000u | quint32(x * 7919 + y * 104729);
+    }
+    const WindowHandle window = m_hook->windowInBlock();
+    HourpaneWidgetProbe::publish(m_clock, {rect});
+
+    QCOMPARE(m_hook->paintedRects(), bands);
+    for (const FakeHook::ZsEvent& e : qAsConst(m_hook->events))
+        if (e.message == WM_PAINT)
+            QVERIFY(e.pixelsMatch);
+    // Nothing was written over the clock window's handle.
+    QCOMPARE(m_hook->windowInBlock(), window);
+    QCOMPARE(m_hook->events.last().message, unsigned(WM_CLOCKHOOK_PING));
+}
+
+void TstHourpaneWidget::hoverLight()
+{
+    attachAt(40);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    const QSize size = m_clock->clockSize();
+    const QImage light(QStringLiteral(":/Images/Light.png"));
+    QVERIFY(!light.isNull());
+    const QVector<QRect> lightRects{QRect(2, 0, 3, size.height()), QRect(size.width() - 4, 0, 3, size.height()),
+                                    QRect((size.width() - light.width()) / 2, size.height() - light.height(),
+                                          light.width(), light.height())};
+    auto framePainted = [&] {
+        m_hook->events.clear();
+        HourpaneWidgetProbe::frameTick(m_clock);
+        QVector<QRect> painted;
+        for (const QRect& r : m_hook->paintedRects())
+            if (lightRects.contains(r))
+                painted << r;
+        return painted;
+    };
+    QCOMPARE(framePainted(), QVector<QRect>{});
+
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HOVER, 1), LResult(0));
+    QVERIFY(m_clock->hover());
+    const QImage unlit = m_clock->frame();
+    QCOMPARE(framePainted(), lightRects);
+    QVERIFY(m_clock->frame() != unlit);
+    QCOMPARE(framePainted(), lightRects); // while it stays on
+    QCOMPARE(m_hook->picture, m_clock->frame());
+
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HOVER, 0), LResult(0));
+    QVERIFY(!m_clock->hover());
+    QCOMPARE(framePainted(), lightRects); // once, without the light
+    QCOMPARE(m_clock->frame(), unlit);
+    QCOMPARE(m_hook->picture, unlit);
+    QCOMPARE(framePainted(), QVector<QRect>{});
+}
+
+void TstHourpaneWidget::clicks()
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Exit"));
+    QWidget popup;
+    m_clock->setContextMenu(&menu);
+    m_clock->setPopup(&popup);
+
+    // Detached, clicks are ignored.
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(100, 100)));
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(100, 100)));
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!popup.isVisible());
+
+    attachAt(40);
+    // A point left of and above the screen: both coordinates are signed.
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(-7, -9))),
+             LResult(0));
+    QVERIFY(menu.isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(menu.pos().x() < screen.center().x() && menu.pos().y() < screen.center().y(),
+             qPrintable(QStringLiteral("menu at %1, %2").arg(menu.pos().x()).arg(menu.pos().y())));
+    menu.hide();
+
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(150, 120))),
+             LResult(0));
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), QPoint(150, 120));
+    // Open already: nothing happens.
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(60, 70)));
+    QCOMPARE(menu.pos(), QPoint(150, 120));
+    menu.hide();
+
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(10, 10))), LResult(0));
+    QVERIFY(popup.isVisible());
+    popup.hide();
+
+    m_clock->setContextMenu(nullptr);
+    m_clock->setPopup(nullptr);
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(150, 120)));
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(150, 120)));
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!popup.isVisible());
+}
+
+void TstHourpaneWidget::contextMenuChangeDrawsAFrame()
+{
+    attachAt(40);
+    QMenu menu;
+    m_clock->setContextMenu(&menu);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    m_clock->setContextMenu(&menu);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    QCOMPARE(m_clock->contextMenu(), &menu);
+    m_clock->setContextMenu(nullptr);
+}
+
+void TstHourpaneWidget::noSizeIsPublishedWithoutASkin()
+{
+    attachAt(40);
+    const ZsClockHookHeader before = m_hook->header();
+    QVERIFY(before.clockWidth > 0);
+
+    // An unknown skin leaves the clock without a size: the block keeps its values.
+    m_clock->setSkin(QStringLiteral("No such skin"));
+    QVERIFY(!m_clock->skin());
+    QVERIFY(!m_clock->clockSize().isValid());
+    QVERIFY(!m_clock->publishClockSize());
+    const ZsClockHookHeader after = m_hook->header();
+    QCOMPARE(after.clockWidth, before.clockWidth);
+    QCOMPARE(after.clockHeight, before.clockHeight);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QVERIFY(m_hook->paintedRects().isEmpty());
+    QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HSIZE, 1), LResult(0));
+
+    m_clock->setSkin(m_skin);
+    QCOMPARE(m_clock->clockSize().height(), 40);
+}
+
+void TstHourpaneWidget::hookIgnoringTerminateIsKilled()
+{
+    QTemporaryDir dir;
+    const QString hook = dir.filePath("hung-hook");
+    QFile script(hook);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntrap '' TERM\ntouch \"$0.ready\"\nwhile :; do sleep 1; done\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ZcHourpaneWidget::setHookProgram(hook);
+
+    QProcess& process = HourpaneWidgetProbe::process(m_clock);
+    QVERIFY(m_clock->startClock());
+    const qint64 first = process.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(hook + ".ready"), 5000);
+    QElapsedTimer clock;
+    clock.start();
+    // Each restart asks it to end; it does not, so no new one is started.
+    QVERIFY(!m_clock->startClock());
+    QTest::qWait(1000);
+    QVERIFY(!m_clock->startClock());
+    QCOMPARE(process.processId(), first);
+    QCOMPARE(process.state(), QProcess::Running);
+
+    // Five seconds after the first refusal it is killed and a new one started.
+    bool restarted = false;
+    while (!restarted && clock.elapsed() < 15000) {
+        QTest::qWait(500);
+        restarted = m_clock->startClock();
+    }
+    QVERIFY(restarted);
+    QVERIFY2(clock.elapsed() >= 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(process.processId() != first);
+
+    process.kill();
+    QVERIFY(process.waitForFinished(5000));
+    ZcHourpaneWidget::setHookProgram(QString());
+}
+
+QTEST_MAIN(TstHourpaneWidget)
+#include "tst_hourpanewidget.moc"
