@@ -10,6 +10,7 @@
 #include "zcnotemanager.h"
 #include "zcquitprocessor.h"
 #include "zcsingleapplication.h"
+#include "zcterminationsignals.h"
 #include "zcskinmanager.h"
 #include "zctimezone.h"
 #include "zctodomanager.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         ZcQuitProcessor quitProcessor;
+        // The session's end asks politely: quit so the clock is stopped.
+        ZcTerminationSignals termination;
+        QObject::connect(&termination, &ZcTerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
         ZcMainWindow window;
         app.setActivationWindow(&window, true);
 

@@ -7,38 +7,14 @@
 // window stops answering, or at a scripted "quit". Exit codes: 0 ended,
 // 1 could not start or attach, 2 bad command line or script.
 
+#include "zcterminationsignals.h"
 #include "zctickrunner.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QSocketNotifier>
 #include <QTextStream>
 
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-int s_signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char c = 1;
-    const ssize_t written = ::write(s_signalPipe[1], &c, 1);
-    (void)written;
-}
-
-bool catchSignals()
-{
-    if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
-}
 
 bool parseEdge(const QString& text, Qt::Alignment* edge)
 {
@@ -109,18 +85,13 @@ int main(int argc, char** argv)
     if (parser.isSet(scriptOption) && !options.script.load(parser.value(scriptOption), &error))
         return usage(error);
 
-    if (!catchSignals()) {
+    ZcTerminationSignals termination;
+    if (!termination.isValid()) {
         qWarning("Tickrunner: cannot catch signals");
         return 1;
     }
     ZcTickrunner runner(options);
-    QSocketNotifier signalNotifier(s_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &runner, [&runner] {
-        char buffer[16];
-        while (::read(s_signalPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        runner.finish(0);
-    });
+    QObject::connect(&termination, &ZcTerminationSignals::terminationRequested, &runner, [&runner] { runner.finish(0); });
     if (!runner.setUp())
         return 1;
     QMetaObject::invokeMethod(&runner, &ZcTickrunner::attach, Qt::QueuedConnection);

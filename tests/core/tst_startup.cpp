@@ -1,5 +1,6 @@
 // Runs the real program from the build's program folder in a fresh HOME.
 #include "testsupport.h"
+#include "zcsharedmemory.h"
 
 #include <QDir>
 #include <QProcess>
@@ -16,6 +17,7 @@ private slots:
     void secondInstanceExitsAtOnce();
     void elevatedStartRelaunchesAndExits();
     void quitLeavesWithZero();
+    void terminateStopsTheClock();
 
 private:
     QProcess* start(const QProcessEnvironment& env);
@@ -117,6 +119,19 @@ void TestStartup::quitLeavesWithZero()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY(QFileInfo(databaseFile()).size() > 0);
+}
+
+void TestStartup::terminateStopsTheClock()
+{
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY2(waitFor([&] { return QFileInfo::exists(block); }, 15000), "the companion never created its block");
+
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(waitFor([&] { return !QFileInfo::exists(block); }, 5000), "the companion's block was left behind");
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

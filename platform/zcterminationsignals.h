@@ -1,0 +1,29 @@
+#ifndef ZCTERMINATIONSIGNALS_H
+#define ZCTERMINATIONSIGNALS_H
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM and SIGINT turned into a signal of the event loop (the session's
+// end asking the program to close). One object per process.
+class ZcTerminationSignals : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ZcTerminationSignals(QObject* parent = nullptr);
+    ~ZcTerminationSignals() override;
+
+    // False when the handlers could not be installed.
+    bool isValid() const { return m_notifier != nullptr; }
+
+signals:
+    void terminationRequested();
+
+private:
+    void onActivated();
+
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+#endif
