@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -17,9 +18,26 @@ static bool usableFolder(const QByteArray& path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
+static QString checkedRuntimeFolder(const QString& base);
+
+// Checked once per value of XDG_RUNTIME_DIR: the folder is private to this
+// user, so what was checked stays true. Called on every lock and message.
 QString runtimeFolder()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    static QBasicMutex mutex;
+    static QString cachedBase;
+    static QString cachedFolder;
+    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QMutexLocker locker(&mutex);
+    if (cachedFolder.isEmpty() || base != cachedBase) {
+        cachedFolder = checkedRuntimeFolder(base);
+        cachedBase = base;
+    }
+    return cachedFolder;
+}
+
+static QString checkedRuntimeFolder(const QString& base)
+{
     QString path;
     if (!base.isEmpty() && QDir(base).exists())
         path = base + "/quillet";

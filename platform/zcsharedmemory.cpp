@@ -68,6 +68,8 @@ ZcSharedMemory::~ZcSharedMemory()
 {
     if (m_locked)
         unlock();
+    if (m_mutex >= 0)
+        ::close(m_mutex);
     detach();
 }
 
@@ -169,48 +171,46 @@ bool ZcSharedMemory::lock()
 {
     if (m_locked)
         return true;
-    const QString n = mutexName();
-    const QString folder = runtimeFolder();
-    if (!usableName(n) || folder.isEmpty())
-        return false;
+    // The lock file stays open between locks: the clock locks several times a frame.
+    if (m_mutex < 0) {
+        const QString n = mutexName();
+        const QString folder = runtimeFolder();
+        if (!usableName(n) || folder.isEmpty())
+            return false;
 
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + n);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
-        ::close(fd);
-        return false;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + n);
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+            ::close(fd);
+            return false;
+        }
+        m_mutex = fd;
     }
     int rc;
     do {
-        rc = ::flock(fd, LOCK_EX);
+        rc = ::flock(m_mutex, LOCK_EX);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        ::close(fd);
+    if (rc != 0)
         return false;
-    }
-    m_mutex = fd;
     m_locked = true;
     return true;
 }
 
 bool ZcSharedMemory::unlock()
 {
-    bool ok = true;
-    if (m_mutex >= 0) {
-        ok = ::flock(m_mutex, LOCK_UN) == 0;
-        // Closing drops the lock even when the release failed, so the
-        // mutex never stays held by an object that reports it unlocked.
-        const bool closed = ::close(m_mutex) == 0;
-        ok = ok && closed;
-    } else {
-        ok = false;
-    }
-    m_mutex = -1;
+    if (!m_locked)
+        return false;
     m_locked = false;
-    return ok;
+    if (::flock(m_mutex, LOCK_UN) == 0)
+        return true;
+    // Closing drops the lock even when the release failed, so the mutex
+    // never stays held by an object that reports it unlocked.
+    ::close(m_mutex);
+    m_mutex = -1;
+    return false;
 }
 
 bool ZcSharedMemory::remove()
