@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtCrypto>
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
     void addonsOrderIsSaved();
+    void clockThatCannotStartEndsTheProgram();
 
 private:
     QCA::Initializer m_crypto;
@@ -79,6 +81,31 @@ void TestMainWindow::addonsOrderIsSaved()
     reader.beginGroup(QStringLiteral("Addons"));
     QCOMPARE(reader.value(QStringLiteral("AddonsOrder"), QStringLiteral("missing")).toString(),
              ZcAddonManager::instance()->orderString());
+}
+
+void TestMainWindow::clockThatCannotStartEndsTheProgram()
+{
+    ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
+    QString title;
+    QString text;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    {
+        ZcMainWindow window;
+        closer.stop();
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    QCOMPARE(title, QStringLiteral("Error"));
+    QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet."));
 }
 
 QTEST_MAIN(TestMainWindow)
