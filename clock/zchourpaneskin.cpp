@@ -64,20 +64,6 @@ ZcHourpaneSkin::ZcHourpaneSkin(QObject* parent)
     , m_addonPrimaryColor(255, 255, 255)
     , m_addonSecondaryColor(255, 255, 255)
     , m_addonAdditionalColor(255, 255, 255)
-    , m_orientation(1)
-    , m_dateFormat(0)
-    , m_use12HourFormat(false)
-    , m_showUpTime(false)
-    , m_showSeconds(true)
-    , m_showDayOfWeek(true)
-    , m_showDate(true)
-    , m_showLeadingZero(true)
-    , m_dropShadow(true)
-    , m_blinkingTimeSeparator(false)
-    , m_showReflection(false)
-    , m_underwaterEffect(false)
-    , m_showSplitter(true)
-    , m_animationEffect(0)
     , m_height(-1)
     , m_width(-1)
     , m_horizontalMargin(2)
@@ -453,9 +439,9 @@ int ZcHourpaneSkin::addonHeightAllowance() const
 
 void ZcHourpaneSkin::setOrientation(int value)
 {
-    if (value == m_orientation)
+    if (value == m_options.orientation)
         return;
-    m_orientation = value;
+    m_options.orientation = value;
     const int dW = addonWidthAllowance();
     const int dH = addonHeightAllowance();
     for (ZiHourpaneAddon* addon : qAsConst(m_addons)) {
@@ -475,7 +461,7 @@ void ZcHourpaneSkin::setHeight(int value)
     if (value == m_height)
         return;
     m_height = value;
-    if (m_orientation == 1)
+    if (m_options.orientation == 1)
         m_verticalMargin = value - 4 > 24 ? 2 : 0;
     const int d = addonHeightAllowance();
     for (ZiHourpaneAddon* addon : qAsConst(m_addons))
@@ -492,7 +478,7 @@ void ZcHourpaneSkin::setWidth(int value)
     if (value == m_width)
         return;
     m_width = value;
-    if (m_orientation == 2)
+    if (m_options.orientation == 2)
         m_horizontalMargin = value - 4 > 24 ? 2 : 0;
     const int d = addonWidthAllowance();
     for (ZiHourpaneAddon* addon : qAsConst(m_addons))
@@ -506,14 +492,14 @@ void ZcHourpaneSkin::setWidth(int value)
 
 void ZcHourpaneSkin::setDateFormat(int value)
 {
-    m_dateFormat = value;
+    m_options.dateFormat = value;
 }
 
 void ZcHourpaneSkin::setUse12HourFormat(bool value)
 {
-    if (value == m_use12HourFormat)
+    if (value == m_options.use12HourFormat)
         return;
-    m_use12HourFormat = value;
+    m_options.use12HourFormat = value;
     dropTime();
     m_weekdayKey.clear();
     updateTimeFormat();
@@ -521,50 +507,50 @@ void ZcHourpaneSkin::setUse12HourFormat(bool value)
 
 void ZcHourpaneSkin::setShowUpTime(bool value)
 {
-    if (value == m_showUpTime)
+    if (value == m_options.showUpTime)
         return;
-    m_showUpTime = value;
+    m_options.showUpTime = value;
     dropTime();
 }
 
 void ZcHourpaneSkin::setShowSeconds(bool value)
 {
-    if (value == m_showSeconds)
+    if (value == m_options.showSeconds)
         return;
-    m_showSeconds = value;
+    m_options.showSeconds = value;
     dropTime();
     updateTimeFormat();
 }
 
 void ZcHourpaneSkin::setShowDayOfWeek(bool value)
 {
-    if (value == m_showDayOfWeek)
+    if (value == m_options.showDayOfWeek)
         return;
-    m_showDayOfWeek = value;
+    m_options.showDayOfWeek = value;
 }
 
 void ZcHourpaneSkin::setShowDate(bool value)
 {
-    if (value == m_showDate)
+    if (value == m_options.showDate)
         return;
-    m_showDate = value;
+    m_options.showDate = value;
     m_dateKey.clear();
 }
 
 void ZcHourpaneSkin::setShowLeadingZero(bool value)
 {
-    if (value == m_showLeadingZero)
+    if (value == m_options.showLeadingZero)
         return;
-    m_showLeadingZero = value;
+    m_options.showLeadingZero = value;
     dropTime();
     updateTimeFormat();
 }
 
 void ZcHourpaneSkin::setDropShadow(bool value)
 {
-    if (value == m_dropShadow)
+    if (value == m_options.dropShadow)
         return;
-    m_dropShadow = value;
+    m_options.dropShadow = value;
     dropTime();
     m_dateKey.clear();
     m_weekdayKey.clear();
@@ -574,37 +560,37 @@ void ZcHourpaneSkin::setDropShadow(bool value)
 
 void ZcHourpaneSkin::setBlinkingTimeSeparator(bool value)
 {
-    m_blinkingTimeSeparator = value;
+    m_options.blinkingTimeSeparator = value;
 }
 
 void ZcHourpaneSkin::setShowReflection(bool value)
 {
-    if (value == m_showReflection)
+    if (value == m_options.showReflection)
         return;
-    m_showReflection = value;
+    m_options.showReflection = value;
     dropBackground();
 }
 
 void ZcHourpaneSkin::setUnderwaterEffect(bool value)
 {
-    if (value == m_underwaterEffect)
+    if (value == m_options.underwaterEffect)
         return;
-    m_underwaterEffect = value;
+    m_options.underwaterEffect = value;
     dropTime();
     dropBackground();
 }
 
 void ZcHourpaneSkin::setShowSplitter(bool value)
 {
-    if (value == m_showSplitter)
+    if (value == m_options.showSplitter)
         return;
-    m_showSplitter = value;
+    m_options.showSplitter = value;
     m_timezoneKey.clear();
 }
 
 void ZcHourpaneSkin::setAnimationEffect(int value)
 {
-    m_animationEffect = value;
+    m_options.animationEffect = value;
 }
 
 void ZcHourpaneSkin::setTimezones(const QList<ZsTimezoneEntry>& value)
@@ -626,7 +612,7 @@ void ZcHourpaneSkin::setAddons(const QList<ZiHourpaneAddon*>& value)
     for (ZiHourpaneAddon* addon : qAsConst(m_addons)) {
         addon->setFonts(m_smallFont, m_smallMiniFont, m_addonFont);
         addon->setPalette(m_addonPrimaryColor, m_addonSecondaryColor, m_addonAdditionalColor, opaqueBlack);
-        addon->setDirection(toDirection(m_orientation));
+        addon->setDirection(toDirection(m_options.orientation));
         addon->setWidth(m_width - dW);
         addon->setHeight(m_height - dH);
     }
@@ -667,10 +653,10 @@ QSize ZcHourpaneSkin::calculateSize()
     m_addonSize = addonElementSize();
     updateTimeFormat();
 
-    if (m_orientation != 1 && m_orientation != 2)
+    if (m_options.orientation != 1 && m_options.orientation != 2)
         return QSize(0, 0);
 
-    const bool horizontal = m_orientation == 1;
+    const bool horizontal = m_options.orientation == 1;
     auto lengthOf = [horizontal](const QSize& element) { return horizontal ? element.width() : element.height(); };
     auto present = [](const QSize& element) { return element != QSize(0, 0); };
 

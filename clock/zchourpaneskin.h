@@ -5,6 +5,7 @@
 #include "zcadobebrush.h"
 #include "zcadobedrawingframe.h"
 #include "zshourpaneframestate.h"
+#include "zshourpaneoptions.h"
 #include "zstimezoneentry.h"
 
 #include <QByteArray>
@@ -140,20 +141,20 @@ public:
     void setAddonAdditionalColor(const QColor& value);
 
     // ---- Display options (copied in by ZcHourpaneSkinInstance::apply) -----
-    int orientation() const { return m_orientation; }
-    int dateFormat() const { return m_dateFormat; }
-    bool use12HourFormat() const { return m_use12HourFormat; }
-    bool showUpTime() const { return m_showUpTime; }
-    bool showSeconds() const { return m_showSeconds; }
-    bool showDayOfWeek() const { return m_showDayOfWeek; }
-    bool showDate() const { return m_showDate; }
-    bool showLeadingZero() const { return m_showLeadingZero; }
-    bool dropShadow() const { return m_dropShadow; }
-    bool blinkingTimeSeparator() const { return m_blinkingTimeSeparator; }
-    bool showReflection() const { return m_showReflection; }
-    bool underwaterEffect() const { return m_underwaterEffect; }
-    bool showSplitter() const { return m_showSplitter; }
-    int animationEffect() const { return m_animationEffect; }
+    int orientation() const { return m_options.orientation; }
+    int dateFormat() const { return m_options.dateFormat; }
+    bool use12HourFormat() const { return m_options.use12HourFormat; }
+    bool showUpTime() const { return m_options.showUpTime; }
+    bool showSeconds() const { return m_options.showSeconds; }
+    bool showDayOfWeek() const { return m_options.showDayOfWeek; }
+    bool showDate() const { return m_options.showDate; }
+    bool showLeadingZero() const { return m_options.showLeadingZero; }
+    bool dropShadow() const { return m_options.dropShadow; }
+    bool blinkingTimeSeparator() const { return m_options.blinkingTimeSeparator; }
+    bool showReflection() const { return m_options.showReflection; }
+    bool underwaterEffect() const { return m_options.underwaterEffect; }
+    bool showSplitter() const { return m_options.showSplitter; }
+    int animationEffect() const { return m_options.animationEffect; }
     const QList<ZsTimezoneEntry>& timezones() const { return m_timezones; }
     // Owned by the add-on host.
     const QList<ZiHourpaneAddon*>& addons() const { return m_addons; }
@@ -328,20 +329,7 @@ protected:
     QByteArray m_addonFontData;
 
     // Display options.
-    int m_orientation;
-    int m_dateFormat;
-    bool m_use12HourFormat;
-    bool m_showUpTime;
-    bool m_showSeconds;
-    bool m_showDayOfWeek;
-    bool m_showDate;
-    bool m_showLeadingZero;
-    bool m_dropShadow;
-    bool m_blinkingTimeSeparator;
-    bool m_showReflection;
-    bool m_underwaterEffect;
-    bool m_showSplitter;
-    int m_animationEffect;
+    ZsHourpaneOptions m_options;
     QList<ZsTimezoneEntry> m_timezones;
     QList<ZiHourpaneAddon*> m_addons;
 

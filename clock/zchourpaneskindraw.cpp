@@ -85,13 +85,13 @@ QList<QRect> ZcHourpaneSkin::draw(const QVariant& dateTime, QPainter* painter, b
 
     QDateTime t;
     int days = 0;
-    if (m_showUpTime)
+    if (m_options.showUpTime)
         t = QDateTime(QDate(), systemUptime(&days));
     else
         t = dateTime.toDateTime();
     const QTime timeOfDay = t.time();
 
-    const bool horizontal = m_orientation != 2;
+    const bool horizontal = m_options.orientation != 2;
     const int length = horizontal ? m_width : m_height;
     auto lengthOf = [horizontal](const QSize& element) { return horizontal ? element.width() : element.height(); };
 
@@ -123,7 +123,7 @@ QList<QRect> ZcHourpaneSkin::draw(const QVariant& dateTime, QPainter* painter, b
             m_frame.currentText.clear();
             m_frame.nextText.clear();
         } else {
-            makeTimeTexts(second, m_timeFormat, m_use12HourFormat, &m_frame.previousText, &m_frame.currentText,
+            makeTimeTexts(second, m_timeFormat, m_options.use12HourFormat, &m_frame.previousText, &m_frame.currentText,
                           &m_frame.nextText);
         }
     }

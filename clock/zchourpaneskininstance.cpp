@@ -7,20 +7,6 @@ ZcHourpaneSkinInstance::ZcHourpaneSkinInstance(ZaBaseSkin* skin, QObject* parent
     : ZaBaseSkinInstance(skin, parent)
     , m_height(38)
     , m_width(0)
-    , m_orientation(1)
-    , m_dateFormat(0)
-    , m_use12HourFormat(false)
-    , m_showUpTime(false)
-    , m_showSeconds(true)
-    , m_showDayOfWeek(true)
-    , m_showDate(true)
-    , m_showLeadingZero(true)
-    , m_dropShadow(true)
-    , m_blinkingTimeSeparator(false)
-    , m_showReflection(false)
-    , m_underwaterEffect(false)
-    , m_showSplitter(true)
-    , m_animationEffect(0)
 {
 }
 
@@ -37,22 +23,22 @@ void ZcHourpaneSkinInstance::apply()
     if (!target)
         return;
     // Orientation first: the height and width setters compute the insets for it.
-    target->setOrientation(m_orientation);
+    target->setOrientation(m_options.orientation);
     target->setHeight(m_height);
     target->setWidth(m_width);
-    target->setDateFormat(m_dateFormat);
-    target->setUse12HourFormat(m_use12HourFormat);
-    target->setShowUpTime(m_showUpTime);
-    target->setShowSeconds(m_showSeconds);
-    target->setShowDayOfWeek(m_showDayOfWeek);
-    target->setShowDate(m_showDate);
-    target->setShowLeadingZero(m_showLeadingZero);
-    target->setDropShadow(m_dropShadow);
-    target->setBlinkingTimeSeparator(m_blinkingTimeSeparator);
-    target->setShowReflection(m_showReflection);
-    target->setUnderwaterEffect(m_underwaterEffect);
-    target->setShowSplitter(m_showSplitter);
-    target->setAnimationEffect(m_animationEffect);
+    target->setDateFormat(m_options.dateFormat);
+    target->setUse12HourFormat(m_options.use12HourFormat);
+    target->setShowUpTime(m_options.showUpTime);
+    target->setShowSeconds(m_options.showSeconds);
+    target->setShowDayOfWeek(m_options.showDayOfWeek);
+    target->setShowDate(m_options.showDate);
+    target->setShowLeadingZero(m_options.showLeadingZero);
+    target->setDropShadow(m_options.dropShadow);
+    target->setBlinkingTimeSeparator(m_options.blinkingTimeSeparator);
+    target->setShowReflection(m_options.showReflection);
+    target->setUnderwaterEffect(m_options.underwaterEffect);
+    target->setShowSplitter(m_options.showSplitter);
+    target->setAnimationEffect(m_options.animationEffect);
     target->setTimezones(m_timezoneList);
     target->setAddons(ZcAddonManager::instance()->activeAddons());
 }

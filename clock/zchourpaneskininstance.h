@@ -2,6 +2,7 @@
 #define ZCHOURPANESKININSTANCE_H
 
 #include "zabaseskininstance.h"
+#include "zshourpaneoptions.h"
 #include "zstimezoneentry.h"
 
 #include <QList>
@@ -31,35 +32,35 @@ public:
     void setHeight(int value) { m_height = value; }
     int width() const { return m_width; }
     void setWidth(int value) { m_width = value; }
-    int orientation() const { return m_orientation; }
-    void setOrientation(int value) { m_orientation = value; }
-    int dateFormat() const { return m_dateFormat; }
-    void setDateFormat(int value) { m_dateFormat = value; }
+    int orientation() const { return m_options.orientation; }
+    void setOrientation(int value) { m_options.orientation = value; }
+    int dateFormat() const { return m_options.dateFormat; }
+    void setDateFormat(int value) { m_options.dateFormat = value; }
 
-    bool use12HourFormat() const { return m_use12HourFormat; }
-    void setUse12HourFormat(bool value) { m_use12HourFormat = value; }
-    bool showUpTime() const { return m_showUpTime; }
-    void setShowUpTime(bool value) { m_showUpTime = value; }
-    bool showSeconds() const { return m_showSeconds; }
-    void setShowSeconds(bool value) { m_showSeconds = value; }
-    bool showDayOfWeek() const { return m_showDayOfWeek; }
-    void setShowDayOfWeek(bool value) { m_showDayOfWeek = value; }
-    bool showDate() const { return m_showDate; }
-    void setShowDate(bool value) { m_showDate = value; }
-    bool showLeadingZero() const { return m_showLeadingZero; }
-    void setShowLeadingZero(bool value) { m_showLeadingZero = value; }
-    bool dropShadow() const { return m_dropShadow; }
-    void setDropShadow(bool value) { m_dropShadow = value; }
-    bool blinkingTimeSeparator() const { return m_blinkingTimeSeparator; }
-    void setBlinkingTimeSeparator(bool value) { m_blinkingTimeSeparator = value; }
-    bool showReflection() const { return m_showReflection; }
-    void setShowReflection(bool value) { m_showReflection = value; }
-    bool underwaterEffect() const { return m_underwaterEffect; }
-    void setUnderwaterEffect(bool value) { m_underwaterEffect = value; }
-    bool showSplitter() const { return m_showSplitter; }
-    void setShowSplitter(bool value) { m_showSplitter = value; }
-    int animationEffect() const { return m_animationEffect; }
-    void setAnimationEffect(int value) { m_animationEffect = value; }
+    bool use12HourFormat() const { return m_options.use12HourFormat; }
+    void setUse12HourFormat(bool value) { m_options.use12HourFormat = value; }
+    bool showUpTime() const { return m_options.showUpTime; }
+    void setShowUpTime(bool value) { m_options.showUpTime = value; }
+    bool showSeconds() const { return m_options.showSeconds; }
+    void setShowSeconds(bool value) { m_options.showSeconds = value; }
+    bool showDayOfWeek() const { return m_options.showDayOfWeek; }
+    void setShowDayOfWeek(bool value) { m_options.showDayOfWeek = value; }
+    bool showDate() const { return m_options.showDate; }
+    void setShowDate(bool value) { m_options.showDate = value; }
+    bool showLeadingZero() const { return m_options.showLeadingZero; }
+    void setShowLeadingZero(bool value) { m_options.showLeadingZero = value; }
+    bool dropShadow() const { return m_options.dropShadow; }
+    void setDropShadow(bool value) { m_options.dropShadow = value; }
+    bool blinkingTimeSeparator() const { return m_options.blinkingTimeSeparator; }
+    void setBlinkingTimeSeparator(bool value) { m_options.blinkingTimeSeparator = value; }
+    bool showReflection() const { return m_options.showReflection; }
+    void setShowReflection(bool value) { m_options.showReflection = value; }
+    bool underwaterEffect() const { return m_options.underwaterEffect; }
+    void setUnderwaterEffect(bool value) { m_options.underwaterEffect = value; }
+    bool showSplitter() const { return m_options.showSplitter; }
+    void setShowSplitter(bool value) { m_options.showSplitter = value; }
+    int animationEffect() const { return m_options.animationEffect; }
+    void setAnimationEffect(int value) { m_options.animationEffect = value; }
 
     // Time-zone lines in display order. Labels are compared exactly; an
     // operation by label acts on the first entry with that label.
@@ -84,20 +85,7 @@ public:
 private:
     int m_height;
     int m_width;
-    int m_orientation;
-    int m_dateFormat;
-    bool m_use12HourFormat;
-    bool m_showUpTime;
-    bool m_showSeconds;
-    bool m_showDayOfWeek;
-    bool m_showDate;
-    bool m_showLeadingZero;
-    bool m_dropShadow;
-    bool m_blinkingTimeSeparator;
-    bool m_showReflection;
-    bool m_underwaterEffect;
-    bool m_showSplitter;
-    int m_animationEffect;
+    ZsHourpaneOptions m_options;
     QList<ZsTimezoneEntry> m_timezoneList;
 };
 

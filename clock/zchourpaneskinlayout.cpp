@@ -62,7 +62,7 @@ int ZcHourpaneSkin::dayWidth(ZcGlFont* font) const
 
 QSize ZcHourpaneSkin::timeElementSize()
 {
-    if (m_orientation == 1) {
+    if (m_options.orientation == 1) {
         ZcGlFont* const f = lineHeight(m_font) + 2 <= m_height ? m_font : m_miniFont;
         m_timeFontInUse = f;
         m_timeLayout = SingleRowTimeLayout;
@@ -70,10 +70,10 @@ QSize ZcHourpaneSkin::timeElementSize()
         const int firstDigit = std::max({textWidth(f, QStringLiteral("0")), textWidth(f, QStringLiteral("1")),
                                          textWidth(f, QStringLiteral("2"))});
         const int s = textWidth(f, m_timeSeparator);
-        const int width = m_showSeconds ? 5 * dw + firstDigit + 2 * s : 3 * dw + firstDigit + s;
+        const int width = m_options.showSeconds ? 5 * dw + firstDigit + 2 * s : 3 * dw + firstDigit + s;
         return QSize(width, lineHeight(f) + 1);
     }
-    if (m_orientation != 2) {
+    if (m_options.orientation != 2) {
         m_timeFontInUse = nullptr;
         return QSize(0, 0);
     }
@@ -101,7 +101,7 @@ QSize ZcHourpaneSkin::timeElementSize()
     const int sM = textWidth(mini, m_timeSeparator);
     const int sizeM = lineHeight(mini);
 
-    if (m_showSeconds) {
+    if (m_options.showSeconds) {
         const Candidate rows[] = {
             {time, SingleRowTimeLayout, 6 * dwT + 2 * sT, sizeT},
             {time, TwoRowTimeLayout, 4 * dwT + sT, 2 * sizeT + 1},
@@ -130,24 +130,24 @@ QSize ZcHourpaneSkin::timeElementSize()
 
 QSize ZcHourpaneSkin::weekdayElementSize()
 {
-    if (!m_use12HourFormat && !m_showDayOfWeek && !m_showUpTime)
+    if (!m_options.use12HourFormat && !m_options.showDayOfWeek && !m_options.showUpTime)
         return QSize(0, 0);
-    if (m_orientation != 1 && m_orientation != 2)
+    if (m_options.orientation != 1 && m_options.orientation != 2)
         return QSize(0, 0);
 
     auto labelWidth = [this](ZcGlFont* f) {
-        if (m_showUpTime)
+        if (m_options.showUpTime)
             return std::max(textWidth(f, tr("UP")), textWidth(f, tr("TIME")));
         int widest = 0;
-        if (m_use12HourFormat)
+        if (m_options.use12HourFormat)
             widest = std::max(textWidth(f, tr("AM")), textWidth(f, tr("PM")));
-        if (m_showDayOfWeek)
+        if (m_options.showDayOfWeek)
             widest = std::max(widest, dayWidth(f));
         return widest;
     };
 
-    if (m_orientation == 1) {
-        const int rows = m_use12HourFormat && m_showDayOfWeek ? 2 : 1;
+    if (m_options.orientation == 1) {
+        const int rows = m_options.use12HourFormat && m_options.showDayOfWeek ? 2 : 1;
         const int needed = rows * lineHeight(m_smallFont) + (rows == 1 ? 4 : 5);
         ZcGlFont* const f = needed > m_height ? m_smallMiniFont : m_smallFont;
         m_weekdayFontInUse = f;
@@ -156,22 +156,22 @@ QSize ZcHourpaneSkin::weekdayElementSize()
 
     ZcGlFont* const f = labelWidth(m_smallFont) <= m_width ? m_smallFont : m_smallMiniFont;
     m_weekdayFontInUse = f;
-    const bool twoLines = m_showUpTime || (m_use12HourFormat && m_showDayOfWeek);
+    const bool twoLines = m_options.showUpTime || (m_options.use12HourFormat && m_options.showDayOfWeek);
     return QSize(m_width, twoLines ? 2 * lineHeight(f) + 1 : lineHeight(f));
 }
 
 QSize ZcHourpaneSkin::dateElementSize()
 {
-    if (!m_showDate)
+    if (!m_options.showDate)
         return QSize(0, 0);
-    if (m_orientation != 1 && m_orientation != 2)
+    if (m_options.orientation != 1 && m_options.orientation != 2)
         return QSize(0, 0);
 
     auto contentWidth = [this](ZcGlFont* f) {
-        if (m_showUpTime)
+        if (m_options.showUpTime)
             return textWidth(f, tr("DAYS"));
         const int dw = widestDigitWidth(f);
-        switch (m_dateFormat) {
+        switch (m_options.dateFormat) {
         case 0:
             return std::max(3 * dw + monthWidth(f), 4 * dw);
         case 1:
@@ -185,7 +185,7 @@ QSize ZcHourpaneSkin::dateElementSize()
         }
     };
 
-    if (m_orientation == 1) {
+    if (m_options.orientation == 1) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
         m_dateFontInUse = f;
         return QSize(contentWidth(f), m_height);
@@ -200,7 +200,7 @@ QSize ZcHourpaneSkin::timezoneElementSize()
 {
     if (m_timezones.isEmpty())
         return QSize(0, 0);
-    if (m_orientation != 1 && m_orientation != 2)
+    if (m_options.orientation != 1 && m_options.orientation != 2)
         return QSize(0, 0);
 
     // Day, month name, hour, separator and minute: the same for every entry.
@@ -208,7 +208,7 @@ QSize ZcHourpaneSkin::timezoneElementSize()
         return monthWidth(f) + 8 * widestDigitWidth(f) + textWidth(f, m_timeSeparator);
     };
 
-    if (m_orientation == 1) {
+    if (m_options.orientation == 1) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
         m_timezoneFontInUse = f;
         const int timeWidth = timeTextWidth(f);
@@ -242,10 +242,10 @@ QSize ZcHourpaneSkin::addonElementSize()
 {
     if (m_addons.isEmpty())
         return QSize(0, 0);
-    if (m_orientation != 1 && m_orientation != 2)
+    if (m_options.orientation != 1 && m_options.orientation != 2)
         return QSize(0, 0);
 
-    const bool horizontal = m_orientation == 1;
+    const bool horizontal = m_options.orientation == 1;
     const int d = horizontal ? addonHeightAllowance() : addonWidthAllowance();
     const ZiHourpaneAddon::ZeDirection direction =
         horizontal ? ZiHourpaneAddon::HorizontalDirection : ZiHourpaneAddon::VerticalDirection;
@@ -268,15 +268,15 @@ void ZcHourpaneSkin::updateTimeFormat()
 {
     // The stacked and two-row layouts place characters by index (separators
     // at 2 and 5), so there the hour always has two digits.
-    const bool twoDigitHour = m_showLeadingZero || m_timeLayout != SingleRowTimeLayout;
+    const bool twoDigitHour = m_options.showLeadingZero || m_timeLayout != SingleRowTimeLayout;
     QString format = twoDigitHour ? QStringLiteral("hh") : QStringLiteral("h");
     format += m_timeSeparator;
     format += QLatin1String("mm");
-    if (m_showSeconds) {
+    if (m_options.showSeconds) {
         format += m_timeSeparator;
         format += QLatin1String("ss");
     }
-    if (m_use12HourFormat)
+    if (m_options.use12HourFormat)
         format += QLatin1String(" AP");
     m_timeFormat = format;
 }

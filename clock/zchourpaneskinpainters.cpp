@@ -60,14 +60,14 @@ QList<QRect> ZcHourpaneSkin::paintWeekday(QPainter* painter, const QDateTime& ti
     ZcGlFont* const font = m_weekdayFontInUse;
     if (!font || m_weekdaySize.width() <= 0 || m_weekdaySize.height() <= 0)
         return rects;
-    const bool marker = !m_showUpTime && m_use12HourFormat;
-    const bool weekday = !m_showUpTime && m_showDayOfWeek;
-    if (!m_showUpTime && !marker && !weekday)
+    const bool marker = !m_options.showUpTime && m_options.use12HourFormat;
+    const bool weekday = !m_options.showUpTime && m_options.showDayOfWeek;
+    if (!m_options.showUpTime && !marker && !weekday)
         return rects;
-    const QPoint at = m_orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
 
     // Everything the texts depend on, in one number.
-    int inputs = m_showUpTime ? 1 : 2;
+    int inputs = m_options.showUpTime ? 1 : 2;
     if (marker)
         inputs |= 4 | (time.time().hour() >= 12 ? 8 : 0);
     if (weekday)
@@ -81,7 +81,7 @@ QList<QRect> ZcHourpaneSkin::paintWeekday(QPainter* painter, const QDateTime& ti
 
     QString line1;
     QString line2;
-    if (m_showUpTime) {
+    if (m_options.showUpTime) {
         line1 = tr("UP");
         line2 = tr("TIME");
     } else {
@@ -103,7 +103,7 @@ QList<QRect> ZcHourpaneSkin::paintWeekday(QPainter* painter, const QDateTime& ti
 
     clearPicture(&m_weekdayPicture, m_weekdaySize);
     QPainter element(&m_weekdayPicture);
-    drawLines(&element, font, m_weekdaySize, line1, line2, m_smallFontColor, m_dropShadow);
+    drawLines(&element, font, m_weekdaySize, line1, line2, m_smallFontColor, m_options.dropShadow);
     element.end();
     m_weekdayKey = key;
     painter->drawPixmap(at, m_weekdayPicture);
@@ -117,34 +117,34 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
     ZcGlFont* const font = m_dateFontInUse;
     if (!font || m_dateSize.width() <= 0 || m_dateSize.height() <= 0)
         return rects;
-    if (!m_showUpTime && (!m_showDate || m_dateFormat < 0 || m_dateFormat > 3))
+    if (!m_options.showUpTime && (!m_options.showDate || m_options.dateFormat < 0 || m_options.dateFormat > 3))
         return rects;
-    const QPoint at = m_orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
 
     const QDate date = time.date();
-    const qint64 day = m_showUpTime ? qint64(uptimeDays) : date.toJulianDay();
-    const int flags = m_showUpTime ? 1 : (2 | (m_showLeadingZero ? 4 : 0));
+    const qint64 day = m_options.showUpTime ? qint64(uptimeDays) : date.toJulianDay();
+    const int flags = m_options.showUpTime ? 1 : (2 | (m_options.showLeadingZero ? 4 : 0));
     const bool localeKept = sameLocale(&m_frame.dateLocale);
     if (!m_dateKey.isEmpty() && localeKept && day == m_frame.dateDay && flags == m_frame.dateFlags
-        && (m_showUpTime || (m_dateFormat == m_frame.dateFormat && m_dateSeparator == m_frame.dateSeparator))) {
+        && (m_options.showUpTime || (m_options.dateFormat == m_frame.dateFormat && m_dateSeparator == m_frame.dateSeparator))) {
         painter->drawPixmap(at, m_datePicture);
         return rects;
     }
     m_frame.dateDay = day;
     m_frame.dateFlags = flags;
-    m_frame.dateFormat = m_dateFormat;
+    m_frame.dateFormat = m_options.dateFormat;
     m_frame.dateSeparator = m_dateSeparator;
 
     QString line1;
     QString line2;
-    const bool lz = m_showLeadingZero;
+    const bool lz = m_options.showLeadingZero;
     const QString dayFormat = lz ? QStringLiteral("dd") : QStringLiteral("d");
-    if (m_showUpTime) {
+    if (m_options.showUpTime) {
         line1 = QString::number(uptimeDays);
         line2 = tr("DAYS");
     } else {
         const QLocale locale;
-        switch (m_dateFormat) {
+        switch (m_options.dateFormat) {
         case 0:
             line1 = withoutTrailingDot(locale.toString(date, dayFormat + QLatin1String(" MMM")).toUpper());
             line2 = QString::number(date.year());
@@ -173,7 +173,7 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
 
     clearPicture(&m_datePicture, m_dateSize);
     QPainter element(&m_datePicture);
-    drawLines(&element, font, m_dateSize, line1, line2, m_smallFontColor, m_dropShadow);
+    drawLines(&element, font, m_dateSize, line1, line2, m_smallFontColor, m_options.dropShadow);
     element.end();
     m_dateKey = key;
     painter->drawPixmap(at, m_datePicture);
@@ -187,7 +187,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
     ZcGlFont* const font = m_timezoneFontInUse;
     if (m_timezones.isEmpty() || !font || m_timezoneSize.width() <= 0 || m_timezoneSize.height() <= 0)
         return rects;
-    const QPoint at = m_orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
 
     // The texts change with the minute (the zones' offsets are whole minutes,
     // and so are daylight changes), the separator and the locale; the list,
@@ -221,7 +221,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
 
     clearPicture(&m_timezonePicture, m_timezoneSize);
     QPainter element(&m_timezonePicture);
-    const bool vertical = m_orientation == 2;
+    const bool vertical = m_options.orientation == 2;
     const int size = font->size();
     const int W = m_timezoneSize.width();
     const int H = m_timezoneSize.height();
@@ -237,30 +237,30 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
         if (vertical) {
             if (font->textWidth(label) + 2 * m_horizontalMargin > W)
                 label = label.left(3);
-            font->drawText(&element, 0, q, W, size, CenterFlags, label, m_timezoneNameColor, m_dropShadow);
+            font->drawText(&element, 0, q, W, size, CenterFlags, label, m_timezoneNameColor, m_options.dropShadow);
             if (m_timezoneThreeRows) {
                 const QString day = withoutTrailingDot(locale.toString(t, QStringLiteral("dd MMM")).toUpper());
                 const QString clock = locale.toString(t, shortTimeFormat).toUpper();
-                font->drawText(&element, 0, q + size + 1, W, size, CenterFlags, day, m_timezoneTimeColor, m_dropShadow);
+                font->drawText(&element, 0, q + size + 1, W, size, CenterFlags, day, m_timezoneTimeColor, m_options.dropShadow);
                 font->drawText(&element, 0, q + 2 * size + 2, W, size, CenterFlags, clock, m_timezoneTimeColor,
-                               m_dropShadow);
+                               m_options.dropShadow);
                 q += 3 * size + 2;
             } else {
-                font->drawText(&element, 0, q + size + 1, W, size, CenterFlags, text, m_timezoneTimeColor, m_dropShadow);
+                font->drawText(&element, 0, q + size + 1, W, size, CenterFlags, text, m_timezoneTimeColor, m_options.dropShadow);
                 q += 2 * size + 1;
             }
         } else {
             const int cw = m_timezoneColumnWidths.value(entry.label, 0);
-            font->drawText(&element, q, H / 2 - size, cw, size, CenterFlags, label, m_timezoneNameColor, m_dropShadow);
-            font->drawText(&element, q, H / 2 + 1, cw, size, CenterFlags, text, m_timezoneTimeColor, m_dropShadow);
+            font->drawText(&element, q, H / 2 - size, cw, size, CenterFlags, label, m_timezoneNameColor, m_options.dropShadow);
+            font->drawText(&element, q, H / 2 + 1, cw, size, CenterFlags, text, m_timezoneTimeColor, m_options.dropShadow);
             q += cw;
         }
 
-        if (m_showSplitter) {
+        if (m_options.showSplitter) {
             const ZcGlFont* timeFont = m_timeFontInUse;
             const int n = (timeFont ? (vertical ? timeFont->textWidth(QStringLiteral("00")) : timeFont->size()) : 0) - 10;
             const int p = ((vertical ? W : H) - n) / 2;
-            if (m_dropShadow) {
+            if (m_options.dropShadow) {
                 element.setPen(QColor(0, 0, 0, m_timezoneSplitterColor.alpha()));
                 if (vertical)
                     element.drawLine(p + 1, q + 5, p + n + 1, q + 5);
@@ -287,7 +287,7 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
     QList<QRect> rects;
     if (m_addons.isEmpty() || m_addonSize.width() <= 0 || m_addonSize.height() <= 0)
         return rects;
-    const QPoint at = m_orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
 
     // The key is made of names and sizes: while the same add-ons keep their
     // sizes it is unchanged, so it is only built when one of them differs.
@@ -327,7 +327,7 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
 
     clearPicture(&m_addonPicture, m_addonSize);
     QPainter element(&m_addonPicture);
-    const bool vertical = m_orientation == 2;
+    const bool vertical = m_options.orientation == 2;
     int q = 0;
     for (ZiHourpaneAddon* addon : qAsConst(m_addons)) {
         const QSize s = addon->size();
@@ -338,7 +338,7 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
         if (!addon->isUpdateRequied() && stored != m_addonPictures.end()) {
             element.drawPixmap(place, stored.value());
         } else {
-            const QImage& image = addon->paint(m_dropShadow);
+            const QImage& image = addon->paint(m_options.dropShadow);
             if (stored == m_addonPictures.end())
                 stored = m_addonPictures.insert(name, QPixmap());
             QPixmap& picture = stored.value();

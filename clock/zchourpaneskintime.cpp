@@ -213,7 +213,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         return rects;
 
     const bool sameLength = current.size() == next.size();
-    int frameEffect = m_animationEffect;
+    int frameEffect = m_options.animationEffect;
     if (next.isEmpty() || !sameLength || next == current)
         frameEffect = NoEffect;
 
@@ -223,8 +223,8 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     const int sw = f->charWidth(c);
     const int cell = timeCellWidth(current);
     const int size = f->size();
-    const bool shadow = m_fontAllowDropShadow && m_dropShadow;
-    const bool horizontal = m_orientation != 2;
+    const bool shadow = m_fontAllowDropShadow && m_options.dropShadow;
+    const bool horizontal = m_options.orientation != 2;
     const int X = horizontal ? pos : (m_width - tw) / 2;
     const int Y = horizontal ? (m_height - th) / 2 : pos;
 
@@ -241,7 +241,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     // The element is painted in place: the previous frame's picture keeps its
     // unchanged start, the rest is cleared. With the ripple it is painted into
     // a scratch image first.
-    const bool underwater = m_underwaterEffect;
+    const bool underwater = m_options.underwaterEffect;
     int first = 0;
     int x = 0;
     const bool reusable = !underwater && m_timeLayout == SingleRowTimeLayout && sameLength && !m_timePicture.isNull()
@@ -251,7 +251,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         int i = 0;
         for (; i < current.size(); ++i) {
             const QChar ch = current.at(i);
-            if (ch != next.at(i) || (m_blinkingTimeSeparator && ch == c))
+            if (ch != next.at(i) || (m_options.blinkingTimeSeparator && ch == c))
                 break;
             if (ch == c)
                 ++separators;
@@ -307,7 +307,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         int effect = frameEffect;
         if (sameLength && ch == next.at(i))
             effect = NoEffect;
-        if (m_blinkingTimeSeparator && separator)
+        if (m_options.blinkingTimeSeparator && separator)
             effect = BlinkEffect;
         const int cw = separator ? sw : cell;
         const bool unchanged = sameAt(previous, i, ch) && sameAt(next, i, ch);
@@ -381,7 +381,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         elementImage = m_frame.rippleImage;
     }
 
-    if (m_showReflection) {
+    if (m_options.showReflection) {
         if (elementImage.isNull())
             elementImage = m_timePicture.toImage();
         if (m_frame.metricsFont != f || m_frame.metricsSeparator != m_timeSeparator) {
@@ -390,7 +390,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
             m_frame.metricsTextHeight = f->textHeight(m_timeSeparator + QLatin1String("1234567890"));
         }
         const int d = 2 * size - f->baseline() - m_frame.metricsTextHeight;
-        const bool vertical = m_orientation == 2;
+        const bool vertical = m_options.orientation == 2;
         const int bands = !vertical || layout == SingleRowTimeLayout ? 1 : (layout == TwoRowTimeLayout ? 2 : 3);
         renderReflection(elementImage, bands, 1, 1, &m_frame.reflection, &m_frame.reflectionGradient,
                          &m_frame.reflectionGradientSize, &m_frame.reflectionBands, &m_frame.reflectionFade);

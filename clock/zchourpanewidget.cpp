@@ -43,6 +43,23 @@ QStringList& hookArgumentsOverride()
 typedef quint32 (*SetTaplineFunction)(quint32 window);
 typedef quint32 (*UnsetTaplineFunction)();
 
+// The taskbar's thickness across the clock: its height when horizontal.
+qint32 taskbarThickness(const ZsClockHookHeader* header, bool horizontal)
+{
+    return header ? (horizontal ? header->clockHeight : header->clockWidth) : 0;
+}
+
+// A valid thickness becomes the skin instance's height or width.
+void takeThickness(ZcHourpaneSkinInstance* instance, bool horizontal, qint32 thickness)
+{
+    if (!ClockHook::isClockExtent(thickness))
+        return;
+    if (horizontal)
+        instance->setHeight(thickness);
+    else
+        instance->setWidth(thickness);
+}
+
 } // namespace
 
 // ---- Construction --------------------------------------------------------
@@ -381,13 +398,7 @@ LResult ZcHourpaneWidget::attach(WParam wParam)
     const bool horizontal = wParam == 0;
     m_skinInstance->setOrientation(horizontal ? 1 : 2);
     if (m_shared.lock()) {
-        const qint32 thickness = horizontal ? header->clockHeight : header->clockWidth;
-        if (ClockHook::isClockExtent(thickness)) {
-            if (horizontal)
-                m_skinInstance->setHeight(thickness);
-            else
-                m_skinInstance->setWidth(thickness);
-        }
+        takeThickness(m_skinInstance, horizontal, taskbarThickness(header, horizontal));
         m_shared.unlock();
     }
     recomputeSize();
@@ -401,19 +412,13 @@ LResult ZcHourpaneWidget::answerSizeQuestion(bool horizontal, WParam wParam)
     m_skinInstance->setOrientation(horizontal ? 1 : 2);
     if (m_shared.lock()) {
         const ZsClockHookHeader* header = ClockHook::header(m_shared.data(), m_shared.size());
-        const qint32 thickness = header ? (horizontal ? header->clockHeight : header->clockWidth) : 0;
-        const bool known = ClockHook::isClockExtent(thickness);
+        const qint32 thickness = taskbarThickness(header, horizontal);
         const int current = horizontal ? m_skinInstance->height() : m_skinInstance->width();
-        if (wParam == 0 && (!known || thickness == current)) {
+        if (wParam == 0 && (!ClockHook::isClockExtent(thickness) || thickness == current)) {
             m_shared.unlock();
             return 0;
         }
-        if (known) {
-            if (horizontal)
-                m_skinInstance->setHeight(thickness);
-            else
-                m_skinInstance->setWidth(thickness);
-        }
+        takeThickness(m_skinInstance, horizontal, thickness);
         m_shared.unlock();
     }
     recomputeSize();

@@ -14,6 +14,25 @@
 
 static ZcNoteManager* s_noteManager = nullptr;
 
+namespace {
+
+template <typename Key, typename Value>
+int mapSize(const QMap<Key, Value*>* map)
+{
+    return map ? map->size() : 0;
+}
+
+// The value at `row` in ascending key order; null outside the map's range.
+template <typename Key, typename Value>
+Value* valueAt(const QMap<Key, Value*>* map, int row)
+{
+    if (!map || row < 0 || row >= map->size())
+        return nullptr;
+    return *std::next(map->constBegin(), row);
+}
+
+}
+
 ZcNoteManager* ZcNoteManager::instance()
 {
     if (!s_noteManager)
@@ -148,28 +167,20 @@ const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagSet(int set) const
 
 int ZcNoteManager::entryCount(int set) const
 {
-    const QMap<int, ZsNoteEntry*>* entries = entrySet(set);
-    return entries ? entries->size() : 0;
+    return mapSize(entrySet(set));
 }
 
 ZsNoteEntry* ZcNoteManager::entryAt(int row, int set) const
 {
-    const QMap<int, ZsNoteEntry*>* entries = entrySet(set);
-    if (!entries || row < 0 || row >= entries->size())
-        return nullptr;
-    return *std::next(entries->constBegin(), row);
+    return valueAt(entrySet(set), row);
 }
 
 int ZcNoteManager::tagCount(int set) const
 {
-    const QMap<QString, ZsNoteTag*>* tags = tagSet(set);
-    return tags ? tags->size() : 0;
+    return mapSize(tagSet(set));
 }
 
 ZsNoteTag* ZcNoteManager::tagAt(int row, int set) const
 {
-    const QMap<QString, ZsNoteTag*>* tags = tagSet(set);
-    if (!tags || row < 0 || row >= tags->size())
-        return nullptr;
-    return *std::next(tags->constBegin(), row);
+    return valueAt(tagSet(set), row);
 }

@@ -236,6 +236,12 @@ public:
         return nullptr;
     }
 
+    bool hasMailbox(WindowHandle handle)
+    {
+        QMutexLocker locker(&mutex);
+        return findLocked(handle) != nullptr;
+    }
+
     WindowHandle allocateHandle()
     {
         QMutexLocker locker(&mutex);
@@ -486,8 +492,7 @@ LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam
         const LResult result = service.deliver(handle, message, wParam, lParam, &found);
         if (found)
             return result;
-        QMutexLocker locker(&service.mutex);
-        if (!service.findLocked(handle))
+        if (!service.hasMailbox(handle))
             return 0;
         // A mailbox of another thread of this process: through its socket.
     }
@@ -576,11 +581,8 @@ bool isWindow(WindowHandle handle)
 {
     if (handle == 0)
         return false;
-    if (ownerPid(handle) == ::getpid()) {
-        ZcMessageService& service = ZcMessageService::instance();
-        QMutexLocker locker(&service.mutex);
-        return service.findLocked(handle) != nullptr;
-    }
+    if (ownerPid(handle) == ::getpid())
+        return ZcMessageService::instance().hasMailbox(handle);
     const QString folder = runtimeFolder();
     if (folder.isEmpty())
         return false;
@@ -594,11 +596,8 @@ bool invalidateRect(WindowHandle handle, const QRect&, bool)
 {
     if (handle == 0)
         return false;
-    if (ownerPid(handle) == ::getpid()) {
-        ZcMessageService& service = ZcMessageService::instance();
-        QMutexLocker locker(&service.mutex);
-        return service.findLocked(handle) != nullptr;
-    }
+    if (ownerPid(handle) == ::getpid())
+        return ZcMessageService::instance().hasMailbox(handle);
     // Called for every changed rectangle: no connection, the socket must exist.
     const QString folder = runtimeFolder();
     return !folder.isEmpty() && isOurSocket(filePath(folder, handle, ".sock"));

@@ -14,81 +14,79 @@
 
 namespace {
 
-QImage blankImage(int width, int height)
+// A transparent picture of the given size, drawn antialiased by `paint`.
+QImage drawnImage(int width, int height, const std::function<void(QPainter&)>& paint)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    p.end();
     return image;
 }
 
 // A round 16 x 16 button with a white cross, in the given colours.
 QImage closeButton(const QColor& top, const QColor& bottom, const QColor& rim)
 {
-    QImage image = blankImage(16, 16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 1, 0, 15);
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    p.setPen(QPen(rim, 1));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5, 5), QPointF(11, 11));
-    p.drawLine(QPointF(11, 5), QPointF(5, 11));
-    return image;
+    return drawnImage(16, 16, [&](QPainter& p) {
+        QLinearGradient fill(0, 1, 0, 15);
+        fill.setColorAt(0, top);
+        fill.setColorAt(1, bottom);
+        p.setPen(QPen(rim, 1));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(11, 5), QPointF(5, 11));
+    });
 }
 
 // 48 x 48: a glossy blue disc with a white arrow down onto a bar.
 QImage updateIcon()
 {
-    QImage image = blankImage(48, 48);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    return drawnImage(48, 48, [](QPainter& p) {
+        QRadialGradient disc(QPointF(20, 16), 34);
+        disc.setColorAt(0, QColor(110, 180, 245));
+        disc.setColorAt(1, QColor(22, 82, 160));
+        p.setPen(QPen(QColor(14, 56, 112), 1.5));
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(2, 2, 44, 44));
 
-    QRadialGradient disc(QPointF(20, 16), 34);
-    disc.setColorAt(0, QColor(110, 180, 245));
-    disc.setColorAt(1, QColor(22, 82, 160));
-    p.setPen(QPen(QColor(14, 56, 112), 1.5));
-    p.setBrush(disc);
-    p.drawEllipse(QRectF(2, 2, 44, 44));
+        QPainterPath arrow;
+        arrow.moveTo(20, 9);
+        arrow.lineTo(28, 9);
+        arrow.lineTo(28, 22);
+        arrow.lineTo(35, 22);
+        arrow.lineTo(24, 33);
+        arrow.lineTo(13, 22);
+        arrow.lineTo(20, 22);
+        arrow.closeSubpath();
+        p.setPen(QPen(QColor(14, 56, 112, 140), 1));
+        p.setBrush(Qt::white);
+        p.drawPath(arrow);
+        p.drawRoundedRect(QRectF(13, 35.5, 22, 4), 1.5, 1.5);
 
-    QPainterPath arrow;
-    arrow.moveTo(20, 9);
-    arrow.lineTo(28, 9);
-    arrow.lineTo(28, 22);
-    arrow.lineTo(35, 22);
-    arrow.lineTo(24, 33);
-    arrow.lineTo(13, 22);
-    arrow.lineTo(20, 22);
-    arrow.closeSubpath();
-    p.setPen(QPen(QColor(14, 56, 112, 140), 1));
-    p.setBrush(Qt::white);
-    p.drawPath(arrow);
-    p.drawRoundedRect(QRectF(13, 35.5, 22, 4), 1.5, 1.5);
-
-    QLinearGradient gloss(0, 3, 0, 24);
-    gloss.setColorAt(0, QColor(255, 255, 255, 110));
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gloss);
-    p.drawEllipse(QRectF(8, 3.5, 32, 20));
-    return image;
+        QLinearGradient gloss(0, 3, 0, 24);
+        gloss.setColorAt(0, QColor(255, 255, 255, 110));
+        gloss.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gloss);
+        p.drawEllipse(QRectF(8, 3.5, 32, 20));
+    });
 }
 
 // 64 x 32: a soft round glow rising from the middle of the bottom edge.
 QImage hoverLight()
 {
-    QImage image = blankImage(64, 32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient glow(QPointF(32, 32), 32);
-    glow.setColorAt(0, QColor(255, 255, 255, 230));
-    glow.setColorAt(0.35, QColor(255, 255, 255, 130));
-    glow.setColorAt(0.7, QColor(255, 255, 255, 40));
-    glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), glow);
-    return image;
+    return drawnImage(64, 32, [](QPainter& p) {
+        QRadialGradient glow(QPointF(32, 32), 32);
+        glow.setColorAt(0, QColor(255, 255, 255, 230));
+        glow.setColorAt(0.35, QColor(255, 255, 255, 130));
+        glow.setColorAt(0.7, QColor(255, 255, 255, 40));
+        glow.setColorAt(1, QColor(255, 255, 255, 0));
+        p.fillRect(p.window(), glow);
+    });
 }
 
 }

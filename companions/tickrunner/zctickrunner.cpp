@@ -113,11 +113,8 @@ bool ZcTickrunner::onClockWindowMessage(const ZsWindowMessage& message, LResult*
         m_heardFromProgram = true;
         *result = ClockHook::kPingAnswer;
         return true;
-    case WM_CLOSE:
-        finish(0);
-        return true;
     default:
-        return false;
+        return finishOnClose(message);
     }
 }
 
@@ -132,12 +129,17 @@ bool ZcTickrunner::onTaskbarMessage(const ZsWindowMessage& message, LResult*)
         if (!m_asking)
             m_sizeTimer.start();
         return true;
-    case WM_CLOSE:
-        finish(0);
-        return true;
     default:
-        return false;
+        return finishOnClose(message);
     }
+}
+
+bool ZcTickrunner::finishOnClose(const ZsWindowMessage& message)
+{
+    if (message.message != WM_CLOSE)
+        return false;
+    finish(0);
+    return true;
 }
 
 void ZcTickrunner::paintFromBlock()

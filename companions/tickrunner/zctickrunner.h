@@ -53,6 +53,8 @@ private slots:
 private:
     bool onClockWindowMessage(const WindowMessages::ZsWindowMessage& message, WindowMessages::LResult* result);
     bool onTaskbarMessage(const WindowMessages::ZsWindowMessage& message, WindowMessages::LResult* result);
+    // WM_CLOSE on either window ends the run; false for any other message.
+    bool finishOnClose(const WindowMessages::ZsWindowMessage& message);
     void paintFromBlock();
     void writeThickness();
     void askSize(bool force);

@@ -1,12 +1,10 @@
 #include "zaalarm.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "testsupport.h"
 
-#include <QDir>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(const ZcAlarmInstance*)
@@ -35,16 +33,6 @@ private:
     QDateTime m_due;
     int m_type;
 };
-
-QStringList columns(const QString& table)
-{
-    QStringList result;
-    QSqlQuery query(QSqlDatabase::database());
-    query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    while (query.next())
-        result << query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString().toLower();
-    return result;
-}
 
 void storeAlarm(const QString& name, bool active = true)
 {
@@ -88,10 +76,7 @@ private:
 
 void TestAlarmManager::initTestCase()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QDir::home().filePath(QStringLiteral("alarms.data")));
-    QVERIFY(db.open());
-    QDjango::setDatabase(db);
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.data")));
     QVERIFY(!QDjango::isDebugEnabled());
     qRegisterMetaType<const ZcAlarmInstance*>();
     ZcAlarmManager::instance();
@@ -110,7 +95,7 @@ void TestAlarmManager::table()
         "d_createTime datetime", "e_lastActive datetime", "f_snoozeTime integer", "g_isActive bool",
         "h_tasksData blob",    "i_remindersData blob", "j_parent integer",
     };
-    QCOMPARE(columns("zcalarminstance"), expected);
+    QCOMPARE(TestSupport::tableColumns("zcalarminstance"), expected);
 }
 
 void TestAlarmManager::accessorAndSecondConstruction()

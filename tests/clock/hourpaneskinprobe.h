@@ -1,32 +1,26 @@
 #ifndef HOURPANESKINPROBE_H
 #define HOURPANESKINPROBE_H
 
+#include "addonstub.h"
 #include "zcglfont.h"
 #include "zchourpaneskin.h"
-#include "zihourpaneaddon.h"
 
 #include <QColor>
-#include <QImage>
 #include <QPointer>
-#include <QSize>
 #include <QStringList>
-#include <QWidget>
 
 // A taskbar add-on that records what the skin tells it. In placement 1 its
 // picture is twice as wide as high (horizontal) or half as high as wide
 // (vertical).
-class FakeAddon : public ZiHourpaneAddon
+class FakeAddon : public AddonStub
 {
 public:
     explicit FakeAddon(const QString& name = QStringLiteral("fake"))
-        : m_name(name)
+        : AddonStub(name)
     {
     }
 
     ZiHourpaneAddon* createInstance() const override { return new FakeAddon(m_name); }
-    const QString& name() const override { return m_name; }
-    const QString& description() const override { return m_name; }
-    void setPlacement(ZePlacement) override {}
     void setDirection(ZeDirection direction) override
     {
         log << QStringLiteral("direction %1").arg(direction);
@@ -44,8 +38,6 @@ public:
         if (m_direction == VerticalDirection)
             m_size = QSize(width, width / 2);
     }
-    void setSize(const QSize&) override {}
-    const QSize& size() const override { return m_size; }
     void setFonts(ZcGlFont* small, ZcGlFont* smallMini, ZcGlFont* addon) override
     {
         log << QStringLiteral("fonts");
@@ -61,24 +53,13 @@ public:
                         additional.name(QColor::HexArgb), shadow.name(QColor::HexArgb));
     }
     const QImage& paint(bool) override { return m_image; }
-    bool isForCalendar() const override { return false; }
-    bool isForTray() const override { return true; }
-    const QList<QAction*>& contextMenuActions() const override { return m_actions; }
-    void leftButtonMouseClick(int, int) override {}
-    bool isSettingsExists() const override { return false; }
-    const QWidget& settingsWidget() override { return m_widget; }
     bool isUpdateRequied() const override { return false; }
 
     QStringList log;
     QPointer<ZcGlFont> fonts[3];
 
 private:
-    QString m_name;
     ZeDirection m_direction = HorizontalDirection;
-    QSize m_size;
-    QImage m_image;
-    QList<QAction*> m_actions;
-    QWidget m_widget;
 };
 
 // Reaches the skin's stored state: fills every cached picture, tells which

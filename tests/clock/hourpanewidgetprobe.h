@@ -1,6 +1,7 @@
 #ifndef HOURPANEWIDGETPROBE_H
 #define HOURPANEWIDGETPROBE_H
 
+#include "clockhookblock.h"
 #include "testsupport.h"
 #include "windowmessages.h"
 #include "zcadobebrush.h"
@@ -92,15 +93,7 @@ public:
         return true;
     }
 
-    ZsClockHookHeader header()
-    {
-        ZsClockHookHeader copy{};
-        if (block.lock()) {
-            copy = *ClockHook::header(block.data(), block.size());
-            block.unlock();
-        }
-        return copy;
-    }
+    ZsClockHookHeader header() { return copyClockHookHeader(block); }
 
     void setThickness(int clockHeight, int clockWidth)
     {

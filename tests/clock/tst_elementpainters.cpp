@@ -1,13 +1,12 @@
+#include "addonstub.h"
 #include "testsupport.h"
 #include "zcglfont.h"
 #include "zchourpaneskin.h"
 #include "zctimezone.h"
-#include "zihourpaneaddon.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
-#include <QWidget>
 #include <QtTest>
 
 #include <functional>
@@ -19,24 +18,19 @@ const int Flags = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // A taskbar add-on with a square picture of its height in its own colour
 // that counts its paints; its update flag and size are set by the test.
-class CountingAddon : public ZiHourpaneAddon
+class CountingAddon : public AddonStub
 {
 public:
     CountingAddon(const QString& name, const QColor& color)
-        : m_name(name)
+        : AddonStub(name)
         , m_color(color)
     {
     }
 
     ZiHourpaneAddon* createInstance() const override { return new CountingAddon(m_name, m_color); }
-    const QString& name() const override { return m_name; }
-    const QString& description() const override { return m_name; }
-    void setPlacement(ZePlacement) override {}
     void setDirection(ZeDirection) override {}
     void setHeight(int height) override { m_size = QSize(height, height); }
     void setWidth(int width) override { m_size = QSize(width, width); }
-    void setSize(const QSize&) override {}
-    const QSize& size() const override { return m_size; }
     void setFonts(ZcGlFont*, ZcGlFont*, ZcGlFont*) override {}
     void setPalette(const QColor&, const QColor&, const QColor&, const QColor&) override {}
     const QImage& paint(bool) override
@@ -47,12 +41,6 @@ public:
         update = alwaysUpdate;
         return m_image;
     }
-    bool isForCalendar() const override { return false; }
-    bool isForTray() const override { return true; }
-    const QList<QAction*>& contextMenuActions() const override { return m_actions; }
-    void leftButtonMouseClick(int, int) override {}
-    bool isSettingsExists() const override { return false; }
-    const QWidget& settingsWidget() override { return m_widget; }
     bool isUpdateRequied() const override { return update; }
 
     void resize(const QSize& size) { m_size = size; }
@@ -62,12 +50,7 @@ public:
     bool alwaysUpdate = false;
 
 private:
-    QString m_name;
     QColor m_color;
-    QSize m_size;
-    QImage m_image;
-    QList<QAction*> m_actions;
-    QWidget m_widget;
 };
 
 QImage transparentImage(const QSize& size)

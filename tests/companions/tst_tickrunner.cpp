@@ -1,3 +1,4 @@
+#include "clockhookblock.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
 #include "testsupport.h"
@@ -43,15 +44,7 @@ public:
         return ZsWindowMessage{0, 0, 0, 0};
     }
 
-    ZsClockHookHeader header()
-    {
-        ZsClockHookHeader copy{};
-        if (block.lock()) {
-            copy = *ClockHook::header(block.data(), block.size());
-            block.unlock();
-        }
-        return copy;
-    }
+    ZsClockHookHeader header() { return copyClockHookHeader(block); }
 
     // Publishes the clock's size and each rectangle of frame with its repaint,
     // then pings, as the program's frame does. Returns the ping's answer.

@@ -6,9 +6,9 @@
 #include "zsnoteentry.h"
 #include "zsnotetag.h"
 #include "zcdatafolder.h"
+#include "testsupport.h"
 
 #include <QDataStream>
-#include <QDir>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QFile>
@@ -17,16 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList columns(const QString& table)
-{
-    QStringList result;
-    QSqlQuery query(QSqlDatabase::database());
-    query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    while (query.next())
-        result << query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString().toLower();
-    return result;
-}
 
 int storeNote(const QString& title, const QString& tags, bool diary)
 {
@@ -61,10 +51,7 @@ private slots:
 
 void TestManagers::initTestCase()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QDir::home().filePath(QStringLiteral("organizer.data")));
-    QVERIFY(db.open());
-    QDjango::setDatabase(db);
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("organizer.data")));
     QVERIFY(!QDjango::isDebugEnabled());
     ZcNoteManager::instance();
     ZcTodoManager::instance();
@@ -78,12 +65,12 @@ void TestManagers::init()
 
 void TestManagers::tables()
 {
-    QCOMPARE(columns("zcnote"), QStringList({"id integer", "parent integer", "title text", "dateTime datetime",
-                                             "text text", "excerpt text", "tags text", "imagesData blob",
-                                             "pinToDesktop bool", "isDiaryEntry bool"}));
-    QCOMPARE(columns("zctodo"), QStringList({"id integer", "parent integer", "date date", "text text",
-                                             "comments text", "isCompleted bool", "completeTime time",
-                                             "priority integer", "executor integer"}));
+    QCOMPARE(TestSupport::tableColumns("zcnote"),
+             QStringList({"id integer", "parent integer", "title text", "dateTime datetime", "text text",
+                          "excerpt text", "tags text", "imagesData blob", "pinToDesktop bool", "isDiaryEntry bool"}));
+    QCOMPARE(TestSupport::tableColumns("zctodo"),
+             QStringList({"id integer", "parent integer", "date date", "text text", "comments text",
+                          "isCompleted bool", "completeTime time", "priority integer", "executor integer"}));
 }
 
 void TestManagers::accessors()

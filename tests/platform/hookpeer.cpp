@@ -2,21 +2,16 @@
 // hook printing "<message> <x> <y>" for every button event; "ready" once the
 // window is up. Ends when stdin closes.
 #include "mousehook.h"
+#include "peerio.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
-#include <unistd.h>
-
 static long printButtons(int code, unsigned message, const MouseHook::ZsMouseRecord* record)
 {
-    if (code >= 0 && message != MouseHook::WM_MOUSEMOVE) {
-        std::printf("%u %d %d\n", message, record->pt.x(), record->pt.y());
-        std::fflush(stdout);
-    }
+    if (code >= 0 && message != MouseHook::WM_MOUSEMOVE)
+        PeerIo::printLine("%u %d %d", message, record->pt.x(), record->pt.y());
     return 0;
 }
 
@@ -28,15 +23,7 @@ int main(int argc, char** argv)
     window.show();
     if (MouseHook::install(printButtons) == 0)
         return 3;
-    QTimer::singleShot(500, []() {
-        std::printf("ready\n");
-        std::fflush(stdout);
-    });
-    QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&]() {
-        char buffer[64];
-        if (::read(0, buffer, sizeof(buffer)) <= 0)
-            app.quit();
-    });
+    QTimer::singleShot(500, []() { PeerIo::printLine("ready"); });
+    PeerIo::quitWhenStdinCloses(&app);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // The second process of the window-message tests. Usage: mailboxpeer <class>
 // Prints "handle <n>", then answers messages; stdin lines
 // "send <handle> <message> <wParam> <lParam>" print "result <answer>".
+#include "peerio.h"
 #include "windowmessages.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,7 @@ int main(int argc, char** argv)
             return false;
         }
     });
-    std::printf("handle %u\n", mailbox.handle());
-    std::fflush(stdout);
+    PeerIo::printLine("handle %u", mailbox.handle());
 
     QSocketNotifier input(0, QSocketNotifier::Read);
     QByteArray pending;
@@ -63,8 +63,7 @@ int main(int argc, char** argv)
             long long lParam;
             if (std::sscanf(line.constData(), "send %u %u %llu %lld", &handle, &message, &wParam, &lParam) == 4) {
                 const LResult result = sendMessage(handle, message, wParam, lParam);
-                std::printf("result %lld\n", static_cast<long long>(result));
-                std::fflush(stdout);
+                PeerIo::printLine("result %lld", static_cast<long long>(result));
             }
         }
     });

@@ -4,6 +4,7 @@
 //   shmpeer increment <name> <n> n times: lock, read the counter at offset 0,
 //                                pause, write it back plus one, unlock
 //   shmpeer read <name>          attach, print "<size> <first 8 bytes as text>"
+#include "peerio.h"
 #include "zcsharedmemory.h"
 
 #include <cstdio>
@@ -30,16 +31,14 @@ int main(int argc, char** argv)
     if (command == "hold") {
         if (!memory.lock())
             return 1;
-        std::printf("locked\n");
-        std::fflush(stdout);
+        PeerIo::printLine("locked");
         for (;;)
             ::pause();
     }
     if (command == "lockonce") {
         if (!memory.lock())
             return 1;
-        std::printf("got\n");
-        std::fflush(stdout);
+        PeerIo::printLine("got");
         return memory.unlock() ? 0 : 1;
     }
     if (command == "increment" && argc == 4) {

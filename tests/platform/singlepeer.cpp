@@ -4,15 +4,13 @@
 // sends text to the running instance and prints "sent 1|0"; "hold" keeps the
 // primary running with a minimised activation window until stdin closes and
 // prints "message <text> minimized <0|1> active <0|1>" for each message.
+#include "peerio.h"
 #include "zcsingleapplication.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -26,12 +24,9 @@ int main(int argc, char** argv)
     else
         made.reset(new ZcSingleApplication(id, argc, argv));
     ZcSingleApplication& app = *made;
-    std::printf("%s\n", app.isRunning() ? "running" : "primary");
-    std::fflush(stdout);
-    if (mode == "send" && app.isRunning()) {
-        std::printf("sent %d\n", app.sendMessage(QString::fromUtf8(argc > 3 ? argv[3] : "")) ? 1 : 0);
-        std::fflush(stdout);
-    }
+    PeerIo::printLine("%s", app.isRunning() ? "running" : "primary");
+    if (mode == "send" && app.isRunning())
+        PeerIo::printLine("sent %d", app.sendMessage(QString::fromUtf8(argc > 3 ? argv[3] : "")) ? 1 : 0);
     if (mode != "hold" || app.isRunning())
         return 0;
 
@@ -41,16 +36,10 @@ int main(int argc, char** argv)
     app.setActivationWindow(&window, true);
     QObject::connect(&app, &ZcSingleApplication::messageReceived, [&](const QString& text) {
         QTimer::singleShot(100, [&window, text]() {
-            std::printf("message %s minimized %d active %d\n", text.toUtf8().constData(),
-                        window.isMinimized() ? 1 : 0, window.isActiveWindow() ? 1 : 0);
-            std::fflush(stdout);
+            PeerIo::printLine("message %s minimized %d active %d", text.toUtf8().constData(),
+                              window.isMinimized() ? 1 : 0, window.isActiveWindow() ? 1 : 0);
         });
     });
-    QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&]() {
-        char buffer[64];
-        if (::read(0, buffer, sizeof(buffer)) <= 0)
-            app.quit();
-    });
+    PeerIo::quitWhenStdinCloses(&app);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #define TESTSUPPORT_H
 
 #include <QString>
+#include <QStringList>
 
 namespace TestSupport {
 // The program's folder of the build (QuilletApp, Fonts/, Skins/, x64/ ...).
@@ -12,6 +13,11 @@ QString sourceDir();
 QString fixture(const QString& relative);
 // Registers the compiled-in images (":/Images/...").
 void initResources();
+
+// Opens the default SQLite connection on `fileName` in HOME and hands it to QDjango.
+bool openDatabase(const QString& fileName);
+// The columns of a table of the default connection as "<name> <type in lower case>".
+QStringList tableColumns(const QString& table);
 }
 
 #endif
