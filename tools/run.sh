@@ -3,6 +3,11 @@
 set -eu
 bin=$(cd "$1" && pwd)
 cd "$bin"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="/tmp/runtime-$(id -un)"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
   echo "No display: starting a private Xvfb on :$n (take screenshots with: DISPLAY=:$n import -window root shot.png)"
