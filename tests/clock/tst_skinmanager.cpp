@@ -10,7 +10,7 @@
 
 namespace {
 
-struct SkinSpec
+struct SkinFixture
 {
     QString name;
     QString author;
@@ -18,7 +18,7 @@ struct SkinSpec
     bool encrypted = true;
 };
 
-bool writeSkin(const QString& path, const SkinSpec& spec)
+bool writeSkin(const QString& path, const SkinFixture& fixture)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
@@ -26,14 +26,14 @@ bool writeSkin(const QString& path, const SkinSpec& spec)
     screenshot.fill(Qt::darkBlue);
     ZcXmlSerializer writer(QStringLiteral("VarnethTraySkin"));
     writer.beginGroup(QStringLiteral("Info"));
-    writer.setValue(QStringLiteral("Name"), spec.name);
-    if (!spec.author.isEmpty())
-        writer.setValue(QStringLiteral("Author"), spec.author);
+    writer.setValue(QStringLiteral("Name"), fixture.name);
+    if (!fixture.author.isEmpty())
+        writer.setValue(QStringLiteral("Author"), fixture.author);
     writer.setValue(QStringLiteral("Screenshot"), screenshot);
     writer.setValue(QStringLiteral("Type"), 2);
     writer.beginGroup(QStringLiteral("TraySkin"));
-    writer.setValue(QStringLiteral("FrameType"), spec.frameType);
-    return writer.save(path, spec.encrypted);
+    writer.setValue(QStringLiteral("FrameType"), fixture.frameType);
+    return writer.save(path, fixture.encrypted);
 }
 
 QStringList names(const QList<ZsSkinInfo>& records)
