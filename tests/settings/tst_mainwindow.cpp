@@ -12,6 +12,18 @@
 #include <QtCrypto>
 #include <QtTest>
 
+// Ends a hung event loop with 99; gone with the test that made it, so it
+// cannot end a later test's loop.
+struct WatchDog {
+    WatchDog()
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        timer.start(5000);
+    }
+    QTimer timer;
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -65,7 +77,7 @@ void TestMainWindow::exitEndsTheLoopWithZero()
     QVERIFY(exit);
     QCOMPARE(exit->text(), QStringLiteral("Exit"));
     QTimer::singleShot(0, exit, &QAction::trigger);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    WatchDog watchdog;
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(window.isExiting());
 }
@@ -100,7 +112,7 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     {
         ZcMainWindow window;
         closer.stop();
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        WatchDog watchdog;
         QCOMPARE(QCoreApplication::exec(), 0);
     }
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
