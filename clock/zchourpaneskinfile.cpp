@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QXmlStreamReader>
 
@@ -52,20 +51,6 @@ enum StoredType : quint32 {
     UserType = 127
 };
 
-// The picture after a variant header: a null marker, or an image file whose
-// header must name a size within the bounds.
-bool pictureWithinBounds(QDataStream& stream)
-{
-    qint32 marker = 0;
-    stream >> marker;
-    if (stream.status() != QDataStream::Ok || marker == 0)
-        return true; // reads as no picture
-    QImageReader reader(stream.device());
-    const QSize size = reader.size();
-    return size.isValid() && size.width() <= maxPictureSide && size.height() <= maxPictureSide
-        && qint64(size.width()) * size.height() <= maxPicturePixels;
-}
-
 // One stored value: a plain type of the skin format, or a picture within
 // the bounds. Anything else (lists, maps, brushes, icons ...) could carry
 // pictures of any size and is refused.
@@ -96,7 +81,7 @@ bool valueWithinBounds(const QByteArray& bytes)
     case PixmapType:
     case ImageType:
     case BitmapType:
-        return pictureWithinBounds(stream);
+        return ZcXmlSerializer::pictureWithinBounds(stream, maxPictureSide, maxPicturePixels);
     case UserType: {
         QByteArray name;
         stream >> name;

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QMutex>
 #include <QPalette>
 #include <QPen>
@@ -25,6 +26,9 @@ const char kCipherFeature[] = "aes128-cbc-pkcs7";
 const qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
 // Deepest nesting of list/map variants accepted when reading a value.
 const int kMaxVariantDepth = 32;
+// Pictures inside documents: decoded only when their header stays within this.
+const int kMaxPictureSide = 8192;
+const qint64 kMaxPicturePixels = 32 * 1024 * 1024;
 
 // ---- key ------------------------------------------------------------------
 
@@ -301,6 +305,12 @@ bool checkBody(QDataStream& s, int type, int depth)
         if (!fits(s, count, 16))
             return false;
         break;
+    case QMetaType::QPixmap:
+    case QMetaType::QImage:
+    case QMetaType::QBitmap:
+        if (!ZcXmlSerializer::pictureWithinBounds(s, kMaxPictureSide, kMaxPicturePixels))
+            return false;
+        break;
     default:
         break;
     }
@@ -320,6 +330,9 @@ bool needsCheck(int type)
     case QMetaType::QPen:
     case QMetaType::QPolygon:
     case QMetaType::QPolygonF:
+    case QMetaType::QPixmap:
+    case QMetaType::QImage:
+    case QMetaType::QBitmap:
         return true;
     default:
         return false;
@@ -376,6 +389,8 @@ bool variantIsBounded(const QByteArray& bytes)
         return true;  // Qt reads it as an invalid variant
     if (!needsCheck(type))
         return true;
+    if (type == QMetaType::QPixmap || type == QMetaType::QImage || type == QMetaType::QBitmap)
+        return ZcXmlSerializer::pictureWithinBounds(s, kMaxPictureSide, kMaxPicturePixels);
     s.device()->seek(0);
     return checkVariant(s, 0);
 }
@@ -531,6 +546,18 @@ void ZcXmlSerializer::setValue(const QString& name, const QGradient& gradient)
     QDomElement element = document.createElement(name);
     element.appendChild(document.createTextNode(QString::fromLatin1(bytes.toBase64())));
     currentElement().appendChild(element);
+}
+
+bool ZcXmlSerializer::pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels)
+{
+    qint32 marker = 0;
+    stream >> marker;
+    if (stream.status() != QDataStream::Ok || marker == 0)
+        return true; // reads as no picture
+    QImageReader reader(stream.device());
+    const QSize size = reader.size();
+    return size.isValid() && size.width() <= maxSide && size.height() <= maxSide
+        && qint64(size.width()) * size.height() <= maxPixels;
 }
 
 QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValue) const

@@ -15,6 +15,8 @@
 // AES-128-CBC with PKCS#7 padding; the key comes from the "[Crypto] SettingsKey"
 // setting or QUILLET_SETTINGS_KEY and also serves as the IV).
 // Writers build a fresh serializer: setValue appends, it never replaces.
+class QDataStream;
+
 class ZcXmlSerializer : public QObject
 {
 public:
@@ -34,6 +36,11 @@ public:
     bool decode(const QByteArray& data, bool encrypted);
     bool save(const QString& fileName, bool encrypted) const;
     bool load(const QString& fileName, bool encrypted);
+
+    // The picture after a picture variant's header (a null marker, or an
+    // image file): true when it is absent or its header promises at most
+    // maxSide pixels a side and maxPixels in all. Nothing is decoded.
+    static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
 
 private:
     QDomElement currentElement() const;

@@ -2,6 +2,7 @@
 #include "zcadobedrawingframe.h"
 #include "zcglfont.h"
 #include "zchourpaneskin.h"
+#include "testsupport.h"
 #include "zcxmlserializer.h"
 
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@
 
 #include <functional>
 #include <limits>
-#include <zlib.h>
 
 namespace {
 
@@ -72,33 +72,6 @@ QByteArray storedValue(const QVariant& value)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_4_6);
     stream << value;
-    return bytes.toBase64();
-}
-
-QByteArray pngChunk(const char* type, const QByteArray& data)
-{
-    QByteArray chunk;
-    QDataStream stream(&chunk, QIODevice::WriteOnly);
-    const QByteArray body = QByteArray(type) + data;
-    stream << quint32(data.size());
-    stream.writeRawData(body.constData(), body.size());
-    stream << quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
-    return chunk;
-}
-
-// A picture value whose PNG header claims w x h pixels; its pixel data is a
-// single empty block.
-QByteArray claimedPicture(int w, int h)
-{
-    QByteArray header;
-    QDataStream ihdr(&header, QIODevice::WriteOnly);
-    ihdr << quint32(w) << quint32(h) << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_6);
-    stream << quint32(QMetaType::QPixmap) << qint8(0) << qint32(1);
-    bytes += QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(QByteArray()).mid(4))
-        + pngChunk("IEND", QByteArray());
     return bytes.toBase64();
 }
 
@@ -592,13 +565,13 @@ void TestSkinFile::documentsAreCheckedBeforeReading_data()
     QTest::newRow("encrypted") << name << solid << 0 << false;
     QTest::newRow("plain document") << name << solid << 1 << true;
     QTest::newRow("another key") << name << solid << 2 << true;
-    QTest::newRow("huge screenshot") << name + "<Screenshot>" + claimedPicture(20000, 20000) + "</Screenshot>"
+    QTest::newRow("huge screenshot") << name + "<Screenshot>" + TestSupport::claimedPicture(20000, 20000) + "</Screenshot>"
                                      << solid << 0 << true;
     QTest::newRow("screenshot within bounds")
-        << name + "<Screenshot>" + claimedPicture(300, 40) + "</Screenshot>" << solid << 0 << false;
+        << name + "<Screenshot>" + TestSupport::claimedPicture(300, 40) + "</Screenshot>" << solid << 0 << false;
     QTest::newRow("huge background picture")
         << name << "<BackgroundType>" + storedValue(3) + "</BackgroundType><BackgroundImage>"
-                       + claimedPicture(30000, 100) + "</BackgroundImage>"
+                       + TestSupport::claimedPicture(30000, 100) + "</BackgroundImage>"
         << 0 << true;
     QTest::newRow("picture inside a list")
         << name

@@ -1,5 +1,7 @@
+#include "testsupport.h"
 #include "zcxmlserializer.h"
 
+#include <QImage>
 #include <QPen>
 #include <QPolygon>
 #include <QtCrypto>
@@ -271,6 +273,10 @@ void TestXmlSerializer::variantRoundTrip_data()
     QTest::newRow("gradient brush") << QVariant(QBrush(gradient));
     QTest::newRow("pen") << QVariant(pen);
     QTest::newRow("palette") << QVariant(palette);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QTest::newRow("image") << QVariant(image);
+    QTest::newRow("image inside a list") << QVariant(QVariantList{image, 7});
 }
 
 void TestXmlSerializer::variantRoundTrip()
@@ -306,6 +312,9 @@ void TestXmlSerializer::forgedCountsAreRefused_data()
     QTest::newRow("pen dash pattern") << variantHeader(77) + QByteArray("\0\1\0", 3) + QByteArray(8, '\0')
             + QByteArray("\x01", 1) + color + QByteArray(72 + 8, '\0') + huge;  // solid brush, transform, miter limit
     QTest::newRow("palette") << variantHeader(68) + brush;
+    const QByteArray hugePicture = QByteArray::fromBase64(TestSupport::claimedPicture(20000, 20000));
+    QTest::newRow("picture claiming 20000 x 20000") << hugePicture;
+    QTest::newRow("such a picture inside a list") << variantHeader(9) + u32(1) + hugePicture;
     QByteArray deep;
     for (int i = 0; i < 100000; ++i)  // would exhaust the stack
         deep += variantHeader(9) + u32(1);

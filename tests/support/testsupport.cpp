@@ -1,12 +1,26 @@
 #include "testsupport.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QDjango.h>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtGlobal>
 
+#include <zlib.h>
+
 static void initImages() { Q_INIT_RESOURCE(images); }
+
+static QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk;
+    QDataStream stream(&chunk, QIODevice::WriteOnly);
+    const QByteArray body = QByteArray(type) + data;
+    stream << quint32(data.size());
+    stream.writeRawData(body.constData(), body.size());
+    stream << quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+    return chunk;
+}
 
 namespace TestSupport {
 
@@ -36,6 +50,20 @@ QStringList tableColumns(const QString& table)
     while (query.next())
         result << query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString().toLower();
     return result;
+}
+
+QByteArray claimedPicture(int w, int h)
+{
+    QByteArray header;
+    QDataStream ihdr(&header, QIODevice::WriteOnly);
+    ihdr << quint32(w) << quint32(h) << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream << quint32(QMetaType::QPixmap) << qint8(0) << qint32(1);
+    bytes += QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", qCompress(QByteArray()).mid(4)) + pngChunk("IEND", QByteArray());
+    return bytes.toBase64();
 }
 
 }

@@ -1,6 +1,7 @@
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ QString sourceDir();
 QString fixture(const QString& relative);
 // Registers the compiled-in images (":/Images/...").
 void initResources();
+// The base64 text of a stored picture value whose PNG header claims w x h
+// pixels (its pixel data is one empty block): a forged picture.
+QByteArray claimedPicture(int w, int h);
 
 // Opens the default SQLite connection on `fileName` in HOME and hands it to QDjango.
 bool openDatabase(const QString& fileName);
