@@ -1,0 +1,16 @@
+#ifndef ALARMTASKS_H
+#define ALARMTASKS_H
+
+#include <QList>
+
+class ZaTask;
+
+// The nine task kinds, one new parentless prototype each, in the order the
+// alarm dialog offers them: lock, log off, restart, shutdown, message box,
+// popup, sound, program, script. The caller owns them.
+QList<ZaTask*> createTaskPrototypes();
+
+// A new parentless task of the given type id, or null for an unknown id.
+ZaTask* createTask(int type);
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef TASKIMAGES_H
+#define TASKIMAGES_H
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// A picture drawn at build time, under its path relative to the output folder.
+struct ZsDrawnPicture {
+    QString name;
+    std::function<QImage()> draw;
+};
+
+// The alarm task icons, their group icons and the preview buttons (":/Images/...").
+QList<ZsDrawnPicture> taskPictures();
+
+// The avatar pictures offered by the message editor (bin/Avatars).
+QList<ZsDrawnPicture> avatarPictures();
+
+#endif
