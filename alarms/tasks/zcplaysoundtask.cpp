@@ -8,12 +8,7 @@
 
 ZcPlaySoundTask::ZcPlaySoundTask(QObject* parent)
     : ZaTask(parent)
-    , m_player(ZaSoundPlayer::create())
 {
-    if (m_player) {
-        m_player->setParent(this);
-        connect(m_player, &ZaSoundPlayer::finished, this, &ZcPlaySoundTask::onPlayFinished);
-    }
 }
 
 ZcPlaySoundTask::~ZcPlaySoundTask() = default;
@@ -63,6 +58,15 @@ int ZcPlaySoundTask::execute()
     }
 
     m_playsLeft = loop;
+    if (!m_player) {
+        // Made at the first play: the player's factory is installed after
+        // the prototypes were created.
+        m_player = ZaSoundPlayer::create();
+        if (m_player) {
+            m_player->setParent(this);
+            connect(m_player, &ZaSoundPlayer::finished, this, &ZcPlaySoundTask::onPlayFinished);
+        }
+    }
     if (file.isEmpty() || !QFileInfo(file).isFile() || !m_player) {
         setFinished();
         return TaskFailed;
