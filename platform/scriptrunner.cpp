@@ -83,15 +83,16 @@ ZsScriptFile createScriptFile(const QByteArray& content)
             return ZsScriptFile();
         }
         struct stat st;
-        const bool ok = ::fstat(fd, &st) == 0 && writeAll(fd, content);
-        if (::close(fd) != 0 || !ok) {
+        if (::fstat(fd, &st) != 0 || !writeAll(fd, content) || ::fsync(fd) != 0) {
             ::unlink(native.constData());
+            ::close(fd);
             return ZsScriptFile();
         }
         ZsScriptFile file;
         file.path = path;
         file.device = quint64(st.st_dev);
         file.inode = quint64(st.st_ino);
+        file.descriptor = fd;
         return file;
     }
     return ZsScriptFile();
@@ -103,10 +104,12 @@ bool removeScriptFile(const ZsScriptFile& file)
         return false;
     const QByteArray native = QFile::encodeName(file.path);
     struct stat st;
-    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || quint64(st.st_dev) != file.device
-        || quint64(st.st_ino) != file.inode)
-        return false;
-    return ::unlink(native.constData()) == 0;
+    const bool ours = ::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && quint64(st.st_dev) == file.device && quint64(st.st_ino) == file.inode;
+    const bool removed = ours && ::unlink(native.constData()) == 0;
+    if (file.descriptor >= 0)
+        ::close(file.descriptor);
+    return removed;
 }
 
 void start(QProcess* process, const ZsScriptFile& file)

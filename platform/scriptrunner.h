@@ -16,11 +16,14 @@ class QProcess;
 // line, so nothing passes through a shell's parsing.
 namespace ScriptRunner {
 
-// A script file this process created: its path and identity on disk.
+// A script file this process created: its path and identity on disk. The
+// file stays open until removeScriptFile, so its inode cannot be reused by a
+// file put in its place.
 struct ZsScriptFile {
     QString path;
     quint64 device = 0;
     quint64 inode = 0;
+    int descriptor = -1;
     bool isNull() const { return path.isEmpty(); }
 };
 
@@ -38,7 +41,7 @@ QString scriptFolder();
 ZsScriptFile createScriptFile(const QByteArray& content);
 
 // Deletes the file when it is still the one createScriptFile made (same
-// device and inode, a regular file); true when it was deleted.
+// device and inode, a regular file) and closes it; true when it was deleted.
 bool removeScriptFile(const ZsScriptFile& file);
 
 // Starts `process` on the script: the interpreter with the path as argument.
