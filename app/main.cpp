@@ -1,3 +1,4 @@
+#include "alarmtasksui.h"
 #include "builtinnames.h"
 #include "database.h"
 #include "shellhelpers.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
                                               QIcon(), QColor(204, 102, 102), false, true);
     QDjango::setDatabase(db);
 
+    registerAlarmTaskUi();
     ZcAlarmManager::instance()->loadAlarms();
     ZcNoteManager::instance()->loadEntries();
     ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());

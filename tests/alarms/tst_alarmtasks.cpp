@@ -115,6 +115,16 @@ private slots:
         setBeepHook(std::function<void()>());
     }
 
+    void prototypeOrder()
+    {
+        const QList<ZaTask*> prototypes = createTaskPrototypes();
+        QList<int> order;
+        for (ZaTask* prototype : prototypes)
+            order << prototype->type();
+        qDeleteAll(prototypes);
+        QCOMPARE(order, (QList<int>{4, 3, 2, 1, 11, 12, 21, 31, 32}));
+    }
+
     void kinds_data()
     {
         QTest::addColumn<int>("type");
@@ -139,13 +149,6 @@ private slots:
         QFETCH(bool, settings);
         QFETCH(bool, multiple);
         QFETCH(bool, shutdown);
-        const QList<ZaTask*> prototypes = createTaskPrototypes();
-        QList<int> order;
-        for (ZaTask* prototype : prototypes)
-            order << prototype->type();
-        QCOMPARE(order, (QList<int>{4, 3, 2, 1, 11, 12, 21, 31, 32}));
-        qDeleteAll(prototypes);
-
         std::unique_ptr<ZaTask> task = makeTask(type, {{"TITLE", "t"}});
         QCOMPARE(task->type(), type);
         QCOMPARE(task->group(), group);
