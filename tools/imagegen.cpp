@@ -17,18 +17,6 @@
 
 namespace {
 
-// A transparent picture of the given size, drawn antialiased by `paint`.
-QImage drawnImage(int width, int height, const std::function<void(QPainter&)>& paint)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    p.end();
-    return image;
-}
-
 // A round 16 x 16 button with a white cross, in the given colours.
 QImage closeButton(const QColor& top, const QColor& bottom, const QColor& rim)
 {

@@ -8,18 +8,26 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-namespace {
-
-QImage canvas(int side, const std::function<void(QPainter&)>& paint)
+QImage drawnImage(int width, int height, const std::function<void(QPainter&)>& paint)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 32.0, side / 32.0); // every drawing is laid out on 32 x 32
     paint(p);
     p.end();
     return image;
+}
+
+namespace {
+
+// Every drawing here is laid out on 32 x 32 and scaled to the side.
+QImage canvas(int side, const std::function<void(QPainter&)>& paint)
+{
+    return drawnImage(side, side, [&](QPainter& p) {
+        p.scale(side / 32.0, side / 32.0);
+        paint(p);
+    });
 }
 
 QLinearGradient vertical(const QColor& top, const QColor& bottom, qreal y0 = 0, qreal y1 = 32)

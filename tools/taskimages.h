@@ -7,6 +7,11 @@
 
 #include <functional>
 
+class QPainter;
+
+// A transparent picture of the given size, drawn antialiased by `paint`.
+QImage drawnImage(int width, int height, const std::function<void(QPainter&)>& paint);
+
 // A picture drawn at build time, under its path relative to the output folder.
 struct ZsDrawnPicture {
     QString name;

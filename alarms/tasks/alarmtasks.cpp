@@ -12,9 +12,12 @@
 
 QList<ZaTask*> createTaskPrototypes()
 {
-    return {new ZcLockWorkstationTask(), new ZcLogOffSystemTask(), new ZcRestartSystemTask(),
-            new ZcShutdownSystemTask(),  new ZcMessageBoxTask(),   new ZcPopupBoxTask(),
-            new ZcPlaySoundTask(),       new ZcExecuteProgramTask(), new ZcExecuteScriptTask()};
+    QList<ZaTask*> prototypes;
+    for (int type : {ZaTask::LockWorkstationTask, ZaTask::LogOffSystemTask, ZaTask::RestartSystemTask,
+                     ZaTask::ShutdownSystemTask, ZaTask::MessageBoxTask, ZaTask::PopupBoxTask, ZaTask::PlaySoundTask,
+                     ZaTask::ExecuteProgramTask, ZaTask::ExecuteScriptTask})
+        prototypes << createTask(type);
+    return prototypes;
 }
 
 ZaTask* createTask(int type)

@@ -21,12 +21,7 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
     setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
     setWindowModality(Qt::WindowModal);
 
-    QVBoxLayout* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* inner = new QVBoxLayout();
-    inner->setSpacing(6);
-    inner->setContentsMargins(6, 6, 6, 6);
+    QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 6);
     QGridLayout* grid = new QGridLayout();
     grid->setSpacing(6);
     grid->setContentsMargins(0, 0, grid->contentsMargins().right(), grid->contentsMargins().bottom());
@@ -42,23 +37,13 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
     m_messagePlainTextEdit->setAutoFillBackground(false);
     grid->addWidget(m_messagePlainTextEdit, 0, 1, 2, 1);
     inner->addLayout(grid);
-    outer->addLayout(inner);
 
-    ZcDialogButtonBar* bar = new ZcDialogButtonBar(outer, this);
-    m_snooze10PushButton = new QPushButton(bar);
-    m_snooze10PushButton->setObjectName(QStringLiteral("snooze10PushButton"));
-    m_snoozePushButton = new QPushButton(bar);
-    m_snoozePushButton->setObjectName(QStringLiteral("snoozePushButton"));
-    m_okPushButton = new QPushButton(bar);
-    m_okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    bar->buttonLayout()->addWidget(m_snooze10PushButton);
-    bar->buttonLayout()->addWidget(m_snoozePushButton);
-    bar->buttonLayout()->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    bar->buttonLayout()->addWidget(m_okPushButton);
-
-    setTabOrder(m_messagePlainTextEdit, m_snooze10PushButton);
-    setTabOrder(m_snooze10PushButton, m_snoozePushButton);
-    setTabOrder(m_snoozePushButton, m_okPushButton);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this);
+    m_snooze10PushButton = bar->addPushButton(QStringLiteral("snooze10PushButton"));
+    m_snoozePushButton = bar->addPushButton(QStringLiteral("snoozePushButton"));
+    bar->addStretch(40);
+    m_okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    ZcDialogButtonBar::setTabChain({m_messagePlainTextEdit, m_snooze10PushButton, m_snoozePushButton, m_okPushButton});
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);

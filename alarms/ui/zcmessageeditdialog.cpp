@@ -46,12 +46,7 @@ ZcMessageEditDialog::ZcMessageEditDialog(ZaTask* task, bool popupMode, QWidget* 
     setFixedWidth(400);
     resize(400, 350);
 
-    QVBoxLayout* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* inner = new QVBoxLayout();
-    inner->setSpacing(6);
-    inner->setContentsMargins(9, 9, 9, 9);
+    QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 9);
     QGridLayout* grid = new QGridLayout();
     grid->setSpacing(6);
 
@@ -105,23 +100,13 @@ ZcMessageEditDialog::ZcMessageEditDialog(ZaTask* task, bool popupMode, QWidget* 
     grid->addWidget(m_optionsGroupBox, 4, 0, 1, 3);
 
     inner->addLayout(grid);
-    outer->addLayout(inner);
 
-    ZcDialogButtonBar* bar = new ZcDialogButtonBar(outer, this);
-    bar->buttonLayout()->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_okPushButton = new QPushButton(bar);
-    m_okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    bar->buttonLayout()->addWidget(m_okPushButton);
-    m_cancelPushButton = new QPushButton(bar);
-    m_cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    bar->buttonLayout()->addWidget(m_cancelPushButton);
-
-    setTabOrder(m_titleLineEdit, m_avatarToolButton);
-    setTabOrder(m_avatarToolButton, m_plainTextEdit);
-    setTabOrder(m_plainTextEdit, m_hideAfterMoveCheckBox);
-    setTabOrder(m_hideAfterMoveCheckBox, m_hideAfterClickCheckBox);
-    setTabOrder(m_hideAfterClickCheckBox, m_okPushButton);
-    setTabOrder(m_okPushButton, m_cancelPushButton);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this);
+    bar->addStretch(40);
+    m_okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    m_cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
+    ZcDialogButtonBar::setTabChain({m_titleLineEdit, m_avatarToolButton, m_plainTextEdit, m_hideAfterMoveCheckBox,
+                                    m_hideAfterClickCheckBox, m_okPushButton, m_cancelPushButton});
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);

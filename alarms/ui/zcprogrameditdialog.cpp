@@ -25,12 +25,7 @@ ZcProgramEditDialog::ZcProgramEditDialog(ZaTask* task, QWidget* parent)
     setFixedSize(400, 180);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/ExecuteProgram.png")));
 
-    QVBoxLayout* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* verticalLayout2 = new QVBoxLayout();
-    verticalLayout2->setSpacing(6);
-    verticalLayout2->setContentsMargins(9, 9, 9, 9);
+    QVBoxLayout* verticalLayout2 = ZcDialogButtonBar::addFormLayout(this, 9);
     QHBoxLayout* horizontalLayout2 = new QHBoxLayout();
     horizontalLayout2->setSpacing(6);
 
@@ -79,26 +74,14 @@ ZcProgramEditDialog::ZcProgramEditDialog(ZaTask* task, QWidget* parent)
     gridLayout->addWidget(m_windowStyleComboBox, 1, 1);
     gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
     verticalLayout2->addWidget(m_groupBox2);
-    verticalLayout->addLayout(verticalLayout2, 1);
 
-    ZcDialogButtonBar* bar = new ZcDialogButtonBar(verticalLayout, this);
-    m_testPushButton = new QPushButton(bar);
-    m_testPushButton->setObjectName(QStringLiteral("testPushButton"));
-    bar->buttonLayout()->addWidget(m_testPushButton);
-    bar->buttonLayout()->addItem(new QSpacerItem(217, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_okPushButton = new QPushButton(bar);
-    m_okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    bar->buttonLayout()->addWidget(m_okPushButton);
-    m_cancelPushButton = new QPushButton(bar);
-    m_cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    bar->buttonLayout()->addWidget(m_cancelPushButton);
-
-    setTabOrder(m_fileNameLineEdit, m_fileBrowseToolButton);
-    setTabOrder(m_fileBrowseToolButton, m_parametersLineEdit);
-    setTabOrder(m_parametersLineEdit, m_windowStyleComboBox);
-    setTabOrder(m_windowStyleComboBox, m_testPushButton);
-    setTabOrder(m_testPushButton, m_okPushButton);
-    setTabOrder(m_okPushButton, m_cancelPushButton);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this);
+    m_testPushButton = bar->addPushButton(QStringLiteral("testPushButton"));
+    bar->addStretch(217);
+    m_okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    m_cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
+    ZcDialogButtonBar::setTabChain({m_fileNameLineEdit, m_fileBrowseToolButton, m_parametersLineEdit,
+                                    m_windowStyleComboBox, m_testPushButton, m_okPushButton, m_cancelPushButton});
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);

@@ -27,12 +27,7 @@ ZcScriptEditDialog::ZcScriptEditDialog(ZaTask* task, QWidget* parent)
     resize(485, 363);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/ExecuteScript.png")));
 
-    QVBoxLayout* verticalLayout2 = new QVBoxLayout(this);
-    verticalLayout2->setSpacing(0);
-    verticalLayout2->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* verticalLayout = new QVBoxLayout();
-    verticalLayout->setSpacing(6);
-    verticalLayout->setContentsMargins(9, 9, 9, 9);
+    QVBoxLayout* verticalLayout = ZcDialogButtonBar::addFormLayout(this, 9);
 
     QFont normal = font();
     normal.setBold(false);
@@ -71,27 +66,15 @@ ZcScriptEditDialog::ZcScriptEditDialog(ZaTask* task, QWidget* parent)
     m_waitForFinishedCheckBox->setFont(normal);
     gridLayout->addWidget(m_waitForFinishedCheckBox, 1, 0);
     verticalLayout->addWidget(m_optionsGroupBox);
-    verticalLayout2->addLayout(verticalLayout, 1);
 
-    ZcDialogButtonBar* bar = new ZcDialogButtonBar(verticalLayout2, this);
-    m_testPushButton = new QPushButton(bar);
-    m_testPushButton->setObjectName(QStringLiteral("testPushButton"));
-    bar->buttonLayout()->addWidget(m_testPushButton);
-    bar->buttonLayout()->addItem(new QSpacerItem(302, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_okPushButton = new QPushButton(bar);
-    m_okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    bar->buttonLayout()->addWidget(m_okPushButton);
-    m_cancelPushButton = new QPushButton(bar);
-    m_cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    bar->buttonLayout()->addWidget(m_cancelPushButton);
-
-    setTabOrder(m_scriptTextEdit, m_saveOutputCheckBox);
-    setTabOrder(m_saveOutputCheckBox, m_outputFileLineEdit);
-    setTabOrder(m_outputFileLineEdit, m_outputBrowseToolButton);
-    setTabOrder(m_outputBrowseToolButton, m_waitForFinishedCheckBox);
-    setTabOrder(m_waitForFinishedCheckBox, m_testPushButton);
-    setTabOrder(m_testPushButton, m_okPushButton);
-    setTabOrder(m_okPushButton, m_cancelPushButton);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this);
+    m_testPushButton = bar->addPushButton(QStringLiteral("testPushButton"));
+    bar->addStretch(302);
+    m_okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    m_cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
+    ZcDialogButtonBar::setTabChain({m_scriptTextEdit, m_saveOutputCheckBox, m_outputFileLineEdit,
+                                    m_outputBrowseToolButton, m_waitForFinishedCheckBox, m_testPushButton,
+                                    m_okPushButton, m_cancelPushButton});
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);

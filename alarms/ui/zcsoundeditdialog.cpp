@@ -38,12 +38,7 @@ ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
     setFixedSize(400, 215);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/PlaySound.png")));
 
-    QVBoxLayout* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* inner = new QVBoxLayout();
-    inner->setSpacing(6);
-    inner->setContentsMargins(6, 6, 6, 6);
+    QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 6);
     QGridLayout* grid = new QGridLayout();
     grid->setSpacing(6);
 
@@ -100,37 +95,19 @@ ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
     grid->addWidget(m_optionsGroupBox, 3, 1, 1, 3);
 
     inner->addLayout(grid);
-    outer->addLayout(inner);
 
-    ZcDialogButtonBar* bar = new ZcDialogButtonBar(outer, this);
-    m_previewPlayToolButton = new QToolButton(bar);
-    m_previewPlayToolButton->setObjectName(QStringLiteral("previewPlayToolButton"));
-    m_previewPlayToolButton->setFixedSize(26, 26);
-    m_previewPlayToolButton->setIcon(QIcon(QStringLiteral(":/Images/PlayIcon_16.png")));
-    bar->buttonLayout()->addWidget(m_previewPlayToolButton);
-    m_previewStopToolButton = new QToolButton(bar);
-    m_previewStopToolButton->setObjectName(QStringLiteral("previewStopToolButton"));
-    m_previewStopToolButton->setFixedSize(26, 26);
-    m_previewStopToolButton->setIcon(QIcon(QStringLiteral(":/Images/StopIcon_16.png")));
-    bar->buttonLayout()->addWidget(m_previewStopToolButton);
-    bar->buttonLayout()->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_okPushButton = new QPushButton(bar);
-    m_okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    bar->buttonLayout()->addWidget(m_okPushButton);
-    m_cancelPushButton = new QPushButton(bar);
-    m_cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    bar->buttonLayout()->addWidget(m_cancelPushButton);
-
-    setTabOrder(m_systemBeepRadioButton, m_predefinedSoundRadioButton);
-    setTabOrder(m_predefinedSoundRadioButton, m_soundComboBox);
-    setTabOrder(m_soundComboBox, m_customSoundRadioButton);
-    setTabOrder(m_customSoundRadioButton, m_soundLineEdit);
-    setTabOrder(m_soundLineEdit, m_soundToolButton);
-    setTabOrder(m_soundToolButton, m_loopSoundSpinBox);
-    setTabOrder(m_loopSoundSpinBox, m_previewPlayToolButton);
-    setTabOrder(m_previewPlayToolButton, m_previewStopToolButton);
-    setTabOrder(m_previewStopToolButton, m_okPushButton);
-    setTabOrder(m_okPushButton, m_cancelPushButton);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this);
+    m_previewPlayToolButton =
+        bar->addIconButton(QStringLiteral("previewPlayToolButton"), QStringLiteral(":/Images/PlayIcon_16.png"));
+    m_previewStopToolButton =
+        bar->addIconButton(QStringLiteral("previewStopToolButton"), QStringLiteral(":/Images/StopIcon_16.png"));
+    bar->addStretch(40);
+    m_okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    m_cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
+    ZcDialogButtonBar::setTabChain({m_systemBeepRadioButton, m_predefinedSoundRadioButton, m_soundComboBox,
+                                    m_customSoundRadioButton, m_soundLineEdit, m_soundToolButton, m_loopSoundSpinBox,
+                                    m_previewPlayToolButton, m_previewStopToolButton, m_okPushButton,
+                                    m_cancelPushButton});
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
