@@ -7,9 +7,10 @@
 #include <QToolTip>
 
 ZcColorLabel::ZcColorLabel(QObject* buddy, QWidget* parent)
-    : QLabel(parent)
-    , m_buddy(buddy)
-    , m_arrow(QStringLiteral(":/Images/ColorDownArrow_10.png"))
+    : QLabel(parent, Qt::WindowFlags()),
+      m_buddy(buddy),
+      m_arrow(QStringLiteral(":/Images/ColorDownArrow_10.png")),
+      m_color(Qt::black)
 {
     setMouseTracking(true);
 }
@@ -18,9 +19,10 @@ void ZcColorLabel::setColor(const QColor& color, bool checkBuddy)
 {
     m_color = color;
     repaint();
-    if (checkBuddy)
-        if (QCheckBox* box = qobject_cast<QCheckBox*>(m_buddy))
+    if (checkBuddy) {
+        if (auto* box = qobject_cast<QCheckBox*>(m_buddy))
             box->setChecked(true);
+    }
 }
 
 QString ZcColorLabel::colorText() const

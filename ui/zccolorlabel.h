@@ -6,18 +6,17 @@
 #include <QPixmap>
 
 // A colour swatch: shows one colour, opens the colour dialog when pressed and
-// reports a change with the old and the new colour.
+// shows the colour as #RRGGBB in a tool tip. A chosen colour ticks the buddy
+// when it is a check box.
 class ZcColorLabel : public QLabel
 {
     Q_OBJECT
-
 public:
     explicit ZcColorLabel(QObject* buddy = nullptr, QWidget* parent = nullptr);
 
-    // Stores the colour and repaints; with checkBuddy, a check box buddy is checked.
+    // Emits nothing.
     void setColor(const QColor& color, bool checkBuddy);
     const QColor& color() const { return m_color; }
-    // "#RRGGBB" in upper case.
     QString colorText() const;
 
 signals:
@@ -31,10 +30,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QObject* m_buddy = nullptr;
+    QObject* m_buddy;
     QPixmap m_arrow;
     bool m_hovered = false;
-    QColor m_color = Qt::black;
+    QColor m_color;
 };
 
 #endif

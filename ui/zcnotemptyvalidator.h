@@ -3,8 +3,8 @@
 
 #include <QValidator>
 
-// Guards a required line edit or combo box (its parent): empty trimmed text
-// is Intermediate and marks the field with the error style.
+// The validator of a required line edit or combo box (its parent): blank
+// input is Intermediate and turns the field red with an error icon.
 class ZcNotEmptyValidator : public QValidator
 {
 public:
@@ -12,9 +12,5 @@ public:
 
     State validate(QString& input, int& pos) const override;
 };
-
-// Validates every enabled line edit and combo box with a validator under
-// `root`, depth first; false at the first field that is not Acceptable.
-bool isFormAcceptable(QObject* root);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "zatask.h"
 #include "zcdialogbuttonbar.h"
+#include "formhelpers.h"
 #include "zcnotemptyvalidator.h"
 #include "zctaskhooks.h"
 
