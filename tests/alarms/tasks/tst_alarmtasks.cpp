@@ -399,15 +399,19 @@ private slots:
         QTest::addColumn<QByteArray>("stderrText");
         QTest::addColumn<QByteArray>("exitCode");
         QTest::addColumn<bool>("posted");
-        QTest::newRow("exit 1, silent") << QByteArray() << QByteArray("1") << true;
-        QTest::newRow("message, exit 0") << QByteArray("Fehler: \xc3\xbc") << QByteArray("0") << true;
-        QTest::newRow("clean") << QByteArray() << QByteArray("0") << false;
+        QTest::addColumn<int>("shown"); // characters of the popup text
+        QTest::newRow("exit 1, silent") << QByteArray() << QByteArray("1") << true << 0;
+        QTest::newRow("message, exit 0") << QByteArray("Fehler: \xc3\xbc") << QByteArray("0") << true << 9;
+        QTest::newRow("clean") << QByteArray() << QByteArray("0") << false << 0;
+        // A flood on the error output is cut for the popup, not kept whole.
+        QTest::newRow("flood") << QByteArray(100000, 'x') << QByteArray("0") << true << 16384;
     }
     void scriptErrors()
     {
         QFETCH(QByteArray, stderrText);
         QFETCH(QByteArray, exitCode);
         QFETCH(bool, posted);
+        QFETCH(int, shown);
         qputenv("FAKE_STDERR", stderrText);
         qputenv("FAKE_EXIT", exitCode);
         std::unique_ptr<ZaTask> task = makeTask(32, {{"WAITFINISHED", true}});
@@ -416,7 +420,7 @@ private slots:
         QCOMPARE(m_posted.size(), posted ? 1 : 0);
         if (posted) {
             QCOMPARE(m_posted[0].title, QStringLiteral("Script error"));
-            QCOMPARE(m_posted[0].text, QString::fromUtf8(stderrText));
+            QCOMPARE(m_posted[0].text, QString::fromUtf8(stderrText.left(shown + 1)).left(shown));
             QCOMPARE(m_posted[0].color, QColor(204, 102, 102));
             QVERIFY(!m_posted[0].hideOnMouseOver && !m_posted[0].hideOnClick);
         }
