@@ -15,6 +15,9 @@
 // AES-128-CBC with PKCS#7 padding; the key comes from the "[Crypto] SettingsKey"
 // setting or QUILLET_SETTINGS_KEY and also serves as the IV).
 // Writers build a fresh serializer: setValue appends, it never replaces.
+// Reading is bounded: decode refuses elements nested deeper than root, group,
+// section and value; value reads only the types the program writes, and the
+// pictures of one document share one budget of decoded pixels.
 class QDataStream;
 
 class ZcXmlSerializer : public QObject
@@ -37,9 +40,10 @@ public:
     bool save(const QString& fileName, bool encrypted) const;
     bool load(const QString& fileName, bool encrypted);
 
-    // The picture after a picture variant's header (a null marker, or an
-    // image file): true when it is absent or its header promises at most
-    // maxSide pixels a side and maxPixels in all. Nothing is decoded.
+    // The picture after a picture variant's header (a null marker, or a PNG
+    // file): true when it is absent or a whole PNG file whose header promises
+    // at most maxSide pixels a side and maxPixels in all. Nothing is decoded;
+    // the stream is left after the picture.
     static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
 
 private:
@@ -49,6 +53,8 @@ private:
     QDomElement rootElement;
     QDomElement groupElement;
     QDomElement sectionElement;
+    // Pixels that values of this document may still decode into pictures.
+    mutable qint64 picturePixelsLeft;
 };
 
 #endif
