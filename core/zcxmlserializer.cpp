@@ -546,25 +546,6 @@ QColor readColour(QDataStream& s)
     return colourSpecInRange(spec) ? colour : QColor();
 }
 
-// ---- nesting of documents ------------------------------------------------------
-
-// True when no element of the text lies deeper than root, group, section and
-// value, and the text parses. Runs before the tree is built: building it
-// recurses once per level.
-bool nestingWithinBounds(const QByteArray& text)
-{
-    QXmlStreamReader xml(text);
-    int depth = 0;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > kMaxElementDepth)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return !xml.hasError();
-}
-
 // ---- gradient record ----------------------------------------------------------
 
 void writeGradient(QDataStream& s, const QGradient& gradient)
@@ -723,6 +704,20 @@ bool ZcXmlSerializer::pictureWithinBounds(QDataStream& stream, int maxSide, qint
     return walkPicture(stream, maxSide, maxPixels, &pixels);
 }
 
+bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
+{
+    QXmlStreamReader xml(text);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return !xml.hasError();
+}
+
 QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValue) const
 {
     const QDomElement element = currentElement().firstChildElement(name);
@@ -792,7 +787,8 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted)
         return false;
 
     QDomDocument parsed;
-    if (!nestingWithinBounds(text) || !parsed.setContent(text, false))
+    // The tree builder recurses once per level: the nesting is checked first.
+    if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false))
         return false;
     document = parsed;
     picturePixelsLeft = kDocumentPicturePixels;

@@ -46,6 +46,10 @@ public:
     // the stream is left after the picture.
     static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
 
+    // True when the XML text parses and no element lies deeper than maxDepth
+    // (the root is at depth 1). Streams through the text; builds nothing.
+    static bool nestingWithinBounds(const QByteArray& text, int maxDepth);
+
 private:
     QDomElement currentElement() const;
 
