@@ -328,6 +328,8 @@ public:
     }
 
     qint64 endPosition() const { return end; }
+    // The value itself when the toolkit has already read all of it.
+    const QVariant& wholeValue() const { return whole; }
     qint64 picturePixels() const { return pixels; }
     // Where colours with a spec out of range start.
     const QVector<int>& damagedColours() const { return colours; }
@@ -351,6 +353,8 @@ private:
         stream.device()->seek(start);
         QVariant value;
         stream >> value;
+        if (start == 0)
+            whole = value;
         return ok();
     }
 
@@ -529,6 +533,7 @@ private:
     }
 
     QDataStream stream;
+    QVariant whole;
     qint64 end = 0;
     qint64 pixels = 0;
     QVector<int> colours;
@@ -729,14 +734,18 @@ QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValu
     StoredValueCheck check(bytes);
     if (!check.run() || check.picturePixels() > picturePixelsLeft)
         return defaultValue;
-    static const QByteArray invalidColour = QByteArray::fromHex("00ffff0000000000000000");
-    for (int at : check.damagedColours())
-        bytes.replace(at, kStoredColourBytes, invalidColour);
-    QDataStream stream(bytes);
-    stream.setVersion(kStreamVersion);
-    QVariant result;
-    stream >> result;
-    if (stream.status() != QDataStream::Ok || !result.isValid() || stream.device()->pos() != check.endPosition())
+    QVariant result = check.wholeValue();
+    if (!result.isValid()) {
+        static const QByteArray invalidColour = QByteArray::fromHex("00ffff0000000000000000");
+        for (int at : check.damagedColours())
+            bytes.replace(at, kStoredColourBytes, invalidColour);
+        QDataStream stream(bytes);
+        stream.setVersion(kStreamVersion);
+        stream >> result;
+        if (stream.status() != QDataStream::Ok || stream.device()->pos() != check.endPosition())
+            return defaultValue;
+    }
+    if (!result.isValid())
         return defaultValue;
     picturePixelsLeft -= check.picturePixels();
     return result;
