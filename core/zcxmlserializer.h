@@ -50,6 +50,11 @@ public:
     // (the root is at depth 1). Streams through the text; builds nothing.
     static bool nestingWithinBounds(const QByteArray& text, int maxDepth);
 
+    // A valid key for encrypted documents is configured.
+    static bool hasSettingsKey();
+    // Where the key is looked for: quillet.ini beside the program.
+    static QString settingsKeyFile();
+
 private:
     QDomElement currentElement() const;
 
