@@ -210,44 +210,6 @@ QByteArray boundedUncompress(const QByteArray& data)
 // and their pixels are counted against the document's budget; colours whose
 // spec lies outside the toolkit's range are noted so that they read as invalid.
 
-// Variant type ids as written at stream version 12.
-enum StoredType : quint32 {
-    StoredInvalid = 0,
-    StoredBool = 1,
-    StoredInt = 2,
-    StoredUInt = 3,
-    StoredLongLong = 4,
-    StoredULongLong = 5,
-    StoredDouble = 6,
-    StoredChar = 7,
-    StoredMap = 8,
-    StoredList = 9,
-    StoredString = 10,
-    StoredStringList = 11,
-    StoredByteArray = 12,
-    StoredDate = 14,
-    StoredTime = 15,
-    StoredDateTime = 16,
-    StoredRect = 19,
-    StoredRectF = 20,
-    StoredSize = 21,
-    StoredSizeF = 22,
-    StoredPoint = 25,
-    StoredPointF = 26,
-    StoredHash = 28,
-    StoredPixmap = 65,
-    StoredBrush = 66,
-    StoredColor = 67,
-    StoredPalette = 68,
-    StoredIcon = 69,
-    StoredImage = 70,
-    StoredPolygon = 71,
-    StoredBitmap = 73,
-    StoredPen = 77,
-    StoredUserType = 127,
-    StoredByteArrayList = 146
-};
-
 // User types by their stored names: the toolkit's own polygon of reals (a
 // user type at this stream version) and the two the program registers.
 const char kPolygonFName[] = "QPolygonF";
@@ -311,6 +273,7 @@ bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
 
 class StoredValueCheck
 {
+
 public:
     explicit StoredValueCheck(const QByteArray& bytes)
         : stream(bytes)
@@ -447,32 +410,32 @@ private:
             return false;
         quint32 n = 0;
         switch (type) {
-        case StoredInvalid:
-        case StoredBool:
-        case StoredInt:
-        case StoredUInt:
-        case StoredLongLong:
-        case StoredULongLong:
-        case StoredDouble:
-        case StoredChar:
-        case StoredString:
-        case StoredByteArray:
-        case StoredDate:
-        case StoredTime:
-        case StoredDateTime:
-        case StoredRect:
-        case StoredRectF:
-        case StoredSize:
-        case StoredSizeF:
-        case StoredPoint:
-        case StoredPointF:
+        case ZcXmlSerializer::StoredInvalid:
+        case ZcXmlSerializer::StoredBool:
+        case ZcXmlSerializer::StoredInt:
+        case ZcXmlSerializer::StoredUInt:
+        case ZcXmlSerializer::StoredLongLong:
+        case ZcXmlSerializer::StoredULongLong:
+        case ZcXmlSerializer::StoredDouble:
+        case ZcXmlSerializer::StoredChar:
+        case ZcXmlSerializer::StoredString:
+        case ZcXmlSerializer::StoredByteArray:
+        case ZcXmlSerializer::StoredDate:
+        case ZcXmlSerializer::StoredTime:
+        case ZcXmlSerializer::StoredDateTime:
+        case ZcXmlSerializer::StoredRect:
+        case ZcXmlSerializer::StoredRectF:
+        case ZcXmlSerializer::StoredSize:
+        case ZcXmlSerializer::StoredSizeF:
+        case ZcXmlSerializer::StoredPoint:
+        case ZcXmlSerializer::StoredPointF:
             return readByToolkit(start);
-        case StoredStringList:
-        case StoredByteArrayList:
+        case ZcXmlSerializer::StoredStringList:
+        case ZcXmlSerializer::StoredByteArrayList:
             return count(&n, 4) && readByToolkit(start);
-        case StoredPolygon:
+        case ZcXmlSerializer::StoredPolygon:
             return count(&n, 8) && readByToolkit(start);
-        case StoredList:
+        case ZcXmlSerializer::StoredList:
             if (!count(&n, 5))
                 return false;
             for (quint32 i = 0; i < n; ++i) {
@@ -480,8 +443,8 @@ private:
                     return false;
             }
             return true;
-        case StoredMap:
-        case StoredHash:
+        case ZcXmlSerializer::StoredMap:
+        case ZcXmlSerializer::StoredHash:
             if (!count(&n, 4 + 5))
                 return false;
             for (quint32 i = 0; i < n; ++i) {
@@ -491,29 +454,29 @@ private:
                     return false;
             }
             return true;
-        case StoredColor:
+        case ZcXmlSerializer::StoredColor:
             return colour();
-        case StoredBrush:
+        case ZcXmlSerializer::StoredBrush:
             return brush();
-        case StoredPen: {
+        case ZcXmlSerializer::StoredPen: {
             // Style, cosmetic flag, width, brush, miter limit, dash pattern, dash offset.
             if (!skip(2 + 1 + 8) || !brush() || !skip(8) || !count(&n, 8) || !skip(qint64(n) * 8))
                 return false;
             return skip(8);
         }
-        case StoredPalette:
+        case ZcXmlSerializer::StoredPalette:
             for (int i = 0; i < kPaletteBrushes; ++i) {
                 if (!brush())
                     return false;
             }
             return true;
-        case StoredPixmap:
-        case StoredImage:
-        case StoredBitmap:
+        case ZcXmlSerializer::StoredPixmap:
+        case ZcXmlSerializer::StoredImage:
+        case ZcXmlSerializer::StoredBitmap:
             return picture();
-        case StoredIcon:
+        case ZcXmlSerializer::StoredIcon:
             return icon();
-        case StoredUserType: {
+        case ZcXmlSerializer::StoredUserType: {
             QByteArray name;
             stream >> name;
             if (!ok())

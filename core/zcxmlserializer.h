@@ -23,6 +23,45 @@ class QDataStream;
 class ZcXmlSerializer : public QObject
 {
 public:
+    // Variant type ids as written at stream version 12: the types the program
+    // stores, the only ones value reads.
+    enum StoredType : quint32 {
+        StoredInvalid = 0,
+        StoredBool = 1,
+        StoredInt = 2,
+        StoredUInt = 3,
+        StoredLongLong = 4,
+        StoredULongLong = 5,
+        StoredDouble = 6,
+        StoredChar = 7,
+        StoredMap = 8,
+        StoredList = 9,
+        StoredString = 10,
+        StoredStringList = 11,
+        StoredByteArray = 12,
+        StoredDate = 14,
+        StoredTime = 15,
+        StoredDateTime = 16,
+        StoredRect = 19,
+        StoredRectF = 20,
+        StoredSize = 21,
+        StoredSizeF = 22,
+        StoredPoint = 25,
+        StoredPointF = 26,
+        StoredHash = 28,
+        StoredPixmap = 65,
+        StoredBrush = 66,
+        StoredColor = 67,
+        StoredPalette = 68,
+        StoredIcon = 69,
+        StoredImage = 70,
+        StoredPolygon = 71,
+        StoredBitmap = 73,
+        StoredPen = 77,
+        StoredUserType = 127,
+        StoredByteArrayList = 146
+    };
+
     explicit ZcXmlSerializer(const QString& rootName, QObject* parent = nullptr);
     ~ZcXmlSerializer() override;
 

@@ -84,41 +84,26 @@ void checkSample(ZcXmlSerializer& s)
              (QStringList{QStringLiteral("pool.example"), QStringLiteral("123")}));
 }
 
-// The variant header of a value of the given type at stream version 12.
-QByteArray variantHeader(quint32 type)
+// The values as a data stream of version 12 holds them.
+template <typename... T>
+QByteArray streamed(const T&... values)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_4_6);
-    s << type << qint8(0);
+    (s << ... << values);
     return bytes;
+}
+
+// The variant header of a value of the given type.
+QByteArray variantHeader(quint32 type)
+{
+    return streamed(type, qint8(0));
 }
 
 QByteArray u32(quint32 v)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s << v;
-    return bytes;
-}
-
-QByteArray storedString(const QString& text)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_4_6);
-    s << text;
-    return bytes;
-}
-
-// A stored picture as it follows a variant header: a marker, then a PNG file.
-QByteArray pictureBody(const QImage& image)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_4_6);
-    s << image;
-    return bytes;
+    return streamed(v);
 }
 
 // A colour record with the given spec: spec, alpha, red, green, blue, padding.
@@ -400,23 +385,23 @@ void TestXmlSerializer::hostileValuesAreRefused_data()
     // Pictures wherever they are held: header check before anything is decoded.
     QImage wide(8193, 1, QImage::Format_Mono);  // one pixel wider than any stored picture may be
     wide.fill(0);
-    const QByteArray tooWide = pictureBody(wide);
+    const QByteArray tooWide = streamed(wide);
     const QByteArray transform(72, '\0');
     QTest::newRow("cursor holding a picture")  // bitmap cursor, its picture, hot spot
-        << variantHeader(74) + QByteArray::fromHex("0018" "01") + pictureBody(QImage(8, 8, QImage::Format_Mono))
+        << variantHeader(74) + QByteArray::fromHex("0018" "01") + streamed(QImage(8, 8, QImage::Format_Mono))
             + QByteArray(8, '\0');
     QTest::newRow("icon holding a picture too wide")
-        << variantHeader(69) + storedString(QStringLiteral("QPixmapIconEngine")) + u32(1) + tooWide + u32(0xffffffff)
+        << variantHeader(69) + streamed(QStringLiteral("QPixmapIconEngine")) + u32(1) + tooWide + u32(0xffffffff)
             + QByteArray(16, '\0');
     QTest::newRow("brush texture too wide") << variantHeader(66) + QByteArray("\x18", 1) + color + tooWide + transform;
     QTest::newRow("pen texture too wide") << variantHeader(77) + QByteArray("\0\1\0", 3) + QByteArray(8, '\0')
             + QByteArray("\x18", 1) + color + tooWide + transform + QByteArray(8, '\0') + u32(0) + QByteArray(8, '\0');
 
     QTest::newRow("icon naming a file to load")  // no picture: the toolkit would read the file
-        << variantHeader(69) + storedString(QStringLiteral("QPixmapIconEngine")) + u32(1) + u32(0)
-            + storedString(QDir::home().filePath(QStringLiteral("big.png"))) + QByteArray(16, '\0');
+        << variantHeader(69) + streamed(QStringLiteral("QPixmapIconEngine")) + u32(1) + u32(0)
+            + streamed(QDir::home().filePath(QStringLiteral("big.png"))) + QByteArray(16, '\0');
     QTest::newRow("icon of another engine")  // file names, compression flag, contents, pictures: all empty
-        << variantHeader(69) + storedString(QStringLiteral("svg")) + u32(0) + u32(0) + u32(0) + u32(0);
+        << variantHeader(69) + streamed(QStringLiteral("svg")) + u32(0) + u32(0) + u32(0) + u32(0);
 }
 
 void TestXmlSerializer::hostileValuesAreRefused()
@@ -431,9 +416,7 @@ void TestXmlSerializer::damagedColoursReadAsInvalid_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QVariant>("expected");
-    QByteArray transform;  // the identity
-    QDataStream out(&transform, QIODevice::WriteOnly);
-    out << QTransform();
+    const QByteArray transform = streamed(QTransform());
     QTest::newRow("colour, spec 9") << variantHeader(67) + storedColour(9) << QVariant(QColor());
     QTest::newRow("colour, spec -1") << variantHeader(67) + storedColour(-1) << QVariant(QColor());
     QTest::newRow("colour in a list") << variantHeader(9) + u32(2) + variantHeader(67) + storedColour(100)
