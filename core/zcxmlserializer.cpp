@@ -273,7 +273,6 @@ bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
 
 class StoredValueCheck
 {
-
 public:
     explicit StoredValueCheck(const QByteArray& bytes)
         : stream(bytes)
