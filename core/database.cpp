@@ -46,12 +46,19 @@ Health checkDatabase(const QSqlDatabase& db, QString* detail)
     return Health::Sound;
 }
 
-bool anyExists(const QString& path)
+bool pathTaken(const QString& path)
 {
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// True when the path or one of its side files' paths is taken.
+bool anyTaken(const QString& path)
+{
+    if (pathTaken(path))
         return true;
     for (const char* suffix : kSideSuffixes) {
-        if (QFileInfo(path + QLatin1String(suffix)).exists() || QFileInfo(path + QLatin1String(suffix)).isSymLink())
+        if (pathTaken(path + QLatin1String(suffix)))
             return true;
     }
     return false;
@@ -64,7 +71,7 @@ QString keepAside(const QString& fileName)
     const QString base = fileName + QStringLiteral(".damaged-")
         + ZcTimeSource::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
-    for (int n = 2; anyExists(target); ++n)
+    for (int n = 2; anyTaken(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
     // QFile::rename never replaces an existing file.
     if (!QFile::rename(fileName, target))
