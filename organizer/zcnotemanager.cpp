@@ -13,6 +13,8 @@
 #include <memory>
 
 static ZcNoteManager* s_noteManager = nullptr;
+static ZcNoteManager::NoteEditor s_noteEditor;
+static ZcNoteManager::RemovalQuestion s_removalQuestion;
 
 namespace {
 
@@ -31,6 +33,21 @@ Value* valueAt(const QMap<Key, Value*>* map, int row)
     return *std::next(map->constBegin(), row);
 }
 
+// The position of `key` in ascending key order; 0 when absent.
+template <typename Key, typename Value>
+int rowOf(const QMap<Key, Value*>* map, const Key& key)
+{
+    if (!map)
+        return 0;
+    const auto it = map->constFind(key);
+    return it == map->constEnd() ? 0 : int(std::distance(map->constBegin(), it));
+}
+
+QString gadgetKey(int pk)
+{
+    return ZcGadgetManager::fullKey(ZcNoteManager::gadgetType(), QString::number(pk));
+}
+
 }
 
 ZcNoteManager* ZcNoteManager::instance()
@@ -40,10 +57,27 @@ ZcNoteManager* ZcNoteManager::instance()
     return s_noteManager;
 }
 
+void ZcNoteManager::setNoteEditor(const NoteEditor& editor)
+{
+    s_noteEditor = editor;
+}
+
+void ZcNoteManager::setRemovalQuestion(const RemovalQuestion& question)
+{
+    s_removalQuestion = question;
+}
+
+QString ZcNoteManager::gadgetType()
+{
+    return QStringLiteral("note");
+}
+
 ZcNoteManager::ZcNoteManager()
     : QObject(nullptr)
 {
-    ZcGadgetManager::instance()->registerGadgetType(QStringLiteral("note"), &ZcNoteManager::createNoteGadget);
+    // The sticky notes' creator is a widget of the ui layer, which registers
+    // it under gadgetType() at start-up.
+    ZcGadgetManager::instance();
 
     const QDjangoMetaModel model = QDjango::registerModel<ZcNote>();
     if (!QDjango::database().tables().contains(model.table()))
@@ -52,36 +86,41 @@ ZcNoteManager::ZcNoteManager()
 
 ZcNoteManager::~ZcNoteManager()
 {
-    clearEntries();
-}
-
-ZaGadget* ZcNoteManager::createNoteGadget(const QString& title, const QVariant& data, QSharedMemory* block)
-{
-    // No sticky note can be shown yet: the request is refused and the block
-    // stays with the gadget manager.
-    Q_UNUSED(title)
-    Q_UNUSED(data)
-    Q_UNUSED(block)
-    return nullptr;
+    qDeleteAll(m_entries);
+    qDeleteAll(m_searchResults);
+    qDeleteAll(m_tags);
 }
 
 int ZcNoteManager::loadEntries()
 {
-    clearEntries();
     QDjangoQuerySet<ZcNote> rows;
     const int count = rows.size();
-    int loaded = 0;
+    if (count < 0)
+        return -1;
+    // Starts from the stored rows, never on top of an earlier load.
+    qDeleteAll(m_entries);
+    qDeleteAll(m_tags);
+    m_entries.clear();
+    m_notes.clear();
+    m_diaryEntries.clear();
+    m_tags.clear();
+    m_noteTags.clear();
+    m_diaryTags.clear();
     for (int i = 0; i < count; ++i) {
         const std::unique_ptr<ZcNote> note(rows.at(i));
-        if (!note)
-            continue;
-        ZsNoteEntry* entry = new ZsNoteEntry;
-        fillEntry(entry, note.get());
-        m_entries.insert(entry->pk, entry);
-        (entry->isDiaryEntry ? m_diaryEntries : m_notes).insert(entry->pk, entry);
-        ++loaded;
+        if (note)
+            fileNewEntry(note.get());
     }
-    return loaded;
+    return count;
+}
+
+ZcNote* ZcNoteManager::noteByPk(int pk) const
+{
+    QDjangoQuerySet<ZcNote> rows =
+        QDjangoQuerySet<ZcNote>().filter(QDjangoWhere(QStringLiteral("pk"), QDjangoWhere::Equals, pk));
+    if (rows.size() != 1)
+        return nullptr;
+    return rows.at(0);
 }
 
 void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
@@ -105,6 +144,15 @@ void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
     }
 }
 
+void ZcNoteManager::fileNewEntry(const ZcNote* note)
+{
+    ZsNoteEntry* entry = new ZsNoteEntry;
+    fillEntry(entry, note);
+    delete m_entries.value(entry->pk);
+    m_entries.insert(entry->pk, entry);
+    (entry->isDiaryEntry ? m_diaryEntries : m_notes).insert(entry->pk, entry);
+}
+
 void ZcNoteManager::untagEntry(int pk)
 {
     for (auto it = m_tags.begin(); it != m_tags.end();) {
@@ -121,23 +169,15 @@ void ZcNoteManager::untagEntry(int pk)
     }
 }
 
-void ZcNoteManager::clearEntries()
+void ZcNoteManager::clearSearchResults()
 {
-    qDeleteAll(m_entries);
     qDeleteAll(m_searchResults);
-    qDeleteAll(m_tags);
-    m_entries.clear();
-    m_notes.clear();
-    m_diaryEntries.clear();
     m_searchResults.clear();
-    m_tags.clear();
-    m_noteTags.clear();
-    m_diaryTags.clear();
 }
 
-const QMap<int, ZsNoteEntry*>* ZcNoteManager::entrySet(int set) const
+QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list)
 {
-    switch (set) {
+    switch (list) {
     case NoteEntries:
         return &m_notes;
     case DiaryEntries:
@@ -151,9 +191,14 @@ const QMap<int, ZsNoteEntry*>* ZcNoteManager::entrySet(int set) const
     }
 }
 
-const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagSet(int set) const
+const QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list) const
 {
-    switch (set) {
+    return const_cast<ZcNoteManager*>(this)->entryMap(list);
+}
+
+const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagMap(int list) const
+{
+    switch (list) {
     case NoteTags:
         return &m_noteTags;
     case DiaryTags:
@@ -165,22 +210,167 @@ const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagSet(int set) const
     }
 }
 
-int ZcNoteManager::entryCount(int set) const
+int ZcNoteManager::entryCount(int list) const
 {
-    return mapSize(entrySet(set));
+    return mapSize(entryMap(list));
 }
 
-ZsNoteEntry* ZcNoteManager::entryAt(int row, int set) const
+ZsNoteEntry* ZcNoteManager::entryAt(int row, int list) const
 {
-    return valueAt(entrySet(set), row);
+    return valueAt(entryMap(list), row);
 }
 
-int ZcNoteManager::tagCount(int set) const
+int ZcNoteManager::indexOfEntry(const ZsNoteEntry* entry, int list) const
 {
-    return mapSize(tagSet(set));
+    const QMap<int, ZsNoteEntry*>* map = entryMap(list);
+    if (!map || !entry || map->value(entry->pk) != entry)
+        return 0;
+    return rowOf(map, entry->pk);
 }
 
-ZsNoteTag* ZcNoteManager::tagAt(int row, int set) const
+int ZcNoteManager::tagCount(int list) const
 {
-    return valueAt(tagSet(set), row);
+    return mapSize(tagMap(list));
+}
+
+ZsNoteTag* ZcNoteManager::tagAt(int row, int list) const
+{
+    return valueAt(tagMap(list), row);
+}
+
+int ZcNoteManager::indexOfTag(const QString& name, int list) const
+{
+    return rowOf(tagMap(list), name);
+}
+
+void ZcNoteManager::syncGadget(const ZcNote* note)
+{
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    const int pk = note->pk().toInt();
+    if (note->pinToDesktop()) {
+        if (!gadgets->setGadgetData(gadgetKey(pk), pk))
+            gadgets->createGadget(gadgetType(), QString::number(pk), note->title(), pk);
+    } else {
+        gadgets->removeGadget(gadgetKey(pk));
+    }
+    gadgets->saveGadgets();
+}
+
+bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
+{
+    if (!s_noteEditor)
+        return false;
+    if (pk < 0) {
+        const std::unique_ptr<ZcNote> note(s_noteEditor(nullptr, isDiaryEntry, parent));
+        if (!note)
+            return false;
+        note->save();
+        fileNewEntry(note.get());
+        syncGadget(note.get());
+        emit entriesMapChanged(note.get());
+        return true;
+    }
+
+    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    if (!note || !s_noteEditor(note.get(), note->isDiaryEntry(), parent))
+        return false;
+    note->save();
+    if (ZsNoteEntry* entry = m_entries.value(pk))
+        fillEntry(entry, note.get());
+    syncGadget(note.get());
+    emit entriesMapChanged(note.get());
+    return true;
+}
+
+bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
+{
+    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), parent))
+        return false;
+    delete m_entries.take(pk);
+    m_notes.remove(pk);
+    m_diaryEntries.remove(pk);
+    untagEntry(pk);
+    ZcGadgetManager::instance()->removeGadget(gadgetKey(pk));
+    ZcGadgetManager::instance()->saveGadgets();
+    note->remove();
+    emit entriesMapChanged(note.get());
+    return true;
+}
+
+bool ZcNoteManager::unpinEntry(int pk)
+{
+    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    if (!note)
+        return false;
+    note->setPinToDesktop(false);
+    note->save();
+    if (ZsNoteEntry* entry = m_entries.value(pk))
+        fillEntry(entry, note.get());
+    syncGadget(note.get());
+    emit entriesMapChanged(note.get());
+    return true;
+}
+
+int ZcNoteManager::searchEntries(const QString& text, const QStringList& selectedTags, int kinds)
+{
+    clearSearchResults();
+    if (kinds == 0) {
+        emit entriesMapChanged(nullptr);
+        return 0;
+    }
+
+    // Every word and tag is a bound LIKE value with its wildcards escaped.
+    QDjangoWhere where;
+    QDjangoWhere words;
+    bool anyWord = false;
+    const QStringList pieces = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& piece : pieces) {
+        const QString word = piece.trimmed();
+        if (word.isEmpty())
+            continue;
+        const QDjangoWhere any = QDjangoWhere(QStringLiteral("title"), QDjangoWhere::Contains, word)
+            || QDjangoWhere(QStringLiteral("text"), QDjangoWhere::Contains, word)
+            || QDjangoWhere(QStringLiteral("tags"), QDjangoWhere::Contains, word);
+        words = anyWord ? (words || any) : any;
+        anyWord = true;
+    }
+    if (anyWord)
+        where = words;
+
+    if (!selectedTags.isEmpty()) {
+        QDjangoWhere tags;
+        bool anyTag = false;
+        for (const QString& name : selectedTags) {
+            const QDjangoWhere one(QStringLiteral("tags"), QDjangoWhere::Contains, name);
+            tags = anyTag ? (tags || one) : one;
+            anyTag = true;
+        }
+        where = anyWord ? (where && tags) : tags;
+        anyWord = true;
+    }
+
+    if (kinds != (NoteEntries | DiaryEntries) && (kinds & (NoteEntries | DiaryEntries))) {
+        const QDjangoWhere kind = QDjangoWhere(QStringLiteral("isDiaryEntry"), QDjangoWhere::Equals,
+                                               (kinds & NoteEntries) ? false : true);
+        where = anyWord ? (where && kind) : kind;
+    }
+
+    QDjangoQuerySet<ZcNote> rows = QDjangoQuerySet<ZcNote>().filter(where);
+    const int count = rows.size();
+    if (count < 0) {
+        emit entriesMapChanged(nullptr);
+        return -1;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<ZcNote> note(rows.at(i));
+        if (!note)
+            continue;
+        ZsNoteEntry* entry = new ZsNoteEntry;
+        fillEntry(entry, note.get());
+        delete m_searchResults.value(entry->pk);
+        m_searchResults.insert(entry->pk, entry);
+    }
+    emit entriesMapChanged(nullptr);
+    return count;
 }

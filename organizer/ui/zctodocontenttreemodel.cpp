@@ -1,0 +1,150 @@
+#include "zctodocontenttreemodel.h"
+
+#include "zcnotetreemodel.h"
+#include "zctimesource.h"
+#include "zctodo.h"
+#include "zctodomanager.h"
+
+#include <QFontMetrics>
+#include <QTreeView>
+
+ZcTodoContentTreeModel::ZcTodoContentTreeModel(QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_priorityIcons{QIcon(QStringLiteral(":/Images/LowPriorityIcon_16.png")),
+                      QIcon(QStringLiteral(":/Images/NormalPriorityIcon_16.png")),
+                      QIcon(QStringLiteral(":/Images/HighPriorityIcon_16.png"))}
+{
+    retranslateUi();
+}
+
+void ZcTodoContentTreeModel::setView(QTreeView* view)
+{
+    m_view = view;
+}
+
+void ZcTodoContentTreeModel::retranslateUi()
+{
+    m_headers = {tr("No."), tr("Todo"), tr("Priority")};
+}
+
+ZcTodo* ZcTodoContentTreeModel::todo(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    return ZcTodoManager::instance()->todoAt(index.row());
+}
+
+QModelIndex ZcTodoContentTreeModel::indexOf(ZcTodo* todo) const
+{
+    return index(ZcTodoManager::instance()->indexOf(todo), 1);
+}
+
+QModelIndex ZcTodoContentTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return QModelIndex();
+    ZcTodo* found = ZcTodoManager::instance()->todoAt(row);
+    return found ? createIndex(row, column, found) : QModelIndex();
+}
+
+QModelIndex ZcTodoContentTreeModel::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+int ZcTodoContentTreeModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ZcTodoManager::instance()->todoCount();
+}
+
+int ZcTodoContentTreeModel::columnCount(const QModelIndex&) const
+{
+    return m_headers.size();
+}
+
+QVariant ZcTodoContentTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
+        return m_headers.at(section);
+    return QVariant();
+}
+
+Qt::ItemFlags ZcTodoContentTreeModel::flags(const QModelIndex& index) const
+{
+    const ZcTodo* found = todo(index);
+    if (!found)
+        return Qt::NoItemFlags;
+    if (index.column() == 1 && !found->isCompleted())
+        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+QVariant ZcTodoContentTreeModel::data(const QModelIndex& index, int role) const
+{
+    const ZcTodo* found = todo(index);
+    if (!found)
+        return QVariant();
+    const int column = index.column();
+    // The view shows a completed to-do's text in a label of its own.
+    if (column == 1 && found->isCompleted())
+        return QVariant();
+
+    if (role == Qt::ForegroundRole) {
+        if (!m_view)
+            return QVariant();
+        QColor text = m_view->palette().text().color();
+        if (found->isCompleted()) {
+            text.setAlpha(128);
+            return text;
+        }
+        if (found->date() < ZcTimeSource::today()) {
+            if (column == 1)
+                return QColor(255, 0, 0, 128);
+            text.setAlpha(128);
+            return text;
+        }
+        return QVariant();
+    }
+    if (role == Qt::SizeHintRole) {
+        if (column != 1 || !m_view)
+            return QVariant();
+        return ZcNoteTreeModel::rowSizeHint(found->text(), m_view->columnWidth(1), QFontMetrics(m_view->font()));
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        switch (column) {
+        case 0:
+            return index.row() + 1;
+        case 1:
+            return found->text();
+        case 2:
+            switch (found->priority()) {
+            case 1:
+                return tr("Low");
+            case 2:
+                return tr("Normal");
+            case 3:
+                return tr("High");
+            default:
+                return QVariant();
+            }
+        default:
+            return QVariant();
+        }
+    }
+    if (role == Qt::DecorationRole && column == 2) {
+        const int priority = found->priority();
+        if (priority >= 1 && priority <= 3)
+            return m_priorityIcons[priority - 1];
+    }
+    return QVariant();
+}
+
+bool ZcTodoContentTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    ZcTodo* found = todo(index);
+    if (role != Qt::EditRole || !found || found->isCompleted())
+        return false;
+    ZcTodoManager::instance()->renameTodo(found, value.toString());
+    emit dataChanged(index, index);
+    return true;
+}
