@@ -92,6 +92,14 @@ void ZaGadget::setShowTitle(bool show) { m_showTitle = show; }
 bool ZaGadget::showTitle() const { return m_showTitle; }
 bool ZaGadget::isResizable() const { return false; }
 
+QPoint ZaGadget::scaledPosition(const QPoint& position, const QRect& storedScreen, const QRect& currentScreen)
+{
+    if (storedScreen.width() == 0 || storedScreen.height() == 0)
+        return position;
+    return QPoint(int(position.x() * (double(currentScreen.width()) / storedScreen.width())),
+                  int(position.y() * (double(currentScreen.height()) / storedScreen.height())));
+}
+
 QPoint ZaGadget::menuPosition(const QSize& menuSize) const
 {
     return QPoint((gadgetSize().width() - menuSize.width()) / 2, 20);
@@ -658,10 +666,8 @@ bool ZaGadget::deserialize(ZcXmlSerializer* serializer)
             setShowWithShadow(shadow);
         // Keeps the relative place on a screen of another size.
         const QRect screen = defaultScreenGeometry();
-        if (storedScreen != screen && storedScreen.width() != 0 && storedScreen.height() != 0) {
-            move(int(x() * (double(screen.width()) / storedScreen.width())),
-                 int(y() * (double(screen.height()) / storedScreen.height())));
-        }
+        if (storedScreen != screen && storedScreen.width() != 0 && storedScreen.height() != 0)
+            move(scaledPosition(pos(), storedScreen, screen));
     }
     return true;
 }

@@ -39,6 +39,9 @@ public:
 
     // Unnames and deletes a gadget's shared block.
     static void releaseBlock(ZcSharedMemory* block);
+    // A position on the stored screen moved to the same relative place on the
+    // current one (computed in floating point).
+    static QPoint scaledPosition(const QPoint& position, const QRect& storedScreen, const QRect& currentScreen);
 
     virtual void init();
     virtual void save() = 0;

@@ -1,6 +1,8 @@
 #ifndef ZCNOTESWIDGET_H
 #define ZCNOTESWIDGET_H
 
+#include "zcnote.h"
+
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QStringList>
@@ -12,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QToolBar;
 class QTreeView;
-class ZcNote;
 class ZcNoteTreeModel;
 class ZcNoteTreeView;
 class ZcTagTreeModel;

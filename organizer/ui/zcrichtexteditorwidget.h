@@ -14,6 +14,7 @@ class QGridLayout;
 class QLabel;
 class QTextBlockFormat;
 class QTextCharFormat;
+class QTextDocument;
 class QTextEdit;
 class QToolBar;
 class ZcColorLabel;
