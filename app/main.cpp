@@ -9,6 +9,7 @@
 #include "zcmainwindow.h"
 #include "zcnotemanager.h"
 #include "zcnotificationqueue.h"
+#include "zcorganizerui.h"
 #include "zcquitprocessor.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
@@ -28,6 +29,7 @@
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(organizerimages);
 
     ZcSingleApplication app(argc, argv);
 
@@ -60,6 +62,9 @@ int main(int argc, char** argv)
                                               QIcon(), QColor(204, 102, 102), false, true);
     QDjango::setDatabase(db);
 
+    // The note editor, its questions and the sticky notes, before the notes
+    // and gadgets are read.
+    ZcOrganizerUi::install();
     ZcAlarmManager::instance()->loadAlarms();
     ZcNoteManager::instance()->loadEntries();
     ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());

@@ -43,6 +43,11 @@ public:
     // current one (computed in floating point).
     static QPoint scaledPosition(const QPoint& position, const QRect& storedScreen, const QRect& currentScreen);
 
+    // Named again here: QWidget has a member called data too.
+    QString type() const override = 0;
+    QVariant data() const override = 0;
+    void setData(const QVariant& data) override = 0;
+
     virtual void init();
     virtual void save() = 0;
     virtual int currentSize() const;

@@ -1,6 +1,6 @@
 #include "zcinsertimagedialog.h"
 
-#include "buttonstrip.h"
+#include "formparts.h"
 #include "zcnote.h"
 
 #include <QBuffer>
@@ -36,14 +36,8 @@ void ZcInsertImageDialog::setupUi()
     setFixedSize(430, 250);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Editor/AddImageIcon_16.png")));
 
-    QVBoxLayout* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    QGridLayout* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
-    grid->setContentsMargins(9, 9, 9, 9);
+    QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout_2", 0, 0);
+    QGridLayout* grid = formGrid("gridLayout", 6, 9);
 
     imageFileLabel = new QLabel(this);
     imageFileLabel->setObjectName(QStringLiteral("imageFileLabel"));
@@ -67,13 +61,8 @@ void ZcInsertImageDialog::setupUi()
     } pictures[] = {{"floatLeftLabel", ":/Images/Editor/FloatLeftIcon_64.png"},
                     {"label_7", ":/Images/Editor/FloatInIcon_64.png"},
                     {"label_6", ":/Images/Editor/FloatRightIcon_64.png"}};
-    for (int column = 0; column < 3; ++column) {
-        QLabel* label = new QLabel(this);
-        label->setObjectName(QLatin1String(pictures[column].name));
-        label->setFixedSize(52, 64);
-        label->setPixmap(QPixmap(QLatin1String(pictures[column].picture)));
-        floats->addWidget(label, 0, column);
-    }
+    for (int column = 0; column < 3; ++column)
+        floats->addWidget(pictureLabel(this, pictures[column].name, pictures[column].picture, QSize(52, 64)), 0, column);
     leftFlowRadioButton = new QRadioButton(this);
     leftFlowRadioButton->setObjectName(QStringLiteral("leftFlowRadioButton"));
     leftFlowRadioButton->setChecked(true);

@@ -1,6 +1,6 @@
 #include "zcnotesettingsdialog.h"
 
-#include "buttonstrip.h"
+#include "formparts.h"
 #include "formhelpers.h"
 #include "zcnote.h"
 #include "zcnotemptyvalidator.h"
@@ -82,21 +82,10 @@ void ZcNoteSettingsDialog::setupUi()
     resize(499, 388);
     setWindowIcon(QIcon(QStringLiteral(":/Images/NoteIcon_16.png")));
 
-    QVBoxLayout* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    QGridLayout* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
-    grid->setContentsMargins(9, 9, 9, 9);
-
+    QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
+    QGridLayout* grid = formGrid("gridLayout", 6, 9);
     const auto iconLabel = [this](const char* name, const char* picture) {
-        QLabel* icon = new QLabel(this);
-        icon->setObjectName(QLatin1String(name));
-        icon->setFixedSize(28, 28);
-        icon->setPixmap(QPixmap(QLatin1String(picture)));
-        return icon;
+        return pictureLabel(this, name, picture, QSize(28, 28));
     };
     grid->addWidget(iconLabel("label_5", ":/Images/TitleIcon_28.png"), 0, 0);
     titleLabel = new QLabel(this);
@@ -120,10 +109,7 @@ void ZcNoteSettingsDialog::setupUi()
     frame->setObjectName(QStringLiteral("frame"));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
-    QVBoxLayout* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* frameLayout = formColumn(frame, "verticalLayout_2", 0, 0);
     editorWidget = new ZcRichTextEditorWidget(frame);
     editorWidget->setObjectName(QStringLiteral("editorWidget"));
     editorWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

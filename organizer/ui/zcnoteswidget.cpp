@@ -1,5 +1,6 @@
 #include "zcnoteswidget.h"
 
+#include "formparts.h"
 #include "zcnotemanager.h"
 #include "zcnotetreemodel.h"
 #include "zcnotetreeview.h"
@@ -47,20 +48,13 @@ void ZcNotesWidget::setupUi()
     makeAction(&actionAddDiaryEntry, "actionAddDiaryEntry", ":/Images/DiaryIcon_16.png", false);
     makeAction(&actionAddNote, "actionAddNote", ":/Images/NoteIcon_16.png", false);
 
-    QVBoxLayout* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(6);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 6, 0);
 
     QHBoxLayout* searchRow = new QHBoxLayout();
     searchRow->setObjectName(QStringLiteral("horizontalLayout"));
     searchRow->setSpacing(6);
     searchRow->setContentsMargins(9, 9, 9, 0);
-    QLabel* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("label"));
-    icon->setFixedSize(28, 28);
-    icon->setPixmap(QPixmap(QStringLiteral(":/Images/SearchIcon_28.png")));
-    searchRow->addWidget(icon);
+    searchRow->addWidget(pictureLabel(this, "label", ":/Images/SearchIcon_28.png", QSize(28, 28)));
     searchLabel = new QLabel(this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
     searchLabel->setMinimumWidth(50);
@@ -100,9 +94,7 @@ void ZcNotesWidget::setupUi()
     entriesTreeView = new ZcNoteTreeView(this);
     entriesTreeView->setObjectName(QStringLiteral("entriesTreeView"));
     lists->addWidget(entriesTreeView, 1);
-    QVBoxLayout* tagColumn = new QVBoxLayout();
-    tagColumn->setObjectName(QStringLiteral("verticalLayout_2"));
-    tagColumn->setSpacing(6);
+    QVBoxLayout* tagColumn = formColumn(nullptr, "verticalLayout_2", 6, 0);
     tagsTreeView = new QTreeView(this);
     tagsTreeView->setObjectName(QStringLiteral("tagsTreeView"));
     tagsTreeView->setMinimumWidth(120);
@@ -170,11 +162,7 @@ void ZcNotesWidget::init()
 
     tagModel = new ZcTagTreeModel(this);
     tagsTreeView->setModel(tagModel);
-    tagsTreeView->setAllColumnsShowFocus(true);
-    tagsTreeView->setAlternatingRowColors(true);
-    tagsTreeView->setIndentation(0);
-    tagsTreeView->setItemsExpandable(false);
-    tagsTreeView->setRootIsDecorated(false);
+    setUpFlatList(tagsTreeView);
     tagsTreeView->setSelectionMode(QAbstractItemView::MultiSelection);
     connect(tagsTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ZcNotesWidget::onCurrentTagsSelectionChanged);

@@ -1,5 +1,6 @@
 #include "zcnotetreeview.h"
 
+#include "formparts.h"
 #include "zcflickcharm.h"
 #include "zcnotemanager.h"
 #include "zcnotetreemodel.h"
@@ -15,14 +16,7 @@ ZcNoteTreeView::ZcNoteTreeView(QWidget* parent)
     , m_contextMenu(new QMenu(this))
     , m_flickCharm(new ZcFlickCharm(this))
 {
-    setAllColumnsShowFocus(true);
-    setAlternatingRowColors(true);
-    setIndentation(0);
-    setItemsExpandable(false);
-    setRootIsDecorated(false);
-    setWordWrap(true);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUpWrappedList(this);
     m_flickCharm->activateOn(this);
 
     m_editAction = m_contextMenu->addAction(QIcon(QStringLiteral(":/Images/EditIcon_16.png")), tr("Edit..."));

@@ -1,6 +1,6 @@
 #include "zctodocompletedialog.h"
 
-#include "buttonstrip.h"
+#include "formparts.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -38,19 +38,9 @@ void ZcTodoCompleteDialog::setupUi()
     setFont(unkerned);
     setWindowIcon(QIcon(QStringLiteral(":/Images/CompleteIcon_16.png")));
 
-    QVBoxLayout* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    QGridLayout* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
-    grid->setContentsMargins(9, 9, 9, 9);
-    QLabel* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("label"));
-    picture->setFixedSize(48, 48);
-    picture->setPixmap(QPixmap(QStringLiteral(":/Images/TodosIcon_48.png")));
-    grid->addWidget(picture, 0, 0);
+    QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
+    QGridLayout* grid = formGrid("gridLayout", 6, 9);
+    grid->addWidget(pictureLabel(this, "label", ":/Images/TodosIcon_48.png", QSize(48, 48)), 0, 0);
     questionLabel = new QLabel(this);
     questionLabel->setObjectName(QStringLiteral("questionLabel"));
     questionLabel->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "zctodocontenttreeview.h"
 
+#include "formparts.h"
 #include "zcflickcharm.h"
 #include "zctimesource.h"
 #include "zctodo.h"
@@ -22,14 +23,7 @@ ZcTodoContentTreeView::ZcTodoContentTreeView(QWidget* parent)
     , m_flickCharm(new ZcFlickCharm(this))
     , m_contextMenu(new QMenu(this))
 {
-    setAllColumnsShowFocus(true);
-    setAlternatingRowColors(true);
-    setIndentation(0);
-    setItemsExpandable(false);
-    setRootIsDecorated(false);
-    setWordWrap(true);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUpWrappedList(this);
     m_flickCharm->activateOn(this);
 
     const auto icon = [](const char* name) { return QIcon(QStringLiteral(":/Images/") + QLatin1String(name)); };

@@ -1,5 +1,6 @@
 #include "zctodoswidget.h"
 
+#include "formparts.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 #include "zctodocontenttreemodel.h"
@@ -43,20 +44,9 @@ void ZcTodosWidget::setupUi()
     makeAction(&actionTodoRemove, "actionTodoRemove", ":/Images/RemoveTodoIcon_48.png");
     makeAction(&actionTodoEdit, "actionTodoEdit", ":/Images/TodoEditIcon_48.png");
 
-    QVBoxLayout* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    QGridLayout* grid = new QGridLayout();
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
-    grid->setContentsMargins(9, 9, 9, 9);
-
-    QLabel* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("label"));
-    icon->setFixedSize(28, 28);
-    icon->setPixmap(QPixmap(QStringLiteral(":/Images/DateIcon_28.png")));
-    grid->addWidget(icon, 0, 0);
+    QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
+    QGridLayout* grid = formGrid("gridLayout", 6, 9);
+    grid->addWidget(pictureLabel(this, "label", ":/Images/DateIcon_28.png", QSize(28, 28)), 0, 0);
     dateLabel = new QLabel(this);
     dateLabel->setObjectName(QStringLiteral("dateLabel"));
     dateLabel->setMinimumWidth(40);

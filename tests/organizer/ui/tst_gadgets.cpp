@@ -4,6 +4,7 @@
 #include "zcnote.h"
 #include "zcnotegadget.h"
 #include "zcnotemanager.h"
+#include "zcsharedmemory.h"
 #include "zcorganizerui.h"
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
@@ -92,7 +93,7 @@ void TestGadgets::fadeInAndOut()
     tick(gadget, 13);
     QVERIFY(gadget->isFading());
     tick(gadget, 1);
-    gadget->repaint();
+    gadget->grab(); // a paint settles the level
     QVERIFY(!gadget->isFading());
     QCOMPARE(gadget->fadeLevel(), 1.0);
     // Idle: the update timer slows down.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -176,7 +177,7 @@ void TestNoteEditor::insertDialogSizes()
     QVERIFY(dialog.loadImageFile(picturePath(640, 480)));
     QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
     QCOMPARE(dialog.findChild<QSpinBox*>("heightSpinBox")->value(), 480);
-    QCOMPARE(dialog.findChild<QLabel*>("imagePreviewLabel")->pixmap()->size(), QSize(160, 120));
+    QCOMPARE(dialog.findChild<QLabel*>("imagePreviewLabel")->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
     QVERIFY(!dialog.loadImageFile(m_dir.filePath("missing.png")));
     QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
 

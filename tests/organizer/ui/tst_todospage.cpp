@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
