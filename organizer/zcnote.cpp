@@ -69,8 +69,13 @@ void ZcNote::setIsDiaryEntry(bool diary) { m_isDiaryEntry = diary; }
 
 QStringList ZcNote::tagsList() const
 {
+    return tagsOf(m_tags);
+}
+
+QStringList ZcNote::tagsOf(const QString& tags)
+{
     static const QRegularExpression separators(QStringLiteral("[ ]|[,]|[:]|[;]"));
-    return m_tags.simplified().split(separators, Qt::SkipEmptyParts);
+    return tags.simplified().split(separators, Qt::SkipEmptyParts);
 }
 
 QString ZcNote::addImage(const QImage& image)

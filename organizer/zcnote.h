@@ -69,6 +69,8 @@ public:
 
     // The tags typed in `tags`, split at spaces, commas, colons and semicolons.
     QStringList tagsList() const;
+    // The same rule for any tag text.
+    static QStringList tagsOf(const QString& tags);
 
     // Stores the image as PNG under the hex MD5 of those bytes; returns the key.
     QString addImage(const QImage& image);

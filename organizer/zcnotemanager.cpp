@@ -43,6 +43,15 @@ int rowOf(const QMap<Key, Value*>* map, const Key& key)
     return it == map->constEnd() ? 0 : int(std::distance(map->constBegin(), it));
 }
 
+// The alternatives joined with OR.
+QDjangoWhere anyOf(const QList<QDjangoWhere>& alternatives)
+{
+    QDjangoWhere joined = alternatives.value(0);
+    for (int i = 1; i < alternatives.size(); ++i)
+        joined = joined || alternatives.at(i);
+    return joined;
+}
+
 QString gadgetKey(int pk)
 {
     return ZcGadgetManager::fullKey(ZcNoteManager::gadgetType(), QString::number(pk));
@@ -132,7 +141,11 @@ void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
     entry->tags = note->tagsList();
     entry->pinToDesktop = note->pinToDesktop();
     entry->isDiaryEntry = note->isDiaryEntry();
+    fileTags(entry);
+}
 
+void ZcNoteManager::fileTags(ZsNoteEntry* entry)
+{
     untagEntry(entry->pk);
     QMap<QString, ZsNoteTag*>& kindTags = entry->isDiaryEntry ? m_diaryTags : m_noteTags;
     for (const QString& name : qAsConst(entry->tags)) {
@@ -321,56 +334,57 @@ int ZcNoteManager::searchEntries(const QString& text, const QStringList& selecte
     }
 
     // Every word and tag is a bound LIKE value with its wildcards escaped.
-    QDjangoWhere where;
-    QDjangoWhere words;
-    bool anyWord = false;
+    // The cheap tests come first, so the words are looked for in fewer rows.
+    QList<QDjangoWhere> all;
+    const int bothKinds = NoteEntries | DiaryEntries;
+    if ((kinds & bothKinds) != bothKinds && (kinds & bothKinds) != 0)
+        all << QDjangoWhere(QStringLiteral("isDiaryEntry"), QDjangoWhere::Equals, (kinds & DiaryEntries) != 0);
+    QList<QDjangoWhere> tags;
+    for (const QString& name : selectedTags)
+        tags << QDjangoWhere(QStringLiteral("tags"), QDjangoWhere::Contains, name);
+    if (!tags.isEmpty())
+        all << anyOf(tags);
+    QList<QDjangoWhere> words;
     const QStringList pieces = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& piece : pieces) {
         const QString word = piece.trimmed();
         if (word.isEmpty())
             continue;
-        const QDjangoWhere any = QDjangoWhere(QStringLiteral("title"), QDjangoWhere::Contains, word)
-            || QDjangoWhere(QStringLiteral("text"), QDjangoWhere::Contains, word)
-            || QDjangoWhere(QStringLiteral("tags"), QDjangoWhere::Contains, word);
-        words = anyWord ? (words || any) : any;
-        anyWord = true;
+        for (const char* column : {"title", "text", "tags"})
+            words << QDjangoWhere(QLatin1String(column), QDjangoWhere::Contains, word);
     }
-    if (anyWord)
-        where = words;
+    if (!words.isEmpty())
+        all << anyOf(words);
+    QDjangoWhere where;
+    for (int i = 0; i < all.size(); ++i)
+        where = i == 0 ? all.at(i) : (where && all.at(i));
 
-    if (!selectedTags.isEmpty()) {
-        QDjangoWhere tags;
-        bool anyTag = false;
-        for (const QString& name : selectedTags) {
-            const QDjangoWhere one(QStringLiteral("tags"), QDjangoWhere::Contains, name);
-            tags = anyTag ? (tags || one) : one;
-            anyTag = true;
-        }
-        where = anyWord ? (where && tags) : tags;
-        anyWord = true;
-    }
-
-    if (kinds != (NoteEntries | DiaryEntries) && (kinds & (NoteEntries | DiaryEntries))) {
-        const QDjangoWhere kind = QDjangoWhere(QStringLiteral("isDiaryEntry"), QDjangoWhere::Equals,
-                                               (kinds & NoteEntries) ? false : true);
-        where = anyWord ? (where && kind) : kind;
-    }
-
+    // Only the columns an entry holds: neither the text nor the pictures.
+    static const QStringList columns = {QStringLiteral("id"),      QStringLiteral("title"),
+                                        QStringLiteral("dateTime"), QStringLiteral("excerpt"),
+                                        QStringLiteral("tags"),     QStringLiteral("pinToDesktop"),
+                                        QStringLiteral("isDiaryEntry")};
     QDjangoQuerySet<ZcNote> rows = QDjangoQuerySet<ZcNote>().filter(where);
-    const int count = rows.size();
-    if (count < 0) {
+    const QList<QVariantList> found = rows.valuesList(columns);
+    if (found.isEmpty() && rows.count() < 0) {
         emit entriesMapChanged(nullptr);
         return -1;
     }
-    for (int i = 0; i < count; ++i) {
-        const std::unique_ptr<ZcNote> note(rows.at(i));
-        if (!note)
+    for (const QVariantList& row : found) {
+        if (row.size() != columns.size())
             continue;
         ZsNoteEntry* entry = new ZsNoteEntry;
-        fillEntry(entry, note.get());
+        entry->pk = row.at(0).toInt();
+        entry->title = row.at(1).toString();
+        entry->dateTime = row.at(2).toDateTime();
+        entry->excerpt = row.at(3).toString();
+        entry->tags = ZcNote::tagsOf(row.at(4).toString());
+        entry->pinToDesktop = row.at(5).toBool();
+        entry->isDiaryEntry = row.at(6).toBool();
+        fileTags(entry);
         delete m_searchResults.value(entry->pk);
         m_searchResults.insert(entry->pk, entry);
     }
     emit entriesMapChanged(nullptr);
-    return count;
+    return found.size();
 }

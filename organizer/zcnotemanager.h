@@ -81,6 +81,7 @@ private:
     const QMap<QString, ZsNoteTag*>* tagMap(int list) const;
     void fileNewEntry(const ZcNote* note);
     void syncGadget(const ZcNote* note);
+    void fileTags(ZsNoteEntry* entry);
     void untagEntry(int pk);
     void clearSearchResults();
 
