@@ -287,11 +287,7 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
     if (!note || !s_noteEditor(note.get(), note->isDiaryEntry(), parent))
         return false;
-    note->save();
-    if (ZsNoteEntry* entry = m_entries.value(pk))
-        fillEntry(entry, note.get());
-    syncGadget(note.get());
-    emit entriesMapChanged(note.get());
+    storeChanged(note.get());
     return true;
 }
 
@@ -317,12 +313,17 @@ bool ZcNoteManager::unpinEntry(int pk)
     if (!note)
         return false;
     note->setPinToDesktop(false);
-    note->save();
-    if (ZsNoteEntry* entry = m_entries.value(pk))
-        fillEntry(entry, note.get());
-    syncGadget(note.get());
-    emit entriesMapChanged(note.get());
+    storeChanged(note.get());
     return true;
+}
+
+void ZcNoteManager::storeChanged(ZcNote* note)
+{
+    note->save();
+    if (ZsNoteEntry* entry = m_entries.value(note->pk().toInt()))
+        fillEntry(entry, note);
+    syncGadget(note);
+    emit entriesMapChanged(note);
 }
 
 int ZcNoteManager::searchEntries(const QString& text, const QStringList& selectedTags, int kinds)
