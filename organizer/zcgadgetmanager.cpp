@@ -151,7 +151,8 @@ int ZcGadgetManager::loadGadgets()
         m_loading = false;
         return 0;
     }
-    const int count = document.value(QStringLiteral("GadgetsCount"), 0).toInt();
+    // A damaged count cannot keep the start waiting: no desktop holds more.
+    const int count = qMin(document.value(QStringLiteral("GadgetsCount"), 0).toInt(), int(MaxGadgets));
     int created = 0;
     for (int n = 1; n <= count; ++n) {
         document.beginGroup(QStringLiteral("Gadget") + QString::number(n));

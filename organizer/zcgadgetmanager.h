@@ -21,7 +21,7 @@ class ZcGadgetManager : public QObject
     Q_OBJECT
 
 public:
-    enum { SharedBlockSize = 4096 };
+    enum { SharedBlockSize = 4096, MaxGadgets = 1000 };
 
     // The process-wide manager, created on the first call with `parent`.
     static ZcGadgetManager* instance(QObject* parent = nullptr);

@@ -6,11 +6,13 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRect>
 #include <QtCrypto>
 #include <QtTest>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -84,6 +86,7 @@ private slots:
     void fileKeysAndOrder();
     void loadSkipsUnknownAndRenumbers();
     void leftoverBlockIsReused();
+    void hugeCountEndsQuickly();
 
 private:
     QCA::Initializer m_crypto;
@@ -258,6 +261,27 @@ void TestGadgetManager::leftoverBlockIsReused()
     QVERIFY(gadgets.createGadget("note", "5", "five", 5));
     QVERIFY(s_made.last()->block->size() >= 4096u);
     gadgets.forgetGadget(s_made.last());
+}
+
+void TestGadgetManager::hugeCountEndsQuickly()
+{
+    QVERIFY(QDir().mkpath(ZcDataFolder::path()));
+    ZcXmlSerializer file("GadgetDatabase");
+    file.setValue("GadgetsCount", std::numeric_limits<int>::max());
+    file.beginGroup("Gadget1");
+    file.setValue("Key", QString("note1"));
+    file.setValue("Type", QString("note"));
+    file.setValue("Data", 1);
+    QVERIFY(file.save(ZcDataFolder::gadgetsFile(), true));
+
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    gadgets.registerGadgetType("note", &makeFake);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(gadgets.loadGadgets(), 1);
+    QVERIFY(clock.elapsed() < 10000);
+    gadgets.forgetGadget(gadgets.gadget("note1"));
 }
 
 QTEST_MAIN(TestGadgetManager)
