@@ -202,6 +202,9 @@ void ZcRichTextEditorWidget::init()
     m_fontBox = new QFontComboBox();
     m_fontBox->setInsertPolicy(QComboBox::NoInsert);
     m_fontBox->setMaxVisibleItems(20);
+    // Long family names must not push the size box off the tool bar.
+    m_fontBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fontBox->setMinimumContentsLength(12);
     connect(m_fontBox, &QFontComboBox::currentFontChanged, this,
             &ZcRichTextEditorWidget::fontSelectBoxCurrentFontChanged);
     if (QFontDatabase().families().contains(QStringLiteral("Arial")))

@@ -156,7 +156,7 @@ void ZcTodoContentTreeView::resizeEvent(QResizeEvent* event)
     QTreeView::resizeEvent(event);
     setColumnWidth(0, 40);
     setColumnWidth(2, 150);
-    setColumnWidth(1, width() - 190);
+    setColumnWidth(1, event->size().width() - 190);
 }
 
 void ZcTodoContentTreeView::changeEvent(QEvent* event)
