@@ -18,6 +18,7 @@ ZcNoteTreeModel::ZcNoteTreeModel(QObject* parent)
 void ZcNoteTreeModel::retranslate()
 {
     headers = {tr("Date & Time"), tr("Title"), tr("Excerpt"), tr("Tags")};
+    emit headerDataChanged(Qt::Horizontal, 0, headers.size() - 1);
 }
 
 void ZcNoteTreeModel::setEntrySet(int set)

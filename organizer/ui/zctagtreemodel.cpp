@@ -12,6 +12,7 @@ ZcTagTreeModel::ZcTagTreeModel(QObject* parent)
 void ZcTagTreeModel::retranslate()
 {
     headers = {tr("Tags")};
+    emit headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
 void ZcTagTreeModel::setEntrySet(int set)

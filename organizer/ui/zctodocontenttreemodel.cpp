@@ -25,6 +25,7 @@ void ZcTodoContentTreeModel::setView(QTreeView* view)
 void ZcTodoContentTreeModel::retranslateUi()
 {
     m_headers = {tr("No."), tr("Todo"), tr("Priority")};
+    emit headerDataChanged(Qt::Horizontal, 0, m_headers.size() - 1);
 }
 
 ZcTodo* ZcTodoContentTreeModel::todo(const QModelIndex& index) const

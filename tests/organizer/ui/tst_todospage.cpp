@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -64,6 +65,7 @@ private slots:
     void clipboardPasteRefusesDamage();
     void completedRowShowsTextNotMarkup();
     void narrowViewRowHeight();
+    void languageChange();
 };
 
 void TestTodosPage::initTestCase()
@@ -236,6 +238,24 @@ void TestTodosPage::narrowViewRowHeight()
         const QSize hint = view->model()->index(0, 1).data(Qt::SizeHintRole).toSize();
         QVERIFY(hint.height() > 0);
     }
+}
+
+void TestTodosPage::languageChange()
+{
+    ZcTodosWidget widget;
+    QTranslator german;
+    QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    QCOMPARE(widget.findChild<QToolButton*>("todayToolButton")->text(), QString("Heute"));
+    QCOMPARE(widget.findChild<QAction*>("actionTodoAdd")->toolTip(), QString::fromUtf8("Neue „Aufgabe“ hinzufügen"));
+    ZcTodoContentTreeView* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
+    QCOMPARE(view->model()->headerData(1, Qt::Horizontal).toString(), QString("Aufgabe"));
+    // The day texts stay as they are.
+    QCOMPARE(widget.findChild<QToolButton*>("prevDayToolButton")->text(), QString("09.03.2025"));
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::processEvents();
+    QCOMPARE(widget.findChild<QToolButton*>("todayToolButton")->text(), QString("Today"));
 }
 
 QTEST_MAIN(TestTodosPage)
