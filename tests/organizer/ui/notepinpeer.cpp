@@ -41,7 +41,11 @@ int main(int argc, char** argv)
     ZaGadget* gadget = dynamic_cast<ZaGadget*>(ZcGadgetManager::instance()->gadgetAt(0));
     if (!gadget)
         return 3;
-    QTimer::singleShot(500, gadget, [gadget, place] { gadget->move(place); });
-    QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(500, &app, [gadget, place] {
+        gadget->move(place);
+        // Saved here too: a window not shown yet gets its move event only when shown.
+        ZcGadgetManager::instance()->saveGadgets();
+        QCoreApplication::quit();
+    });
     return app.exec();
 }

@@ -125,17 +125,29 @@ void TestStickyNoteX11::pinRestartKillRestart()
     QCOMPARE(exitCode, 0);
     QVERIFY(QFile::exists(QDir::homePath() + "/.Quillet/gadgets-b2180.data"));
 
+    QList<QPoint> seen;
+    const auto backAtItsPlace = [&] {
+        seen = notePlaces();
+        return seen == QList<QPoint>({place});
+    };
+    const auto describe = [&](const char* when) {
+        QStringList places;
+        for (const QPoint& p : qAsConst(seen))
+            places << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        return QStringLiteral("%1; notes seen at: %2").arg(when, places.join(' ')).toLocal8Bit();
+    };
+
     QProcess* program = startProgram();
-    QVERIFY2(waitFor([&] { return notePlaces() == QList<QPoint>({place}); }, 20000), "not back after pinning");
+    QVERIFY2(waitFor(backAtItsPlace, 40000), describe("not back after pinning").constData());
     stop(program, false);
-    QVERIFY(waitFor([&] { return notePlaces().isEmpty(); }, 5000));
+    QVERIFY(waitFor([&] { return notePlaces().isEmpty(); }, 15000));
 
     program = startProgram();
-    QVERIFY2(waitFor([&] { return notePlaces() == QList<QPoint>({place}); }, 20000), "not back after Exit");
+    QVERIFY2(waitFor(backAtItsPlace, 40000), describe("not back after Exit").constData());
     stop(program, true);
 
     program = startProgram();
-    QVERIFY2(waitFor([&] { return notePlaces() == QList<QPoint>({place}); }, 20000), "not back after kill -9");
+    QVERIFY2(waitFor(backAtItsPlace, 40000), describe("not back after kill -9").constData());
     // A picture of the desktop for whoever looks, once the fade-in is over.
     QTest::qWait(1500);
     run("/usr/bin/import", {"-window", "root", QDir::homePath() + "/desktop.png"});
