@@ -8,7 +8,7 @@
 #include <QTreeView>
 
 ZcNoteTreeModel::ZcNoteTreeModel(QObject* parent)
-    : QAbstractItemModel(parent)
+    : ZaFlatListModel(parent)
     , m_noteIcon(QStringLiteral(":/Images/NoteIcon_16.png"))
     , m_diaryIcon(QStringLiteral(":/Images/DiaryIcon_16.png"))
 {
@@ -17,8 +17,7 @@ ZcNoteTreeModel::ZcNoteTreeModel(QObject* parent)
 
 void ZcNoteTreeModel::retranslate()
 {
-    headers = {tr("Date & Time"), tr("Title"), tr("Excerpt"), tr("Tags")};
-    emit headerDataChanged(Qt::Horizontal, 0, headers.size() - 1);
+    setHeaders({tr("Date & Time"), tr("Title"), tr("Excerpt"), tr("Tags")});
 }
 
 void ZcNoteTreeModel::setEntrySet(int set)
@@ -31,34 +30,19 @@ void ZcNoteTreeModel::setView(QTreeView* view)
     m_view = view;
 }
 
+void* ZcNoteTreeModel::rowRecord(int row) const
+{
+    return ZcNoteManager::instance()->entryAt(row, m_entrySet);
+}
+
+int ZcNoteTreeModel::recordCount() const
+{
+    return ZcNoteManager::instance()->entryCount(m_entrySet);
+}
+
 ZsNoteEntry* ZcNoteTreeModel::entry(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != this)
-        return nullptr;
-    return ZcNoteManager::instance()->entryAt(index.row(), m_entrySet);
-}
-
-QModelIndex ZcNoteTreeModel::index(int row, int column, const QModelIndex& parent) const
-{
-    if (parent.isValid() || column < 0 || column >= headers.size())
-        return QModelIndex();
-    ZsNoteEntry* found = ZcNoteManager::instance()->entryAt(row, m_entrySet);
-    return found ? createIndex(row, column, found) : QModelIndex();
-}
-
-QModelIndex ZcNoteTreeModel::parent(const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-int ZcNoteTreeModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ZcNoteManager::instance()->entryCount(m_entrySet);
-}
-
-int ZcNoteTreeModel::columnCount(const QModelIndex&) const
-{
-    return headers.size();
+    return static_cast<ZsNoteEntry*>(record(index));
 }
 
 QSize ZcNoteTreeModel::rowSizeHint(const QString& text, int width, const QFontMetrics& metrics)
@@ -98,18 +82,6 @@ QVariant ZcNoteTreeModel::data(const QModelIndex& index, int role) const
     if (role == Qt::SizeHintRole && m_view)
         return rowSizeHint(text, m_view->columnWidth(index.column()), QFontMetrics(m_view->font()));
     return QVariant();
-}
-
-QVariant ZcNoteTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers.size())
-        return headers.at(section);
-    return QVariant();
-}
-
-Qt::ItemFlags ZcNoteTreeModel::flags(const QModelIndex& index) const
-{
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
 QModelIndex ZcNoteTreeModel::indexOfEntry(const ZsNoteEntry* entry) const

@@ -1,30 +1,24 @@
 #ifndef ZCNOTETREEMODEL_H
 #define ZCNOTETREEMODEL_H
 
-#include <QAbstractItemModel>
-#include <QIcon>
-#include <QList>
-#include <QVariant>
+#include "zaflatlistmodel.h"
 
+#include <QIcon>
+
+class QFontMetrics;
 class QTreeView;
 struct ZsNoteEntry;
 
-// The entries of one list of the note manager as a flat table: date and time,
-// title, excerpt, tags. Rows are read from the manager whenever the view asks.
-class ZcNoteTreeModel : public QAbstractItemModel
+// The entries of one list of the note manager: date and time, title,
+// excerpt, tags.
+class ZcNoteTreeModel : public ZaFlatListModel
 {
     Q_OBJECT
 
 public:
     explicit ZcNoteTreeModel(QObject* parent = nullptr);
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex& index) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int entrySet() const { return m_entrySet; }
     void setEntrySet(int set);
@@ -37,8 +31,11 @@ public:
     // The height rule of wrapped text in a column `width` pixels wide.
     static QSize rowSizeHint(const QString& text, int width, const QFontMetrics& metrics);
 
+protected:
+    void* rowRecord(int row) const override;
+    int recordCount() const override;
+
 private:
-    QList<QVariant> headers;
     int m_entrySet = 3;
     QTreeView* m_view = nullptr;
     QIcon m_noteIcon;

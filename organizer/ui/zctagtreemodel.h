@@ -1,27 +1,19 @@
 #ifndef ZCTAGTREEMODEL_H
 #define ZCTAGTREEMODEL_H
 
-#include <QAbstractItemModel>
-#include <QList>
-#include <QVariant>
+#include "zaflatlistmodel.h"
 
 struct ZsNoteTag;
 
 // The tags of one list of the note manager with the number of entries each.
-class ZcTagTreeModel : public QAbstractItemModel
+class ZcTagTreeModel : public ZaFlatListModel
 {
     Q_OBJECT
 
 public:
     explicit ZcTagTreeModel(QObject* parent = nullptr);
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex& index) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int entrySet() const { return m_entrySet; }
     void setEntrySet(int set);
@@ -30,8 +22,11 @@ public:
     // The tag of an index's row as the manager holds it now; null when gone.
     ZsNoteTag* tag(const QModelIndex& index) const;
 
+protected:
+    void* rowRecord(int row) const override;
+    int recordCount() const override;
+
 private:
-    QList<QVariant> headers;
     int m_entrySet = 3;
 };
 

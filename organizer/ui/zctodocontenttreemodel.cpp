@@ -9,7 +9,7 @@
 #include <QTreeView>
 
 ZcTodoContentTreeModel::ZcTodoContentTreeModel(QObject* parent)
-    : QAbstractItemModel(parent)
+    : ZaFlatListModel(parent)
     , m_priorityIcons{QIcon(QStringLiteral(":/Images/LowPriorityIcon_16.png")),
                       QIcon(QStringLiteral(":/Images/NormalPriorityIcon_16.png")),
                       QIcon(QStringLiteral(":/Images/HighPriorityIcon_16.png"))}
@@ -24,50 +24,27 @@ void ZcTodoContentTreeModel::setView(QTreeView* view)
 
 void ZcTodoContentTreeModel::retranslateUi()
 {
-    m_headers = {tr("No."), tr("Todo"), tr("Priority")};
-    emit headerDataChanged(Qt::Horizontal, 0, m_headers.size() - 1);
+    setHeaders({tr("No."), tr("Todo"), tr("Priority")});
+}
+
+void* ZcTodoContentTreeModel::rowRecord(int row) const
+{
+    return ZcTodoManager::instance()->todoAt(row);
+}
+
+int ZcTodoContentTreeModel::recordCount() const
+{
+    return ZcTodoManager::instance()->todoCount();
 }
 
 ZcTodo* ZcTodoContentTreeModel::todo(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != this)
-        return nullptr;
-    return ZcTodoManager::instance()->todoAt(index.row());
+    return static_cast<ZcTodo*>(record(index));
 }
 
 QModelIndex ZcTodoContentTreeModel::indexOf(ZcTodo* todo) const
 {
     return index(ZcTodoManager::instance()->indexOf(todo), 1);
-}
-
-QModelIndex ZcTodoContentTreeModel::index(int row, int column, const QModelIndex& parent) const
-{
-    if (parent.isValid())
-        return QModelIndex();
-    ZcTodo* found = ZcTodoManager::instance()->todoAt(row);
-    return found ? createIndex(row, column, found) : QModelIndex();
-}
-
-QModelIndex ZcTodoContentTreeModel::parent(const QModelIndex&) const
-{
-    return QModelIndex();
-}
-
-int ZcTodoContentTreeModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ZcTodoManager::instance()->todoCount();
-}
-
-int ZcTodoContentTreeModel::columnCount(const QModelIndex&) const
-{
-    return m_headers.size();
-}
-
-QVariant ZcTodoContentTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
-        return m_headers.at(section);
-    return QVariant();
 }
 
 Qt::ItemFlags ZcTodoContentTreeModel::flags(const QModelIndex& index) const
