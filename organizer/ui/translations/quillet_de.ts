@@ -59,7 +59,7 @@
         <translation>Notiz entfernen</translation>
     </message>
     <message>
-        <source>You are sure to remove "%1" entry?</source>
+        <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Den Eintrag „%1“ wirklich entfernen?</translation>
     </message>
 </context>
@@ -219,17 +219,19 @@
         <translation>Auswahl aufheben</translation>
     </message>
     <message>
-        <source>Tags: "%1"</source>
+        <source>Tags: &quot;%1&quot;</source>
         <translation>Schlagwörter: „%1“</translation>
     </message>
     <message>
-        <source>Search string: "%1"</source>
+        <source>Search string: &quot;%1&quot;</source>
         <translation>Suchbegriff: „%1“</translation>
     </message>
     <message numerus="yes">
         <source>Found %n entry(ies).</source>
         <translation>
-            <numerusform>%n Eintrag gefunden.</numerusform><numerusform>%n Einträge gefunden.</numerusform></translation>
+            <numerusform>%n Eintrag gefunden.</numerusform>
+            <numerusform>%n Einträge gefunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -352,7 +354,7 @@
 <context>
     <name>ZcTodoCompleteDialog</name>
     <message>
-        <source>&lt;b&gt;You are sure to complete selected "todo"?&lt;/b&gt;&lt;br /&gt;After completing "todo" you cannot rename it, remove it or change its priority.</source>
+        <source>&lt;b&gt;You are sure to complete selected &quot;todo&quot;?&lt;/b&gt;&lt;br /&gt;After completing &quot;todo&quot; you cannot rename it, remove it or change its priority.</source>
         <translation>&lt;b&gt;Die ausgewählte „Aufgabe“ wirklich abschließen?&lt;/b&gt;&lt;br /&gt;Eine abgeschlossene „Aufgabe“ kann nicht mehr umbenannt, entfernt oder in ihrer Priorität geändert werden.</translation>
     </message>
     <message>
@@ -368,7 +370,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Complete todo: "%1"</source>
+        <source>Complete todo: &quot;%1&quot;</source>
         <translation>Aufgabe abschließen: „%1“</translation>
     </message>
 </context>
@@ -461,7 +463,7 @@
         <translation>Aufgabe hinzufügen...</translation>
     </message>
     <message>
-        <source>Add new "todo"</source>
+        <source>Add new &quot;todo&quot;</source>
         <translation>Neue „Aufgabe“ hinzufügen</translation>
     </message>
     <message>
@@ -469,7 +471,7 @@
         <translation>Aufgabe entfernen</translation>
     </message>
     <message>
-        <source>Remove selected "todo"</source>
+        <source>Remove selected &quot;todo&quot;</source>
         <translation>Ausgewählte „Aufgabe“ entfernen</translation>
     </message>
     <message>
@@ -477,7 +479,7 @@
         <translation>Aufgabe bearbeiten...</translation>
     </message>
     <message>
-        <source>Edit "todo"</source>
+        <source>Edit &quot;todo&quot;</source>
         <translation>„Aufgabe“ bearbeiten</translation>
     </message>
     <message>

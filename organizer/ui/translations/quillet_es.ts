@@ -59,7 +59,7 @@
         <translation>Eliminar nota</translation>
     </message>
     <message>
-        <source>You are sure to remove "%1" entry?</source>
+        <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>¿Seguro que desea eliminar la entrada «%1»?</translation>
     </message>
 </context>
@@ -219,17 +219,19 @@
         <translation>Deseleccionar todo</translation>
     </message>
     <message>
-        <source>Tags: "%1"</source>
+        <source>Tags: &quot;%1&quot;</source>
         <translation>Etiquetas: «%1»</translation>
     </message>
     <message>
-        <source>Search string: "%1"</source>
+        <source>Search string: &quot;%1&quot;</source>
         <translation>Texto buscado: «%1»</translation>
     </message>
     <message numerus="yes">
         <source>Found %n entry(ies).</source>
         <translation>
-            <numerusform>Se encontró %n entrada.</numerusform><numerusform>Se encontraron %n entradas.</numerusform></translation>
+            <numerusform>Se encontró %n entrada.</numerusform>
+            <numerusform>Se encontraron %n entradas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -352,7 +354,7 @@
 <context>
     <name>ZcTodoCompleteDialog</name>
     <message>
-        <source>&lt;b&gt;You are sure to complete selected "todo"?&lt;/b&gt;&lt;br /&gt;After completing "todo" you cannot rename it, remove it or change its priority.</source>
+        <source>&lt;b&gt;You are sure to complete selected &quot;todo&quot;?&lt;/b&gt;&lt;br /&gt;After completing &quot;todo&quot; you cannot rename it, remove it or change its priority.</source>
         <translation>&lt;b&gt;¿Seguro que desea completar la «tarea» seleccionada?&lt;/b&gt;&lt;br /&gt;Una vez completada, la «tarea» no se puede renombrar, eliminar ni cambiar de prioridad.</translation>
     </message>
     <message>
@@ -368,7 +370,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Complete todo: "%1"</source>
+        <source>Complete todo: &quot;%1&quot;</source>
         <translation>Completar tarea: «%1»</translation>
     </message>
 </context>
@@ -461,7 +463,7 @@
         <translation>Añadir tarea...</translation>
     </message>
     <message>
-        <source>Add new "todo"</source>
+        <source>Add new &quot;todo&quot;</source>
         <translation>Añadir una nueva «tarea»</translation>
     </message>
     <message>
@@ -469,7 +471,7 @@
         <translation>Eliminar tarea</translation>
     </message>
     <message>
-        <source>Remove selected "todo"</source>
+        <source>Remove selected &quot;todo&quot;</source>
         <translation>Eliminar la «tarea» seleccionada</translation>
     </message>
     <message>
@@ -477,7 +479,7 @@
         <translation>Editar tarea...</translation>
     </message>
     <message>
-        <source>Edit "todo"</source>
+        <source>Edit &quot;todo&quot;</source>
         <translation>Editar «tarea»</translation>
     </message>
     <message>

@@ -52,15 +52,15 @@
     <name>ZcNoteManager</name>
     <message>
         <source>Remove diary entry</source>
-        <translation>Supprimer l'entrée de journal</translation>
+        <translation>Supprimer l&apos;entrée de journal</translation>
     </message>
     <message>
         <source>Remove note</source>
         <translation>Supprimer la note</translation>
     </message>
     <message>
-        <source>You are sure to remove "%1" entry?</source>
-        <translation>Voulez-vous vraiment supprimer l'entrée « %1 » ?</translation>
+        <source>You are sure to remove &quot;%1&quot; entry?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;entrée « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Edit diary entry</source>
-        <translation>Modifier l'entrée de journal</translation>
+        <translation>Modifier l&apos;entrée de journal</translation>
     </message>
     <message>
         <source>Edit note</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Remove selected entry</source>
-        <translation>Supprimer l'entrée sélectionnée</translation>
+        <translation>Supprimer l&apos;entrée sélectionnée</translation>
     </message>
     <message>
         <source>Edit...</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Edit entry</source>
-        <translation>Modifier l'entrée</translation>
+        <translation>Modifier l&apos;entrée</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -219,17 +219,19 @@
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <source>Tags: "%1"</source>
+        <source>Tags: &quot;%1&quot;</source>
         <translation>Étiquettes : « %1 »</translation>
     </message>
     <message>
-        <source>Search string: "%1"</source>
+        <source>Search string: &quot;%1&quot;</source>
         <translation>Recherche : « %1 »</translation>
     </message>
     <message numerus="yes">
         <source>Found %n entry(ies).</source>
         <translation>
-            <numerusform>%n entrée trouvée.</numerusform><numerusform>%n entrées trouvées.</numerusform></translation>
+            <numerusform>%n entrée trouvée.</numerusform>
+            <numerusform>%n entrées trouvées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -352,7 +354,7 @@
 <context>
     <name>ZcTodoCompleteDialog</name>
     <message>
-        <source>&lt;b&gt;You are sure to complete selected "todo"?&lt;/b&gt;&lt;br /&gt;After completing "todo" you cannot rename it, remove it or change its priority.</source>
+        <source>&lt;b&gt;You are sure to complete selected &quot;todo&quot;?&lt;/b&gt;&lt;br /&gt;After completing &quot;todo&quot; you cannot rename it, remove it or change its priority.</source>
         <translation>&lt;b&gt;Voulez-vous vraiment terminer la « tâche » sélectionnée ?&lt;/b&gt;&lt;br /&gt;Une fois terminée, la « tâche » ne peut plus être renommée, supprimée ni changer de priorité.</translation>
     </message>
     <message>
@@ -368,7 +370,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Complete todo: "%1"</source>
+        <source>Complete todo: &quot;%1&quot;</source>
         <translation>Terminer la tâche : « %1 »</translation>
     </message>
 </context>
@@ -461,7 +463,7 @@
         <translation>Ajouter une tâche...</translation>
     </message>
     <message>
-        <source>Add new "todo"</source>
+        <source>Add new &quot;todo&quot;</source>
         <translation>Ajouter une nouvelle « tâche »</translation>
     </message>
     <message>
@@ -469,7 +471,7 @@
         <translation>Supprimer la tâche</translation>
     </message>
     <message>
-        <source>Remove selected "todo"</source>
+        <source>Remove selected &quot;todo&quot;</source>
         <translation>Supprimer la « tâche » sélectionnée</translation>
     </message>
     <message>
@@ -477,7 +479,7 @@
         <translation>Modifier la tâche...</translation>
     </message>
     <message>
-        <source>Edit "todo"</source>
+        <source>Edit &quot;todo&quot;</source>
         <translation>Modifier la « tâche »</translation>
     </message>
     <message>
@@ -486,7 +488,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Mark as complete</source>

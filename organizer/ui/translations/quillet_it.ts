@@ -59,7 +59,7 @@
         <translation>Rimuovi nota</translation>
     </message>
     <message>
-        <source>You are sure to remove "%1" entry?</source>
+        <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Rimuovere davvero la voce «%1»?</translation>
     </message>
 </context>
@@ -219,17 +219,19 @@
         <translation>Deseleziona tutto</translation>
     </message>
     <message>
-        <source>Tags: "%1"</source>
+        <source>Tags: &quot;%1&quot;</source>
         <translation>Etichette: «%1»</translation>
     </message>
     <message>
-        <source>Search string: "%1"</source>
+        <source>Search string: &quot;%1&quot;</source>
         <translation>Testo cercato: «%1»</translation>
     </message>
     <message numerus="yes">
         <source>Found %n entry(ies).</source>
         <translation>
-            <numerusform>Trovata %n voce.</numerusform><numerusform>Trovate %n voci.</numerusform></translation>
+            <numerusform>Trovata %n voce.</numerusform>
+            <numerusform>Trovate %n voci.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -352,8 +354,8 @@
 <context>
     <name>ZcTodoCompleteDialog</name>
     <message>
-        <source>&lt;b&gt;You are sure to complete selected "todo"?&lt;/b&gt;&lt;br /&gt;After completing "todo" you cannot rename it, remove it or change its priority.</source>
-        <translation>&lt;b&gt;Completare davvero l'«attività» selezionata?&lt;/b&gt;&lt;br /&gt;Dopo il completamento l'«attività» non può essere rinominata, rimossa né cambiare priorità.</translation>
+        <source>&lt;b&gt;You are sure to complete selected &quot;todo&quot;?&lt;/b&gt;&lt;br /&gt;After completing &quot;todo&quot; you cannot rename it, remove it or change its priority.</source>
+        <translation>&lt;b&gt;Completare davvero l&apos;«attività» selezionata?&lt;/b&gt;&lt;br /&gt;Dopo il completamento l&apos;«attività» non può essere rinominata, rimossa né cambiare priorità.</translation>
     </message>
     <message>
         <source>Comments on complete:</source>
@@ -368,7 +370,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Complete todo: "%1"</source>
+        <source>Complete todo: &quot;%1&quot;</source>
         <translation>Completa attività: «%1»</translation>
     </message>
 </context>
@@ -461,7 +463,7 @@
         <translation>Aggiungi attività...</translation>
     </message>
     <message>
-        <source>Add new "todo"</source>
+        <source>Add new &quot;todo&quot;</source>
         <translation>Aggiungi una nuova «attività»</translation>
     </message>
     <message>
@@ -469,15 +471,15 @@
         <translation>Rimuovi attività</translation>
     </message>
     <message>
-        <source>Remove selected "todo"</source>
-        <translation>Rimuovi l'«attività» selezionata</translation>
+        <source>Remove selected &quot;todo&quot;</source>
+        <translation>Rimuovi l&apos;«attività» selezionata</translation>
     </message>
     <message>
         <source>Edit todo...</source>
         <translation>Modifica attività...</translation>
     </message>
     <message>
-        <source>Edit "todo"</source>
+        <source>Edit &quot;todo&quot;</source>
         <translation>Modifica «attività»</translation>
     </message>
     <message>

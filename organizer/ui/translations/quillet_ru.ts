@@ -59,7 +59,7 @@
         <translation>Удалить заметку</translation>
     </message>
     <message>
-        <source>You are sure to remove "%1" entry?</source>
+        <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Вы уверены, что хотите удалить запись «%1»?</translation>
     </message>
 </context>
@@ -219,17 +219,20 @@
         <translation>Снять выделение</translation>
     </message>
     <message>
-        <source>Tags: "%1"</source>
+        <source>Tags: &quot;%1&quot;</source>
         <translation>Метки: «%1»</translation>
     </message>
     <message>
-        <source>Search string: "%1"</source>
+        <source>Search string: &quot;%1&quot;</source>
         <translation>Строка поиска: «%1»</translation>
     </message>
     <message numerus="yes">
         <source>Found %n entry(ies).</source>
         <translation>
-            <numerusform>Найдена %n запись.</numerusform><numerusform>Найдено %n записи.</numerusform><numerusform>Найдено %n записей.</numerusform></translation>
+            <numerusform>Найдена %n запись.</numerusform>
+            <numerusform>Найдено %n записи.</numerusform>
+            <numerusform>Найдено %n записей.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -352,7 +355,7 @@
 <context>
     <name>ZcTodoCompleteDialog</name>
     <message>
-        <source>&lt;b&gt;You are sure to complete selected "todo"?&lt;/b&gt;&lt;br /&gt;After completing "todo" you cannot rename it, remove it or change its priority.</source>
+        <source>&lt;b&gt;You are sure to complete selected &quot;todo&quot;?&lt;/b&gt;&lt;br /&gt;After completing &quot;todo&quot; you cannot rename it, remove it or change its priority.</source>
         <translation>&lt;b&gt;Вы уверены, что хотите завершить выбранное «дело»?&lt;/b&gt;&lt;br /&gt;После завершения «дело» нельзя переименовать, удалить или изменить его приоритет.</translation>
     </message>
     <message>
@@ -368,7 +371,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Complete todo: "%1"</source>
+        <source>Complete todo: &quot;%1&quot;</source>
         <translation>Завершить дело: «%1»</translation>
     </message>
 </context>
@@ -461,7 +464,7 @@
         <translation>Добавить дело...</translation>
     </message>
     <message>
-        <source>Add new "todo"</source>
+        <source>Add new &quot;todo&quot;</source>
         <translation>Добавить новое «дело»</translation>
     </message>
     <message>
@@ -469,7 +472,7 @@
         <translation>Удалить дело</translation>
     </message>
     <message>
-        <source>Remove selected "todo"</source>
+        <source>Remove selected &quot;todo&quot;</source>
         <translation>Удалить выбранное «дело»</translation>
     </message>
     <message>
@@ -477,7 +480,7 @@
         <translation>Изменить дело...</translation>
     </message>
     <message>
-        <source>Edit "todo"</source>
+        <source>Edit &quot;todo&quot;</source>
         <translation>Изменить «дело»</translation>
     </message>
     <message>
