@@ -22,10 +22,9 @@ int main(int argc, char** argv)
     const QPoint place(args.value(1).toInt(), args.value(2).toInt());
 
     ZcDataFolder::create();
-    bool opened = false;
-    QDjango::setDatabase(openDefaultDatabase(ZcDataFolder::databaseFile(), &opened));
-    if (!opened)
+    if (openDefaultDatabase(ZcDataFolder::databaseFile()) == ZeDatabaseStatus::Failed)
         return 1;
+    QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
     ZcOrganizerUi::install();
     ZcNoteManager::setNoteEditor([](ZcNote*, bool, QWidget*) {
         ZcNote* note = new ZcNote;
