@@ -119,7 +119,7 @@ QList<QPoint> TestStickyNoteX11::notePlaces()
 
 void TestStickyNoteX11::pinRestartKillRestart()
 {
-    const QPoint place(400, 300);
+    QPoint place(400, 300);
     int exitCode = -1;
     run(QCoreApplication::applicationDirPath() + "/notepinpeer", {"400", "300"}, &exitCode);
     QCOMPARE(exitCode, 0);
@@ -139,6 +139,12 @@ void TestStickyNoteX11::pinRestartKillRestart()
 
     QProcess* program = startProgram();
     QVERIFY2(waitFor(backAtItsPlace, 40000), describe("not back after pinning").constData());
+    // Dragged by the mouse to another place, which is kept from then on.
+    QTest::qWait(1000);
+    run(m_xdotool, {"mousemove", "550", "450", "mousedown", "1", "mousemove", "600", "480", "mousemove", "650",
+                    "500", "mouseup", "1"});
+    place = QPoint(500, 350);
+    QVERIFY2(waitFor(backAtItsPlace, 10000), describe("not dragged").constData());
     stop(program, false);
     QVERIFY(waitFor([&] { return notePlaces().isEmpty(); }, 15000));
 
