@@ -1,7 +1,8 @@
 #ifndef ZCINSERTIMAGEDIALOG_H
 #define ZCINSERTIMAGEDIALOG_H
 
-#include <QButtonGroup>
+#include "zcbuttongroup.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QPair>
@@ -48,7 +49,7 @@ private:
     void init();
 
     QTextDocument* m_document;
-    QButtonGroup m_floatGroup;
+    ZcButtonGroup m_floatGroup{nullptr};
     QPixmap m_picture;
     QByteArray m_png;
 
