@@ -103,13 +103,16 @@ ZcCalendarWidget::ZcCalendarWidget(QWidget* parent) : QWidget(parent)
     // No glass here: a frameless tool window on a light grey background.
     const Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
-    if (!extendGlassFrame(winId(), QRect())) {
+    // Asked before the native window exists, so that it is made once, with
+    // its final flags and a translucent visual.
+    if (!extendGlassFrame(internalWinId(), QRect())) {
         m_noGlass = true;
         setWindowFlags(flags | Qt::FramelessWindowHint);
     }
     setAttribute(Qt::WA_TranslucentBackground);
 
     setupContent();
+    m_dateTimeTools = dateTimeTools();
 
     connect(&m_repaintTimer, &QTimer::timeout, this, &ZcCalendarWidget::onTimerTimeout);
     m_repaintTimer.start(1000);
@@ -584,7 +587,7 @@ void ZcCalendarWidget::onClockSettingsLabelLinkActivated()
 void ZcCalendarWidget::onWindowsSettingsLabelLinkActivated()
 {
     smoothHide();
-    if (!startFirstTool(dateTimeTools())) {
+    if (!startFirstTool(m_dateTimeTools)) {
         ZcNotificationQueue::instance()->post(tr("Date and time settings"),
                                               tr("No date and time settings program was found on this computer."),
                                               QIcon(), QColor(204, 102, 102), false, false);

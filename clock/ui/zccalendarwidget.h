@@ -69,6 +69,8 @@ public:
     // first: "DateTimeTools" of group [Calendar] in quillet.ini beside the
     // program, or a built-in list.
     static QStringList dateTimeTools();
+    // The list the date and time link tries; dateTimeTools() at construction.
+    void setDateTimeTools(const QStringList& commandLines) { m_dateTimeTools = commandLines; }
     // Starts the first command whose program is found (no shell); false when
     // none is.
     static bool startFirstTool(const QStringList& commandLines);
@@ -146,6 +148,7 @@ private:
     bool m_noGlass = false;
     MouseHook::HookHandle m_mouseHook = 0;
     ZiCalendarAlarmSource* m_alarmSource = nullptr;
+    QStringList m_dateTimeTools;
 };
 
 #endif
