@@ -138,6 +138,12 @@ ZcCalendarWidget::~ZcCalendarWidget()
 
 void ZcCalendarWidget::setupContent()
 {
+    // The popup is laid out for the small 8-point interface font of the
+    // desktop it was made for; the children take it from here.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
     QFont headerFont = m_headerFrame->font();
     headerFont.setPixelSize(12);
     headerFont.setBold(true);
@@ -385,6 +391,11 @@ void ZcCalendarWidget::smoothHide()
 void ZcCalendarWidget::hideEvent(QHideEvent* event)
 {
     removeMouseHook();
+    // Hidden by any road, the popup starts afresh at the next show; a slide
+    // left half-done would otherwise keep it from ever appearing again.
+    m_timeLine.stop();
+    m_appearing = false;
+    m_hiding = false;
     QWidget::hideEvent(event);
 }
 

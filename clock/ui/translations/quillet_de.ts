@@ -77,27 +77,27 @@
     <message>
         <location filename="../zccalendarwidget.cpp" line="208"/>
         <source>Add timezone</source>
-        <translation>Zeitzone hinzufügen</translation>
+        <translation>Neue Zeitzone</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="209"/>
         <source>Add alarm</source>
-        <translation>Alarm hinzufügen</translation>
+        <translation>Neuer Alarm</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="210"/>
         <source>Add birthday</source>
-        <translation>Geburtstag hinzufügen</translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="211"/>
         <source>Add note</source>
-        <translation>Notiz hinzufügen</translation>
+        <translation>Neue Notiz</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="212"/>
         <source>Add diary entry</source>
-        <translation>Tagebucheintrag hinzufügen</translation>
+        <translation>Tagebucheintrag</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="213"/>

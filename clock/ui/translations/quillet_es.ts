@@ -77,27 +77,27 @@
     <message>
         <location filename="../zccalendarwidget.cpp" line="208"/>
         <source>Add timezone</source>
-        <translation>Añadir zona horaria</translation>
+        <translation>Nueva zona</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="209"/>
         <source>Add alarm</source>
-        <translation>Añadir alarma</translation>
+        <translation>Nueva alarma</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="210"/>
         <source>Add birthday</source>
-        <translation>Añadir cumpleaños</translation>
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="211"/>
         <source>Add note</source>
-        <translation>Añadir nota</translation>
+        <translation>Nueva nota</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="212"/>
         <source>Add diary entry</source>
-        <translation>Añadir entrada al diario</translation>
+        <translation>Entrada de diario</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="213"/>

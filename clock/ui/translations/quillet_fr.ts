@@ -77,27 +77,27 @@
     <message>
         <location filename="../zccalendarwidget.cpp" line="208"/>
         <source>Add timezone</source>
-        <translation>Ajouter un fuseau</translation>
+        <translation>Nouveau fuseau</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="209"/>
         <source>Add alarm</source>
-        <translation>Ajouter une alarme</translation>
+        <translation>Nouvelle alarme</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="210"/>
         <source>Add birthday</source>
-        <translation>Ajouter un anniversaire</translation>
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="211"/>
         <source>Add note</source>
-        <translation>Ajouter une note</translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="212"/>
         <source>Add diary entry</source>
-        <translation>Ajouter au journal</translation>
+        <translation>Entrée de journal</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="213"/>

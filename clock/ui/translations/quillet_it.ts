@@ -77,27 +77,27 @@
     <message>
         <location filename="../zccalendarwidget.cpp" line="208"/>
         <source>Add timezone</source>
-        <translation>Aggiungi fuso orario</translation>
+        <translation>Nuovo fuso</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="209"/>
         <source>Add alarm</source>
-        <translation>Aggiungi sveglia</translation>
+        <translation>Nuova sveglia</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="210"/>
         <source>Add birthday</source>
-        <translation>Aggiungi compleanno</translation>
+        <translation>Compleanno</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="211"/>
         <source>Add note</source>
-        <translation>Aggiungi nota</translation>
+        <translation>Nuova nota</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="212"/>
         <source>Add diary entry</source>
-        <translation>Aggiungi al diario</translation>
+        <translation>Pagina di diario</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="213"/>

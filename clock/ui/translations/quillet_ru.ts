@@ -77,27 +77,27 @@
     <message>
         <location filename="../zccalendarwidget.cpp" line="208"/>
         <source>Add timezone</source>
-        <translation>Добавить часовой пояс</translation>
+        <translation>Новый пояс</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="209"/>
         <source>Add alarm</source>
-        <translation>Добавить будильник</translation>
+        <translation>Новый будильник</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="210"/>
         <source>Add birthday</source>
-        <translation>Добавить день рождения</translation>
+        <translation>День рождения</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="211"/>
         <source>Add note</source>
-        <translation>Добавить заметку</translation>
+        <translation>Новая заметка</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="212"/>
         <source>Add diary entry</source>
-        <translation>Добавить запись в дневник</translation>
+        <translation>Запись в дневник</translation>
     </message>
     <message>
         <location filename="../zccalendarwidget.cpp" line="213"/>

@@ -274,6 +274,16 @@ void TestCalendarWidget::appearanceAndDisappearance()
     QVERIFY(!m_popup->hasMouseHook());
     QCOMPARE(MouseHook::installedCount(), before);
     QCOMPARE(alarmSpy.count(), 0);
+
+    // Hidden some other way in mid-appearance: the next show starts afresh.
+    m_popup->show();
+    m_popup->hide();
+    QCOMPARE(m_popup->timeLine()->state(), QTimeLine::NotRunning);
+    const int questions = m_source.alarmQuestions;
+    m_popup->show();
+    QVERIFY(m_popup->isAppearing());
+    QCOMPARE(m_source.alarmQuestions, questions + 1);
+    QCOMPARE(m_popup->windowOpacity(), 0.0);
 }
 
 void TestCalendarWidget::outsidePresses_data()
