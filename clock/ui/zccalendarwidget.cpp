@@ -70,7 +70,8 @@ QString listHeader(const QString& icon, const QString& title, int cellPadding)
 
 }
 
-ZcCalendarWidget::ZcCalendarWidget(QWidget* parent) : QWidget(parent)
+ZcCalendarWidget::ZcCalendarWidget(QWidget* parent)
+    : QWidget(parent), m_slide(new ZcSlideFade(this, kSlideMsecs, 20))
 {
     m_headerFrame = new ZcCalendarHeaderFrame(this);
     m_calendarFrame = new ZcFancyFrame(this);
@@ -116,10 +117,7 @@ ZcCalendarWidget::ZcCalendarWidget(QWidget* parent) : QWidget(parent)
 
     connect(&m_repaintTimer, &QTimer::timeout, this, &ZcCalendarWidget::onTimerTimeout);
     m_repaintTimer.start(1000);
-    m_timeLine.setDuration(kSlideMsecs);
-    m_timeLine.setFrameRange(0, 20);
-    m_timeLine.setEasingCurve(QEasingCurve::InOutQuad);
-    connect(&m_timeLine, &QTimeLine::valueChanged, this, &ZcCalendarWidget::valueChanged);
+    connect(m_slide->timeLine(), &QTimeLine::valueChanged, this, &ZcCalendarWidget::valueChanged);
     valueChanged(0);
 }
 
@@ -330,25 +328,10 @@ void ZcCalendarWidget::valueChanged(qreal value)
     QRect bar;
     Qt::Alignment edge;
     taskbar(&bar, &edge);
-    const qreal share = m_appearing ? value : 1 - value;
-    move(placement(bar, edge, frameGeometry().size(), share));
-
+    move(placement(bar, edge, frameGeometry().size(), m_slide->share(value)));
     setLinkMode(false);
-    if (m_appearing) {
-        if (value >= 1) {
-            setLinkMode(true);
-            m_appearing = false;
-            m_timeLine.stop();
-        }
-        setWindowOpacity(value);
-    } else {
-        if (value >= 1) {
-            m_hiding = false;
-            m_timeLine.stop();
-            close();
-        }
-        setWindowOpacity(1 - value);
-    }
+    if (m_slide->finishStep(value) == ZcSlideFade::Appeared)
+        setLinkMode(true);
     repaint();
 }
 
@@ -362,7 +345,7 @@ void ZcCalendarWidget::setLinkMode(bool on)
 void ZcCalendarWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_appearing)
+    if (m_slide->isAppearing())
         return;
     installMouseHook();
     setWindowOpacity(0);
@@ -370,22 +353,12 @@ void ZcCalendarWidget::showEvent(QShowEvent* event)
     updateUpcomingAlarms();
     updateNextBirthday();
     updateLayout();
-    m_hiding = false;
-    m_appearing = true;
-    m_timeLine.stop();
-    m_timeLine.setCurrentTime(0);
-    m_timeLine.start();
+    m_slide->appear();
 }
 
 void ZcCalendarWidget::smoothHide()
 {
-    if (m_hiding)
-        return;
-    m_timeLine.stop();
-    m_appearing = false;
-    m_hiding = true;
-    m_timeLine.setCurrentTime(0);
-    m_timeLine.start();
+    m_slide->disappear();
 }
 
 void ZcCalendarWidget::hideEvent(QHideEvent* event)
@@ -393,9 +366,7 @@ void ZcCalendarWidget::hideEvent(QHideEvent* event)
     removeMouseHook();
     // Hidden by any road, the popup starts afresh at the next show; a slide
     // left half-done would otherwise keep it from ever appearing again.
-    m_timeLine.stop();
-    m_appearing = false;
-    m_hiding = false;
+    m_slide->reset();
     QWidget::hideEvent(event);
 }
 

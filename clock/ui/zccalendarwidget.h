@@ -2,9 +2,9 @@
 #define ZCCALENDARWIDGET_H
 
 #include "mousehook.h"
+#include "zcslidefade.h"
 
 #include <QPixmap>
-#include <QTimeLine>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,10 +53,10 @@ public:
     void updateUpcomingAlarms();
     void updateNextBirthday();
 
-    bool isAppearing() const { return m_appearing; }
-    bool isHiding() const { return m_hiding; }
+    bool isAppearing() const { return m_slide->isAppearing(); }
+    bool isHiding() const { return m_slide->isHiding(); }
     bool hasMouseHook() const { return m_mouseHook != 0; }
-    QTimeLine* timeLine() { return &m_timeLine; }
+    QTimeLine* timeLine() { return m_slide->timeLine(); }
 
     // The resting place of the popup's top-left corner for a frame of the
     // given size beside the taskbar; share is 1 at rest, 0 a slide away.
@@ -121,6 +121,7 @@ private:
     static long mouseHookProc(int code, unsigned message, const MouseHook::ZsMouseRecord* record);
     static QString emptyListText(const QString& icon, const QString& title);
 
+    ZcSlideFade* m_slide;
     ZcCalendarHeaderFrame* m_headerFrame;
     ZcFancyFrame* m_calendarFrame;
     QCalendarWidget* m_calendar;
@@ -140,9 +141,6 @@ private:
     int m_calendarWidth = 250;
     bool m_colorsInverted = false;
     AddonSlot m_slots[3];
-    QTimeLine m_timeLine;
-    bool m_appearing = false;
-    bool m_hiding = false;
     QTimer m_repaintTimer;
     QPixmap m_background;
     bool m_noGlass = false;

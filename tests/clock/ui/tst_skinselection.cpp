@@ -1,6 +1,6 @@
+#include "skinfixture.h"
 #include "testsupport.h"
 #include "zcskinselectionwidget.h"
-#include "zcxmlserializer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,28 +11,6 @@
 #include <QTranslator>
 #include <QtCrypto>
 #include <QtTest>
-
-namespace {
-
-bool writeSkin(const QString& path, const QString& name, const QString& author, const QString& version)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QPixmap screenshot(30, 10);
-    screenshot.fill(Qt::darkBlue);
-    ZcXmlSerializer writer(QStringLiteral("VarnethTraySkin"));
-    writer.beginGroup(QStringLiteral("Info"));
-    writer.setValue(QStringLiteral("Name"), name);
-    writer.setValue(QStringLiteral("Author"), author);
-    writer.setValue(QStringLiteral("Version"), version);
-    writer.setValue(QStringLiteral("Screenshot"), screenshot);
-    writer.setValue(QStringLiteral("Type"), 2);
-    writer.beginGroup(QStringLiteral("TraySkin"));
-    writer.setValue(QStringLiteral("FrameType"), 1);
-    return writer.save(path, true);
-}
-
-}
 
 // Skins/ holds Default and Plain, the folders A (with A/B and its own Default),
 // b, C, D and a hidden one.
@@ -69,10 +47,10 @@ void TestSkinSelection::initTestCase()
 {
     TestSupport::initResources();
     m_root = m_dir.filePath("Skins");
-    QVERIFY(writeSkin(m_root + "/default.skin", "Default", "Ann", "1.0"));
-    QVERIFY(writeSkin(m_root + "/plain.skin", "Plain", "Bob", "2.1"));
-    QVERIFY(writeSkin(m_root + "/A/default.skin", "Default", "Cid", "3"));
-    QVERIFY(writeSkin(m_root + "/A/B/deep.skin", "Deep", "Dee", "4"));
+    QVERIFY(writeSkin(m_root + "/default.skin", {"Default", "Ann", 1, true, "1.0"}));
+    QVERIFY(writeSkin(m_root + "/plain.skin", {"Plain", "Bob", 1, true, "2.1"}));
+    QVERIFY(writeSkin(m_root + "/A/default.skin", {"Default", "Cid", 1, true, "3"}));
+    QVERIFY(writeSkin(m_root + "/A/B/deep.skin", {"Deep", "Dee", 1, true, "4"}));
     for (const char* folder : {"b", "C", "D", ".hidden"})
         QVERIFY(QDir().mkpath(m_root + "/" + folder));
     QImage picture(218, 40, QImage::Format_RGB32);
