@@ -286,7 +286,8 @@ void TestAlarmTick::startupCheck()
     if (showSkipped) {
         QCOMPARE(m_offered.size(), 1);
         QCOMPARE(m_offered.first().keys(), QStringList({"daily", "gone"}));
-        QCOMPARE(m_offered.first().value("daily").first, QDateTime(QDate(2024, 4, 19), QTime(8, 0)));
+        // Friday 08:00, shifted by the snooze it still had
+        QCOMPARE(m_offered.first().value("daily").first, QDateTime(QDate(2024, 4, 19), QTime(8, 5)));
     } else {
         QVERIFY(m_offered.isEmpty());
     }
