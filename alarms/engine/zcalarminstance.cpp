@@ -6,6 +6,8 @@
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
+#include <limits>
+
 namespace {
 
 const QString kMinutesKey = QStringLiteral("minutes");
@@ -42,6 +44,7 @@ int ZcAlarmInstance::b_type() const { return m_alarm ? m_alarm->type() : m_type;
 
 void ZcAlarmInstance::setB_type(int type)
 {
+    forgetNextAlarm();
     m_type = type;
     setAlarmType(type);
 }
@@ -60,6 +63,7 @@ QByteArray ZcAlarmInstance::c_alarmData() const
 
 void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
 {
+    forgetNextAlarm();
     if (!m_alarm) {
         m_alarmData = data;
         return;
@@ -78,7 +82,11 @@ QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
 void ZcAlarmInstance::setE_lastActive(const QDateTime& time) { m_lastActive = time; }
 
 int ZcAlarmInstance::f_snoozeTime() const { return m_snoozeTime; }
-void ZcAlarmInstance::setF_snoozeTime(int minutes) { m_snoozeTime = minutes; }
+void ZcAlarmInstance::setF_snoozeTime(int minutes)
+{
+    forgetNextAlarm();
+    m_snoozeTime = minutes;
+}
 
 bool ZcAlarmInstance::g_isActive() const { return m_isActive; }
 void ZcAlarmInstance::setG_isActive(bool active) { m_isActive = active; }
@@ -156,6 +164,7 @@ void ZcAlarmInstance::setJ_parent(int parent) { m_parent = parent; }
 
 ZaAlarm* ZcAlarmInstance::setAlarmType(int type)
 {
+    forgetNextAlarm();
     delete m_alarm;
     m_alarm = nullptr;
     m_type = type;
@@ -166,6 +175,7 @@ ZaAlarm* ZcAlarmInstance::setAlarmType(int type)
 
 void ZcAlarmInstance::setAlarm(ZaAlarm* kind)
 {
+    forgetNextAlarm();
     if (kind == m_alarm)
         return;
     delete m_alarm;
@@ -180,11 +190,30 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
 {
     if (!m_alarm)
         return QDateTime();
+    if (!from.isValid()) {
+        const QDateTime next = m_alarm->nextAlarm(from);
+        return next.isValid() ? next.addSecs(qint64(m_snoozeTime) * 60) : QDateTime();
+    }
+    // Recurrences only move forward: the answer for a moment holds for every
+    // later moment before it, so the tick rarely asks the kind.
+    const qint64 fromMsecs = from.toMSecsSinceEpoch();
+    if (m_answerKept && m_askedFrom <= fromMsecs && fromMsecs < m_answerMsecs)
+        return m_answer;
     const qint64 snooze = qint64(m_snoozeTime) * 60;
-    if (snooze == 0)
-        return m_alarm->nextAlarm(from);
-    const QDateTime next = m_alarm->nextAlarm(from.isValid() ? from.addSecs(-snooze) : from);
-    return next.isValid() ? next.addSecs(snooze) : QDateTime();
+    const QDateTime local = from.timeSpec() == Qt::LocalTime ? from : from.toLocalTime();
+    QDateTime next = m_alarm->nextAlarm(snooze ? local.addSecs(-snooze) : local);
+    if (next.isValid() && snooze)
+        next = next.addSecs(snooze);
+    m_answerKept = true;
+    m_askedFrom = fromMsecs;
+    m_answer = next;
+    m_answerMsecs = next.isValid() ? next.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    return next;
+}
+
+void ZcAlarmInstance::forgetNextAlarm()
+{
+    m_answerKept = false;
 }
 
 QVariant ZcAlarmInstance::data(const QString& key) const
@@ -194,6 +223,7 @@ QVariant ZcAlarmInstance::data(const QString& key) const
 
 void ZcAlarmInstance::setData(const QString& key, const QVariant& value)
 {
+    forgetNextAlarm();
     if (m_alarm)
         m_alarm->setData(key, value);
 }
@@ -319,6 +349,7 @@ void ZcAlarmInstance::renewCreateTime()
 
 void ZcAlarmInstance::resetSnooze()
 {
+    forgetNextAlarm();
     m_snoozeTime = 0;
 }
 
@@ -351,6 +382,7 @@ bool ZcAlarmInstance::runTasks()
         if (snooze)
             break;
     }
+    forgetNextAlarm();
     if (snooze) {
         // Counted from the answer: a late answer still leaves a whole snooze.
         qint64 lateMinutes = 0;

@@ -80,8 +80,10 @@ public:
     void setAlarm(ZaAlarm* kind);
     ZaAlarm* alarm() const;
 
-    // The kind's next occurrence after `from`, shifted by the snooze minutes;
-    // invalid without a kind.
+    // The kind's next occurrence after `from` (asked in local time), shifted
+    // by the snooze minutes; invalid without a kind. The last answer is kept
+    // while `from` stays before it: a kind changed in place through alarm()
+    // must be handed back through setAlarm.
     QDateTime nextAlarm(const QDateTime& from) const;
     QVariant data(const QString& key) const;
     void setData(const QString& key, const QVariant& value);
@@ -144,6 +146,13 @@ private:
     QList<ZaAlarm*> m_reminders;
     QTimer m_deleteTimer;
     int m_runDepth = 0;
+    // The last answer of nextAlarm: it holds for every moment from m_askedFrom
+    // up to (not including) m_answerMsecs.
+    void forgetNextAlarm();
+    mutable bool m_answerKept = false;
+    mutable qint64 m_askedFrom = 0;
+    mutable qint64 m_answerMsecs = 0;
+    mutable QDateTime m_answer;
     QSet<const ZaTask*> m_startedTasks;
 };
 

@@ -7,7 +7,6 @@
 
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QUuid>
 
@@ -156,10 +155,21 @@ int ZcAlarmManager::loadAlarms()
         ++loaded;
         // A later row of the same name takes the place of the earlier one.
         replaceFiled(instance->a_name(), nullptr);
-        m_alarms.insert(instance->a_name(), instance);
+        file(instance->a_name(), instance);
         emit alarmsMapChanged(instance);
     }
     return loaded;
+}
+
+void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
+{
+    m_alarms.insert(name, instance);
+    m_filed.insert(instance);
+}
+
+bool ZcAlarmManager::isFiled(const ZcAlarmInstance* instance) const
+{
+    return m_filed.contains(instance);
 }
 
 void ZcAlarmManager::replaceFiled(const QString& name, const ZcAlarmInstance* keep)
@@ -175,7 +185,7 @@ ZcAlarmInstance* ZcAlarmManager::createAlarm(const QString& name, int type)
     instance->setA_name(name);
     instance->setAlarmType(type);
     replaceFiled(name, nullptr);
-    m_alarms.insert(name, instance);
+    file(name, instance);
     emit alarmsMapChanged(instance);
     return instance;
 }
@@ -188,6 +198,7 @@ void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
         if (it.value() != instance)
             continue;
         m_alarms.erase(it);
+        m_filed.remove(instance);
         if (instance->pk().isValid())
             instance->remove();
         emit alarmsMapChanged(instance);
@@ -202,6 +213,7 @@ void ZcAlarmManager::discardAlarm(const QString& name)
     ZcAlarmInstance* instance = m_alarms.take(name);
     if (!instance)
         return;
+    m_filed.remove(instance);
     emit alarmsMapChanged(nullptr);
     instance->scheduleDelete();
 }
@@ -217,7 +229,7 @@ void ZcAlarmManager::setAlarm(ZcAlarmInstance* instance, ZaAlarm* kind)
         if (it.key() != instance->a_name()) {
             m_alarms.erase(it);
             replaceFiled(instance->a_name(), instance);
-            m_alarms.insert(instance->a_name(), instance);
+            file(instance->a_name(), instance);
         }
         break;
     }
@@ -410,10 +422,12 @@ void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime
     if (!next.isValid() || instance->reminders().isEmpty())
         return;
     QStringList shown;
+    const qint64 nowMsecs = now.toMSecsSinceEpoch();
+    const qint64 nextMsecs = next.toMSecsSinceEpoch();
     const QList<ZaAlarm*> reminders = instance->reminders();
     for (ZaAlarm* reminder : reminders) {
         const qint64 minutes = reminder->data(QStringLiteral("minutes")).toInt();
-        if (now < next.addSecs(-minutes * 60))
+        if (nowMsecs < nextMsecs - minutes * 60000)
             continue;
         const QString title = reminder->data(QStringLiteral("title")).toString();
         const QString text = reminder->data(QStringLiteral("description")).toString();
@@ -452,20 +466,23 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         }
     }
 
-    // Removals during the walk (a nested tick, a dialog) must not disturb it.
-    QList<QPointer<ZcAlarmInstance>> snapshot;
-    snapshot.reserve(m_alarms.size());
-    for (ZcAlarmInstance* instance : qAsConst(m_alarms))
-        snapshot << instance;
+    // Removals during the walk (a nested tick, a dialog) must not disturb it:
+    // an instance is deleted only after it left the map, so one still filed
+    // is alive.
+    const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
 
-    for (const QPointer<ZcAlarmInstance>& guarded : qAsConst(snapshot)) {
-        ZcAlarmInstance* instance = guarded.data();
-        if (!instance || m_alarms.value(instance->a_name(), nullptr) != instance)
+    // In UTC: the instances' answers are kept per moment, and UTC moments
+    // compare without conversions.
+    const QDateTime nowUtc = now.toUTC();
+    const QDateTime previousUtc = previous.toUTC();
+    QDateTime current = ZcTimeSource::now().toUTC();
+    for (ZcAlarmInstance* instance : snapshot) {
+        if (!isFiled(instance))
             continue;
-        QDateTime lower = now.addSecs(-instance->lookBackSeconds());
-        if (previous.isValid() && previous < lower)
-            lower = previous; // a late tick loses nothing
-        const QDateTime ahead = instance->nextAlarm(ZcTimeSource::now());
+        QDateTime lower = nowUtc.addSecs(-instance->lookBackSeconds());
+        if (previous.isValid() && previousUtc < lower)
+            lower = previousUtc; // a late tick loses nothing
+        const QDateTime ahead = instance->nextAlarm(current);
         const QDateTime passed = instance->nextAlarm(lower);
 
         showDueReminders(instance, now, ahead);
@@ -483,7 +500,8 @@ void ZcAlarmManager::on_alarmTimer_timeout()
                     popup->setParameter(QStringLiteral("MESSAGE"), instance->description());
             }
             completed = instance->runTasks();
-            if (m_alarms.value(instance->a_name(), nullptr) != instance)
+            current = ZcTimeSource::now().toUTC();
+            if (!isFiled(instance))
                 continue; // removed while its tasks ran
         }
         if (instance->autoDelete() && (completed || !instance->g_isActive())) {
@@ -515,12 +533,9 @@ void ZcAlarmManager::checkSkippedAlarms()
     if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
         m_skippedAlarmsHandler(skipped);
 
-    QList<QPointer<ZcAlarmInstance>> snapshot;
-    for (ZcAlarmInstance* instance : qAsConst(m_alarms))
-        snapshot << instance;
-    for (const QPointer<ZcAlarmInstance>& guarded : qAsConst(snapshot)) {
-        ZcAlarmInstance* instance = guarded.data();
-        if (!instance || m_alarms.value(instance->a_name(), nullptr) != instance)
+    const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
+    for (ZcAlarmInstance* instance : snapshot) {
+        if (!isFiled(instance))
             continue;
         instance->save();
         if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())

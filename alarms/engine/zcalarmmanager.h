@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -122,6 +123,10 @@ private:
     QList<ZaTask*> m_taskPrototypes;
     // Instances in name order; the map owns them.
     QMap<QString, ZcAlarmInstance*> m_alarms;
+    // The instances of the map, for walks that must skip removed ones.
+    QSet<const ZcAlarmInstance*> m_filed;
+    void file(const QString& name, ZcAlarmInstance* instance);
+    bool isFiled(const ZcAlarmInstance* instance) const;
     SkippedAlarmsHandler m_skippedAlarmsHandler;
     Notifier m_notifier;
     // The previous tick's moment: the lower bound of the next tick.

@@ -23,6 +23,7 @@ private slots:
     void blobsAreEncrypted();
     void tasksDocument();
     void damagedDocumentsChangeNothing();
+    void keptAnswerFollowsChanges();
     void runTasks_data();
     void runTasks();
     void lateSnoozeCountsFromTheAnswer();
@@ -168,6 +169,27 @@ void TestAlarmInstance::damagedDocumentsChangeNothing()
     QCOMPARE(instance.description(), before);
     QVERIFY(instance.tasks().isEmpty());
     QVERIFY(instance.reminders().isEmpty());
+}
+
+void TestAlarmInstance::keptAnswerFollowsChanges()
+{
+    ZcAlarmInstance instance;
+    instance.setAlarm(new TestAlarm(ZaAlarm::DailyAlarm, {m_now.addSecs(600), m_now.addSecs(1200)}));
+    QCOMPARE(instance.nextAlarm(m_now), m_now.addSecs(600));
+    QCOMPARE(instance.nextAlarm(m_now.addSecs(599).toUTC()), m_now.addSecs(600));
+    QCOMPARE(instance.nextAlarm(m_now.addSecs(600)), m_now.addSecs(1200));
+    QCOMPARE(instance.nextAlarm(m_now.addSecs(-60)), m_now.addSecs(600)); // asked for an earlier moment
+    instance.setF_snoozeTime(5);
+    QCOMPARE(instance.nextAlarm(m_now), m_now.addSecs(900));
+    instance.resetSnooze();
+    instance.setAlarm(new TestAlarm(ZaAlarm::DailyAlarm, {m_now.addSecs(60)}));
+    QCOMPARE(instance.nextAlarm(m_now), m_now.addSecs(60));
+    QVERIFY(!instance.nextAlarm(m_now.addSecs(60)).isValid());
+    QVERIFY(!instance.nextAlarm(m_now.addDays(1)).isValid());
+    instance.setAlarmType(ZaAlarm::OnceAlarm);
+    applyAlarmOptions(instance.alarm(), {{"Date", "2024-04-21"}, {"Time", "08:00"}});
+    instance.setAlarm(instance.alarm()); // handed back after an edit in place
+    QCOMPARE(instance.nextAlarm(m_now), QDateTime(QDate(2024, 4, 21), QTime(8, 0)));
 }
 
 void TestAlarmInstance::runTasks_data()
