@@ -1,9 +1,12 @@
 #include "zaformalarm.h"
 
 #include "zctimesource.h"
+#include "zcxmlserializer.h"
 
 #include <QDateTime>
+#include <QDateEdit>
 #include <QLocale>
+#include <QTimeEdit>
 
 ZaFormAlarm::ZaFormAlarm(QObject* parent)
     : ZaAlarm(parent)
@@ -38,4 +41,18 @@ QPair<QDate, QTime> ZaFormAlarm::roundedAhead(int seconds, int minuteStep)
     const QDateTime ahead = ZcTimeSource::now().addSecs(seconds);
     const QTime time = ahead.time();
     return qMakePair(ahead.date(), QTime(time.hour(), time.minute() / minuteStep * minuteStep));
+}
+
+void ZaFormAlarm::loadDate(ZcXmlSerializer* serializer, const QString& key, QDateEdit* edit)
+{
+    const QDate date = serializer->value(key).toDate();
+    if (date.isValid())
+        edit->setDate(date);
+}
+
+void ZaFormAlarm::loadTime(ZcXmlSerializer* serializer, const QString& key, QTimeEdit* edit)
+{
+    const QTime time = serializer->value(key).toTime();
+    if (time.isValid())
+        edit->setTime(time);
 }

@@ -78,12 +78,8 @@ bool ZaWindowedAlarm::deserialize(ZcXmlSerializer* serializer)
 {
     m_minutesSpinBox->setValue(serializer->value(minutesKey()).toInt());
     m_limitCheckBox->setChecked(serializer->value(QStringLiteral("LimitTime")).toBool());
-    const QTime begin = serializer->value(QStringLiteral("BeginTime")).toTime();
-    if (begin.isValid())
-        m_beginTimeEdit->setTime(begin);
-    const QTime end = serializer->value(QStringLiteral("EndTime")).toTime();
-    if (end.isValid())
-        m_endTimeEdit->setTime(end);
+    loadTime(serializer, QStringLiteral("BeginTime"), m_beginTimeEdit);
+    loadTime(serializer, QStringLiteral("EndTime"), m_endTimeEdit);
     return true;
 }
 

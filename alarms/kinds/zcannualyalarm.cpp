@@ -123,9 +123,7 @@ bool ZcAnnualyAlarm::serialize(ZcXmlSerializer* serializer)
 
 bool ZcAnnualyAlarm::deserialize(ZcXmlSerializer* serializer)
 {
-    const QTime time = serializer->value(QStringLiteral("Time")).toTime();
-    if (time.isValid())
-        m_timeEdit->setTime(time);
+    loadTime(serializer, QStringLiteral("Time"), m_timeEdit);
     setDayAndMonth(serializer->value(QStringLiteral("Day")).toInt(),
                    serializer->value(QStringLiteral("Month")).toInt());
     return true;

@@ -103,9 +103,7 @@ bool ZcDailyAlarm::serialize(ZcXmlSerializer* serializer)
 
 bool ZcDailyAlarm::deserialize(ZcXmlSerializer* serializer)
 {
-    const QTime time = serializer->value(QStringLiteral("Time")).toTime();
-    if (time.isValid())
-        m_timeEdit->setTime(time);
+    loadTime(serializer, QStringLiteral("Time"), m_timeEdit);
     for (int day = 0; day < 7; ++day) {
         const QString key = QStringLiteral("WeekButton") + QString::number(day + 1);
         m_dayButtons.at(day)->setChecked(serializer->value(key).toBool());

@@ -88,9 +88,7 @@ bool ZcMonthlyAlarm::serialize(ZcXmlSerializer* serializer)
 
 bool ZcMonthlyAlarm::deserialize(ZcXmlSerializer* serializer)
 {
-    const QTime time = serializer->value(QStringLiteral("Time")).toTime();
-    if (time.isValid())
-        m_timeEdit->setTime(time);
+    loadTime(serializer, QStringLiteral("Time"), m_timeEdit);
     m_daySpinBox->setValue(serializer->value(QStringLiteral("DayOfMonth")).toInt());
     return true;
 }

@@ -92,9 +92,7 @@ bool ZcWeeklyAlarm::serialize(ZcXmlSerializer* serializer)
 
 bool ZcWeeklyAlarm::deserialize(ZcXmlSerializer* serializer)
 {
-    const QTime time = serializer->value(QStringLiteral("Time")).toTime();
-    if (time.isValid())
-        m_timeEdit->setTime(time);
+    loadTime(serializer, QStringLiteral("Time"), m_timeEdit);
     const int day = serializer->value(QStringLiteral("DayOfWeek")).toInt();
     m_dayComboBox->setCurrentIndex(day >= 0 && day < 7 ? day : 0);
     return true;

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ZaDateTimeAlarm</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+</context>
+<context>
     <name>ZcOnceAlarm</name>
     <message>
         <source>Date: </source>
@@ -10,14 +21,6 @@
     <message>
         <source>Time: </source>
         <translation>Uhrzeit: </translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Auto delete</source>
@@ -155,14 +158,6 @@
 </context>
 <context>
     <name>ZcEvent</name>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
