@@ -315,7 +315,8 @@ void TestAlarmInstance::removedWhileItsTasksRun()
     auto* box = new TestTask();
     bool aliveAfterNestedLoop = false;
     // A message box open while the instance is removed (as the start-up check may).
-    box->onExecute = [&](TestTask*) {
+    box->onExecute = [&](TestTask* self) {
+        self->finish(); // its own action is over; the list is still running
         manager->removeAlarm(instance);
         QTest::qWait(600); // the deletion poll runs meanwhile
         aliveAfterNestedLoop = !guard.isNull();
