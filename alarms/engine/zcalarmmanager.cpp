@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 ZcAlarmManager* s_alarmManager = nullptr;
@@ -192,20 +194,19 @@ ZcAlarmInstance* ZcAlarmManager::createAlarm(const QString& name, int type)
 
 void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
 {
-    if (!instance)
+    if (!isFiled(instance))
         return;
-    for (auto it = m_alarms.begin(); it != m_alarms.end(); ++it) {
-        if (it.value() != instance)
-            continue;
-        m_alarms.erase(it);
-        m_filed.remove(instance);
-        if (instance->pk().isValid())
-            instance->remove();
-        emit alarmsMapChanged(instance);
-        emit alarmRemoved(instance);
-        instance->scheduleDelete();
-        return;
-    }
+    // Filed under its name, unless it was renamed and not filed again yet.
+    auto it = m_alarms.find(instance->a_name());
+    if (it == m_alarms.end() || it.value() != instance)
+        it = std::find(m_alarms.begin(), m_alarms.end(), instance);
+    m_alarms.erase(it);
+    m_filed.remove(instance);
+    if (instance->pk().isValid())
+        instance->remove();
+    emit alarmsMapChanged(instance);
+    emit alarmRemoved(instance);
+    instance->scheduleDelete();
 }
 
 void ZcAlarmManager::discardAlarm(const QString& name)
