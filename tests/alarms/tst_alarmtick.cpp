@@ -30,6 +30,8 @@ private slots:
     void birthdayRemindersComeBackEveryYear();
     void startupCheck_data();
     void startupCheck();
+    void daylightSavingNights_data();
+    void daylightSavingNights();
 
 private:
     void tickAt(const QDateTime& when);
@@ -295,6 +297,60 @@ void TestAlarmTick::startupCheck()
     QVERIFY(!m_manager->findAlarm("gone")); // deletes itself and has nothing ahead
     QVERIFY(m_manager->findAlarm("later"));
     QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3); // every kept row saved
+}
+
+void TestAlarmTick::daylightSavingNights_data()
+{
+    QTest::addColumn<QString>("start"); // three hours of ticks, one a second
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("fired");
+
+    // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET; 2026-03-29 02:00 CET -> 03:00 CEST.
+    const QString autumn = "2026-10-25T01:59:00+02:00";
+    QTest::newRow("autumn, daily once") << autumn << 3 << "Time=02:30;WeekButton7=true"
+                                        << QStringList{"2026-10-25T02:30:00+02:00"};
+    QTest::newRow("autumn, once once") << autumn << 1 << "Date=2026-10-25;Time=02:30"
+                                       << QStringList{"2026-10-25T02:30:00+02:00"};
+    QTest::newRow("autumn, hourly in each pass")
+        << autumn << 2 << "MinutesAfter=30"
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:30:00+01:00", "2026-10-25T03:30:00+01:00"};
+    QTest::newRow("autumn, periodic in each pass")
+        << autumn << 7 << "Step=30"
+        << QStringList{"2026-10-25T02:00:00+02:00", "2026-10-25T02:30:00+02:00", "2026-10-25T02:00:00+01:00",
+                       "2026-10-25T02:30:00+01:00", "2026-10-25T03:00:00+01:00", "2026-10-25T03:30:00+01:00"};
+    const QString spring = "2026-03-29T01:00:00+01:00";
+    QTest::newRow("spring, daily moves on by the gap") << spring << 3 << "Time=02:30;WeekButton7=true"
+                                                       << QStringList{"2026-03-29T03:30:00+02:00"};
+    QTest::newRow("spring, hourly skips the lost hour")
+        << spring << 2 << "MinutesAfter=30"
+        << QStringList{"2026-03-29T01:30:00+01:00", "2026-03-29T03:30:00+02:00", "2026-03-29T04:30:00+02:00"};
+}
+
+void TestAlarmTick::daylightSavingNights()
+{
+    QFETCH(QString, start);
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QStringList, fired);
+
+    ZcAlarmInstance* instance = m_manager->createAlarm("night", type);
+    QList<QPair<QString, QString>> pairs;
+    for (const QString& option : options.split(';')) {
+        const int eq = option.indexOf('=');
+        pairs << qMakePair(option.left(eq), option.mid(eq + 1));
+    }
+    QVERIFY(applyAlarmOptions(instance->alarm(), pairs));
+    QStringList seen;
+    auto* task = static_cast<TestTask*>(instance->addTask(ZaTask::MessageBoxTask));
+    task->onExecute = [&](TestTask*) {
+        const QDateTime at = instance->e_lastActive();
+        seen << at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
+    };
+    const QDateTime first = QDateTime::fromString(start, Qt::ISODate);
+    for (int second = 0; second <= 3 * 3600; ++second)
+        tickAt(first.addSecs(second));
+    QCOMPARE(seen, fired);
 }
 
 QTEST_MAIN(TestAlarmTick)
