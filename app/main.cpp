@@ -21,11 +21,39 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QtCrypto>
 #include <QDjango.h>
+
+namespace {
+
+// What the user is told about the database found at start.
+void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
+{
+    const QColor errorColor(204, 102, 102);
+    switch (status) {
+    case ZeDatabaseStatus::Opened:
+        break;
+    case ZeDatabaseStatus::Recovered:
+        ZcNotificationQueue::instance()->post(
+            QCoreApplication::translate("Database", "Error"),
+            QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
+                .arg(QDir::toNativeSeparators(keptAside)),
+            QIcon(), errorColor, false, true);
+        break;
+    case ZeDatabaseStatus::Failed:
+        ZcNotificationQueue::instance()->post(
+            QCoreApplication::translate("Database", "Error"),
+            QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved."),
+            QIcon(), errorColor, false, true);
+        break;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -53,13 +81,10 @@ int main(int argc, char** argv)
     ZcTimeZone::initializeTimeZones();
 
     ZcDataFolder::create();
-    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile());
+    QString keptAside;
+    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside);
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    if (databaseStatus == ZeDatabaseStatus::Failed)
-        ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"),
-                                              QCoreApplication::translate("Database",
-                                                  "Can't open the database. Alarms, notes and to-dos will not be saved."),
-                                              QIcon(), QColor(204, 102, 102), false, true);
+    reportDatabaseStatus(databaseStatus, keptAside);
     QDjango::setDatabase(db);
 
     registerAlarmKinds(ZcAlarmManager::instance());
