@@ -1,5 +1,6 @@
 #include "alarmtasks.h"
 
+#include "zcalarmmanager.h"
 #include "zcexecuteprogramtask.h"
 #include "zcexecutescripttask.h"
 #include "zclockworkstationtask.h"
@@ -18,6 +19,12 @@ QList<ZaTask*> createTaskPrototypes()
                      ZaTask::ExecuteProgramTask, ZaTask::ExecuteScriptTask})
         prototypes << createTask(type);
     return prototypes;
+}
+
+void registerAlarmTasks(ZcAlarmManager* manager)
+{
+    for (ZaTask* prototype : createTaskPrototypes())
+        manager->registerTaskPrototype(prototype);
 }
 
 ZaTask* createTask(int type)

@@ -1,5 +1,6 @@
 #include "zcexecutescripttask.h"
 
+#include "zcalarmmanager.h"
 #include "zctaskhooks.h"
 
 #include <QColor>
@@ -102,7 +103,7 @@ void ZcExecuteScriptTask::onProcessFinished(int exitCode, QProcess::ExitStatus e
 
 void ZcExecuteScriptTask::postScriptError(const QString& text)
 {
-    ZcTaskHooks::post(tr("Script error"), text, QIcon(), QColor(204, 102, 102), false, false);
+    ZcAlarmManager::instance()->notify(tr("Script error"), text, QIcon(), QColor(204, 102, 102), false, false);
 }
 
 ZaTask* ZcExecuteScriptTask::clone() const

@@ -1,5 +1,6 @@
 #include "zcpopupboxtask.h"
 
+#include "zcalarmmanager.h"
 #include "zctaskhooks.h"
 
 #include <QColor>
@@ -27,8 +28,8 @@ int ZcPopupBoxTask::execute()
         icon = avatar.value<QIcon>();
     const QVariant colorValue = parameter(QStringLiteral("COLOR"));
     const QColor color = colorValue.userType() == QMetaType::QColor ? colorValue.value<QColor>() : QColor();
-    ZcTaskHooks::post(title, message, icon, color, parameter(QStringLiteral("HIDEMOVE")).toBool(),
-                      parameter(QStringLiteral("HIDECLICK")).toBool());
+    ZcAlarmManager::instance()->notify(title, message, icon, color, parameter(QStringLiteral("HIDEMOVE")).toBool(),
+                                       parameter(QStringLiteral("HIDECLICK")).toBool());
     return TaskDone;
 }
 

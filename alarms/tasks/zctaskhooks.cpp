@@ -18,12 +18,6 @@ ZcTaskHooks::MessageDialog& messageDialog()
     return dialog;
 }
 
-ZcTaskHooks::NotificationPoster& notificationPoster()
-{
-    static ZcTaskHooks::NotificationPoster poster;
-    return poster;
-}
-
 }
 
 void ZcTaskHooks::setEditor(int taskType, const Editor& editor)
@@ -50,16 +44,4 @@ int ZcTaskHooks::showMessage(const QString& title, const QString& message, const
     // A copy: the dialog may be replaced while it runs its own event loop.
     const MessageDialog dialog = messageDialog();
     return dialog ? dialog(title, message, picture) : ZaTask::TaskDone;
-}
-
-void ZcTaskHooks::setNotificationPoster(const NotificationPoster& poster)
-{
-    notificationPoster() = poster;
-}
-
-void ZcTaskHooks::post(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
-                       bool hideOnMouseOver, bool hideOnClick)
-{
-    if (const NotificationPoster& poster = notificationPoster())
-        poster(title, text, icon, color, hideOnMouseOver, hideOnClick);
 }

@@ -4,7 +4,6 @@
 #include "zasoundplayer.h"
 #include "zcmessagedialog.h"
 #include "zcmessageeditdialog.h"
-#include "zcnotificationqueue.h"
 #include "zcphononsoundplayer.h"
 #include "zcprogrameditdialog.h"
 #include "zcscripteditdialog.h"
@@ -23,9 +22,5 @@ void registerAlarmTaskUi()
     ZcTaskHooks::setEditor(ZaTask::ExecuteProgramTask, &ZcProgramEditDialog::editTask);
     ZcTaskHooks::setEditor(ZaTask::ExecuteScriptTask, &ZcScriptEditDialog::editTask);
     ZcTaskHooks::setMessageDialog(&ZcMessageDialog::showAlarmMessage);
-    ZcTaskHooks::setNotificationPoster([](const QString& title, const QString& text, const QIcon& icon,
-                                          const QColor& color, bool hideOnMouseOver, bool hideOnClick) {
-        ZcNotificationQueue::instance()->post(title, text, icon, color, hideOnMouseOver, hideOnClick);
-    });
     ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); });
 }

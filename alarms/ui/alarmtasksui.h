@@ -2,8 +2,9 @@
 #define ALARMTASKSUI_H
 
 // Installs the windowing side of the alarm tasks: the editors of the message,
-// popup, sound, program and script tasks, the alarm message dialog, the
-// Phonon sound player and the popup notifications. Called once at start-up.
+// popup, sound, program and script tasks, the alarm message dialog and the
+// Phonon sound player. Called once at start-up (popups go through the
+// manager's notifier, which installAlarmsUi sets).
 void registerAlarmTaskUi();
 
 #endif

@@ -4,7 +4,7 @@
 #include "zcdialogbuttonbar.h"
 #include "formhelpers.h"
 #include "zcnotemptyvalidator.h"
-#include "zctaskhooks.h"
+#include "zcnotificationqueue.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -251,8 +251,8 @@ void ZcSoundEditDialog::onPreviewPlayFinished()
 void ZcSoundEditDialog::on_okPushButton_clicked()
 {
     if (!isFormAcceptable(this)) {
-        ZcTaskHooks::post(tr("Wrong sound"), tr("Please select sound to continue."), QIcon(),
-                          QColor(204, 102, 102), false, false);
+        ZcNotificationQueue::instance()->post(tr("Wrong sound"), tr("Please select sound to continue."), QIcon(),
+                                              QColor(204, 102, 102), false, false);
         return;
     }
     QMap<QString, QVariant> parameters = m_task->parameters();

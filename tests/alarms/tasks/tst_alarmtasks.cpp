@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "zasoundplayer.h"
 #include "zatask.h"
+#include "zcalarmmanager.h"
 #include "zcplaysoundtask.h"
 #include "zctaskhooks.h"
 
@@ -93,7 +94,8 @@ private slots:
         QVERIFY(qEnvironmentVariableIsSet("QUILLET_TEST"));
         qputenv("FAKE_DIR", QFile::encodeName(m_dir.path()));
         ZaSoundPlayer::setFactory([] { return new FakeSoundPlayer(); });
-        ZcTaskHooks::setNotificationPoster([this](const QString& title, const QString& text, const QIcon& icon,
+        QVERIFY(TestSupport::openDatabase("tasks.db"));
+        ZcAlarmManager::instance()->setNotifier([this](const QString& title, const QString& text, const QIcon& icon,
                                                   const QColor& color, bool move, bool click) {
             m_posted << ZsPosted{title, text, icon, color, move, click};
         });
@@ -181,6 +183,15 @@ private slots:
         QVERIFY(taskBytesHex("5", {}, &error).isEmpty());
         QVERIFY(error.contains("5"));
         QVERIFY(taskBytesHex("11", {"=x"}, &error).isEmpty());
+
+        // The same through the tool.
+        QProcess probe;
+        probe.start(TestSupport::binDir() + "/tools/alarmprobe", {"taskbytes", "11", "TITLE=t", "MESSAGE=m"});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(probe.readAllStandardOutput(),
+                 QByteArray("000000020000000a005400490054004c00450000000a000000000200740000000e004d0045005300530041"
+                            "004700450000000a0000000002006d\n"));
     }
 
     void systemTasks_data()

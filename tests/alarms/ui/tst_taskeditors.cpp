@@ -9,6 +9,7 @@
 #include "zcprogrameditdialog.h"
 #include "zcscripteditdialog.h"
 #include "zcsoundeditdialog.h"
+#include "zcnotificationwidget.h"
 #include "zctaskhooks.h"
 
 #include <QCheckBox>
@@ -67,7 +68,15 @@ class TestTaskEditors : public QObject
     Q_OBJECT
 
 private:
-    QStringList m_posted;
+    // The text of the shown notification with that title; empty when none.
+    static QString shownPopup(const QString& title)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* popup = qobject_cast<ZcNotificationWidget*>(window))
+                if (popup->title() == title)
+                    return popup->text();
+        return QString();
+    }
 
 private slots:
     void initTestCase()
@@ -80,10 +89,7 @@ private slots:
         QVERIFY(QDir().mkpath("Rings"));
         for (const char* name : {"Alarm.mp3", "bell.wav", "Reminder.mp3", "notes.txt"})
             QFile(QString("Rings/") + name).open(QIODevice::WriteOnly);
-        ZcTaskHooks::setNotificationPoster([this](const QString& title, const QString& text, const QIcon&,
-                                                  const QColor&, bool, bool) { m_posted << title << text; });
     }
-    void init() { m_posted.clear(); }
 
     void messageDialogAnswers_data()
     {
@@ -199,7 +205,7 @@ private slots:
         dialog.setFileChooser([] { return QString(); });
         click(&dialog, "soundToolButton");
         click(&dialog, "okPushButton");
-        QCOMPARE(m_posted, (QStringList{"Wrong sound", "Please select sound to continue."}));
+        QTRY_VERIFY(shownPopup("Wrong sound") == QStringLiteral("Please select sound to continue."));
         QVERIFY(!child<QLineEdit>(&dialog, "soundLineEdit")->styleSheet().isEmpty());
         QVERIFY(task->parameters().value("TYPE") == "custom" && task->parameters().size() == 1);
 
