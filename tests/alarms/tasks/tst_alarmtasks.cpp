@@ -3,6 +3,7 @@
 #include "scriptrunner.h"
 #include "systemactions.h"
 #include "systembeep.h"
+#include "taskfakes.h"
 #include "taskbytes.h"
 #include "testsupport.h"
 #include "zasoundplayer.h"
@@ -16,23 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for Phonon: records what it was asked; the test ends each play.
-class FakeSoundPlayer : public ZaSoundPlayer
-{
-public:
-    static QStringList plays;
-    static qreal volume;
-    static FakeSoundPlayer* last;
-    FakeSoundPlayer() { last = this; }
-    void setVolume(qreal v) override { volume = v; }
-    void play(const QString& file) override { plays << file; }
-    void stop() override {}
-    void finishOnePlay() { emit finished(); }
-};
-QStringList FakeSoundPlayer::plays;
-qreal FakeSoundPlayer::volume = -1;
-FakeSoundPlayer* FakeSoundPlayer::last = nullptr;
 
 struct ZsPosted {
     QString title;
@@ -60,27 +44,7 @@ private:
     QList<ZsPosted> m_posted;
     QTemporaryDir m_dir;
 
-    // An interpreter that records the script it is given and never runs it:
-    // FAKE_STDERR, FAKE_STDOUT, FAKE_EXIT and FAKE_SLEEP shape its run.
-    QString fakeInterpreter()
-    {
-        const QString path = m_dir.filePath("fakeinterpreter");
-        if (!QFile::exists(path)) {
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write("#!/bin/sh\n"
-                       "cp \"$1\" \"$FAKE_DIR/copy\"\n"
-                       "stat -c %a \"$1\" > \"$FAKE_DIR/mode\"\n"
-                       "printf '%s' \"$1\" > \"$FAKE_DIR/path\"\n"
-                       "printf '%s' \"$FAKE_STDOUT\"\n"
-                       "printf '%s' \"$FAKE_STDERR\" >&2\n"
-                       "[ -n \"$FAKE_SLEEP\" ] && sleep \"$FAKE_SLEEP\"\n"
-                       "exit ${FAKE_EXIT:-0}\n");
-            file.close();
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        return path;
-    }
+    QString fakeInterpreter() { return writeFakeInterpreter(QDir(m_dir.path())); }
     QByteArray recorded(const QString& name)
     {
         QFile file(m_dir.filePath(name));
@@ -103,8 +67,8 @@ private slots:
     void init()
     {
         m_posted.clear();
-        FakeSoundPlayer::plays.clear();
-        FakeSoundPlayer::volume = -1;
+        FakeSoundPlayer::plays().clear();
+        FakeSoundPlayer::volume() = -1;
         for (const char* name : {"FAKE_STDERR", "FAKE_STDOUT", "FAKE_EXIT", "FAKE_SLEEP"})
             qunsetenv(name);
         ScriptRunner::setInterpreter(fakeInterpreter());
@@ -333,14 +297,14 @@ private slots:
         // Every road but a sound still playing ends finished.
         QCOMPARE(task->isFinished(), plays == 0);
         for (int i = 1; i < plays; ++i) {
-            FakeSoundPlayer::last->finishOnePlay();
+            FakeSoundPlayer::last()->finishOnePlay();
             QVERIFY(!task->isFinished());
         }
         if (plays > 0)
-            FakeSoundPlayer::last->finishOnePlay();
+            FakeSoundPlayer::last()->finishOnePlay();
         QVERIFY(task->isFinished());
-        QCOMPARE(FakeSoundPlayer::plays, plays ? QStringList(QVector<QString>(plays, file).toList()) : QStringList());
-        QCOMPARE(FakeSoundPlayer::volume, volume);
+        QCOMPARE(FakeSoundPlayer::plays(), plays ? QStringList(QVector<QString>(plays, file).toList()) : QStringList());
+        QCOMPARE(FakeSoundPlayer::volume(), volume);
     }
 
     void soundRestartsOnSecondRun()
@@ -350,13 +314,13 @@ private slots:
         std::unique_ptr<ZaTask> task =
             makeTask(21, {{"TYPE", "predefined"}, {"PREDEFINED", "Event.mp3"}, {"LOOP", 2}});
         QCOMPARE(task->execute(), 0);
-        FakeSoundPlayer::last->finishOnePlay();
+        FakeSoundPlayer::last()->finishOnePlay();
         QCOMPARE(task->execute(), 0); // the count starts again
-        FakeSoundPlayer::last->finishOnePlay();
+        FakeSoundPlayer::last()->finishOnePlay();
         QVERIFY(!task->isFinished());
-        FakeSoundPlayer::last->finishOnePlay();
+        FakeSoundPlayer::last()->finishOnePlay();
         QVERIFY(task->isFinished());
-        QCOMPARE(FakeSoundPlayer::plays.size(), 4);
+        QCOMPARE(FakeSoundPlayer::plays().size(), 4);
     }
 
     void program()
