@@ -28,12 +28,15 @@ void ZcDialogButtonBar::setTabChain(const QList<QWidget*>& widgets)
 }
 
 ZcDialogButtonBar::ZcDialogButtonBar(QDialog* dialog)
+    : ZcDialogButtonBar(dialog, qobject_cast<QBoxLayout*>(dialog->layout()))
+{
+}
+
+ZcDialogButtonBar::ZcDialogButtonBar(QWidget* dialog, QBoxLayout* outer)
     : QWidget(dialog)
     , m_layout(new QHBoxLayout(this))
 {
-    QVBoxLayout* outer = qobject_cast<QVBoxLayout*>(dialog->layout());
     Q_ASSERT(outer);
-
     QFrame* line = new QFrame(dialog);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);
@@ -50,6 +53,7 @@ ZcDialogButtonBar::ZcDialogButtonBar(QDialog* dialog)
     }
     setPalette(palette);
     setAutoFillBackground(true);
+    m_layout->setObjectName(QStringLiteral("horizontalLayout"));
     m_layout->setSpacing(6);
     m_layout->setContentsMargins(11, 11, 11, 11);
     outer->addWidget(this);

@@ -4,16 +4,17 @@
 #include <QList>
 #include <QWidget>
 
+class QBoxLayout;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-// The frame of the task dialogs: an outer vertical layout without spacing or
-// margins holding the form's own layout, a one-pixel line ("line") and this
-// white button bar ("widget", a horizontal layout with spacing 6 and
-// margins 11).
+// The foot of the program's dialogs: a plain one-pixel line ("line"), then
+// this white button bar ("widget", its horizontal layout "horizontalLayout"
+// with spacing 6 and margins 11). addFormLayout gives a dialog the outer
+// layout without spacing or margins that holds its form, line and bar.
 class ZcDialogButtonBar : public QWidget
 {
     Q_OBJECT
@@ -25,7 +26,9 @@ public:
     // Chains the tab order through the widgets in the given order.
     static void setTabChain(const QList<QWidget*>& widgets);
 
-    // Adds the line and the bar below the form of `dialog`.
+    // Appends the line and the bar to `outer`, a layout of `dialog`.
+    ZcDialogButtonBar(QWidget* dialog, QBoxLayout* outer);
+    // Appends them to the outer layout made by addFormLayout.
     explicit ZcDialogButtonBar(QDialog* dialog);
 
     QPushButton* addPushButton(const QString& objectName);
