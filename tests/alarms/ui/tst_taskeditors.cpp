@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(task->parameter("CUSTOM").toString(), file);
     }
 
+    void soundPreview()
+    {
+        QVERIFY(QFile::copy(TestSupport::binDir() + "/Rings/Reminder.mp3", "Rings/Chime.mp3"));
+        std::unique_ptr<ZaTask> task = makeTask(21, {{"TYPE", "predefined"}, {"PREDEFINED", "Chime.mp3"}});
+        ZcSoundEditDialog dialog(task.get());
+        QAbstractButton* play = child<QAbstractButton>(&dialog, "previewPlayToolButton");
+        QAbstractButton* stop = child<QAbstractButton>(&dialog, "previewStopToolButton");
+        QVERIFY(play->isEnabled() && !stop->isEnabled());
+        click(&dialog, "previewPlayToolButton");
+        QVERIFY(!play->isEnabled() && stop->isEnabled());
+        click(&dialog, "previewStopToolButton");
+        QVERIFY(play->isEnabled() && !stop->isEnabled());
+        click(&dialog, "previewPlayToolButton");
+        QVERIFY(!play->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled() && !stop->isEnabled(), 10000); // played to its end
+        QVERIFY(QFile::remove("Rings/Chime.mp3"));
+    }
+
     void programEditor()
     {
         std::unique_ptr<ZaTask> task = makeTask(31);
