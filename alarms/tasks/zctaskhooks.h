@@ -1,8 +1,6 @@
 #ifndef ZCTASKHOOKS_H
 #define ZCTASKHOOKS_H
 
-#include <QColor>
-#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
