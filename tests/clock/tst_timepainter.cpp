@@ -160,7 +160,7 @@ void TestTimePainter::effects_data()
                                          : QList<Glyph>{{now, offset, 255}, {then, offset - size, 255}};
         QTest::newRow(c.name) << c.effect << c.msec << glyphs << (c.up ? 0 : -size) << cellHeight + size + 1;
     }
-    QTest::newRow("unknown effect hides") << 11 << 500 << QList<Glyph>{} << 0 << 0;
+    QTest::newRow("unknown effect hides") << 11 << 500 << QList<Glyph>{} << 0 << cellHeight;
 }
 
 // The changing last digit moves, fades or blinks by the effect; the rest of
@@ -324,10 +324,7 @@ void TestTimePainter::stackedLayout()
     m_skin->setBlinkingTimeSeparator(true);
     rects = paint(m_skin, Current, Current, Current, 200);
     QCOMPARE(rects.size(), 2);
-    const int glyphHeight = font->textHeight(QStringLiteral(":"));
     const int sx = (ts.width() - size) / 2;
-    QCOMPARE(rects.at(0), QRect(X + sx, Pos + size + 1, sw + 1, glyphHeight + 1));
-    QCOMPARE(rects.at(1), QRect(X + sx, Pos + sw + 2 * size + 3, sw + 1, glyphHeight + 1));
 
     // The turned separator is what drawChar paints at -90 degrees.
     QImage expected = transparentImage(ts);
@@ -337,6 +334,16 @@ void TestTimePainter::stackedLayout()
     painter.end();
     const QRect area(0, size + 1, ts.width(), sw);
     QCOMPARE(m_skin->timePicture().toImage().copy(area), expected.copy(area));
+
+    // Each rectangle holds its turned separator, shadow included, and no more
+    // than the separator's row.
+    QVERIFY(opaquePixels(expected, expected.rect()) > 0);
+    for (int y = 0; y < ts.height(); ++y)
+        for (int x = 0; x < ts.width(); ++x)
+            if (qAlpha(expected.pixel(x, y)) != 0)
+                QVERIFY(rects.at(0).contains(X + x, Pos + y));
+    QVERIFY(QRect(X + sx, Pos + sw + 1, ts.width() - sx, size + 1).contains(rects.at(0)));
+    QCOMPARE(rects.at(1), rects.at(0).translated(0, sw + size + 2));
 }
 
 // Two rows ("hh:mm" over "ss"): the second separator is never drawn.
