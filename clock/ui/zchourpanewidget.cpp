@@ -387,7 +387,8 @@ LResult ZcHourpaneWidget::attach(WParam wParam)
     m_restoreTimer.stop();
 
     const bool horizontal = wParam == 0;
-    m_skinInstance->setOrientation(horizontal ? 1 : 2);
+    m_skinInstance->setOrientation(horizontal ? ZsHourpaneOptions::HorizontalOrientation
+                                               : ZsHourpaneOptions::VerticalOrientation);
     if (m_shared.lock()) {
         takeThickness(m_skinInstance, horizontal, taskbarThickness(header, horizontal));
         m_shared.unlock();
@@ -400,7 +401,8 @@ LResult ZcHourpaneWidget::attach(WParam wParam)
 
 LResult ZcHourpaneWidget::answerSizeQuestion(bool horizontal, WParam wParam)
 {
-    m_skinInstance->setOrientation(horizontal ? 1 : 2);
+    m_skinInstance->setOrientation(horizontal ? ZsHourpaneOptions::HorizontalOrientation
+                                               : ZsHourpaneOptions::VerticalOrientation);
     if (m_shared.lock()) {
         const ZsClockHookHeader* header = ClockHook::header(m_shared.data(), m_shared.size());
         const qint32 thickness = taskbarThickness(header, horizontal);

@@ -128,7 +128,7 @@ private:
 
 void TestElementPainters::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     ZcTimeZone::initializeTimeZones();
 }
 

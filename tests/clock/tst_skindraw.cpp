@@ -89,7 +89,7 @@ private:
 
 void TestSkinDraw::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     QLocale::setDefault(QLocale::c());
 }
 

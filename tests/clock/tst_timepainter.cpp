@@ -98,7 +98,7 @@ private:
 
 void TestTimePainter::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     QLocale::setDefault(QLocale::c());
 }
 

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QVector>
+#include <QtTest>
 
 #include <cstring>
 #include <functional>
@@ -203,10 +204,10 @@ inline QDateTime& fixedTime()
     return time;
 }
 
-// Fonts are read from the program folder; the light from the resources.
+// Fonts are the committed fixtures; the light comes from the resources.
 inline void prepare()
 {
-    QDir::setCurrent(TestSupport::binDir());
+    QVERIFY(TestSupport::useFixtureFonts());
     TestSupport::initResources();
     registerBrushMetaTypes();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -47,7 +47,7 @@ void TstHourpaneRoad::initTestCase()
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + QStringLiteral("/x64/Tickrunner"),
                                      {QStringLiteral("--script"), script.fileName()});
 
-    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    ZcSkinManager::instance()->setRootFolder(QDir(TestSupport::binDir()).filePath(QStringLiteral("Skins")));
     m_clock = ZcHourpaneWidget::instance();
     m_clock->setSkin(QStringLiteral("Default"));
     QVERIFY(m_clock->skin());
