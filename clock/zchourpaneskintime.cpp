@@ -238,25 +238,44 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     if (m_timePicture.isNull())
         m_frame.metricsFont = nullptr;
 
-    // The element is painted in place: the previous frame's picture keeps its
-    // unchanged start, the rest is cleared. With the ripple it is painted into
-    // a scratch image first. Separators that blink, or were hidden in the last
-    // frame, are repainted and reported.
+    // What each character looks like in this frame: still, or moving.
     const bool underwater = m_options.underwaterEffect;
     const bool blinking = m_options.blinkingTimeSeparator;
-    const bool separatorsChange = blinking || m_frame.separatorsHidden;
+    auto effectAt = [&](int i) {
+        const QChar ch = current.at(i);
+        int effect = frameEffect;
+        if (sameLength && ch == next.at(i))
+            effect = NoEffect;
+        if (blinking && ch == c)
+            effect = BlinkEffect;
+        return effect;
+    };
+    // A character is unchanged when the last frame drew it still, as it is now:
+    // frames can be a second, a minute or a clock jump apart. Without a last
+    // picture, when it stays the same from the second before to the next.
+    const bool drawnKept = !m_timePicture.isNull() && m_timePicture.size() == m_timeSize
+        && m_frame.drawnText.size() == current.size() && m_frame.drawnEffects.size() == current.size();
+    auto unchangedAt = [&](int i, int effect) {
+        if (effect != NoEffect)
+            return false;
+        if (!drawnKept)
+            return sameAt(previous, i, current.at(i)) && sameAt(next, i, current.at(i));
+        return m_frame.drawnEffects.at(i) == NoEffect && m_frame.drawnText.at(i) == current.at(i);
+    };
+
+    // The element is painted in place: the previous frame's picture keeps its
+    // unchanged start, the rest is cleared. With the ripple it is painted into
+    // a scratch image first.
     int first = 0;
     int x = 0;
-    const bool reusable = !underwater && m_timeLayout == SingleRowTimeLayout && sameLength && !m_timePicture.isNull()
-        && m_timePicture.size() == m_timeSize && m_lastMsec < msec;
+    const bool reusable = !underwater && m_timeLayout == SingleRowTimeLayout && drawnKept;
     if (reusable) {
         int separators = 0;
         int i = 0;
         for (; i < current.size(); ++i) {
-            const QChar ch = current.at(i);
-            if (ch != next.at(i) || (separatorsChange && ch == c))
+            if (!unchangedAt(i, effectAt(i)))
                 break;
-            if (ch == c)
+            if (current.at(i) == c)
                 ++separators;
         }
         first = i;
@@ -265,7 +284,6 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         m_timePicture = QPixmap(m_timeSize);
     }
     m_lastMsec = msec;
-    m_frame.separatorsHidden = blinking && msec > 500;
 
     QPaintDevice* device = &m_timePicture;
     if (underwater) {
@@ -310,13 +328,9 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
 
         const QChar ch = current.at(i);
         const bool separator = ch == c;
-        int effect = frameEffect;
-        if (sameLength && ch == next.at(i))
-            effect = NoEffect;
-        if (blinking && separator)
-            effect = BlinkEffect;
+        const int effect = effectAt(i);
         const int cw = separator ? sw : cell;
-        const bool unchanged = sameAt(previous, i, ch) && sameAt(next, i, ch);
+        const bool unchanged = unchangedAt(i, effect);
         const bool turned = separator && layout == StackedTimeLayout;
         // A turned separator reaches below its row; only the clip bounds it.
         auto turnedArea = [&]() {
@@ -327,11 +341,11 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         case NoEffect:
             if (turned) {
                 f->drawChar(&element, x, y + size - sw, ch, m_fontColor, shadow, -90.0);
-                if (separatorsChange)
+                if (!unchanged)
                     rects.append(turnedArea());
             } else {
                 f->drawText(&element, x, y, cw, size, CenterFlags, charText(ch), m_fontColor, shadow);
-                if (!unchanged || (separator && separatorsChange))
+                if (!unchanged)
                     rects.append(QRect(X + x, Y + y, cw + 1, size + 1));
             }
             break;
@@ -371,7 +385,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
                     const QRect cellRect(X + x, Y + y, cw + 1, th + 1);
                     rects.append(cellRect.united(cellRect.translated(0, up ? size : -size)));
                 }
-            } else if (!unchanged) {
+            } else {
                 // An unknown effect hides a changing character: its cell changes.
                 rects.append(QRect(X + x, Y + y, cw + 1, size + 1));
             }
@@ -380,6 +394,12 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
         x += cw;
     }
     element.end();
+
+    // What the picture now shows, for the next frame's comparison.
+    m_frame.drawnText = current;
+    m_frame.drawnEffects.resize(current.size());
+    for (int i = 0; i < current.size(); ++i)
+        m_frame.drawnEffects[i] = qint8(effectAt(i));
 
     QImage elementImage;
     if (underwater) {

@@ -28,8 +28,9 @@ struct ZsHourpaneFrameState
     QString currentText;
     QString nextText;
 
-    // paintTime: the separators were left out of the last frame (blinking).
-    bool separatorsHidden = false;
+    // paintTime: the text timePicture shows and each character's effect in it.
+    QString drawnText;
+    QVector<qint8> drawnEffects;
     // paintTime: metrics of the reflection, by font and separator.
     const ZcGlFont* metricsFont = nullptr;
     QString metricsSeparator;

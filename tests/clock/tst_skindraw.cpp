@@ -159,7 +159,7 @@ void TestSkinDraw::timeTexts()
 }
 
 // The first frame reports the clock and every element; a second frame of the
-// same second only the changing digit; the next second what changed then.
+// same second nothing; later frames what changed since the last one.
 void TestSkinDraw::laterFramesReportOnlyChanges()
 {
     const int w = m_skin->width();
@@ -172,10 +172,13 @@ void TestSkinDraw::laterFramesReportOnlyChanges()
     const QRect digit = first.at(2);
     QVERIFY(digit.height() == m_skin->timeSize().height());
 
-    QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 56, 300)), QList<QRect>{digit});
+    // Later in the same second the digit is drawn as before: nothing is reported.
+    QVERIFY(drawFrame(m_skin.data(), at(12, 34, 56, 300)).isEmpty());
     QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 57, 50)), QList<QRect>{digit});
-    // The last second of the minute: the last minute digit and both second digits.
-    QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 59, 50)).size(), 3);
+    // Two seconds on, only the last digit changed since the last frame; the
+    // next minute changes the last minute digit and both second digits.
+    QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 59, 50)), QList<QRect>{digit});
+    QCOMPARE(drawFrame(m_skin.data(), at(12, 35, 0, 50)).size(), 3);
     // A new day: the weekday and the date follow.
     const QList<QRect> midnight = drawFrame(m_skin.data(), at(0, 0, 0, 10, QDate(2024, 3, 10)));
     QVERIFY(midnight.contains(first.at(1)));
@@ -275,42 +278,46 @@ void TestSkinDraw::changedPixelsAreReported()
     configure(m_skin.data(), blinking);
     QCOMPARE(m_skin->timeLayout(), layout);
 
-    // 40 ms frames through the end of a minute, then two frames a second later.
+    // 40 ms frames through the end of a minute; then frames a second apart, a
+    // minute apart and after a clock jump, each checked against a fresh skin;
+    // last, blinking switched off while the separators are hidden.
     QList<QDateTime> times;
     for (int ms = 58000; ms < 60400; ms += 40)
         times.append(at(12, 59, 0, 0).addMSecs(ms));
-    times << at(13, 0, 1, 600) << at(13, 0, 1, 640);
+    const QList<QDateTime> apart{at(13, 0, 1, 5), at(13, 0, 2, 3), at(13, 1, 2, 10), at(17, 42, 10, 20),
+                                 at(17, 42, 11, 600)};
+    times << apart << at(17, 42, 11, 640);
 
     QImage before;
     drawFrame(m_skin.data(), times.first().addMSecs(-40), &before);
     for (const QDateTime& t : qAsConst(times)) {
-        // Blinking switched off while the separators are hidden brings them back.
-        if (t == times.last())
+        const bool last = t == times.last();
+        if (last)
             m_skin->setBlinkingTimeSeparator(false);
         QImage after;
         const QList<QRect> rects = drawFrame(m_skin.data(), t, &after);
         QRegion reported;
         for (const QRect& r : rects)
             reported += r;
+        const QString when = t.toString(QStringLiteral("hh:mm:ss.zzz"));
         for (int y = 0; y < after.height(); ++y) {
             const QRgb* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
             const QRgb* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
             for (int x = 0; x < after.width(); ++x) {
                 if (a[x] != b[x] && !reported.contains(QPoint(x, y)))
-                    QFAIL(qPrintable(QStringLiteral("%1: pixel %2, %3 changed outside the reported rectangles")
-                                         .arg(t.toString(QStringLiteral("hh:mm:ss.zzz")))
-                                         .arg(x)
-                                         .arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1: pixel %2, %3 changed outside the reported rectangles").arg(when).arg(x).arg(y)));
             }
+        }
+        if (apart.contains(t) || last) {
+            ZcHourpaneSkin fresh;
+            configure(&fresh, blinking && !last);
+            QImage expected;
+            drawFrame(&fresh, t, &expected);
+            QVERIFY2(after == expected, qPrintable(when + QStringLiteral(" differs from a fresh skin")));
         }
         before = after;
     }
-    // The last frame is what a fresh skin draws.
-    ZcHourpaneSkin fresh;
-    configure(&fresh, false);
-    QImage expected;
-    drawFrame(&fresh, times.last(), &expected);
-    QVERIFY(before == expected);
 }
 
 // The rippled time is drawn over the skin's background, not in a box of its own.
