@@ -53,6 +53,11 @@ int usage(const QString& error)
 
 int main(int argc, char** argv)
 {
+    // The strip is painted by the raster engine alone: no GL integration (and
+    // none of the GL drivers it would map) is loaded.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -108,6 +108,8 @@ bool ZcTickrunner::onClockWindowMessage(const ZsWindowMessage& message, LResult*
     case WM_PAINT:
         m_heardFromProgram = true;
         paintFromBlock();
+        // Answered, a repaint tells the program that its companion is alive.
+        *result = 1;
         return true;
     case ClockHook::WM_CLOCKHOOK_PING:
         m_heardFromProgram = true;
