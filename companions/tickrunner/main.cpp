@@ -57,6 +57,10 @@ int main(int argc, char** argv)
     // none of the GL drivers it would map) is loaded.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Its repaints are a few small rectangles: sent over the X connection
+    // they need no shared-memory completion round trip (a wake-up each).
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
