@@ -12,6 +12,7 @@
 //
 // Usage: bench_idle [seconds]   (default 60; needs Xvfb and xclock)
 
+#include "benchprocess.h"
 #include "zcsharedmemory.h"
 #include "zsclockhookheader.h"
 
@@ -38,54 +39,21 @@ struct ZsSample
     bool alive = false;
 };
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 ZsSample sample(qint64 pid)
 {
     ZsSample s;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& thread : threads) {
-        const QString base = tasks + QLatin1Char('/') + thread;
-        s.runNs += readFile(base + QStringLiteral("/schedstat")).split(' ').value(0).toLongLong();
-        for (const QByteArray& line : readFile(base + QStringLiteral("/status")).split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                s.voluntary += line.mid(24).trimmed().toLongLong();
-        s.alive = true;
-    }
+    s.runNs = BenchProcess::processRunNs(pid);
+    s.voluntary = BenchProcess::voluntarySwitches(pid);
+    s.alive = s.runNs >= 0 && s.voluntary >= 0;
     return s;
 }
 
 // Proportional set size in KiB; 0 when the process is gone.
 qint64 pssKiB(qint64 pid)
 {
-    for (const QByteArray& line : readFile(QStringLiteral("/proc/%1/smaps_rollup").arg(pid)).split('\n'))
+    for (const QByteArray& line : BenchProcess::readFile(QStringLiteral("/proc/%1/smaps_rollup").arg(pid)).split('\n'))
         if (line.startsWith("Pss:"))
             return line.mid(4).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-// A process named name whose parent is pid; 0 when there is none.
-qint64 childNamed(qint64 pid, const QByteArray& name)
-{
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool ok = false;
-        const qint64 child = entry.toLongLong(&ok);
-        if (!ok)
-            continue;
-        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(child));
-        const int open = stat.indexOf('(');
-        const int close = stat.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (stat.mid(open + 1, close - open - 1) == name && fields.size() > 1 && fields.at(1).toLongLong() == pid)
-            return child;
-    }
     return 0;
 }
 
@@ -227,7 +195,7 @@ int main(int argc, char** argv)
     wait.restart();
     while (!companion && wait.elapsed() < 10000) {
         QThread::msleep(50);
-        companion = childNamed(app.processId(), "Tickrunner");
+        companion = BenchProcess::childNamed(app.processId(), "Tickrunner");
     }
     if (appFirstFrameMs < 0 || otherFirstFrameMs < 0 || !companion) {
         std::fprintf(stderr, "bench_idle: %s\n",
