@@ -28,7 +28,11 @@ ZcMainWindow::ZcMainWindow(QWidget* parent) : QMainWindow(parent)
     loadSettings();
 
     if (!clock->startClock()) {
-        QMessageBox::critical(nullptr, tr("Error"), tr("Can't start tray clock. Please try to reinstall Quillet."));
+        QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
+        const QString problem = clock->startProblemText();
+        if (!problem.isEmpty())
+            text += QStringLiteral("\n\n") + problem;
+        QMessageBox::critical(nullptr, tr("Error"), text);
         // exit() before the event loop runs would be lost: queue the quit.
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
     }

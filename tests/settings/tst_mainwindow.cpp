@@ -2,12 +2,14 @@
 #include "zcdatafolder.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
+#include "zcskinmanager.h"
 #include "testsupport.h"
 #include "zcxmlserializer.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtCrypto>
 #include <QtTest>
@@ -34,6 +36,7 @@ private slots:
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
     void addonsOrderIsSaved();
+    void clockThatCannotStartEndsTheProgram_data();
     void clockThatCannotStartEndsTheProgram();
 
 private:
@@ -42,8 +45,11 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    // The clock's companion lives in the program folder, not beside this test.
+    // The clock's companion lives in the program folder, not beside this test;
+    // the program works in its own folder.
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    QDir::setCurrent(TestSupport::binDir());
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
 }
 
 void TestMainWindow::cleanup()
@@ -95,9 +101,26 @@ void TestMainWindow::addonsOrderIsSaved()
              ZcAddonManager::instance()->orderString());
 }
 
+void TestMainWindow::clockThatCannotStartEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("skinsWithoutDefault");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("no companion") << false << QString();
+    QTest::newRow("no skin") << true
+                             << QStringLiteral("\n\nThe skin \"Default\" was not found in \"%1\" or cannot be read.");
+}
+
 void TestMainWindow::clockThatCannotStartEndsTheProgram()
 {
-    ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
+    QFETCH(bool, skinsWithoutDefault);
+    QFETCH(QString, detail);
+    QTemporaryDir emptySkins;
+    if (skinsWithoutDefault) {
+        ZcSkinManager::instance()->setRootFolder(emptySkins.path());
+        detail = detail.arg(emptySkins.path());
+    } else {
+        ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
+    }
     QString title;
     QString text;
     QTimer closer;
@@ -116,8 +139,9 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
         QCOMPARE(QCoreApplication::exec(), 0);
     }
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
     QCOMPARE(title, QStringLiteral("Error"));
-    QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet."));
+    QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet.") + detail);
 }
 
 QTEST_MAIN(TestMainWindow)
