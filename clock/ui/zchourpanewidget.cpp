@@ -511,9 +511,13 @@ void ZcHourpaneWidget::onClockTimer()
 {
     if (!m_header)
         return;
-    // A new system time zone moves the local time the clock shows.
-    if (followSystemTimeZone())
-        m_frameWanted = true;
+    // A new system time zone moves the local time the clock shows; looked
+    // for once a second.
+    if (!m_zoneLooked.isValid() || m_zoneLooked.elapsed() >= kLivenessInterval - kLivenessSlack) {
+        m_zoneLooked.start();
+        if (followSystemTimeZone())
+            m_frameWanted = true;
+    }
     qint64 wallStep = 0;
     qint64 uptimeStep = 0;
     qint64 untilNext = 0;

@@ -177,6 +177,8 @@ private:
     bool m_wakesHeld = false;
     // Since the hook last answered a repaint or a ping.
     QElapsedTimer m_lastAnswer;
+    // Since the system's time zone was last looked at.
+    QElapsedTimer m_zoneLooked;
     QTimer m_clockTimer;
     QTimer m_restoreTimer;
     QPointer<QMenu> m_contextMenu;
