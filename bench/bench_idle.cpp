@@ -29,6 +29,7 @@
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +56,13 @@ qint64 pssKiB(qint64 pid)
         if (line.startsWith("Pss:"))
             return line.mid(4).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// When a process started, in clock ticks since boot (/proc/<pid>/stat, field 22).
+qint64 startTicks(qint64 pid)
+{
+    const QByteArray stat = BenchProcess::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19).toLongLong();
 }
 
 // A shown top-level window of the class on the display.
@@ -226,6 +234,8 @@ int main(int argc, char** argv)
     report("QuilletApp + companion", pssKiB(appPid) + pssKiB(companion), together0, together1, elapsed,
            appFirstFrameMs);
     report("xclock -d -update 1", pssKiB(xclockPid), xclock0, xclock1, elapsed, otherFirstFrameMs);
+    std::printf("  (QuilletApp started its companion %.0f ms after its own exec)\n",
+                1000.0 * double(startTicks(companion) - startTicks(appPid)) / double(sysconf(_SC_CLK_TCK)));
     std::printf("Aims for QuilletApp + companion: under 0.1 %% of one core, under 3 wake-ups/s, "
                 "PSS under 35 MiB, first frame under 150 ms.\n");
     const bool ran = app1.alive && companion1.alive && xclock1.alive;
