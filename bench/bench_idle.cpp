@@ -58,6 +58,20 @@ qint64 pssKiB(qint64 pid)
     return 0;
 }
 
+// The GL integration and drivers a process mapped (none for a raster-only one).
+QStringList glMapped(qint64 pid)
+{
+    QStringList found;
+    for (const QByteArray& line : BenchProcess::readFile(QStringLiteral("/proc/%1/maps").arg(pid)).split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.indexOf('/') >= 0 && !found.contains(path)
+            && (path.contains(QLatin1String("xcbglintegrations")) || path.contains(QLatin1String("/dri/"))
+                || path.contains(QLatin1String("libLLVM")) || path.contains(QLatin1String("libgallium"))))
+            found << path;
+    }
+    return found;
+}
+
 // When a process started, in clock ticks since boot (/proc/<pid>/stat, field 22).
 qint64 startTicks(qint64 pid)
 {
@@ -234,6 +248,9 @@ int main(int argc, char** argv)
     report("QuilletApp + companion", pssKiB(appPid) + pssKiB(companion), together0, together1, elapsed,
            appFirstFrameMs);
     report("xclock -d -update 1", pssKiB(xclockPid), xclock0, xclock1, elapsed, otherFirstFrameMs);
+    const QStringList gl = glMapped(companion);
+    std::printf("  (the companion mapped %s)\n",
+                gl.isEmpty() ? "no GL integration or driver" : qPrintable(gl.join(QLatin1String(", "))));
     std::printf("  (QuilletApp started its companion %.0f ms after its own exec)\n",
                 1000.0 * double(startTicks(companion) - startTicks(appPid)) / double(sysconf(_SC_CLK_TCK)));
     std::printf("Aims for QuilletApp + companion: under 0.1 %% of one core, under 3 wake-ups/s, "
