@@ -142,34 +142,44 @@ ConnectResult connectTo(const QByteArray& path, int* fd)
 
 // The connections a thread keeps open to the mailboxes it sends to: one per
 // mailbox, taken out while a message is under way (a nested send to the same
-// mailbox opens one of its own) and put back once it was answered.
+// mailbox opens one of its own) and put back once it was answered. A
+// connection may carry a message sent without waiting whose answer is still
+// to come; the answers read meanwhile wait for takeAnswer().
 class ZcConnectionCache
 {
 public:
+    struct Entry {
+        WindowHandle handle = 0;
+        int fd = -1;
+        bool awaiting = false; // an answer is still to come on fd
+    };
+
     ~ZcConnectionCache()
     {
         for (const Entry& entry : qAsConst(m_entries))
             ::close(entry.fd);
     }
 
-    // The open connection to handle, taken out of the cache; -1 when none.
-    int take(WindowHandle handle)
+    // The open connection to handle, taken out of the cache; fd -1 when none.
+    Entry take(WindowHandle handle)
     {
         for (int i = 0; i < m_entries.size(); ++i) {
             if (m_entries.at(i).handle == handle) {
-                const int fd = m_entries.at(i).fd;
+                const Entry entry = m_entries.at(i);
                 m_entries.remove(i);
-                return fd;
+                return entry;
             }
         }
-        return -1;
+        Entry none;
+        none.handle = handle;
+        return none;
     }
 
-    void put(WindowHandle handle, int fd)
+    void put(const Entry& entry)
     {
-        for (const Entry& entry : qAsConst(m_entries)) {
-            if (entry.handle == handle) {
-                ::close(fd);
+        for (const Entry& kept : qAsConst(m_entries)) {
+            if (kept.handle == entry.handle) {
+                ::close(entry.fd);
                 return;
             }
         }
@@ -177,15 +187,40 @@ public:
             ::close(m_entries.first().fd);
             m_entries.remove(0);
         }
-        m_entries.append(Entry{handle, fd});
+        m_entries.append(entry);
+    }
+
+    void keepAnswer(WindowHandle handle, LResult result)
+    {
+        dropAnswer(handle);
+        m_answers.append(Answer{handle, result});
+    }
+
+    bool takeAnswer(WindowHandle handle, LResult* result)
+    {
+        for (int i = 0; i < m_answers.size(); ++i) {
+            if (m_answers.at(i).handle == handle) {
+                *result = m_answers.at(i).result;
+                m_answers.remove(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void dropAnswer(WindowHandle handle)
+    {
+        LResult unused;
+        takeAnswer(handle, &unused);
     }
 
 private:
-    struct Entry {
+    struct Answer {
         WindowHandle handle;
-        int fd;
+        LResult result;
     };
     QVector<Entry> m_entries;
+    QVector<Answer> m_answers;
 };
 
 thread_local ZcConnectionCache t_connections;
@@ -544,15 +579,18 @@ enum class Exchange {
 
 // Sends request on *fd (connecting first when it is -1) and waits for the
 // answer until the send time-out, counted from clock, runs out, serving the
-// calling thread's own mailboxes meanwhile.
-Exchange exchange(const QByteArray& path, const RequestFrame& request, const QElapsedTimer& clock, int* fd,
+// calling thread's own mailboxes meanwhile. Without a request it waits for
+// the answer to the one already sent on *fd.
+Exchange exchange(const QByteArray& path, const RequestFrame* request, const QElapsedTimer& clock, int* fd,
                   LResult* result)
 {
     ZcMessageService& service = ZcMessageService::instance();
     const qint64 timeout = std::max(0, s_sendTimeout.load());
     ReplyFrame reply;
     int replyReceived = 0;
-    bool sent = false;
+    bool sent = request == nullptr;
+    if (sent && *fd < 0)
+        return Exchange::Failed;
 
     QVector<pollfd> fds;
     QVector<WindowHandle> listeners;
@@ -570,7 +608,7 @@ Exchange exchange(const QByteArray& path, const RequestFrame& request, const QEl
                 waitMs = std::min(waitMs, 5);
         }
         if (*fd >= 0 && !sent) {
-            if (!sendAll(*fd, &request, sizeof(request)))
+            if (!sendAll(*fd, request, sizeof(*request)))
                 return Exchange::Broken;
             sent = true;
         }
@@ -619,6 +657,22 @@ Exchange exchange(const QByteArray& path, const RequestFrame& request, const QEl
             }
         }
     }
+}
+
+// Waits for the answer still to come on the entry's connection and keeps it
+// for takeAnswer(); a connection that gives none is closed.
+void settleAnswer(const QByteArray& path, const QElapsedTimer& clock, ZcConnectionCache::Entry* entry)
+{
+    if (!entry->awaiting)
+        return;
+    entry->awaiting = false;
+    LResult result = 0;
+    if (exchange(path, nullptr, clock, &entry->fd, &result) == Exchange::Answered) {
+        t_connections.keepAnswer(entry->handle, result);
+        return;
+    }
+    closeFd(entry->fd);
+    entry->fd = -1;
 }
 
 } // namespace
@@ -671,24 +725,115 @@ LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam
     // The thread's open connection to the mailbox is used again; one that
     // broke since (its owner closed it) is opened anew, once.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        int fd = t_connections.take(handle);
-        const bool reused = fd >= 0;
+        ZcConnectionCache::Entry entry = t_connections.take(handle);
+        settleAnswer(path, clock, &entry);
+        const bool reused = entry.fd >= 0;
         LResult result = 0;
-        switch (exchange(path, request, clock, &fd, &result)) {
+        switch (exchange(path, &request, clock, &entry.fd, &result)) {
         case Exchange::Answered:
-            t_connections.put(handle, fd);
+            t_connections.put(entry);
             return result;
         case Exchange::Broken:
-            closeFd(fd);
+            closeFd(entry.fd);
             if (reused)
                 continue;
             return 0;
         case Exchange::Failed:
-            closeFd(fd);
+            closeFd(entry.fd);
             return 0;
         }
     }
     return 0;
+}
+
+bool sendMessageNoWait(WindowHandle handle, unsigned message, WParam wParam, LParam lParam)
+{
+    if (handle == 0)
+        return false;
+    ZcMessageService& service = ZcMessageService::instance();
+    if (ownerPid(handle) == ::getpid()) {
+        bool found = false;
+        const LResult result = service.deliver(handle, message, wParam, lParam, &found);
+        if (found) {
+            t_connections.keepAnswer(handle, result);
+            return true;
+        }
+        if (!service.hasMailbox(handle))
+            return false;
+    }
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return false;
+    const QByteArray path = filePath(folder, handle, ".sock");
+
+    QElapsedTimer clock;
+    clock.start();
+    const RequestFrame request{sizeof(RequestFrame), kMagic, handle, message, wParam, lParam};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ZcConnectionCache::Entry entry = t_connections.take(handle);
+        settleAnswer(path, clock, &entry);
+        t_connections.dropAnswer(handle);
+        const bool reused = entry.fd >= 0;
+        if (entry.fd < 0) {
+            // A mailbox whose backlog is full is given the send time to take us.
+            ConnectResult connected;
+            while ((connected = connectTo(path, &entry.fd)) == ConnectResult::Busy
+                   && clock.elapsed() < std::max(0, s_sendTimeout.load()))
+                ::usleep(2000);
+            if (connected != ConnectResult::Connected)
+                return false;
+        }
+        if (sendAll(entry.fd, &request, sizeof(request))) {
+            entry.awaiting = true;
+            t_connections.put(entry);
+            return true;
+        }
+        closeFd(entry.fd);
+        if (!reused)
+            return false;
+    }
+    return false;
+}
+
+AnswerState takeAnswer(WindowHandle handle, LResult* result, bool wait)
+{
+    *result = 0;
+    if (t_connections.takeAnswer(handle, result))
+        return AnswerState::Answered;
+    ZcConnectionCache::Entry entry = t_connections.take(handle);
+    if (!entry.awaiting) {
+        if (entry.fd >= 0)
+            t_connections.put(entry);
+        return AnswerState::None;
+    }
+    if (!wait) {
+        // Only a whole answer is read; a part of one stays where it is.
+        ReplyFrame reply;
+        ssize_t n;
+        do {
+            n = ::recv(entry.fd, &reply, sizeof(reply), MSG_PEEK | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if ((n < 0 && errno == EAGAIN) || (n > 0 && n < ssize_t(sizeof(reply)))) {
+            t_connections.put(entry);
+            return AnswerState::Pending;
+        }
+        if (n == ssize_t(sizeof(reply)) && ::recv(entry.fd, &reply, sizeof(reply), MSG_DONTWAIT) == n
+            && reply.size == sizeof(ReplyFrame) && reply.magic == kMagic) {
+            entry.awaiting = false;
+            t_connections.put(entry);
+            *result = reply.result;
+            return AnswerState::Answered;
+        }
+        closeFd(entry.fd);
+        return AnswerState::None;
+    }
+    const QString folder = runtimeFolder();
+    QElapsedTimer clock;
+    clock.start();
+    settleAnswer(filePath(folder, handle, ".sock"), clock, &entry);
+    if (entry.fd >= 0)
+        t_connections.put(entry);
+    return t_connections.takeAnswer(handle, result) ? AnswerState::Answered : AnswerState::None;
 }
 
 bool isWindow(WindowHandle handle)

@@ -62,6 +62,24 @@ WindowHandle findWindow(const QString& className);
 // A window of the calling thread is called directly.
 LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam = 0, LParam lParam = 0);
 
+// Delivers the message without waiting for its answer (SendMessageCallback
+// without the callback): true when it went out. The answer waits with the
+// thread's connection to the window until takeAnswer() reads it; a later
+// message to the window waits for it first and keeps it. A window of the
+// calling thread is called directly and its answer kept.
+bool sendMessageNoWait(WindowHandle handle, unsigned message, WParam wParam = 0, LParam lParam = 0);
+
+enum class AnswerState {
+    Answered, // *result holds the answer
+    Pending,  // it may still come (only without waiting)
+    None      // none will come: nothing sent, taken already, the connection broke or the wait timed out
+};
+
+// The answer to the message sent last with sendMessageNoWait to the window,
+// taken once. With wait, it is waited for up to sendTimeout(), serving the
+// calling thread's own mailboxes meanwhile.
+AnswerState takeAnswer(WindowHandle handle, LResult* result, bool wait);
+
 // True for a live mailbox of this user.
 bool isWindow(WindowHandle handle);
 

@@ -335,6 +335,8 @@ void ZcHourpaneWidget::forgetHeader()
     m_clockWindow = 0;
     m_publishedValid = false;
     m_lastAnswer.invalidate();
+    // Answers from the old view tell nothing about the next one.
+    m_paintAwaited = false;
 }
 
 // ---- Size ------------------------------------------------------------------
@@ -592,6 +594,7 @@ void ZcHourpaneWidget::keepAlive()
 {
     if (!m_header)
         return;
+    collectPaintAnswer(false);
     if (m_lastAnswer.isValid() && m_lastAnswer.elapsed() < kLivenessInterval - kLivenessSlack)
         return;
     if (sendMessage(m_clockWindow, ClockHook::WM_CLOCKHOOK_PING) == ClockHook::kPingAnswer) {
@@ -627,6 +630,7 @@ void ZcHourpaneWidget::drawFrame()
     painter.end();
     mergeDirtyRects(rects);
     keepChangedPixels(rects);
+    joinCloseRects(rects);
 
     const qsizetype frameBytes = m_frame.sizeInBytes();
     if (frameBytes != 0 && !rects.isEmpty())
@@ -708,6 +712,22 @@ void ZcHourpaneWidget::paintHoverLight(QPainter* painter, QVector<QRect>& rects)
     rects.append(lightRect);
 }
 
+void ZcHourpaneWidget::joinCloseRects(QVector<QRect>& rects)
+{
+    if (rects.size() <= 1)
+        return;
+    QRect bounds;
+    qint64 area = 0;
+    for (const QRect& rect : qAsConst(rects)) {
+        bounds |= rect;
+        area += qint64(rect.width()) * rect.height();
+    }
+    if (qint64(bounds.width()) * bounds.height() > 2 * area)
+        return;
+    rects.resize(1);
+    rects[0] = bounds;
+}
+
 void ZcHourpaneWidget::mergeDirtyRects(QVector<QRect>& rects)
 {
     const int n = rects.size();
@@ -770,8 +790,31 @@ void ZcHourpaneWidget::publishFrame(const QVector<QRect>& rects, qsizetype frame
         m_publishedValid = true;
 }
 
+void ZcHourpaneWidget::collectPaintAnswer(bool wait)
+{
+    if (!m_paintAwaited)
+        return;
+    // Cleared before a wait: a frame nested in it sends repaints of its own.
+    m_paintAwaited = false;
+    LResult answer = 0;
+    const AnswerState state = takeAnswer(m_paintWindow, &answer, wait);
+    if (state == AnswerState::Pending) {
+        m_paintAwaited = true;
+        return;
+    }
+    // An answered repaint tells that the hook is alive, as a ping would.
+    if (state == AnswerState::Answered && answer != 0 && m_header)
+        m_lastAnswer.start();
+}
+
 ZcHourpaneWidget::ZePublishResult ZcHourpaneWidget::publishRect(const QRect& rect, qsizetype frameBytes)
 {
+    if (!m_header)
+        return Detached;
+    // The hook paints from the block while it handles a repaint: the last
+    // one is answered before the block is written again. Hook messages
+    // served meanwhile may replace the frame or detach.
+    collectPaintAnswer(true);
     if (!m_header)
         return Detached;
     if (m_shared.lock()) {
@@ -791,8 +834,12 @@ ZcHourpaneWidget::ZePublishResult ZcHourpaneWidget::publishRect(const QRect& rec
     }
     const WindowHandle window = m_clockWindow;
     invalidateRect(window, rect, false);
-    // An answered repaint tells that the hook is alive, as a ping would.
-    if (sendMessage(window, WM_PAINT) != 0)
-        m_lastAnswer.start();
+    // Not waited for: its answer is read at the next rectangle or wake, so a
+    // frame at rest costs the clock one wake-up, not a second one for the
+    // answer. A hook that is gone is pinged at once.
+    m_paintWindow = window;
+    m_paintAwaited = sendMessageNoWait(window, WM_PAINT);
+    if (!m_paintAwaited)
+        m_lastAnswer.invalidate();
     return m_header ? Published : Detached;
 }

@@ -86,6 +86,10 @@ public:
     // ones the first stays) and the null rectangles; a single rectangle is
     // kept as it is. In place, without allocating.
     static void mergeDirtyRects(QVector<QRect>& rects);
+    // Replaces several rectangles by the one around them when that one is at
+    // most twice their area: one repaint of a few more pixels costs less
+    // than a round trip each.
+    static void joinCloseRects(QVector<QRect>& rects);
 
     // The handle of the widget's window, handed to the hook in decimal.
     WindowMessages::WindowHandle nativeHandle() const { return m_mailbox.handle(); }
@@ -154,6 +158,8 @@ private:
     void scheduleNextWake();
     void wakeIn(int milliseconds);
     ZePublishResult publishRect(const QRect& rect, qsizetype frameBytes);
+    // Reads the answer to the last repaint, if it came (or waits for it).
+    void collectPaintAnswer(bool wait);
     // Takes the clock window's handle from the block (the lock is held).
     void readClockWindow();
     bool startHookProcess();
@@ -177,6 +183,9 @@ private:
     bool m_wakesHeld = false;
     // Since the hook last answered a repaint or a ping.
     QElapsedTimer m_lastAnswer;
+    // A repaint sent to m_paintWindow whose answer was not read yet.
+    bool m_paintAwaited = false;
+    WindowMessages::WindowHandle m_paintWindow = 0;
     // Since the system's time zone was last looked at.
     QElapsedTimer m_zoneLooked;
     QTimer m_clockTimer;

@@ -114,6 +114,7 @@ private slots:
     void timeoutGivesZeroAndPeerSurvives();
     void connectionIsKept();
     void brokenConnectionIsReopenedOnce();
+    void answerTakenLater();
     void junkFramesAreDropped();
     void findWindowByClass();
     void deadOwner();
@@ -286,6 +287,45 @@ void TestWindowMessages::brokenConnectionIsReopenedOnce()
     for (int fd : qAsConst(idle))
         ::close(fd);
     QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 1, 2), LResult(3));
+}
+
+// A message sent without waiting: its answer is read later, once; a send
+// in between waits for it first; a window that is gone takes nothing.
+void TestWindowMessages::answerTakenLater()
+{
+    LResult result = -1;
+    QVERIFY(sendMessageNoWait(m_peerHandle, WM_USER + 1, 40, 2));
+    QCOMPARE(takeAnswer(m_peerHandle, &result, true), AnswerState::Answered);
+    QCOMPARE(result, LResult(42));
+    QCOMPARE(takeAnswer(m_peerHandle, &result, false), AnswerState::None);
+
+    QVERIFY(sendMessageNoWait(m_peerHandle, WM_USER + 4, 0, 300));
+    QCOMPARE(takeAnswer(m_peerHandle, &result, false), AnswerState::Pending);
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 1, 1), LResult(2));
+    QCOMPARE(takeAnswer(m_peerHandle, &result, false), AnswerState::Answered);
+    QCOMPARE(result, LResult(7));
+
+    // Not waited for, the answer is there at the next look.
+    QVERIFY(sendMessageNoWait(m_peerHandle, WM_USER + 1, 5, 5));
+    AnswerState state = AnswerState::Pending;
+    QElapsedTimer clock;
+    clock.start();
+    while ((state = takeAnswer(m_peerHandle, &result, false)) == AnswerState::Pending && clock.elapsed() < 5000)
+        QTest::qWait(5);
+    QCOMPARE(state, AnswerState::Answered);
+    QCOMPARE(result, LResult(10));
+
+    Peer doomed("DoomedNoWaitClass");
+    const WindowHandle handle = doomed.start();
+    QVERIFY(handle != 0);
+    QVERIFY(sendMessageNoWait(handle, WM_USER + 1, 1, 1));
+    doomed.process().kill();
+    QVERIFY(doomed.process().waitForFinished(5000));
+    // Its answer may have come before it died; nothing comes after.
+    takeAnswer(handle, &result, true);
+    QCOMPARE(takeAnswer(handle, &result, true), AnswerState::None);
+    QVERIFY(!sendMessageNoWait(handle, WM_USER + 1, 1, 1));
+    QCOMPARE(takeAnswer(handle, &result, false), AnswerState::None);
 }
 
 void TestWindowMessages::junkFramesAreDropped()

@@ -44,6 +44,9 @@ private slots:
     void clockWindowMustBeLive();
     void mergeDirtyRects_data();
     void mergeDirtyRects();
+    void joinCloseRects_data();
+    void joinCloseRects();
+    void goneHookCaughtAtOnce();
     void tallRectangleInBands_data();
     void tallRectangleInBands();
     void hoverLight();
@@ -513,6 +516,45 @@ void TstHourpaneWidget::mergeDirtyRects()
 
     ZcHourpaneWidget::mergeDirtyRects(input);
     QCOMPARE(input, merged);
+}
+
+void TstHourpaneWidget::joinCloseRects_data()
+{
+    QTest::addColumn<QVector<QRect>>("input");
+    QTest::addColumn<QVector<QRect>>("joined");
+
+    const QRect tens(40, 10, 8, 14);
+    const QRect ones(49, 10, 8, 14);
+    const QRect far(2, 0, 3, 40);
+    QTest::newRow("neighbouring digits") << QVector<QRect>{tens, ones} << QVector<QRect>{QRect(40, 10, 17, 14)};
+    QTest::newRow("far apart stay") << QVector<QRect>{far, ones} << QVector<QRect>{far, ones};
+    QTest::newRow("one stays") << QVector<QRect>{far} << QVector<QRect>{far};
+    QTest::newRow("empty") << QVector<QRect>{} << QVector<QRect>{};
+}
+
+void TstHourpaneWidget::joinCloseRects()
+{
+    QFETCH(QVector<QRect>, input);
+    QFETCH(QVector<QRect>, joined);
+
+    ZcHourpaneWidget::joinCloseRects(input);
+    QCOMPARE(input, joined);
+}
+
+// Repaints are not waited for; one that cannot be delivered makes the clock
+// ping at once, and the hook that is gone is started again a second later.
+void TstHourpaneWidget::goneHookCaughtAtOnce()
+{
+    attachAt(40);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QVERIFY(m_clock->isAttached());
+    m_hook->events.clear();
+    m_hook->setWindowInBlock(0x7fff0001);
+    ZcTimeSource::advance(1000);
+    HourpaneWidgetProbe::wake(m_clock);
+    QVERIFY(!m_clock->isAttached());
+    QVERIFY(HourpaneWidgetProbe::restoreTimer(m_clock).isActive());
+    QVERIFY(m_hook->events.isEmpty());
 }
 
 void TstHourpaneWidget::tallRectangleInBands_data()
