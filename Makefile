@@ -2,12 +2,16 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps test-deps configure build run test clean
 
 all: build
 
+# What the program needs to build and run; the tests add their own tools.
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh run
+
+test-deps:
+	@tools/install-deps.sh test
 
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -18,7 +22,7 @@ build: configure
 run: build
 	@tools/run.sh $(BUILD)/bin
 
-test: build
+test: test-deps build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 300
 
 clean:

@@ -1,10 +1,11 @@
 #include "zcalarminstance.h"
 
 #include "zaalarm.h"
+#include "zctimesource.h"
 
 ZcAlarmInstance::ZcAlarmInstance(QObject* parent)
     : QDjangoModel(parent)
-    , m_createTime(QDateTime::currentDateTime())
+    , m_createTime(ZcTimeSource::now())
 {
 }
 

@@ -16,6 +16,7 @@
 #include "zchourpaneskin.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
+#include "zctimesource.h"
 #include "zcsharedmemory.h"
 #include "zcskinmanager.h"
 #include "zsclockhookheader.h"
@@ -38,12 +39,6 @@ using namespace WindowMessages;
 
 namespace {
 
-qint64 s_frameTime = 0;
-
-QDateTime benchTime()
-{
-    return QDateTime(QDate(2024, 5, 17), QTime(10, 8, 0)).addMSecs(s_frameTime);
-}
 
 qint64 threadCpuNs()
 {
@@ -111,14 +106,14 @@ void runFrames(ZcHourpaneWidget* clock, int frames, const char* label)
 {
     // Warm-up: caches, the frame interval, the first full frame.
     for (int i = 0; i < 20; ++i) {
-        s_frameTime += 200;
+        ZcTimeSource::advance(200);
         QMetaObject::invokeMethod(clock, "onClockUpdate", Qt::DirectConnection);
     }
     QElapsedTimer wall;
     wall.start();
     const qint64 cpu0 = threadCpuNs();
     for (int i = 0; i < frames; ++i) {
-        s_frameTime += 200;
+        ZcTimeSource::advance(200);
         QMetaObject::invokeMethod(clock, "onClockUpdate", Qt::DirectConnection);
     }
     const double cpuUs = double(threadCpuNs() - cpu0) / frames / 1000.0;
@@ -130,7 +125,7 @@ void runFrames(ZcHourpaneWidget* clock, int frames, const char* label)
     qint64 spacedCpu = 0;
     for (int i = 0; i < spaced; ++i) {
         QThread::msleep(200);
-        s_frameTime += 200;
+        ZcTimeSource::advance(200);
         const qint64 before = threadCpuNs();
         QMetaObject::invokeMethod(clock, "onClockUpdate", Qt::DirectConnection);
         spacedCpu += threadCpuNs() - before;
@@ -285,13 +280,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_clock: no skin \"Default\" in %s/Skins\n", QUILLET_BIN_DIR);
         return 1;
     }
-    ZcHourpaneWidget::setDateTimeSource(&benchTime);
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 8, 0)));
     // The frames are driven by the bench alone: the clock's timer is stopped.
     clock->stopClock();
 
     bool ok = frameInProcess(clock, frames);
     ok = frameWithCompanion(clock, frames) && ok;
-    ZcHourpaneWidget::setDateTimeSource(nullptr);
+    ZcTimeSource::reset();
     ok = cpuShare(seconds) && ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "zcadobebrush.h"
 
-#include "zcadobedrawingframe.h"
+#include "zsbrushlocation.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -296,5 +296,5 @@ QDataStream& operator>>(QDataStream& in, ZcAdobeBrush::ZsBrush& brush)
 void registerBrushMetaTypes()
 {
     qRegisterMetaTypeStreamOperators<ZcAdobeBrush::ZsBrush>("ZcAdobeBrush::ZsBrush");
-    qRegisterMetaTypeStreamOperators<ZcAdobeDrawingFrame::ZsLocation>("ZcAdobeDrawingFrame::ZsLocation");
+    qRegisterMetaTypeStreamOperators<ZsBrushLocation>("ZcAdobeDrawingFrame::ZsLocation");
 }

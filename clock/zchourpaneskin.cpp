@@ -287,7 +287,7 @@ void ZcHourpaneSkin::setBackgroundBrush(const ZcAdobeBrush::ZsBrush& value)
     renderBrushBackground();
 }
 
-void ZcHourpaneSkin::setBackgroundBrushLocations(const QList<ZcAdobeDrawingFrame::ZsLocation>& value)
+void ZcHourpaneSkin::setBackgroundBrushLocations(const QList<ZsBrushLocation>& value)
 {
     m_backgroundBrushLocations = value;
     dropBackground();

@@ -3,7 +3,7 @@
 
 #include "zabaseskin.h"
 #include "zcadobebrush.h"
-#include "zcadobedrawingframe.h"
+#include "zsbrushlocation.h"
 #include "zshourpaneframestate.h"
 #include "zshourpaneoptions.h"
 #include "zstimezoneentry.h"
@@ -78,7 +78,7 @@ public:
     int backgroundImageAnchor() const { return m_backgroundImageAnchor; }
     bool backgroundBrushActive() const { return m_backgroundBrushActive; }
     const ZcAdobeBrush::ZsBrush& backgroundBrush() const { return m_backgroundBrush; }
-    const QList<ZcAdobeDrawingFrame::ZsLocation>& backgroundBrushLocations() const { return m_backgroundBrushLocations; }
+    const QList<ZsBrushLocation>& backgroundBrushLocations() const { return m_backgroundBrushLocations; }
     const QString& backgroundBrushCollection() const { return m_backgroundBrushCollection; }
     int backgroundBrushIndex() const { return m_backgroundBrushIndex; }
     int frameType() const { return m_frameType; }
@@ -119,7 +119,7 @@ public:
     void setBackgroundImageAnchor(int value);
     void setBackgroundBrushActive(bool value);
     void setBackgroundBrush(const ZcAdobeBrush::ZsBrush& value);
-    void setBackgroundBrushLocations(const QList<ZcAdobeDrawingFrame::ZsLocation>& value);
+    void setBackgroundBrushLocations(const QList<ZsBrushLocation>& value);
     void setFrameColor(const QColor& value);
     // Font setters: a null font selects the role's shared font. A replaced font
     // that the skin owns (one built from its file) is destroyed, after the
@@ -301,7 +301,7 @@ protected:
     int m_backgroundImageAnchor;
     bool m_backgroundBrushActive;
     ZcAdobeBrush::ZsBrush m_backgroundBrush;
-    QList<ZcAdobeDrawingFrame::ZsLocation> m_backgroundBrushLocations;
+    QList<ZsBrushLocation> m_backgroundBrushLocations;
     QString m_backgroundBrushCollection;
     int m_backgroundBrushIndex;
     int m_frameType;

@@ -2,6 +2,7 @@
 #include "zchourpaneskin.h"
 
 #include "shellhelpers.h"
+#include "zctimesource.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -66,7 +67,7 @@ int maskAlpha(int x, int y, int w, int h, double fx, double fy)
 
 // Stamps of one brush rendering, by colours, size and angle. An invalid end
 // colour (one colour) is told apart from black, and alpha counts.
-QString stampKey(const ZcAdobeDrawingFrame::ZsLocation& location)
+QString stampKey(const ZsBrushLocation& location)
 {
     return QStringLiteral("%1/%2/%3/%4")
         .arg(location.startColor.isValid() ? QString::number(location.startColor.rgba(), 16) : QStringLiteral("-"))
@@ -86,7 +87,7 @@ QList<QRect> ZcHourpaneSkin::draw(const QVariant& dateTime, QPainter* painter, b
     QDateTime t;
     int days = 0;
     if (m_options.showUpTime)
-        t = QDateTime(QDate(), systemUptime(&days));
+        t = QDateTime(QDate(), ZcTimeSource::uptime(&days));
     else
         t = dateTime.toDateTime();
     const QTime timeOfDay = t.time();
@@ -287,7 +288,7 @@ void ZcHourpaneSkin::renderBrushBackground()
     QPainter painter(&m_brushImage);
     painter.translate(m_width / 2, m_height / 2);
     QHash<QString, QImage> stamps;
-    for (const ZcAdobeDrawingFrame::ZsLocation& location : qAsConst(m_backgroundBrushLocations)) {
+    for (const ZsBrushLocation& location : qAsConst(m_backgroundBrushLocations)) {
         const QString key = stampKey(location);
         auto it = stamps.constFind(key);
         if (it == stamps.constEnd())

@@ -243,15 +243,15 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
     // Brush stamps.
     const bool brushActive = serializer->value(QStringLiteral("BackgroundBrushActive"), false).toBool();
     ZcAdobeBrush::ZsBrush brush;
-    QList<ZcAdobeDrawingFrame::ZsLocation> locations;
+    QList<ZsBrushLocation> locations;
     if (brushActive) {
         brush = serializer->value(QStringLiteral("BackgroundBrush")).value<ZcAdobeBrush::ZsBrush>();
         const int count = qMin(serializer->value(QStringLiteral("BackgroundBrushLocationsCount"), 0).toInt(),
                                maxBrushLocations);
         qint64 stampPixels = 0;
         for (int i = 0; i < count; ++i) {
-            const ZcAdobeDrawingFrame::ZsLocation location =
-                serializer->value(locationPrefix + QString::number(i)).value<ZcAdobeDrawingFrame::ZsLocation>();
+            const ZsBrushLocation location =
+                serializer->value(locationPrefix + QString::number(i)).value<ZsBrushLocation>();
             stampPixels += qint64(location.size) * location.size;
             if (stampPixels > maxStampPixels)
                 break;

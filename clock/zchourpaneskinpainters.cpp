@@ -1,5 +1,6 @@
 // Element painters: weekday, date, time zones and add-ons, each from its cached picture.
 #include "zchourpaneskin.h"
+#include "zctimesource.h"
 
 #include "zcglfont.h"
 #include "zihourpaneaddon.h"
@@ -192,7 +193,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
     // The texts change with the minute (the zones' offsets are whole minutes,
     // and so are daylight changes), the separator and the locale; the list,
     // labels and colours drop the key themselves.
-    const qint64 minute = QDateTime::currentMSecsSinceEpoch() / 60000;
+    const qint64 minute = ZcTimeSource::currentMSecsSinceEpoch() / 60000;
     const bool localeKept = sameLocale(&m_frame.timezoneLocale);
     if (!m_timezoneKey.isEmpty() && localeKept && minute == m_frame.timezoneMinute
         && m_timeSeparator == m_frame.timezoneSeparator) {

@@ -1,19 +1,68 @@
-# quillet_library(<name> [LIBS ...])
-# A static library of every source in the calling folder (main.cpp excluded).
-function(quillet_library name)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
-  # Keeps a folder without sources yet a valid library.
-  set(anchor ${CMAKE_CURRENT_BINARY_DIR}/${name}_anchor.cpp)
-  if(NOT EXISTS ${anchor})
-    file(WRITE ${anchor} "// library anchor\n")
+# The layers, lowest first. A library may link only libraries of its own or a
+# lower layer; only the ui, settings and app layers may use Qt Widgets.
+set(QUILLET_LAYERS platform core domain ui settings app)
+set(QUILLET_WIDGET_LAYERS ui settings app)
+
+function(quillet_layer_rank layer out)
+  list(FIND QUILLET_LAYERS ${layer} rank)
+  if(rank LESS 0)
+    message(FATAL_ERROR "Unknown layer '${layer}' (one of: ${QUILLET_LAYERS})")
   endif()
-  add_library(${name} STATIC ${srcs} ${anchor})
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# Refuses a link that runs up the layers or brings Qt Widgets below ui.
+function(quillet_check_links name layer)
+  quillet_layer_rank(${layer} rank)
+  list(FIND QUILLET_WIDGET_LAYERS ${layer} widgets)
+  foreach(lib ${ARGN})
+    if(lib STREQUAL "Qt5::Widgets" OR lib STREQUAL "Phonon::phonon4qt5")
+      if(widgets LESS 0)
+        message(FATAL_ERROR "${name} (layer ${layer}) may not link ${lib}: Qt Widgets is for ui, settings and app")
+      endif()
+    elseif(TARGET ${lib})
+      get_target_property(other ${lib} QUILLET_LAYER)
+      if(other)
+        quillet_layer_rank(${other} other_rank)
+        if(other_rank GREATER rank)
+          message(FATAL_ERROR "${name} (layer ${layer}) may not link ${lib} (layer ${other}): links run down the layers")
+        endif()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# Gives a target of a layer below ui the header that refuses Qt Widgets.
+function(quillet_forbid_widgets name)
+  target_include_directories(${name} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/nowidgets)
+endfunction()
+
+# quillet_library(<name> LAYER <layer> SOURCES ... [LIBS ...])
+# A static library of the listed sources; its folder is on its users' include path.
+function(quillet_library name)
+  cmake_parse_arguments(A "" "LAYER" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_LAYER OR NOT A_SOURCES)
+    message(FATAL_ERROR "quillet_library(${name}): LAYER and SOURCES are required")
+  endif()
+  quillet_check_links(${name} ${A_LAYER} ${A_LIBS})
+  add_library(${name} STATIC ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES QUILLET_LAYER ${A_LAYER})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  list(FIND QUILLET_WIDGET_LAYERS ${A_LAYER} widgets)
+  if(widgets LESS 0)
+    quillet_forbid_widgets(${name})
+  endif()
+endfunction()
+
+# quillet_interface(<name> [LIBS ...]): a header-only target of the calling folder,
+# shared by the program, its companion and the add-ons.
+function(quillet_interface name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  add_library(${name} INTERFACE)
+  set_target_properties(${name} PROPERTIES QUILLET_LAYER platform)
+  target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} INTERFACE ${A_LIBS})
 endfunction()
 
 # quillet_test(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT s])
@@ -30,12 +79,10 @@ function(quillet_test name)
       ENVIRONMENT "QUILLET_BIN_DIR=${QUILLET_BIN_DIR};QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR};${A_ENV}")
 endfunction()
 
-# quillet_tests_in_folder(LIBS ...): one test per tst_*.cpp of the calling folder.
-function(quillet_tests_in_folder)
+# quillet_tests(<test> ... LIBS ...): one test per listed tst_<name> of the calling folder.
+function(quillet_tests)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  foreach(t ${tests})
-    get_filename_component(n ${t} NAME_WE)
-    quillet_test(${n} SOURCES ${t} LIBS ${A_LIBS})
+  foreach(t ${A_UNPARSED_ARGUMENTS})
+    quillet_test(${t} SOURCES ${t}.cpp LIBS ${A_LIBS})
   endforeach()
 endfunction()

@@ -4,9 +4,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Adds the default connection ("QSQLITE") on fileName and opens it. A
-// connection that does not open is reported: one warning and one error
-// notification. Returns the connection either way.
+// Adds the default connection ("QSQLITE") on fileName and opens it; *opened
+// tells whether it did (a warning is logged when not). Returns the connection
+// either way; the caller tells the user.
 QSqlDatabase openDefaultDatabase(const QString& fileName, bool* opened = nullptr);
 
 #endif

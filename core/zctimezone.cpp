@@ -1,5 +1,7 @@
 #include "zctimezone.h"
 
+#include "zctimesource.h"
+
 #include "shellhelpers.h"
 
 namespace {
@@ -219,7 +221,7 @@ QDateTime ZcTimeZone::currentDateTime() const
     if (zoneId == -1)
         return QDateTime();
     const double hours = daylightBiasHours() + zoneData(zoneId).utcOffsetHours;
-    return QDateTime::currentDateTimeUtc().addSecs(offsetSeconds(hours));
+    return QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC).addSecs(offsetSeconds(hours));
 }
 
 QDataStream& operator<<(QDataStream& stream, const ZcTimeZone& zone)

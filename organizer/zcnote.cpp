@@ -1,11 +1,13 @@
 #include "zcnote.h"
 
+#include "zctimesource.h"
+
 #include <QDataStream>
 #include <QRegularExpression>
 
 ZcNote::ZcNote()
     : QDjangoModel(nullptr)
-    , m_dateTime(QDateTime::currentDateTime())
+    , m_dateTime(ZcTimeSource::now())
 {
 }
 

@@ -1,7 +1,9 @@
 #include "zctodo.h"
 
+#include "zctimesource.h"
+
 ZcTodo::ZcTodo()
-    : ZcTodo(QDate::currentDate(), tr("To do..."))
+    : ZcTodo(ZcTimeSource::today(), tr("To do..."))
 {
 }
 

@@ -24,7 +24,6 @@ const char kRecordName[] = "taskbar";
 const char kRecordMagic[] = "QuilletTaskbar 1";
 const int kRecordMaxBytes = 256;
 
-UptimeSource g_uptimeSource = nullptr;
 bool g_refreshing = false;
 
 QByteArray recordPath()
@@ -268,17 +267,11 @@ bool extendGlassFrame(WId window, const QRect& margins)
 
 quint64 systemUptimeMsecs()
 {
-    return g_uptimeSource ? g_uptimeSource() : bootTimeMsecs();
+    return bootTimeMsecs();
 }
 
-void setUptimeSource(UptimeSource source)
+QTime uptimeTimeOfDay(quint64 ms, int* days)
 {
-    g_uptimeSource = source;
-}
-
-QTime systemUptime(int* days)
-{
-    const quint64 ms = systemUptimeMsecs();
     const quint64 dayMs = 86400000u;
     if (days)
         *days = int(qMin<quint64>(ms / dayMs, quint64(INT_MAX)));

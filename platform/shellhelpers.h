@@ -23,7 +23,7 @@
 //   windowmessages.h); nothing is sent when there is none.
 // - Glass (desktop composition) is not available: extendGlassFrame is false.
 // - Uptime: 64-bit milliseconds of CLOCK_BOOTTIME, so it does not wrap after
-//   49.7 days. Test seam: setUptimeSource.
+//   49.7 days.
 // - Zone offsets come from the C library's local zone (honours TZ).
 // - systemDirectory: the value "SystemDirectory" of group [Platform] in the
 //   program folder's quillet.ini; by default the program's folder.
@@ -55,9 +55,9 @@ ZsTaskbarGeometry taskbarGeometry();
 // here: always false, the window unchanged.
 bool extendGlassFrame(WId window, const QRect& margins);
 
-// The time since the machine started: whole days into *days (when days is not
-// null), the remainder as a time of day.
-QTime systemUptime(int* days = nullptr);
+// Splits an uptime of ms milliseconds: whole days into *days (when days is
+// not null), the remainder as a time of day.
+QTime uptimeTimeOfDay(quint64 ms, int* days = nullptr);
 
 // The local zone's standard offset from UTC in hours, east positive.
 double utcOffsetHours();
@@ -92,12 +92,8 @@ bool publishTaskbarRecord(const QRect& rect, Qt::Alignment edge);
 // Removes the record; true when none is left.
 bool clearTaskbarRecord();
 
-// Milliseconds since the machine started (CLOCK_BOOTTIME), or the test source.
+// Milliseconds since the machine started (CLOCK_BOOTTIME). Program code asks
+// the time source of core, which tests can fix.
 quint64 systemUptimeMsecs();
-
-// Test seam: a function giving the uptime in milliseconds; nullptr restores
-// CLOCK_BOOTTIME.
-typedef quint64 (*UptimeSource)();
-void setUptimeSource(UptimeSource source);
 
 #endif

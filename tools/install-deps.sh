@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages that are missing.
+#   install-deps.sh run   what building and running the program needs (make run)
+#   install-deps.sh test  that, plus the tests' peers and tools (make test)
+# The tests' time server (chrony) replaces the machine's own time service, so it
+# is never installed for `make run`.
 set -euo pipefail
+mode=${1:-test}
 pkgs="pkgconf cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
 libphonon4qt5-dev phonon4qt5 phonon4qt5-backend-gstreamer gstreamer1.0-plugins-good
 libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev libao-dev
-chrony lame sox sqlite3 xvfb xauth x11-apps imagemagick xdotool fonts-liberation fonts-dejavu-core
-libx11-dev libxi-dev openssl zlib1g-dev fonts-comic-neue"
+libx11-dev libxi-dev openssl zlib1g-dev fonts-liberation fonts-dejavu-core fonts-comic-neue
+lame sox xvfb xauth"
+if [ "$mode" = test ]; then
+  pkgs="$pkgs chrony sqlite3 x11-apps imagemagick xdotool"
+elif [ "$mode" != run ]; then
+  echo "usage: $0 run|test" >&2
+  exit 2
+fi
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

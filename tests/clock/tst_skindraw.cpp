@@ -1,4 +1,5 @@
 #include "shellhelpers.h"
+#include "zctimesource.h"
 #include "testsupport.h"
 #include "zcglfont.h"
 #include "zchourpaneskin.h"
@@ -98,7 +99,7 @@ void TestSkinDraw::init()
 
 void TestSkinDraw::cleanup()
 {
-    setUptimeSource(nullptr);
+    ZcTimeSource::reset();
 }
 
 void TestSkinDraw::timeTexts_data()
@@ -385,11 +386,11 @@ void TestSkinDraw::brushStamps()
     brush.width = 2;
     brush.height = 2;
     brush.data = QByteArray(4, char(255));
-    ZcAdobeDrawingFrame::ZsLocation plain;
+    ZsBrushLocation plain;
     plain.position = QPoint(-30, -10);
     plain.size = 10;
     plain.startColor = Qt::red;
-    ZcAdobeDrawingFrame::ZsLocation toBlack = plain;
+    ZsBrushLocation toBlack = plain;
     toBlack.position = QPoint(20, -10);
     toBlack.endColor = Qt::black;
 
@@ -413,7 +414,8 @@ void TestSkinDraw::brushStamps()
 // the day count.
 void TestSkinDraw::uptime()
 {
-    setUptimeSource(fixedUptime);
+    ZcTimeSource::setFixed(at(17, 45, 0, 0));
+    ZcTimeSource::setFixedUptime(fixedUptime());
     m_skin->setShowUpTime(true);
     m_skin->updateSize();
     drawFrame(m_skin.data(), at(17, 45, 0, 0));

@@ -1,5 +1,5 @@
 #include "zcadobebrush.h"
-#include "zcadobedrawingframe.h"
+#include "zsbrushlocation.h"
 #include "zcglfont.h"
 #include "zchourpaneskin.h"
 #include "testsupport.h"
@@ -48,9 +48,9 @@ ZcAdobeBrush::ZsBrush sampleBrush()
     return brush;
 }
 
-ZcAdobeDrawingFrame::ZsLocation location(int x, int size, const QColor& end = QColor())
+ZsBrushLocation location(int x, int size, const QColor& end = QColor())
 {
-    ZcAdobeDrawingFrame::ZsLocation result;
+    ZsBrushLocation result;
     result.position = QPoint(x, -x);
     result.size = size;
     result.angle = x * 3;
@@ -59,7 +59,7 @@ ZcAdobeDrawingFrame::ZsLocation location(int x, int size, const QColor& end = QC
     return result;
 }
 
-bool sameLocation(const ZcAdobeDrawingFrame::ZsLocation& a, const ZcAdobeDrawingFrame::ZsLocation& b)
+bool sameLocation(const ZsBrushLocation& a, const ZsBrushLocation& b)
 {
     return a.position == b.position && a.size == b.size && a.angle == b.angle && a.startColor == b.startColor
         && a.endColor == b.endColor;
@@ -513,7 +513,7 @@ void TestSkinFile::missingLocationsTakeDefaults()
     QVERIFY(skin.load("three.skin", false));
     QCOMPARE(skin.backgroundBrushLocations().size(), 3);
     QVERIFY(sameLocation(skin.backgroundBrushLocations().at(1), location(2, 12)));
-    QVERIFY(sameLocation(skin.backgroundBrushLocations().at(2), ZcAdobeDrawingFrame::ZsLocation()));
+    QVERIFY(sameLocation(skin.backgroundBrushLocations().at(2), ZsBrushLocation()));
     QCOMPARE(skin.backgroundBrushCollection(), QString());
 }
 
@@ -533,7 +533,7 @@ void TestSkinFile::hostileStampCountsAreBounded()
     timer.start();
     QVERIFY(skin.load("many.skin", false));
     QVERIFY(timer.elapsed() < 10000);
-    const QList<ZcAdobeDrawingFrame::ZsLocation>& locations = skin.backgroundBrushLocations();
+    const QList<ZsBrushLocation>& locations = skin.backgroundBrushLocations();
     QVERIFY(locations.size() > 2);
     QVERIFY(locations.size() <= 4096);
     QVERIFY(sameLocation(locations.at(1), location(2, 12)));

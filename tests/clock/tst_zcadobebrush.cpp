@@ -1,5 +1,5 @@
 #include "zcadobebrush.h"
-#include "zcadobedrawingframe.h"
+#include "zsbrushlocation.h"
 #include "zcxmlserializer.h"
 
 #include <QDataStream>
@@ -7,7 +7,7 @@
 #include <QtTest>
 
 using Brush = ZcAdobeBrush::ZsBrush;
-using Location = ZcAdobeDrawingFrame::ZsLocation;
+using Location = ZsBrushLocation;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "zcxmlserializer.h"
 
 #include <QImage>
+#include <QPalette>
 #include <QPen>
 #include <QPolygon>
 #include <QtCrypto>

@@ -37,18 +37,14 @@ private slots:
     void smallHelpers();
 
 private:
-    static quint64 s_uptime;
-    static quint64 fakeUptime() { return s_uptime; }
     void writeRecord(const QByteArray& text);
     QString recordPath() const { return runtimeFolder() + "/taskbar"; }
 };
 
-quint64 TestShellHelpers::s_uptime = 0;
 
 void TestShellHelpers::cleanup()
 {
     clearTaskbarRecord();
-    setUptimeSource(nullptr);
     qunsetenv("QUILLET_SIMULATE_ELEVATED");
 }
 
@@ -201,12 +197,10 @@ void TestShellHelpers::uptime()
     QFETCH(int, days);
     QFETCH(QTime, time);
 
-    s_uptime = ms;
-    setUptimeSource(&TestShellHelpers::fakeUptime);
     int gotDays = -1;
-    QCOMPARE(systemUptime(&gotDays), time);
+    QCOMPARE(uptimeTimeOfDay(ms, &gotDays), time);
     QCOMPARE(gotDays, days);
-    QCOMPARE(systemUptime(nullptr), time);
+    QCOMPARE(uptimeTimeOfDay(ms, nullptr), time);
 }
 
 void TestShellHelpers::uptimeFromBootClock()

@@ -88,9 +88,6 @@ public:
     const QImage& frame() const { return m_frame; }
 
     // ---- Test seams -----------------------------------------------------
-    // The time a frame shows; nullptr restores the system clock.
-    typedef QDateTime (*DateTimeSource)();
-    static void setDateTimeSource(DateTimeSource source);
     // The hook process file and arguments added after the window handle; an
     // empty program restores "x64/Tickrunner" in the program's folder.
     static void setHookProgram(const QString& program, const QStringList& extraArguments = QStringList());
@@ -132,7 +129,6 @@ private:
     // Takes the clock window's handle from the block (the lock is held).
     void readClockWindow();
     bool startHookProcess();
-    QDateTime currentDateTime() const;
 
     ZcSharedMemory m_shared;
     ZsClockHookHeader* m_header = nullptr;

@@ -33,7 +33,7 @@ void TstHourpaneFrame::initTestCase()
 
 void TstHourpaneFrame::init()
 {
-    HourpaneTest::fixedTime() = QDateTime(QDate(2024, 5, 17), QTime(10, 8, 42));
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 8, 42)));
     m_clock = HourpaneWidgetProbe::create();
     m_clock->setSkin(m_skin);
     m_hook = new FakeHook;
@@ -76,7 +76,7 @@ void TstHourpaneFrame::nextFrameInTheSameSecond()
     m_hook->events.clear();
 
     // Later in the same second the separators are off: only what changed is sent.
-    HourpaneTest::fixedTime() = QDateTime(QDate(2024, 5, 17), QTime(10, 8, 42, 600));
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 8, 42, 600)));
     HourpaneWidgetProbe::frameTick(m_clock);
     const QImage second = m_clock->frame();
     QVERIFY(second != first);

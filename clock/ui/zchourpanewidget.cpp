@@ -1,5 +1,7 @@
 #include "zchourpanewidget.h"
 
+#include "zctimesource.h"
+
 #include "builtinnames.h"
 #include "platforminfo.h"
 #include "registry.h"
@@ -26,7 +28,6 @@ const int kQuickEndWait = 3;            // ms a running hook gets to end before 
 const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
 const int kForceEndAfter = 5000;        // ms of ignored terminates before the hook is killed
 
-ZcHourpaneWidget::DateTimeSource s_dateTimeSource = nullptr;
 
 QString& hookProgramOverride()
 {
@@ -172,20 +173,10 @@ bool ZcHourpaneWidget::isRunning() const
     return m_process.state() != QProcess::NotRunning || m_libraryHook;
 }
 
-void ZcHourpaneWidget::setDateTimeSource(DateTimeSource source)
-{
-    s_dateTimeSource = source;
-}
-
 void ZcHourpaneWidget::setHookProgram(const QString& program, const QStringList& extraArguments)
 {
     hookProgramOverride() = program;
     hookArgumentsOverride() = program.isEmpty() ? QStringList() : extraArguments;
-}
-
-QDateTime ZcHourpaneWidget::currentDateTime() const
-{
-    return s_dateTimeSource ? s_dateTimeSource() : QDateTime::currentDateTime();
 }
 
 // ---- Starting and stopping the hook --------------------------------------
@@ -462,7 +453,7 @@ void ZcHourpaneWidget::onClockUpdate()
 
     m_frame.fill(0);
     QPainter painter(&m_frame);
-    const QList<QRect> drawn = m_skinInstance->draw(QVariant(currentDateTime()), &painter, false, false);
+    const QList<QRect> drawn = m_skinInstance->draw(QVariant(ZcTimeSource::now()), &painter, false, false);
     for (const QRect& rect : drawn)
         rects.append(rect);
     paintHoverLight(&painter, rects);

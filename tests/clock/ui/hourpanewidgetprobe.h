@@ -9,6 +9,7 @@
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcsharedmemory.h"
+#include "zctimesource.h"
 #include "zcxmlserializer.h"
 #include "zsclockhookheader.h"
 
@@ -202,8 +203,6 @@ inline QDateTime& fixedTime()
     return time;
 }
 
-inline QDateTime fixedTimeSource() { return fixedTime(); }
-
 // Fonts are read from the program folder; the light from the resources.
 inline void prepare()
 {
@@ -211,7 +210,7 @@ inline void prepare()
     TestSupport::initResources();
     registerBrushMetaTypes();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ZcHourpaneWidget::setDateTimeSource(&fixedTimeSource);
+    ZcTimeSource::setFixed(fixedTime());
 }
 
 // A small skin: a solid dark background in a one-pixel frame, light texts.

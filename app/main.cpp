@@ -8,14 +8,18 @@
 #include "zcgadgetmanager.h"
 #include "zcmainwindow.h"
 #include "zcnotemanager.h"
+#include "zcnotificationqueue.h"
 #include "zcquitprocessor.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
 #include "zcskinmanager.h"
 #include "zctimezone.h"
+#include "zctimesource.h"
 #include "zctodomanager.h"
 
+#include <QColor>
 #include <QDate>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QtCrypto>
@@ -47,12 +51,18 @@ int main(int argc, char** argv)
     ZcTimeZone::initializeTimeZones();
 
     ZcDataFolder::create();
-    QSqlDatabase db = openDefaultDatabase(ZcDataFolder::databaseFile());
+    bool databaseOpened = false;
+    QSqlDatabase db = openDefaultDatabase(ZcDataFolder::databaseFile(), &databaseOpened);
+    if (!databaseOpened)
+        ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"),
+                                              QCoreApplication::translate("Database",
+                                                  "Can't open the database. Alarms, notes and to-dos will not be saved."),
+                                              QIcon(), QColor(204, 102, 102), false, true);
     QDjango::setDatabase(db);
 
     ZcAlarmManager::instance()->loadAlarms();
     ZcNoteManager::instance()->loadEntries();
-    ZcTodoManager::instance()->loadTodos(QDate::currentDate());
+    ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());
     ZcGadgetManager::instance()->loadGadgets();
     ZcAddonManager::instance()->loadAddons();
 

@@ -1,23 +1,16 @@
-#include "zcadobedrawingframe.h"
+#include "zsbrushlocation.h"
 
 #include "zcadobebrush.h"
 
 #include <QDataStream>
 
-ZcAdobeDrawingFrame::ZcAdobeDrawingFrame(QWidget* parent)
-    : QFrame(parent)
-{
-}
-
-ZcAdobeDrawingFrame::~ZcAdobeDrawingFrame() = default;
-
-QDataStream& operator<<(QDataStream& out, const ZcAdobeDrawingFrame::ZsLocation& location)
+QDataStream& operator<<(QDataStream& out, const ZsBrushLocation& location)
 {
     out << location.position << location.size << location.angle << location.startColor << location.endColor;
     return out;
 }
 
-QDataStream& operator>>(QDataStream& in, ZcAdobeDrawingFrame::ZsLocation& location)
+QDataStream& operator>>(QDataStream& in, ZsBrushLocation& location)
 {
     in >> location.position >> location.size >> location.angle >> location.startColor >> location.endColor;
     if (location.size < 0 || location.size > ZcAdobeBrush::maxSide)

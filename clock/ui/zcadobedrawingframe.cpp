@@ -1,0 +1,8 @@
+#include "zcadobedrawingframe.h"
+
+ZcAdobeDrawingFrame::ZcAdobeDrawingFrame(QWidget* parent)
+    : QFrame(parent)
+{
+}
+
+ZcAdobeDrawingFrame::~ZcAdobeDrawingFrame() = default;

@@ -1,0 +1,36 @@
+#ifndef ZCTIMESOURCE_H
+#define ZCTIMESOURCE_H
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QtGlobal>
+
+// The one source of the present for the whole program: the local date-time
+// and the system's uptime. Tests fix it and move it on; the program reads the
+// system clock through it. GUI thread and workers alike (reads are cheap).
+class ZcTimeSource
+{
+public:
+    // The present local date-time (system clock unless fixed).
+    static QDateTime now();
+    static QDate today();
+    static qint64 currentMSecsSinceEpoch();
+    // Milliseconds since boot, 64-bit (never wraps).
+    static quint64 uptimeMsecs();
+    // The uptime: whole days into *days (when not null), the rest as a time of day.
+    static QTime uptime(int* days = nullptr);
+
+    // Test seam: from now on the present is `dateTime` (uptime goes with it).
+    static void setFixed(const QDateTime& dateTime);
+    // Test seam: moves a fixed present (and uptime) on by `msecs`; a backward
+    // step moves the wall clock only, as a manual change would.
+    static void advance(qint64 msecs);
+    // Test seam: sets the uptime of a fixed present.
+    static void setFixedUptime(quint64 msecs);
+    static bool isFixed();
+    // Back to the system clock.
+    static void reset();
+};
+
+#endif
