@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(images);
 
     ZcSingleApplication app(argc, argv);
+    // Resource folders (Skins, Fonts, Languages ...) are opened by relative
+    // path: work in the program's folder wherever it was started from.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     if (relaunchUnelevated())
         return 0;

@@ -14,12 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QTranslator>
@@ -181,7 +184,7 @@ void ZcMainWindow::setCalendarAddonDefaults()
         QPushButton* customize;
         QCheckBox* show;
         QLabel* label;
-    } const slots[] = {
+    } const calendarSlots[] = {
         {"Round Dial", ui->topAddonComboBox, ui->topAddonCustomizePushButton, ui->showTopAddonCheckBox,
          ui->showTopAddonLabel},
         {"Night Disc", ui->middleAddonComboBox, ui->middleAddonCustomizePushButton, ui->showMiddleAddonCheckBox,
@@ -189,7 +192,7 @@ void ZcMainWindow::setCalendarAddonDefaults()
         {"Star Wheel", ui->bottomAddonComboBox, ui->bottomAddonCustomizePushButton, ui->showBottomAddonCheckBox,
          ui->showBottomAddonLabel},
     };
-    for (const auto& slot : slots) {
+    for (const auto& slot : calendarSlots) {
         const int index = calendarAddonIndexByName.value(QString::fromLatin1(slot.name), -1);
         slot.box->setCurrentIndex(index);
         slot.box->setEnabled(index != -1);

@@ -427,7 +427,7 @@ void ZcMainWindow::setupApplicationPage()
         QPushButton** button;
         const char* names[4];
         const char* picture;
-    } slots[] = {
+    } calendarSlots[] = {
         {&showTopAddonLabel, &showTopAddonCheckBox, &topAddonComboBox, &topAddonCustomizePushButton,
          {"showTopAddonLabel", "showTopAddonCheckBox", "topAddonComboBox", "topAddonCustomizePushButton"},
          ":/Images/TopPluginIcon_28.png"},
@@ -439,7 +439,7 @@ void ZcMainWindow::setupApplicationPage()
          ":/Images/BottomPluginIcon_28.png"},
     };
     int row = 1;
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : calendarSlots) {
         QLabel* label = named(iconLabel(appCalendarGroupBox, slot.picture), slot.names[0]);
         QCheckBox* check = checkBox(appCalendarGroupBox, slot.names[1]);
         QComboBox* combo = named(new QComboBox(appCalendarGroupBox), slot.names[2]);

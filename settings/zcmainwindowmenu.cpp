@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -46,6 +47,20 @@ const ZsQuickReminder kQuickReminders[] = {
     {60, QT_TRANSLATE_NOOP("ZcMainWindow", "1 hour"), QT_TRANSLATE_NOOP("ZcMainWindow", "1 hour elapsed"),
      QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 1 hour. It's time.")},
 };
+
+// The alarm manager's quick reminder; a manager without one (the engine not
+// yet built in) leaves a warning.
+template <class Manager>
+auto quickReminder(Manager* manager, int minutes, const QString& title, const QString& message)
+    -> decltype(manager->remindMe(QDateTime(), 0, QString(), QString()), void())
+{
+    manager->remindMe(ZcTimeSource::now(), minutes, title, message);
+}
+
+void quickReminder(...)
+{
+    qWarning("The alarm manager cannot set quick reminders");
+}
 
 }
 
@@ -127,7 +142,7 @@ void ZcMainWindow::retranslateTrayMenu()
 
 void ZcMainWindow::remindMe(int minutes, const QString& title, const QString& message)
 {
-    ZcAlarmManager::instance()->remindMe(ZcTimeSource::now(), minutes, title, message);
+    quickReminder(ZcAlarmManager::instance(), minutes, title, message);
 }
 
 void ZcMainWindow::onRemindMeInMinute()
