@@ -114,6 +114,29 @@ void ZcHourpaneSkin::createSharedFonts()
     }
 }
 
+QString ZcHourpaneSkin::unreadableSharedFont()
+{
+    createSharedFonts();
+    SharedFonts& fonts = sharedFonts();
+    const struct
+    {
+        const char* file;
+        ZcGlFont* font;
+    } entries[] = {
+        {"Fonts/Arial30.xbf", fonts.time},  {"Fonts/Arial18.xbf", fonts.timeMini},
+        {"Fonts/Arial14.xbf", fonts.small}, {"Fonts/Arial10.xbf", fonts.smallMini},
+        {"Fonts/Arial8.xbf", fonts.tiny},
+    };
+    // Every clock font has the digits; one that has none is read again, so
+    // restored files are taken without a restart.
+    for (const auto& entry : entries) {
+        const QString file = QString::fromLatin1(entry.file);
+        if (!entry.font->hasGlyph(QLatin1Char('0')) && (!entry.font->loadFile(file) || !entry.font->hasGlyph(QLatin1Char('0'))))
+            return file;
+    }
+    return QString();
+}
+
 ZcGlFont* ZcHourpaneSkin::sharedFont(ZeFontRole role)
 {
     const SharedFonts& fonts = sharedFonts();

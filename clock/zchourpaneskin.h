@@ -244,6 +244,9 @@ public:
                            const QString& next, int msec);
     static QImage reflectionImage(const QImage& image, int bands, int mirror, int fade);
     static QImage underwaterImage(const QImage& image, int amplitude, double phase);
+    // The first of the shared clock fonts ("Fonts/...") that did not load;
+    // empty when all did. Loads them when they are not yet.
+    static QString unreadableSharedFont();
 
     // ---- Drawing state (read access) ----------------------------------------
     const QPixmap& backgroundCache() const { return m_backgroundCache; }

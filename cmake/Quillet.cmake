@@ -86,3 +86,45 @@ function(quillet_tests)
     quillet_test(${t} SOURCES ${t}.cpp LIBS ${A_LIBS})
   endforeach()
 endfunction()
+
+# quillet_translations(<ts files>): registers a library's translation sources
+# (<folder>/translations/quillet_<lang>.ts). The build joins the sources of one
+# language into bin/Languages/quillet_<lang>.qm.
+function(quillet_translations)
+  foreach(ts ${ARGN})
+    get_filename_component(path ${ts} ABSOLUTE)
+    get_filename_component(name ${ts} NAME_WE)
+    if(NOT name MATCHES "^quillet_([a-z]+)$")
+      message(FATAL_ERROR "quillet_translations: ${ts} is not named quillet_<lang>.ts")
+    endif()
+    set(lang ${CMAKE_MATCH_1})
+    set_property(GLOBAL APPEND PROPERTY QUILLET_TS_LANGUAGES ${lang})
+    set_property(GLOBAL APPEND PROPERTY QUILLET_TS_${lang} ${path})
+  endforeach()
+  get_property(scheduled GLOBAL PROPERTY QUILLET_TS_SCHEDULED)
+  if(NOT scheduled)
+    set_property(GLOBAL PROPERTY QUILLET_TS_SCHEDULED TRUE)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _quillet_compile_translations)
+  endif()
+endfunction()
+
+# Runs once every folder has registered its sources: one lrelease per language.
+function(_quillet_compile_translations)
+  find_package(Qt5LinguistTools REQUIRED)
+  get_property(langs GLOBAL PROPERTY QUILLET_TS_LANGUAGES)
+  list(REMOVE_DUPLICATES langs)
+  set(out_dir ${QUILLET_BIN_DIR}/Languages)
+  file(MAKE_DIRECTORY ${out_dir})
+  set(outputs)
+  foreach(lang ${langs})
+    get_property(sources GLOBAL PROPERTY QUILLET_TS_${lang})
+    set(qm ${out_dir}/quillet_${lang}.qm)
+    add_custom_command(OUTPUT ${qm}
+                       COMMAND Qt5::lrelease -silent ${sources} -qm ${qm}
+                       DEPENDS ${sources}
+                       COMMENT "Compiling the ${lang} translation"
+                       VERBATIM)
+    list(APPEND outputs ${qm})
+  endforeach()
+  add_custom_target(quillet_translations ALL DEPENDS ${outputs})
+endfunction()

@@ -41,7 +41,7 @@ QByteArray readSettingsKey()
     if (qEnvironmentVariableIsSet("QUILLET_SETTINGS_KEY") && !qEnvironmentVariableIsEmpty("QUILLET_SETTINGS_KEY")) {
         hex = qEnvironmentVariable("QUILLET_SETTINGS_KEY");
     } else if (QCoreApplication::instance()) {
-        const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillet.ini"));
+        const QString ini = ZcXmlSerializer::settingsKeyFile();
         if (QFile::exists(ini)) {
             QSettings settings(ini, QSettings::IniFormat);
             hex = settings.value(QStringLiteral("Crypto/SettingsKey")).toString();
@@ -670,4 +670,14 @@ bool ZcXmlSerializer::load(const QString& fileName, bool encrypted)
 QDomElement ZcXmlSerializer::currentElement() const
 {
     return sectionElement.isNull() ? groupElement : sectionElement;
+}
+
+bool ZcXmlSerializer::hasSettingsKey()
+{
+    return !settingsKey().isEmpty();
+}
+
+QString ZcXmlSerializer::settingsKeyFile()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillet.ini"));
 }

@@ -42,6 +42,11 @@ public:
     // maxSide pixels a side and maxPixels in all. Nothing is decoded.
     static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
 
+    // A valid key for encrypted documents is configured.
+    static bool hasSettingsKey();
+    // Where the key is looked for: quillet.ini beside the program.
+    static QString settingsKeyFile();
+
 private:
     QDomElement currentElement() const;
 

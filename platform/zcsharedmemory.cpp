@@ -118,6 +118,20 @@ bool ZcSharedMemory::attach()
     return true;
 }
 
+bool ZcSharedMemory::takenByAnotherUser(const wchar_t* name)
+{
+    const QString n = QString::fromWCharArray(name);
+    if (!usableName(n))
+        return false;
+    const int fd = ::shm_open(ZcSharedMemory::segmentName(n).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return errno == EACCES;
+    struct stat st;
+    const bool foreign = ::fstat(fd, &st) == 0 && st.st_uid != ::getuid();
+    ::close(fd);
+    return foreign;
+}
+
 bool ZcSharedMemory::create(int size)
 {
     if (attach())

@@ -60,6 +60,9 @@ public:
     // The POSIX segment behind a name: per user and per runtime folder (the
     // session), so separate sessions of one user never share a block.
     static QByteArray segmentName(const QString& name);
+    // True when a block of that name exists and belongs to another user, so
+    // that this user can never create or attach it.
+    static bool takenByAnotherUser(const wchar_t* name);
 
 private:
     enum { NameBuffer = 260, MutexNameBuffer = 266, NameLimit = 130, MutexNameLimit = 133 };

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QTranslator>
@@ -70,7 +71,11 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     loadSettings();
 
     if (!clockWidget->startClock()) {
-        QMessageBox::critical(nullptr, tr("Error"), tr("Can't start tray clock. Please try to reinstall Quillet."));
+        QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
+        const QString problem = clockWidget->startProblemText();
+        if (!problem.isEmpty())
+            text += QStringLiteral("\n\n") + problem;
+        QMessageBox::critical(nullptr, tr("Error"), text);
         exiting = true;
         // exit() before the event loop runs would be lost: queue the quit.
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
@@ -325,11 +330,16 @@ void ZcMainWindow::changeEvent(QEvent* event)
         QWidget::changeEvent(event);
         return;
     }
+    // The two combo boxes are refilled with the same choices: nothing to apply or save.
     const int dateFormat = ui->trayDateFormatComboBox->currentIndex();
     const int animationEffect = ui->trayAnimationEffectComboBox->currentIndex();
-    ui->retranslateUi(this);
-    ui->trayDateFormatComboBox->setCurrentIndex(dateFormat);
-    ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffect);
+    {
+        const QSignalBlocker dateFormatBlocker(ui->trayDateFormatComboBox);
+        const QSignalBlocker animationEffectBlocker(ui->trayAnimationEffectComboBox);
+        ui->retranslateUi(this);
+        ui->trayDateFormatComboBox->setCurrentIndex(dateFormat);
+        ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffect);
+    }
     ui->menuAnimationEffect->clear();
     buildAnimationEffectsMenu();
     retranslateTrayMenu();

@@ -89,6 +89,40 @@ QImage hoverLight()
     });
 }
 
+// 16 x 16: a red disc with a white exclamation mark.
+QImage errorIcon()
+{
+    return drawnImage(16, 16, [](QPainter& p) {
+        QLinearGradient fill(0, 1, 0, 15);
+        fill.setColorAt(0, QColor(240, 90, 80));
+        fill.setColorAt(1, QColor(180, 30, 25));
+        p.setPen(QPen(QColor(130, 20, 15), 1));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(7, 3.5, 2, 6.5), 1, 1);
+        p.drawEllipse(QRectF(7, 11, 2, 2));
+    });
+}
+
+// A small dark triangle pointing down (or up) across the whole picture.
+QImage arrow(int width, int height, bool down, const QColor& color)
+{
+    return drawnImage(width, height, [&](QPainter& p) {
+        QPainterPath path;
+        const qreal top = down ? 0.5 : height - 0.5;
+        const qreal tip = down ? height - 0.5 : 0.5;
+        path.moveTo(0.5, top);
+        path.lineTo(width - 0.5, top);
+        path.lineTo(width / 2.0, tip);
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(path);
+    });
+}
+
 }
 
 int main(int argc, char** argv)
@@ -114,6 +148,10 @@ int main(int argc, char** argv)
          [] { return closeButton(QColor(240, 110, 100), QColor(190, 40, 30), QColor(140, 25, 20)); }},
         {"UpdateIcon_48.png", updateIcon},
         {"Light.png", hoverLight},
+        {"ErrorIcon_16.png", errorIcon},
+        {"ColorDownArrow_10.png", [] { return arrow(10, 6, true, QColor(40, 40, 40)); }},
+        {"GroupDownArrow_10.png", [] { return arrow(10, 10, true, QColor(255, 255, 255)); }},
+        {"GroupUpArrow_10.png", [] { return arrow(10, 10, false, QColor(255, 255, 255)); }},
     };
 
     for (const auto& picture : pictures) {

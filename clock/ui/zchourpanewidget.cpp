@@ -181,8 +181,35 @@ void ZcHourpaneWidget::setHookProgram(const QString& program, const QStringList&
 
 // ---- Starting and stopping the hook --------------------------------------
 
+QString ZcHourpaneWidget::startProblemText() const
+{
+    using ZeProblem = ZcClockResources::ZeProblem;
+    const QString path = QDir::toNativeSeparators(m_startProblem.path);
+    switch (m_startProblem.problem) {
+    case ZeProblem::None:
+        break;
+    case ZeProblem::SettingsKeyMissing:
+        return tr("No settings key was found: \"%1\" is missing or has no valid [Crypto] SettingsKey.").arg(path);
+    case ZeProblem::FontMissing:
+        return tr("The clock font \"%1\" is missing or damaged.").arg(path);
+    case ZeProblem::SkinsFolderMissing:
+        return tr("The skins folder \"%1\" is missing.").arg(path);
+    case ZeProblem::SkinMissing:
+        return tr("The skin \"%1\" was not found in \"%2\" or cannot be read.").arg(m_startProblem.name, path);
+    case ZeProblem::SharedBlockTaken:
+        return tr("The shared clock block \"%1\" belongs to another user.").arg(m_startProblem.name);
+    }
+    return QString();
+}
+
 bool ZcHourpaneWidget::startClock()
 {
+    // A skin in place needs no skin file.
+    m_startProblem = ZcClockResources::check(m_skin ? QString() : m_skinName);
+    if (!m_startProblem.ok()) {
+        qWarning("Cannot start the taskbar clock: %s", qPrintable(startProblemText()));
+        return false;
+    }
     // The hook is told this window's handle; without a mailbox there is none.
     if (!m_mailbox.isValid())
         return false;

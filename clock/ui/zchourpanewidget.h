@@ -2,6 +2,7 @@
 #define ZCHOURPANEWIDGET_H
 
 #include "windowmessages.h"
+#include "zcclockresources.h"
 #include "zcsharedmemory.h"
 #include "zsclockhookheader.h"
 
@@ -46,6 +47,9 @@ public:
     // Starts the hook process (or re-attaches the hook library); false when it
     // could not be started. The hook attaches later with its own message.
     bool startClock();
+    // Why the last startClock failed for want of a file or name (a translated
+    // sentence naming it and where it was looked for); empty otherwise.
+    QString startProblemText() const;
     // Detaches, stops the frames and ends the hook; true when it ended.
     bool stopClock();
 
@@ -152,6 +156,7 @@ private:
     int m_edgeHeight = -1;
 
     QString m_skinName;
+    ZcClockResources::ZsResult m_startProblem;
     ZcMailbox m_mailbox;
     // The block's clock window as last read, and the last one found valid.
     WindowMessages::WindowHandle m_blockWindow = 0;

@@ -234,6 +234,8 @@ void TestSharedMemory::foreignOrUnreadableSegmentRefused()
     ZcSharedMemory emptyMemory(wide(empty).c_str());
     QVERIFY(!emptyMemory.attach());
     QVERIFY(!emptyMemory.data());
+    QVERIFY(!ZcSharedMemory::takenByAnotherUser(wide(empty).c_str()));
+    QVERIFY(!ZcSharedMemory::takenByAnotherUser(wide(uniqueName()).c_str()));
 
     if (::geteuid() != 0)
         QSKIP("changing a segment's owner needs root");
@@ -247,6 +249,8 @@ void TestSharedMemory::foreignOrUnreadableSegmentRefused()
     QVERIFY(!foreignMemory.attach());
     QVERIFY(!foreignMemory.data());
     QVERIFY(!foreignMemory.create(4096));
+    QVERIFY(ZcSharedMemory::takenByAnotherUser(wide(foreign).c_str()));
+    ::shm_unlink(segment(foreign).constData());
 }
 
 void TestSharedMemory::lockFileSymlinkRefused()

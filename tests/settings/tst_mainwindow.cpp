@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtCrypto>
 #include <QtTest>
@@ -97,6 +98,8 @@ private slots:
     void constructionHandsTheClockItsMenu();
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
+    void addonsOrderIsSaved();
+    void clockThatCannotStartEndsTheProgram_data();
     void clockThatCannotStartEndsTheProgram();
     void clockMenuEntries();
     void constructionAndLoadingWriteNothing();
@@ -118,9 +121,11 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    // The clock's companion and skins live in the program folder, not beside this test.
+    // The clock's companion lives in the program folder, not beside this test;
+    // the program works in its own folder.
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
-    ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
+    QDir::setCurrent(TestSupport::binDir());
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
 }
 
 void TestMainWindow::cleanup()
@@ -165,9 +170,39 @@ void TestMainWindow::exitEndsTheLoopWithZero()
     QVERIFY(window.isExiting());
 }
 
+void TestMainWindow::addonsOrderIsSaved()
+{
+    QVERIFY(ZcDataFolder::create());
+    TestWindow window;
+    window.saveSettings();
+
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.load(ZcDataFolder::settingsFile(), true));
+    reader.beginGroup(QStringLiteral("Addons"));
+    QCOMPARE(reader.value(QStringLiteral("AddonsOrder"), QStringLiteral("missing")).toString(),
+             ZcAddonManager::instance()->orderString());
+}
+
+void TestMainWindow::clockThatCannotStartEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("skinsWithoutDefault");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("no companion") << false << QString();
+    QTest::newRow("no skin") << true
+                             << QStringLiteral("\n\nThe skin \"Default\" was not found in \"%1\" or cannot be read.");
+}
+
 void TestMainWindow::clockThatCannotStartEndsTheProgram()
 {
-    ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
+    QFETCH(bool, skinsWithoutDefault);
+    QFETCH(QString, detail);
+    QTemporaryDir emptySkins;
+    if (skinsWithoutDefault) {
+        ZcSkinManager::instance()->setRootFolder(emptySkins.path());
+        detail = detail.arg(emptySkins.path());
+    } else {
+        ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
+    }
     QString title;
     QString text;
     QTimer closer;
@@ -187,8 +222,9 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
         QCOMPARE(QCoreApplication::exec(), 0);
     }
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
     QCOMPARE(title, QStringLiteral("Error"));
-    QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet."));
+    QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet.") + detail);
 }
 
 void TestMainWindow::clockMenuEntries()
@@ -535,22 +571,20 @@ void TestMainWindow::firstRunLanguageFromRegistry()
 {
     QFETCH(QVariant, language);
     QFETCH(QString, shown);
-    const QString translation = TestSupport::binDir() + "/Languages/quillet_fr.qm";
-    if (!QFile::exists(translation))
-        QSKIP("no French translation in the program folder");
-    QDir().mkpath(QStringLiteral("Languages"));
-    QFile::remove(QStringLiteral("Languages/quillet_fr.qm"));
-    QVERIFY(QFile::copy(translation, QStringLiteral("Languages/quillet_fr.qm")));
+    QVERIFY(QFile::exists(QStringLiteral("Languages/quillet_fr.qm")));
     if (language.isValid())
         QVERIFY(Registry::setValue(Registry::CurrentUser, BuiltinNames::registryKey(), "language", language));
     else
         QVERIFY(Registry::removeValue(Registry::CurrentUser, BuiltinNames::registryKey(), "language"));
 
     TestWindow window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(window.form()->languageComboBox->currentText(), shown);
     QCOMPARE(window.form()->actionExit->text() == QStringLiteral("Exit"), shown == QStringLiteral("English"));
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
     window.form()->languageComboBox->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(window.form()->actionExit->text(), QStringLiteral("Exit"));
 }
 
 QTEST_MAIN(TestMainWindow)

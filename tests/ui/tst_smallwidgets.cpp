@@ -1,0 +1,290 @@
+#include "formhelpers.h"
+#include "mousehook.h"
+#include "testsupport.h"
+#include "zcactiongroup.h"
+#include "zcbusywidget.h"
+#include "zcbuttongroup.h"
+#include "zcfaderwidget.h"
+#include "zcnotemptyvalidator.h"
+#include "zcsmartpopupmenu.h"
+#include "zcwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimeLine>
+#include <QtTest>
+
+class TestSmallWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::initResources(); }
+    void validatorMarksBlankFields_data();
+    void validatorMarksBlankFields();
+    void formAcceptable();
+    void checkedByValue();
+    void widgetRetranslates();
+    void faderFadesAndDeletesItself();
+    void busyWidgetSpins();
+    void popupMenuClosing_data();
+    void popupMenuClosing();
+    void popupMenuHookFollowsVisibility();
+    void layoutHelpers();
+};
+
+void TestSmallWidgets::validatorMarksBlankFields_data()
+{
+    QTest::addColumn<bool>("combo");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("state");
+    QTest::newRow("edit, spaces") << false << "   " << int(QValidator::Intermediate);
+    QTest::newRow("edit, empty") << false << "" << int(QValidator::Intermediate);
+    QTest::newRow("edit, letter") << false << "  a " << int(QValidator::Acceptable);
+    QTest::newRow("combo, spaces") << true << " \t" << int(QValidator::Intermediate);
+    QTest::newRow("combo, letter") << true << " b" << int(QValidator::Acceptable);
+}
+
+void TestSmallWidgets::validatorMarksBlankFields()
+{
+    QFETCH(bool, combo);
+    QFETCH(QString, input);
+    QFETCH(int, state);
+    QWidget* field = combo ? static_cast<QWidget*>(new QComboBox) : new QLineEdit;
+    QScopedPointer<QWidget> owner(field);
+    field->setStyleSheet("QWidget { color: blue; }");
+    ZcNotEmptyValidator validator(field);
+    int pos = 1;
+    QCOMPARE(int(validator.validate(input, pos)), state);
+    QCOMPARE(pos, 1);
+    const QString kind = combo ? "QComboBox" : "QLineEdit";
+    if (state == QValidator::Acceptable) {
+        QCOMPARE(field->styleSheet(), QString());
+    } else {
+        QCOMPARE(field->styleSheet(),
+                 kind + " { background: #FFCCCC; background-image: url(:/Images/ErrorIcon_16.png); "
+                        "background-position: right; background-repeat: no-repeat; }");
+        QVERIFY(QFile::exists(":/Images/ErrorIcon_16.png"));
+    }
+}
+
+void TestSmallWidgets::formAcceptable()
+{
+    QWidget form;
+    auto* name = new QLineEdit(&form);
+    name->setValidator(new ZcNotEmptyValidator(name));
+    auto* inner = new QWidget(&form);
+    auto* disabledEmpty = new QLineEdit(inner);
+    disabledEmpty->setValidator(new ZcNotEmptyValidator(disabledEmpty));
+    disabledEmpty->setEnabled(false);
+    auto* combo = new QComboBox(inner);
+    combo->setEditable(true);
+    combo->setValidator(new ZcNotEmptyValidator(combo));
+    auto* later = new QLineEdit(&form);
+    later->setValidator(new ZcNotEmptyValidator(later));
+
+    name->setText("Alarm");
+    name->setCursorPosition(3);
+    combo->setEditText("x");
+    later->setText("y");
+    QVERIFY(isFormAcceptable(&form));
+    QCOMPARE(name->cursorPosition(), 0);
+    QVERIFY(disabledEmpty->styleSheet().isEmpty());
+
+    // The walk stops at the first blank field: the later one stays unmarked.
+    combo->setEditText(" ");
+    // Editing a field validates it: start the pass with the later one clean.
+    later->clear();
+    later->setStyleSheet(QString());
+    QVERIFY(!isFormAcceptable(&form));
+    QVERIFY(combo->styleSheet().contains("#FFCCCC"));
+    QVERIFY(later->styleSheet().isEmpty());
+    QVERIFY(disabledEmpty->styleSheet().isEmpty());
+}
+
+void TestSmallWidgets::checkedByValue()
+{
+    ZcActionGroup group(nullptr);
+    group.setExclusive(false);
+    QList<QAction*> actions;
+    for (int data : {1, 2, 2}) {
+        QAction* action = group.addAction(QString::number(data));
+        action->setCheckable(true);
+        action->setData(data);
+        actions << action;
+    }
+    group.setCheckedByData(2, true);
+    QVERIFY(!actions[0]->isChecked());
+    QVERIFY(actions[1]->isChecked());
+    QVERIFY(!actions[2]->isChecked());
+    group.setCheckedByData(7, true);
+    group.setCheckedByData(2, false);
+    QVERIFY(!actions[1]->isChecked());
+
+    QWidget holder;
+    ZcButtonGroup buttons(nullptr);
+    QList<QPushButton*> list;
+    for (int id : {5, 6, 7}) {
+        auto* button = new QPushButton(&holder);
+        button->setCheckable(true);
+        buttons.addButton(button, id);
+        list << button;
+    }
+    buttons.setCheckedById(6);
+    QVERIFY(list[1]->isChecked());
+    buttons.setCheckedById(99);
+    QVERIFY(list[1]->isChecked());
+}
+
+void TestSmallWidgets::widgetRetranslates()
+{
+    ZcWidget widget;
+    QSignalSpy spy(&widget, &ZcWidget::retranslateUi);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&widget, &change);
+    QCOMPARE(spy.count(), 1);
+    QEvent other(QEvent::FontChange);
+    QApplication::sendEvent(&widget, &other);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestSmallWidgets::faderFadesAndDeletesItself()
+{
+    QWidget page;
+    page.resize(120, 80);
+    page.show();
+    QPointer<ZcFaderWidget> fader = new ZcFaderWidget(&page);
+    QCOMPARE(fader->size(), page.size());
+    QCOMPARE(fader->fadeBrush().color(), page.palette().color(QPalette::Window));
+    QCOMPARE(fader->fadeDuration(), 333);
+    QCOMPARE(fader->timeLine()->currentFrame(), 1000);
+    fader->setFadeDuration(60);
+    fader->start();
+    QVERIFY(fader->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(fader.isNull(), 3000);
+}
+
+void TestSmallWidgets::busyWidgetSpins()
+{
+    QWidget list;
+    list.resize(200, 160);
+    list.show();
+    QPointer<ZcBusyWidget> busy = new ZcBusyWidget(&list);
+    QCOMPARE(busy->size(), list.size());
+    // Dot 0 to the right of the centre, dot 3 below it.
+    QCOMPARE(busy->dotRect(0), QRect(120, 70, 10, 10));
+    QCOMPARE(busy->dotRect(3), QRect(90, 100, 10, 10));
+    busy->show();
+    QTRY_VERIFY_WITH_TIMEOUT(busy->step() >= 2, 2000);
+    busy->close();
+    QTRY_VERIFY(busy.isNull());
+}
+
+void TestSmallWidgets::popupMenuClosing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<unsigned>("message");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("right press outside") << "outside" << unsigned(MouseHook::WM_RBUTTONDOWN) << true;
+    QTest::newRow("left press outside") << "outside" << unsigned(MouseHook::WM_LBUTTONDOWN) << true;
+    QTest::newRow("move outside") << "outside" << unsigned(MouseHook::WM_MOUSEMOVE) << false;
+    QTest::newRow("release outside") << "outside" << unsigned(MouseHook::WM_LBUTTONUP) << false;
+    QTest::newRow("press on menu") << "menu" << unsigned(MouseHook::WM_LBUTTONDOWN) << false;
+    QTest::newRow("press on submenu") << "sub" << unsigned(MouseHook::WM_RBUTTONDOWN) << false;
+    QTest::newRow("press on second level") << "subsub" << unsigned(MouseHook::WM_LBUTTONDOWN) << false;
+    QTest::newRow("press on third level") << "third" << unsigned(MouseHook::WM_LBUTTONDOWN) << true;
+}
+
+void TestSmallWidgets::popupMenuClosing()
+{
+    QFETCH(QString, where);
+    QFETCH(unsigned, message);
+    QFETCH(bool, closes);
+    ZcSmartPopupMenu menu;
+    menu.addAction("Exit");
+    QMenu* sub = menu.addMenu("Skins");
+    sub->addAction("Default");
+    QMenu* subsub = sub->addMenu("Folder");
+    subsub->addAction("Blue");
+    QMenu* third = subsub->addMenu("Deeper");
+    third->addAction("Green");
+
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    sub->popup(QPoint(400, 100));
+    subsub->popup(QPoint(600, 100));
+    third->popup(QPoint(800, 100));
+    QVERIFY(sub->isVisible() && subsub->isVisible() && third->isVisible());
+    QVERIFY(menu.hasMouseHook());
+
+    QPoint point(50, 700);
+    if (where == "menu")
+        point = menu.geometry().center();
+    else if (where == "sub")
+        point = sub->geometry().center();
+    else if (where == "subsub")
+        point = subsub->geometry().center();
+    else if (where == "third")
+        point = third->geometry().center();
+    MouseHook::inject(message, point);
+    QCOMPARE(!menu.isVisible(), closes);
+    QCOMPARE(menu.hasMouseHook(), !closes);
+    menu.hide();
+}
+
+void TestSmallWidgets::popupMenuHookFollowsVisibility()
+{
+    const int before = MouseHook::installedCount();
+    {
+        ZcSmartPopupMenu menu("Clock");
+        menu.addAction("Exit");
+        QVERIFY(!menu.hasMouseHook());
+        menu.popup(QPoint(10, 10));
+        QCOMPARE(ZcSmartPopupMenu::hookedMenu(), &menu);
+        QCOMPARE(MouseHook::installedCount(), before + 1);
+        menu.hide();
+        QCOMPARE(MouseHook::installedCount(), before);
+        QCOMPARE(ZcSmartPopupMenu::hookedMenu(), nullptr);
+        menu.popup(QPoint(10, 10));
+        QCOMPARE(MouseHook::installedCount(), before + 1);
+    }
+    // Destroyed while shown: no hook and no menu left behind.
+    QCOMPARE(MouseHook::installedCount(), before);
+    QCOMPARE(ZcSmartPopupMenu::hookedMenu(), nullptr);
+    MouseHook::inject(MouseHook::WM_LBUTTONDOWN, QPoint(1, 1));
+}
+
+void TestSmallWidgets::layoutHelpers()
+{
+    QWidget form;
+    auto* outer = new QHBoxLayout(&form);
+    QPointer<QLabel> label = new QLabel("a");
+    outer->addWidget(label);
+    auto* inner = new QHBoxLayout;
+    auto* nested = new QLabel("b");
+    inner->addWidget(nested);
+    outer->addLayout(inner);
+    form.show();
+    clearLayout(outer);
+    QCOMPARE(outer->count(), 0);
+    QVERIFY(label->isHidden());
+    QVERIFY(nested->isHidden());
+    QCOMPARE(label->parent(), &form);
+
+    QPointer<QObject> child = new QObject(&form);
+    QPointer<QObject> grandChild = new QObject(child);
+    deleteChildrenLater(&form);
+    QVERIFY(child);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!child);
+    QVERIFY(!grandChild);
+    QVERIFY(!label);
+}
+
+QTEST_MAIN(TestSmallWidgets)
+#include "tst_smallwidgets.moc"

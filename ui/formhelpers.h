@@ -1,0 +1,23 @@
+#ifndef FORMHELPERS_H
+#define FORMHELPERS_H
+
+#include <QIcon>
+#include <QString>
+
+class QLayout;
+class QObject;
+
+// Validates every enabled line edit and combo box with a validator under root,
+// depth first; false at the first one that is not Acceptable.
+bool isFormAcceptable(QObject* root);
+
+// One icon from two sizes of one picture.
+QIcon iconFromFiles(const QString& file1, const QString& file2);
+
+// Empties the layout: nested layouts are cleared, widgets hidden (not deleted).
+void clearLayout(QLayout* layout);
+
+// Schedules the deletion of every child and grandchild of object.
+void deleteChildrenLater(QObject* object);
+
+#endif

@@ -1,0 +1,35 @@
+#include "zcnotemptyvalidator.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+const char kErrorTail[] = "background-position: right; background-repeat: no-repeat; }";
+}
+
+ZcNotEmptyValidator::ZcNotEmptyValidator(QObject* parent) : QValidator(parent)
+{
+}
+
+QValidator::State ZcNotEmptyValidator::validate(QString& input, int&) const
+{
+    auto* edit = qobject_cast<QLineEdit*>(parent());
+    auto* combo = qobject_cast<QComboBox*>(parent());
+    if (edit)
+        edit->setStyleSheet(QString());
+    else if (combo)
+        combo->setStyleSheet(QString());
+
+    if (!input.trimmed().isEmpty())
+        return Acceptable;
+    if (edit) {
+        edit->setStyleSheet(QLatin1String("QLineEdit { background: #FFCCCC; background-image: "
+                                          "url(:/Images/ErrorIcon_16.png); ") +
+                            QLatin1String(kErrorTail));
+    } else if (combo) {
+        combo->setStyleSheet(QLatin1String("QComboBox { background: #FFCCCC; background-image: "
+                                           "url(:/Images/ErrorIcon_16.png); ") +
+                             QLatin1String(kErrorTail));
+    }
+    return Intermediate;
+}
