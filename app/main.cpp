@@ -29,6 +29,7 @@
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(settingsimages);
 
     ZcSingleApplication app(argc, argv);
     // Resource folders (Skins, Fonts, Languages ...) are opened by relative
@@ -80,8 +81,12 @@ int main(int argc, char** argv)
         app.setActivationWindow(&window, true);
 
         // Start-up measurement: leave as soon as the event loop runs.
-        if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED"))
+        // With "settings" the settings window is shown first.
+        if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
+            if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings"))
+                window.on_actionClock_triggered();
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
 
         result = app.exec();
     }

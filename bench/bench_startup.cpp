@@ -1,6 +1,9 @@
 // Start-up time of QuilletApp: from process start until its event loop runs
 // (the program leaves at once when QUILLET_QUIT_WHEN_STARTED is set), in a
 // scratch HOME. Prints the median of several runs.
+// Usage: bench_startup [bin folder] [runs] [window]
+// With "window" the settings window is shown before the program leaves: the
+// time from process start to the window shown.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,7 +26,8 @@ int main(int argc, char** argv)
     env.insert("HOME", home.path());
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    const bool window = argc > 3 && QString(argv[3]) == QLatin1String("window");
+    env.insert("QUILLET_QUIT_WHEN_STARTED", window ? "settings" : "1");
     if (!env.contains("DISPLAY"))
         env.insert("QT_QPA_PLATFORM", "offscreen");
 
@@ -43,7 +47,7 @@ int main(int argc, char** argv)
         times << t.nsecsElapsed() / 1e6;
     }
     std::sort(times.begin(), times.end());
-    QTextStream(stdout) << "start-up to event loop (and exit), median of " << runs << " runs: "
+    QTextStream(stdout) << (window ? "start-up to the settings window shown (and exit), median of " : "start-up to event loop (and exit), median of ") << runs << " runs: "
                         << QString::number(times.at(times.size() / 2), 'f', 1) << " ms (range "
                         << QString::number(times.first(), 'f', 1) << " .. " << QString::number(times.last(), 'f', 1)
                         << " ms)\n";

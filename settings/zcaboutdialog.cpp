@@ -1,5 +1,6 @@
 #include "zcaboutdialog.h"
 
+#include "dialogbuttonbar.h"
 #include "zcdatafolder.h"
 
 #include <QCoreApplication>
@@ -35,14 +36,7 @@ void ZcAboutDialog::Form::setupUi(QDialog* dialog)
     widget = new QWidget(dialog);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(QRect(0, 327, 300, 43));
-    QPalette palette = widget->palette();
-    const QBrush white(QColor(255, 255, 255, 255));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setBrush(group, QPalette::Base, white);
-        palette.setBrush(group, QPalette::Window, white);
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    makeWhiteButtonBar(widget);
 
     horizontalLayout = new QHBoxLayout(widget);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));

@@ -1,5 +1,6 @@
 #include "zccustomizecolorsdialog.h"
 
+#include "dialogbuttonbar.h"
 #include "formhelpers.h"
 #include "zccolorlabel.h"
 
@@ -148,14 +149,7 @@ void ZcCustomizeColorsDialog::Form::setupUi(QDialog* dialog)
 
     widget = new QWidget(dialog);
     widget->setObjectName(QStringLiteral("widget"));
-    QPalette palette = widget->palette();
-    const QBrush white(QColor(255, 255, 255, 255));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setBrush(group, QPalette::Base, white);
-        palette.setBrush(group, QPalette::Window, white);
-    }
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    makeWhiteButtonBar(widget);
     horizontalLayout = new QHBoxLayout(widget);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(6);

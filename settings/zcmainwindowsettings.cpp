@@ -234,6 +234,7 @@ void ZcMainWindow::saveSettings()
 
 void ZcMainWindow::loadSettings()
 {
+    settingsLoading = true;
     ZcXmlSerializer document(QString::fromLatin1(kRootName));
     if (!document.load(ZcDataFolder::settingsFile(), true)) {
         applyFirstRun();
