@@ -26,6 +26,8 @@
 #include <QtCrypto>
 #include <QDjango.h>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(images);
@@ -81,10 +83,16 @@ int main(int argc, char** argv)
         app.setActivationWindow(&window, true);
 
         // Start-up measurement: leave as soon as the event loop runs.
-        // With "settings" the settings window is shown first.
+        // With "settings" the settings window is shown first and its first
+        // frame announced on the error channel.
         if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
-            if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings"))
+            if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings")) {
                 window.on_actionClock_triggered();
+                QTimer::singleShot(0, &app, [] {
+                    std::fputs("settings window shown\n", stderr);
+                    std::fflush(stderr);
+                });
+            }
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         }
 
