@@ -113,9 +113,10 @@ void ZcMainWindow::init()
                                        ui->actionTimezoneMoveDown}));
     // The alarms page is inserted at position 0 of alarmsTab's layout.
     static_cast<QBoxLayout*>(ui->addonsTab->layout())
-        ->insertWidget(0, pageToolBar({ui->actionAddonActivateCurrent, ui->actionAddonDeactivateCurrent, nullptr,
-                                       ui->actionAddonSettings, nullptr, ui->actionAddonMoveUp,
-                                       ui->actionAddonMoveDown}));
+        ->insertWidget(0,
+                       pageToolBar({ui->actionAddonActivateCurrent, ui->actionAddonDeactivateCurrent, nullptr,
+                                    ui->actionAddonSettings, nullptr, ui->actionAddonMoveUp, ui->actionAddonMoveDown}),
+                       0, Qt::AlignTop);
     // The add-ons list goes below it (position 1); the notes and to-dos pages
     // at position 0 of notesTab's and todosTab's layouts.
 

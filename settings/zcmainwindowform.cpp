@@ -139,6 +139,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name)
 QFrame* placeholderFrame(QWidget* parent, const char* name)
 {
     QFrame* frame = named(new QFrame(parent), name);
+    frame->setFrameShape(QFrame::StyledPanel);
     QVBoxLayout* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -250,6 +251,7 @@ void ZcMainWindow::setupClockPage()
     trayShowDayOfWeekCheckBox = checkBox(trayGeneralGroupBox, "trayShowDayOfWeekCheckBox");
     trayDateFormatComboBox = named(new QComboBox(trayGeneralGroupBox), "trayDateFormatComboBox");
     trayDateFormatComboBox->setMinimumWidth(120);
+    trayDateFormatComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     trayShowLeadingZeroCheckBox = checkBox(trayGeneralGroupBox, "trayShowLeadingZeroCheckBox");
     trayShowUpTimeCheckBox = checkBox(trayGeneralGroupBox, "trayShowUpTimeCheckBox");
     general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/SecondsIcon_28.png", trayShowSecondsCheckBox), 0, 0);
@@ -276,6 +278,7 @@ void ZcMainWindow::setupClockPage()
     trayAnimationEffectLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     trayAnimationEffectComboBox = named(new QComboBox(trayAdvancedGroupBox), "trayAnimationEffectComboBox");
     trayAnimationEffectComboBox->setMinimumWidth(120);
+    trayAnimationEffectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/BlinkingSeparatorIcon_28.png", trayBlinkSeparatorCheckBox), 0, 0);
     advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/ShadowIcon_28.png", trayDropShadowCheckBox), 0, 1);
     advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/ReflactionIcon_28.png", trayShowReflectionCheckBox), 1, 1);

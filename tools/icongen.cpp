@@ -76,10 +76,13 @@ void drawGlyph(QPainter& p, ZeGlyph glyph)
         p.drawEllipse(QPointF(50, 50), 18, 18);
         break;
     case SyncGlyph:
-        p.drawArc(QRectF(24, 24, 52, 52), 30 * 16, 150 * 16);
-        p.drawArc(QRectF(24, 24, 52, 52), 210 * 16, 150 * 16);
-        p.drawLine(QPointF(72, 34), QPointF(76, 46));
-        p.drawLine(QPointF(28, 66), QPointF(24, 54));
+        // Two arcs chasing each other, each with an arrow head.
+        p.drawArc(QRectF(26, 26, 48, 48), 20 * 16, 140 * 16);
+        p.drawArc(QRectF(26, 26, 48, 48), 200 * 16, 140 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(62, 50), QPointF(84, 50), QPointF(73, 64)}));
+        p.drawPolygon(QPolygonF({QPointF(16, 50), QPointF(38, 50), QPointF(27, 36)}));
         break;
     case ScreenGlyph:
         p.drawRoundedRect(QRectF(22, 26, 56, 38), 4, 4);
