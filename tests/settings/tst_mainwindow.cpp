@@ -110,6 +110,7 @@ private slots:
     void damagedDocumentStartsAsFirstRun();
     void displayOptionReachesClockAndIsSaved();
     void pagesInTabOrder();
+    void skinsMenuBySubfolder();
     void colorsDialogDisablesInvalidRows();
     void aboutShowsTheBuild();
     void firstRunLanguageFromRegistry_data();
@@ -523,6 +524,38 @@ void TestMainWindow::pagesInTabOrder()
         pages.at(i).first->trigger();
         QCOMPARE(ui->mainTabWidget->currentIndex(), i);
     }
+}
+
+void TestMainWindow::skinsMenuBySubfolder()
+{
+    // Skins in the root, in A and in A/B: entries in "Skins", in "A" and in "A/B".
+    QTemporaryDir root;
+    const QString skin = TestSupport::binDir() + "/Skins/Default.skin";
+    QVERIFY(QDir(root.path()).mkpath("A/B"));
+    QVERIFY(QFile::copy(skin, root.filePath("Default.skin")));
+    QVERIFY(QFile::copy(skin, root.filePath("A/Default.skin")));
+    QVERIFY(QFile::copy(skin, root.filePath("A/B/Default.skin")));
+    ZcSkinManager::instance()->setRootFolder(root.path());
+    {
+        TestWindow window;
+        QMenu* skins = window.form()->menuSkins;
+        QStringList entries;
+        for (QAction* action : skins->actions())
+            entries << (action->menu() ? action->menu()->title() + ":" + entryTexts(action->menu()).join(",")
+                                       : action->text());
+        // In the catalogue's scan order (folders before files).
+        QCOMPARE(entries, QStringList({"A/B:Default", "A:Default", "Default"}));
+        QCOMPARE(skins->findChild<QMenu*>("menuA/B")->actions().value(0)->data().toString(), QStringLiteral("A/B"));
+
+        // Choosing an entry takes its folder and saves.
+        skins->findChild<QMenu*>("menuA")->actions().value(0)->trigger();
+        QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins") + QDir::separator() + "A");
+        ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+        QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+        document.beginGroup(QStringLiteral("Clock"));
+        QCOMPARE(document.value(QStringLiteral("Skin")).toString(), QStringLiteral("Default"));
+    }
+    ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
 }
 
 void TestMainWindow::colorsDialogDisablesInvalidRows()
