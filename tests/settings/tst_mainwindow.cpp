@@ -112,6 +112,7 @@ private slots:
     void pagesInTabOrder();
     void skinsMenuBySubfolder();
     void colorsDialogDisablesInvalidRows();
+    void customizeColorsWritesTheSkin();
     void aboutShowsTheBuild();
     void firstRunLanguageFromRegistry_data();
     void firstRunLanguageFromRegistry();
@@ -577,6 +578,61 @@ void TestMainWindow::colorsDialogDisablesInvalidRows()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton*>("cancelPushButton")->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestMainWindow::customizeColorsWritesTheSkin()
+{
+    TestWindow window;
+    ZcHourpaneSkin* skin = ZcHourpaneWidget::instance()->skinInstance()->clockSkin();
+    QVERIFY(skin);
+    const bool solid = skin->backgroundType() == 1;
+    const bool gradient = skin->backgroundType() == 2;
+    // The rows a skin may not use, put back at the end.
+    const QColor solidColor = skin->solidColor();
+    const QColor gradientStart = skin->gradientColor1();
+    const QColor gradientEnd = skin->gradientColor2();
+    const QColor frame = skin->frameColor();
+    const QColor timePrimary = skin->fontColor();
+    const QColor timezoneName = skin->timezoneNameColor();
+
+    // Cancel changes nothing and writes nothing.
+    QTimer::singleShot(0, &window, [] {
+        if (auto* dialog = qobject_cast<ZcCustomizeColorsDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window.form()->customizeColorsPushButton->click();
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+
+    // OK writes all twelve rows back (a disabled row its invalid colour) and saves.
+    QList<bool> enabled;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<ZcCustomizeColorsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (int row = 0; row < ZcCustomizeColorsDialog::RowCount; ++row)
+            enabled << dialog->swatch(ZcCustomizeColorsDialog::ZeColorRow(row))->isEnabled();
+        dialog->setTimezoneNameColor(QColor(1, 2, 3));
+        dialog->accept();
+    });
+    window.form()->customizeColorsPushButton->click();
+    QCOMPARE(enabled.size(), int(ZcCustomizeColorsDialog::RowCount));
+    QCOMPARE(enabled.at(ZcCustomizeColorsDialog::SolidBackgroundRow), solid);
+    QCOMPARE(enabled.at(ZcCustomizeColorsDialog::GradientBackgroundStartRow), gradient);
+    QCOMPARE(enabled.at(ZcCustomizeColorsDialog::FrameRow), skin->frameType() != 0);
+    QVERIFY(enabled.at(ZcCustomizeColorsDialog::TimezoneNameRow));
+    QCOMPARE(skin->timezoneNameColor(), QColor(1, 2, 3));
+    QCOMPARE(skin->solidColor().isValid(), solid);
+    QCOMPARE(skin->gradientColor1().isValid(), gradient);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+    document.beginGroup(QStringLiteral("Clock"));
+    QCOMPARE(document.value(QStringLiteral("TimezoneNameColor")).value<QColor>(), QColor(1, 2, 3));
+    skin->setSolidColor(solidColor);
+    skin->setGradientColor1(gradientStart);
+    skin->setGradientColor2(gradientEnd);
+    skin->setFrameColor(frame);
+    skin->setFontColor(timePrimary);
+    skin->setTimezoneNameColor(timezoneName);
 }
 
 void TestMainWindow::aboutShowsTheBuild()
