@@ -3,6 +3,8 @@
 #include "testsupport.h"
 #include "zcaboutdialog.h"
 #include "zcaddonmanager.h"
+#include "zcalarminstance.h"
+#include "zcalarmmanager.h"
 #include "zccolorlabel.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcdatafolder.h"
@@ -14,6 +16,7 @@
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
 #include "zcskinmanager.h"
+#include "zctimesource.h"
 #include "zcxmlserializer.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,6 +69,18 @@ void writeDocument(const std::function<void(ZcXmlSerializer&)>& fill)
     ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
     fill(document);
     QVERIFY(document.save(ZcDataFolder::settingsFile(), true));
+}
+
+// True when the alarm manager sets quick reminders (the alarm engine).
+template <class Manager>
+auto setsQuickReminders(Manager* manager) -> decltype(manager->remindMe(QDateTime(), 0, QString(), QString()), true)
+{
+    return true;
+}
+
+bool setsQuickReminders(...)
+{
+    return false;
 }
 
 QString storedDocument()
@@ -114,6 +130,7 @@ private slots:
     void colorsDialogDisablesInvalidRows();
     void customizeColorsWritesTheSkin();
     void aboutShowsTheBuild();
+    void remindMeInAnHour();
     void firstRunLanguageFromRegistry_data();
     void firstRunLanguageFromRegistry();
 
@@ -645,6 +662,29 @@ void TestMainWindow::aboutShowsTheBuild()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&dialog, &change);
     QCOMPARE(dialog.buildText(), QStringLiteral("Build: 2180"));
+}
+
+void TestMainWindow::remindMeInAnHour()
+{
+    if (!setsQuickReminders(ZcAlarmManager::instance()))
+        QSKIP("the alarm manager sets no quick reminders yet");
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.sqlite")));
+    ZcAlarmManager::instance()->loadAlarms();
+    const QDateTime start(QDate(2026, 3, 5), QTime(10, 0));
+    ZcTimeSource::setFixed(start);
+    TestWindow window;
+    QList<const ZcAlarmInstance*> changed;
+    connect(ZcAlarmManager::instance(), &ZcAlarmManager::alarmsMapChanged, this,
+            [&](const ZcAlarmInstance* instance) { changed << instance; });
+    QMenu* remindMe = window.clockMenu()->actions().at(15)->menu();
+    remindMe->actions().at(5)->trigger();
+    ZcTimeSource::reset();
+    QVERIFY(!changed.isEmpty());
+    const ZcAlarmInstance* reminder = changed.last();
+    QCOMPARE(reminder->b_type(), 9);
+    QVERIFY2(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(reminder->a_name()).hasMatch(),
+             qPrintable(reminder->a_name()));
+    QCOMPARE(reminder->nextAlarm(start), start.addSecs(3600));
 }
 
 void TestMainWindow::firstRunLanguageFromRegistry_data()
