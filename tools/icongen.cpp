@@ -371,21 +371,23 @@ int main(int argc, char** argv)
         {"RandomIcon", purple, ScatterGlyph},
     };
 
-    int written = 0;
+    // Pictures that other parts of the program draw or ship under the same name.
+    const QStringList providedElsewhere = {QStringLiteral("AlarmIcon_16.png"), QStringLiteral("SettingsIcon_16.png"), QStringLiteral("TimezoneIcon_16.png"), QStringLiteral("AddIcon_48.png"), QStringLiteral("DateIcon_28.png"), QStringLiteral("TodosIcon_48.png")};
     for (const auto& entry : icons) {
         for (int size : {16, 28, 48}) {
-            const QString path = out.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(entry.name)).arg(size));
+            const QString name = QStringLiteral("%1_%2.png").arg(QLatin1String(entry.name)).arg(size);
+            if (providedElsewhere.contains(name))
+                continue;
+            const QString path = out.filePath(name);
             if (!icon(size, entry.color, entry.glyph).convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
                 err << "cannot write " << path << "\n";
                 return 1;
             }
-            ++written;
         }
     }
     if (!aboutPicture().convertToFormat(QImage::Format_ARGB32).save(out.filePath(QStringLiteral("About.png")), "PNG")) {
         err << "cannot write About.png\n";
         return 1;
     }
-    Q_UNUSED(written)
     return 0;
 }
