@@ -5,11 +5,17 @@
 #include "zcaboutdialog.h"
 #include "zcactiongroup.h"
 #include "zcaddonmanager.h"
+#include "zcaddonstreemodel.h"
+#include "zcaddonstreeview.h"
+#include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
+#include "zcnoteswidget.h"
+#include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
+#include "zctodoswidget.h"
 #include "zihourpaneaddon.h"
 
 #include <QAction>
@@ -62,10 +68,15 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       ticTacVolumeOutput(new Phonon::AudioOutput(Phonon::MusicCategory)),
       cuckooOutput(new Phonon::AudioOutput(Phonon::MusicCategory))
 {
+    // The calendar popup, the add-ons list and the pages of the other parts
+    // come first; the form's pages take them in init.
+    // The alarms page is created here, before the add-ons list.
+    calendarWidget = new ZcCalendarWidget();
+    trayAddonsTreeView = new ZcAddonsTreeView();
+    notesWidget = new ZcNotesWidget();
+    todosWidget = new ZcTodosWidget();
     ui->setupUi(this);
-    currentSkinName = QStringLiteral("Default");
-    currentSkinPath = QStringLiteral("Skins");
-    clockWidget->setSkin(currentSkinName);
+    clockWidget->setSkin(QStringLiteral("Default"));
     createTrayMenu();
     init();
     loadSettings();
@@ -89,6 +100,19 @@ ZcMainWindow::~ZcMainWindow()
     delete ticTacVolumeOutput;
     if (clockWidget->contextMenu() == trayMenu)
         clockWidget->setContextMenu(nullptr);
+    if (clockWidget->popup() == calendarWidget)
+        clockWidget->setPopup(nullptr);
+    delete calendarWidget;
+}
+
+QString ZcMainWindow::currentSkin() const
+{
+    return ui->traySkinsWidget->currentSkin();
+}
+
+QString ZcMainWindow::currentSkinFolder() const
+{
+    return ui->traySkinsWidget->currentSkinDirectory();
 }
 
 QMenu* ZcMainWindow::clockMenu() const
@@ -117,8 +141,23 @@ void ZcMainWindow::init()
                        pageToolBar({ui->actionAddonActivateCurrent, ui->actionAddonDeactivateCurrent, nullptr,
                                     ui->actionAddonSettings, nullptr, ui->actionAddonMoveUp, ui->actionAddonMoveDown}),
                        0, Qt::AlignTop);
-    // The add-ons list goes below it (position 1); the notes and to-dos pages
-    // at position 0 of notesTab's and todosTab's layouts.
+    trayAddonsTreeView->setRootIsDecorated(false);
+    trayAddonsTreeView->setIndentation(0);
+    trayAddonsTreeView->setAllColumnsShowFocus(true);
+    trayAddonsTreeView->setExpandsOnDoubleClick(false);
+    trayAddonsTreeView->setAlternatingRowColors(true);
+    // Its addonAcivated and addonDeactivated reach the add-ons page's slots here.
+    static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
+    connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
+    connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
+
+    // The time zones' model comes with the time-zones page.
+    addonsTreeModel = new ZcAddonsTreeModel();
+    trayAddonsTreeView->setModel(addonsTreeModel);
+    trayAddonsTreeView->setColumnWidth(0, 50);
+    trayAddonsTreeView->setIconSize(QSize(16, 16));
 
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
@@ -129,14 +168,30 @@ void ZcMainWindow::init()
                  ui->cuckooComboBox, &cuckooIndexByName);
     fillFileList(QStringLiteral("Backgrounds"), {QStringLiteral("*.jpg"), QStringLiteral("*.png")},
                  ui->backgroundImageComboBox, &backgroundIndexByName);
+    ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
+    ui->traySkinsWidget->setDirectory(QStringLiteral("Skins"), false);
     buildSkinsMenu();
     connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
 
     ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
     ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
 
+    ui->screensaverSkinListWidget->setRootDirectory(QStringLiteral("Skins"));
+    ui->screensaverSkinListWidget->setDirectory(QStringLiteral("Skins"), false);
+    ui->screensaverSkinListWidget->setCurrentSkin(QStringLiteral("Default"));
+    ui->screensaverSkinListWidget->setSingleClickActivation(true);
+
     showClockOptions();
     setCalendarAddonDefaults();
+
+    clockWidget->setPopup(calendarWidget);
+    connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, notesWidget,
+            [this] { notesWidget->on_actionAddNote_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
+            [this] { notesWidget->on_actionAddDiaryEntry_triggered(); });
+    // addTimezoneRequied goes to the time-zones page's add slot, addAlarmRequied
+    // and addBirthdayRequied to the alarms page.
 
     mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
     setWindowIcon(mainIcon);

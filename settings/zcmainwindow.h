@@ -12,6 +12,11 @@ class QComboBox;
 class QMenu;
 class QTranslator;
 class ZcActionGroup;
+class ZcAddonsTreeModel;
+class ZcAddonsTreeView;
+class ZcCalendarWidget;
+class ZcNotesWidget;
+class ZcTodosWidget;
 class ZcHourpaneSkinInstance;
 class ZcHourpaneWidget;
 class ZcSmartPopupMenu;
@@ -68,10 +73,10 @@ public:
     bool isSettingsLoading() const { return settingsLoading; }
     const ZsAlarmsOptions& alarmsOptions() const { return alarmsPageOptions; }
     void setAlarmsOptions(const ZsAlarmsOptions& options) { alarmsPageOptions = options; }
-    // The current skin and the folder it was chosen in (the skin browser's
-    // current skin and folder once the browser is on the Clock page).
-    const QString& currentSkin() const { return currentSkinName; }
-    const QString& currentSkinFolder() const { return currentSkinPath; }
+    // The skin list's current skin and the folder it was chosen in.
+    QString currentSkin() const;
+    QString currentSkinFolder() const;
+    ZcCalendarWidget* calendar() const { return calendarWidget; }
 
 public slots:
     void saveSettings();
@@ -168,6 +173,7 @@ private:
     ZcSmartPopupMenu* trayMenu = nullptr;
     ZcActionGroup* languageActionGroup;
     ZcActionGroup* skinsActionGroup;
+    ZcCalendarWidget* calendarWidget = nullptr;
     QMap<QString, int> ticTacIndexByName;
     QMap<QString, int> cuckooIndexByName;
     QMap<QString, QAction*> skinActions;
@@ -186,11 +192,13 @@ private:
     QAction* addTimezoneAction = nullptr;
     QMenu* remindMeMenu = nullptr;
     QList<QAction*> remindMeActions;
+    ZcAddonsTreeView* trayAddonsTreeView = nullptr;
+    ZcAddonsTreeModel* addonsTreeModel = nullptr;
     QMap<QString, int> backgroundIndexByName;
     QMenu* moreSettingsMenu = nullptr;
     ZsAlarmsOptions alarmsPageOptions;
-    QString currentSkinName;
-    QString currentSkinPath;
+    ZcNotesWidget* notesWidget = nullptr;
+    ZcTodosWidget* todosWidget = nullptr;
 };
 
 #endif

@@ -156,7 +156,6 @@ void ZcMainWindow::on_traySkinsWidget_currentSkinChanged(const QString& name)
 {
     if (QAction* action = skinActions.value(name))
         action->setChecked(true);
-    currentSkinName = name;
     clockWidget->setSkin(name);
     // The calendar's add-on slots are made anew with the new skin's fonts here.
     if (!settingsLoading)

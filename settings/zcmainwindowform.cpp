@@ -3,6 +3,7 @@
 #include "zccolorlabel.h"
 #include "zcfancytabwidget.h"
 #include "zcgroupbox.h"
+#include "zcskinselectionwidget.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -139,7 +140,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name)
 QFrame* placeholderFrame(QWidget* parent, const char* name)
 {
     QFrame* frame = named(new QFrame(parent), name);
-    frame->setFrameShape(QFrame::StyledPanel);
     QVBoxLayout* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -336,7 +336,7 @@ void ZcMainWindow::setupClockPage()
     sound->addWidget(cuckooVolumeSlider, 3, 1, 1, 7);
     setTitleWeights(traySoundGroupBox);
 
-    traySkinsWidget = placeholderFrame(clockTab, "traySkinsWidget");
+    traySkinsWidget = named(new ZcSkinSelectionWidget(clockTab), "traySkinsWidget");
     traySkinsWidget->setMinimumWidth(264);
     traySkinsWidget->setMaximumWidth(264);
 
@@ -647,7 +647,7 @@ void ZcMainWindow::setupScreensaverPage()
     groupBox_6->setMaximumWidth(284);
     groupBox_6->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QGridLayout* skins = boxLayout<QGridLayout>(groupBox_6);
-    screensaverSkinListWidget = placeholderFrame(groupBox_6, "screensaverSkinListWidget");
+    screensaverSkinListWidget = named(new ZcSkinSelectionWidget(groupBox_6), "screensaverSkinListWidget");
     screensaverSkinListWidget->setMinimumWidth(264);
     screensaverSkinListWidget->setMaximumWidth(264);
     skins->addWidget(screensaverSkinListWidget, 0, 0);

@@ -24,6 +24,7 @@ class QWidget;
 class ZcColorLabel;
 class ZcFancyTabWidget;
 class ZcGroupBox;
+class ZcSkinSelectionWidget;
 
 namespace Phonon {
 class VolumeSlider;
@@ -111,9 +112,7 @@ public:
     QToolButton* previewCuckooToolButton;
     QToolButton* stopCuckooToolButton;
     Phonon::VolumeSlider* cuckooVolumeSlider;
-    // The skin browser's place (fixed width 264); the browser itself is
-    // inserted into this frame's layout at run time.
-    QFrame* traySkinsWidget;
+    ZcSkinSelectionWidget* traySkinsWidget;
 
     // Page 1: Timezones
     QWidget* timezonesTab;
@@ -204,8 +203,7 @@ public:
     QCheckBox* screensaverShowSystemUpTimeCheckBox;
     QCheckBox* screensaverShowReflectionCheckBox;
     QGroupBox* groupBox_6;
-    // The screen saver's skin browser place (fixed width 264).
-    QFrame* screensaverSkinListWidget;
+    ZcSkinSelectionWidget* screensaverSkinListWidget;
 
     QMenuBar* menuBar;
     QMenu* menuFile;

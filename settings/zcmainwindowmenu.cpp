@@ -8,6 +8,8 @@
 #include "zcalarmmanager.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
+#include "zcnoteswidget.h"
+#include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
 #include "zcsmartpopupmenu.h"
 #include "zctimesource.h"
@@ -75,10 +77,11 @@ void ZcMainWindow::createTrayMenu()
     addMenu->setIcon(QIcon(QStringLiteral(":/Images/AddIcon_16.png")));
     addTimezoneAction = addMenu->addAction(QIcon(QStringLiteral(":/Images/TimezoneIcon_16.png")), tr("Add timezone..."));
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-    // The alarms page's four add actions follow this separator, the notes
-    // page's two the next one.
+    // The alarms page's four add actions follow this separator.
     addMenu->addSeparator();
     addMenu->addSeparator();
+    addMenu->addAction(notesWidget->addNoteAction());
+    addMenu->addAction(notesWidget->addDiaryEntryAction());
 
     remindMeMenu = new QMenu(tr("Remind me in"));
     remindMeMenu->setIcon(QIcon(QStringLiteral(":/Images/ReminderIcon_16.png")));
@@ -274,12 +277,11 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
 {
     if (!action)
         return;
+    const QString name = action->text();
     const QString folder = action->data().toString();
-    currentSkinPath = QFileInfo(folder).isAbsolute() ? folder : QStringLiteral("Skins") + QDir::separator() + folder;
-    if (folder.isEmpty())
-        currentSkinPath = QStringLiteral("Skins");
-    currentSkinName = action->text();
-    clockWidget->setSkin(currentSkinName);
+    ui->traySkinsWidget->setDirectory(QStringLiteral("Skins") + QDir::separator() + folder, false);
+    ui->traySkinsWidget->setCurrentSkin(name);
+    clockWidget->setSkin(name);
     // The calendar's add-on slots are made anew with the new skin's fonts here.
     if (!settingsLoading)
         saveSettings();

@@ -14,7 +14,9 @@
 #include "zchourpaneskin.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
+#include "zcaddonstreeview.h"
 #include "zcmainwindowform.h"
+#include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
@@ -175,8 +177,8 @@ void ZcMainWindow::saveSettings()
     document.setValue(QStringLiteral("Cuckoo"), ui->cuckooComboBox->currentText());
     Phonon::AudioOutput* cuckooVolumeOutput = ui->cuckooVolumeSlider->audioOutput();
     document.setValue(QStringLiteral("CuckooVolume"), cuckooVolumeOutput ? cuckooVolumeOutput->volume() : 1.0);
-    document.setValue(QStringLiteral("SkinPath"), currentSkinPath);
-    document.setValue(QStringLiteral("Skin"), currentSkinName);
+    document.setValue(QStringLiteral("SkinPath"), ui->traySkinsWidget->currentSkinDirectory());
+    document.setValue(QStringLiteral("Skin"), ui->traySkinsWidget->currentSkin());
 
     document.beginGroup(QStringLiteral("Timezones"));
     document.setValue(QStringLiteral("TimezonesSettingsCollapsed"), ui->timezonesSettingsGroupBox->isCollapsed());
@@ -272,11 +274,11 @@ void ZcMainWindow::loadSettings()
         ui->cuckooComboBox->setCurrentIndex(cuckooIndexByName.value(read.text("Cuckoo"), 0));
     cuckooOutput->setVolume(read.real("CuckooVolume", 0.0, 0.0, 1.0));
 
-    currentSkinPath = checkedSkinFolder(read.text("SkinPath", QStringLiteral("Skins")));
+    ui->traySkinsWidget->setDirectory(checkedSkinFolder(read.text("SkinPath", QStringLiteral("Skins"))), false);
     QString skinName = read.text("Skin", QStringLiteral("Default"));
     if (!ZcSkinManager::instance()->skin(skinName, false))
         skinName = QStringLiteral("Default");
-    currentSkinName = skinName;
+    ui->traySkinsWidget->setCurrentSkin(skinName);
     if (QAction* action = skinActions.value(skinName))
         action->setChecked(true);
     clockWidget->setSkin(skinName);
@@ -313,6 +315,7 @@ void ZcMainWindow::loadSettings()
 
     document.beginGroup(QStringLiteral("Addons"));
     ZcAddonManager::instance()->restoreOrder(read.text("AddonsOrder"));
+    trayAddonsTreeView->expandAll();
 
     document.beginGroup(QStringLiteral("Application"));
     ui->launchOnStartupCheckBox->setChecked(read.boolean("LaunchOnStartup"));
