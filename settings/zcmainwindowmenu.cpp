@@ -299,6 +299,11 @@ void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
     if (translator) {
         QCoreApplication::removeTranslator(translator);
         translator = nullptr;
+    } else {
+        // The alarm kinds' texts (a slot of the alarm engine's manager).
+        QObject* alarms = ZcAlarmManager::instance();
+        if (alarms->metaObject()->indexOfSlot("retranslateUi()") >= 0)
+            QMetaObject::invokeMethod(alarms, "retranslateUi");
     }
     auto* next = qobject_cast<QTranslator*>(ui->languageComboBox->itemData(index, kTranslatorRole).value<QObject*>());
     if (next) {
