@@ -1,5 +1,7 @@
 #include "builtinnames.h"
 #include "database.h"
+#include "installalarmsui.h"
+#include "registeralarmkinds.h"
 #include "shellhelpers.h"
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
@@ -96,6 +98,8 @@ int main(int argc, char** argv)
     // The note editor, its questions and the sticky notes, before the notes
     // and gadgets are read.
     ZcOrganizerUi::install();
+    registerAlarmKinds(ZcAlarmManager::instance());
+    installAlarmsUi(ZcAlarmManager::instance());
     ZcAlarmManager::instance()->loadAlarms();
     ZcNoteManager::instance()->loadEntries();
     ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());

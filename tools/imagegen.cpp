@@ -290,6 +290,93 @@ QImage calendarArrow()
     });
 }
 
+// An alarm clock (face, two bells, hands) with an orange badge: missed alarms.
+QImage skippedAlarm(int size)
+{
+    return drawnImage(size, size, [size](QPainter& p) {
+        p.scale(size / 48.0, size / 48.0);
+        p.setPen(QPen(QColor(60, 60, 70), 2));
+        p.setBrush(QColor(200, 200, 210));
+        p.drawChord(QRectF(4, 3, 14, 14), 16 * 30, 16 * 180);
+        p.drawChord(QRectF(30, 3, 14, 14), 16 * -30, 16 * 180);
+        QRadialGradient face(QPointF(20, 20), 24);
+        face.setColorAt(0, Qt::white);
+        face.setColorAt(1, QColor(215, 225, 240));
+        p.setBrush(face);
+        p.drawEllipse(QRectF(6, 7, 36, 36));
+        p.setPen(QPen(QColor(40, 40, 50), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(24, 25), QPointF(24, 13));
+        p.drawLine(QPointF(24, 25), QPointF(32, 29));
+        p.setPen(QPen(QColor(150, 70, 0), 1));
+        p.setBrush(QColor(245, 150, 30));
+        p.drawEllipse(QRectF(29, 29, 17, 17));
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(37.5, 32.5), QPointF(37.5, 38.5));
+        p.drawPoint(QPointF(37.5, 42.5));
+    });
+}
+
+// 16 x 16: three rows of boxes, ticked or empty, for selecting every row or none.
+QImage rowChecks(bool ticked)
+{
+    return drawnImage(16, 16, [ticked](QPainter& p) {
+        for (int row = 0; row < 3; ++row) {
+            const qreal y = 1.5 + row * 5;
+            p.setPen(QPen(QColor(70, 90, 120), 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(1.5, y, 4, 4));
+            p.setPen(QPen(QColor(120, 120, 120), 1.5));
+            p.drawLine(QPointF(8, y + 2), QPointF(15, y + 2));
+            if (ticked) {
+                p.setPen(QPen(QColor(30, 140, 40), 1.5, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(2.3, y + 2), QPointF(3.4, y + 3.3));
+                p.drawLine(QPointF(3.4, y + 3.3), QPointF(5.6, y + 0.4));
+            }
+        }
+    });
+}
+
+// A calendar sheet with a red header and a few day marks: an event.
+QImage calendarSheet(int size)
+{
+    return drawnImage(size, size, [size](QPainter& p) {
+        p.scale(size / 16.0, size / 16.0);
+        p.setPen(QPen(QColor(90, 90, 90), 0.8));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 12), 1.5, 1.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 50, 40));
+        p.drawRect(QRectF(2, 3, 12, 3.5));
+        p.setBrush(QColor(80, 80, 80));
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 3; ++col)
+                p.drawRect(QRectF(3.5 + col * 3.3, 8.5 + row * 3, 2, 1.6));
+        }
+    });
+}
+
+// A golden bell: a reminder.
+QImage bell(int size)
+{
+    return drawnImage(size, size, [size](QPainter& p) {
+        p.scale(size / 16.0, size / 16.0);
+        QPainterPath body;
+        body.moveTo(8, 1.5);
+        body.cubicTo(12, 1.5, 12.5, 5, 12.5, 8);
+        body.lineTo(14.5, 12);
+        body.lineTo(1.5, 12);
+        body.lineTo(3.5, 8);
+        body.cubicTo(3.5, 5, 4, 1.5, 8, 1.5);
+        QLinearGradient gold(0, 1, 16, 13);
+        gold.setColorAt(0, QColor(255, 230, 120));
+        gold.setColorAt(1, QColor(215, 150, 20));
+        p.setPen(QPen(QColor(150, 100, 10), 0.8));
+        p.setBrush(gold);
+        p.drawPath(body);
+        p.drawEllipse(QRectF(6.3, 12, 3.4, 3.2));
+    });
+}
+
 }
 
 int main(int argc, char** argv)
@@ -330,6 +417,12 @@ int main(int argc, char** argv)
         {"NoteIcon_16.png", noteIcon},
         {"DiaryIcon_16.png", diaryIcon},
         {"CalendarArrow_10.png", calendarArrow},
+        {"AlarmSkippedIcon_48.png", [] { return skippedAlarm(48); }},
+        {"SelectAllAlarmsIcon_16.png", [] { return rowChecks(true); }},
+        {"DeselectAllAlarmsIcon_16.png", [] { return rowChecks(false); }},
+        {"EventIcon_16.png", [] { return calendarSheet(16); }},
+        {"ReminderIcon_16.png", [] { return bell(16); }},
+        {"ReminderIcon_48.png", [] { return bell(48); }},
     };
 
     for (const auto& picture : pictures) {
