@@ -50,20 +50,6 @@ const ZsQuickReminder kQuickReminders[] = {
      QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 1 hour. It's time.")},
 };
 
-// The alarm manager's quick reminder; a manager without one (the engine not
-// yet built in) leaves a warning.
-template <class Manager>
-auto quickReminder(Manager* manager, int minutes, const QString& title, const QString& message)
-    -> decltype(manager->remindMe(QDateTime(), 0, QString(), QString()), void())
-{
-    manager->remindMe(ZcTimeSource::now(), minutes, title, message);
-}
-
-void quickReminder(...)
-{
-    qWarning("The alarm manager cannot set quick reminders");
-}
-
 }
 
 void ZcMainWindow::createTrayMenu()
@@ -145,7 +131,7 @@ void ZcMainWindow::retranslateTrayMenu()
 
 void ZcMainWindow::remindMe(int minutes, const QString& title, const QString& message)
 {
-    quickReminder(ZcAlarmManager::instance(), minutes, title, message);
+    ZcAlarmManager::instance()->remindMe(ZcTimeSource::now(), minutes, title, message);
 }
 
 void ZcMainWindow::onRemindMeInMinute()
@@ -300,10 +286,7 @@ void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
         QCoreApplication::removeTranslator(translator);
         translator = nullptr;
     } else {
-        // The alarm kinds' texts (a slot of the alarm engine's manager).
-        QObject* alarms = ZcAlarmManager::instance();
-        if (alarms->metaObject()->indexOfSlot("retranslateUi()") >= 0)
-            QMetaObject::invokeMethod(alarms, "retranslateUi");
+        ZcAlarmManager::instance()->retranslateUi();
     }
     auto* next = qobject_cast<QTranslator*>(ui->languageComboBox->itemData(index, kTranslatorRole).value<QObject*>());
     if (next) {

@@ -2,6 +2,7 @@
 #include "builtinnames.h"
 #include "testsupport.h"
 #include "zcaboutdialog.h"
+#include "registeralarmkinds.h"
 #include "zcaddonmanager.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
@@ -69,18 +70,6 @@ void writeDocument(const std::function<void(ZcXmlSerializer&)>& fill)
     ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
     fill(document);
     QVERIFY(document.save(ZcDataFolder::settingsFile(), true));
-}
-
-// True when the alarm manager sets quick reminders (the alarm engine).
-template <class Manager>
-auto setsQuickReminders(Manager* manager) -> decltype(manager->remindMe(QDateTime(), 0, QString(), QString()), true)
-{
-    return true;
-}
-
-bool setsQuickReminders(...)
-{
-    return false;
 }
 
 QString storedDocument()
@@ -666,15 +655,15 @@ void TestMainWindow::aboutShowsTheBuild()
 
 void TestMainWindow::remindMeInAnHour()
 {
-    if (!setsQuickReminders(ZcAlarmManager::instance()))
-        QSKIP("the alarm manager sets no quick reminders yet");
     QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.sqlite")));
+    registerAlarmKinds(ZcAlarmManager::instance());
     ZcAlarmManager::instance()->loadAlarms();
     const QDateTime start(QDate(2026, 3, 5), QTime(10, 0));
     ZcTimeSource::setFixed(start);
     TestWindow window;
     QList<const ZcAlarmInstance*> changed;
-    connect(ZcAlarmManager::instance(), &ZcAlarmManager::alarmsMapChanged, this,
+    QObject listening; // ends the connection with this test
+    connect(ZcAlarmManager::instance(), &ZcAlarmManager::alarmsMapChanged, &listening,
             [&](const ZcAlarmInstance* instance) { changed << instance; });
     QMenu* remindMe = window.clockMenu()->actions().at(15)->menu();
     remindMe->actions().at(5)->trigger();
@@ -684,6 +673,7 @@ void TestMainWindow::remindMeInAnHour()
     QCOMPARE(reminder->b_type(), 9);
     QVERIFY2(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(reminder->a_name()).hasMatch(),
              qPrintable(reminder->a_name()));
+    QCOMPARE(reminder->nextAlarm(start.addSecs(-1)), start.addSecs(3600));
 }
 
 void TestMainWindow::firstRunLanguageFromRegistry_data()
