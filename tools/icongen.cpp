@@ -374,8 +374,9 @@ int main(int argc, char** argv)
     // Pictures that other parts of the program draw or ship under the same name.
     const QStringList providedElsewhere = {
         QStringLiteral("AddIcon_48.png"), QStringLiteral("AlarmIcon_16.png"), QStringLiteral("DateIcon_28.png"),
-        QStringLiteral("ReminderIcon_16.png"), QStringLiteral("ReminderIcon_48.png"), QStringLiteral("SettingsIcon_16.png"),
-        QStringLiteral("TimezoneIcon_16.png"), QStringLiteral("TodosIcon_48.png")};
+        QStringLiteral("PlayIcon_16.png"), QStringLiteral("ReminderIcon_16.png"), QStringLiteral("ReminderIcon_48.png"),
+        QStringLiteral("SettingsIcon_16.png"), QStringLiteral("StopIcon_16.png"), QStringLiteral("TimezoneIcon_16.png"),
+        QStringLiteral("TodosIcon_48.png")};
     for (const auto& entry : icons) {
         for (int size : {16, 28, 48}) {
             const QString name = QStringLiteral("%1_%2.png").arg(QLatin1String(entry.name)).arg(size);
