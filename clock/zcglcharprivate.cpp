@@ -101,6 +101,7 @@ const QRect& ZcGlCharPrivate::rect() const
 void ZcGlCharPrivate::setImage(const QImage& image, bool anyColor)
 {
     m_image = image;
+    m_alphaData.clear();
     m_anyColor = anyColor;
     m_tintCache.clear();
     m_shadow = QPixmap();
@@ -115,8 +116,21 @@ void ZcGlCharPrivate::setImage(const QImage& image, bool anyColor)
     m_shadow = QPixmap::fromImage(silhouette);
 }
 
+void ZcGlCharPrivate::setAlphaData(const QByteArray& data)
+{
+    m_image = QImage();
+    m_alphaData = data;
+    m_anyColor = true;
+    m_tintCache.clear();
+    m_shadow = QPixmap();
+}
+
 const QImage& ZcGlCharPrivate::image() const
 {
+    if (!m_alphaData.isEmpty()) {
+        m_image = decodeAlphaImage(m_alphaData);
+        m_alphaData.clear();
+    }
     return m_image;
 }
 
@@ -133,7 +147,7 @@ void ZcGlCharPrivate::draw(QPainter* painter, int x, int y, const QColor& color,
     if (it == m_tintCache.constEnd()) {
         QPixmap prepared;
         if (m_anyColor) {
-            QImage tinted = m_image.convertToFormat(QImage::Format_ARGB32);
+            QImage tinted = image().convertToFormat(QImage::Format_ARGB32);
             for (int row = 0; row < tinted.height(); ++row) {
                 QRgb* line = reinterpret_cast<QRgb*>(tinted.scanLine(row));
                 for (int col = 0; col < tinted.width(); ++col)
@@ -141,7 +155,7 @@ void ZcGlCharPrivate::draw(QPainter* painter, int x, int y, const QColor& color,
             }
             prepared = QPixmap::fromImage(tinted);
         } else {
-            prepared = QPixmap::fromImage(m_image);
+            prepared = QPixmap::fromImage(image());
         }
         it = m_tintCache.insert(key, prepared);
     }
@@ -173,7 +187,7 @@ void ZcGlCharPrivate::drawTextured(QPainter* painter, int x, int y, const QImage
     if (it == m_tintCache.constEnd()) {
         QPixmap prepared;
         if (m_anyColor) {
-            QImage filled = m_image.convertToFormat(QImage::Format_ARGB32);
+            QImage filled = image().convertToFormat(QImage::Format_ARGB32);
             QImage tex = texture;
             if (scale != 1.0 && !tex.isNull()) {
                 const int side = qMax(qMax(qRound(texture.width() * scale), qRound(texture.height() * scale)),
@@ -191,7 +205,7 @@ void ZcGlCharPrivate::drawTextured(QPainter* painter, int x, int y, const QImage
             }
             prepared = QPixmap::fromImage(filled);
         } else {
-            prepared = QPixmap::fromImage(m_image);
+            prepared = QPixmap::fromImage(image());
         }
         it = m_tintCache.insert(key, prepared);
     }
@@ -203,16 +217,27 @@ void ZcGlCharPrivate::clearCache()
     m_tintCache.clear();
 }
 
-QImage ZcGlCharPrivate::decodeAlphaImage(const QByteArray& data)
+QSize ZcGlCharPrivate::alphaImageSize(const QByteArray& data)
 {
     if (data.size() < 9)
-        return QImage();
+        return QSize();
     const uchar* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qint32 width = qFromBigEndian<qint32>(bytes);
     const qint32 height = qFromBigEndian<qint32>(bytes + 4);
-    const uchar order = bytes[8];
     if (width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide)
+        return QSize();
+    return QSize(width, height);
+}
+
+QImage ZcGlCharPrivate::decodeAlphaImage(const QByteArray& data)
+{
+    const QSize size = alphaImageSize(data);
+    if (!size.isValid())
         return QImage();
+    const uchar* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qint32 width = size.width();
+    const qint32 height = size.height();
+    const uchar order = bytes[8];
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         return QImage();

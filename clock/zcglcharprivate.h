@@ -29,6 +29,9 @@ public:
     const QRect& rect() const;
 
     void setImage(const QImage& image, bool anyColor);
+    // A run-length alpha stream (a glyph of any colour), decoded at its
+    // first use: a font's unused glyphs cost only their bytes.
+    void setAlphaData(const QByteArray& data);
     const QImage& image() const;
 
     void draw(QPainter* painter, int x, int y, const QColor& color, bool shadow, double angle);
@@ -38,11 +41,14 @@ public:
     // The run-length alpha stream of font files. Decoding gives a null image
     // when the header is short or a side is not in 1..MaxImageSide.
     static QImage decodeAlphaImage(const QByteArray& data);
+    // The image size a stream's header gives; invalid where decoding fails.
+    static QSize alphaImageSize(const QByteArray& data);
     static QByteArray encodeAlphaImage(const QImage& image);
 
 private:
     QRect m_rect;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable QByteArray m_alphaData; // not decoded yet
     QPixmap m_shadow;
     bool m_anyColor;
     QHash<QString, QPixmap> m_tintCache;

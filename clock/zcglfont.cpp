@@ -262,11 +262,19 @@ bool ZcGlFont::loadGlyphs(const QByteArray& data)
                 return false;
             const QByteArray bytes = QByteArray::fromBase64(
                 xml.readElementText(QXmlStreamReader::IncludeChildElements).toLatin1());
-            const QImage image = m_anyColor ? ZcGlCharPrivate::decodeAlphaImage(bytes)
-                                            : readImageFile(bytes);
-            if (image.isNull())
+            // Glyphs of any colour are decoded when first drawn; their
+            // header alone tells whether they decode.
+            QImage image;
+            QSize size;
+            if (m_anyColor) {
+                size = ZcGlCharPrivate::alphaImageSize(bytes);
+            } else {
+                image = readImageFile(bytes);
+                size = image.size();
+            }
+            if (size.isEmpty())
                 return false;
-            pixels += qint64(image.width()) * image.height();
+            pixels += qint64(size.width()) * size.height();
             if (pixels > MaxPixelsPerLoad)
                 return false;
             // A code is one UTF-16 unit; anything else reads as 0.
@@ -274,7 +282,10 @@ bool ZcGlFont::loadGlyphs(const QByteArray& data)
             const quint32 code = tag.midRef(1).toUShort(&ok);
             ZcGlCharPrivate* glyph = new ZcGlCharPrivate(nullptr);
             glyph->setRect(rect);
-            glyph->setImage(image, m_anyColor);
+            if (m_anyColor)
+                glyph->setAlphaData(bytes);
+            else
+                glyph->setImage(image, false);
             ZcGlCharPrivate* old = m_glyphs.value(ok ? code : 0, nullptr);
             m_glyphs.insert(ok ? code : 0, glyph);
             delete old;
