@@ -13,7 +13,19 @@ ZcCalendarHeaderFrame::ZcCalendarHeaderFrame(QWidget* parent)
 {
     setMouseTracking(true);
     connect(&m_repaintTimer, &QTimer::timeout, this, &ZcCalendarHeaderFrame::onTimerTimeout);
-    m_repaintTimer.start(333);
+    m_repaintTimer.setInterval(333);
+}
+
+void ZcCalendarHeaderFrame::showEvent(QShowEvent* event)
+{
+    ZcFancyFrame::showEvent(event);
+    m_repaintTimer.start();
+}
+
+void ZcCalendarHeaderFrame::hideEvent(QHideEvent* event)
+{
+    m_repaintTimer.stop();
+    ZcFancyFrame::hideEvent(event);
 }
 
 ZcCalendarHeaderFrame::~ZcCalendarHeaderFrame() = default;

@@ -117,7 +117,8 @@ ZcCalendarWidget::ZcCalendarWidget(QWidget* parent)
     m_dateTimeTools = dateTimeTools();
 
     connect(&m_repaintTimer, &QTimer::timeout, this, &ZcCalendarWidget::onTimerTimeout);
-    m_repaintTimer.start(1000);
+    // Repaints run while the popup is shown: hidden, it costs no wake-ups.
+    m_repaintTimer.setInterval(1000);
     connect(m_slide->timeLine(), &QTimeLine::valueChanged, this, &ZcCalendarWidget::valueChanged);
     valueChanged(0);
 }
@@ -346,6 +347,7 @@ void ZcCalendarWidget::setLinkMode(bool on)
 void ZcCalendarWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_repaintTimer.start();
     if (m_slide->isAppearing())
         return;
     installMouseHook();
@@ -371,6 +373,7 @@ void ZcCalendarWidget::smoothHide()
 
 void ZcCalendarWidget::hideEvent(QHideEvent* event)
 {
+    m_repaintTimer.stop();
     removeMouseHook();
     // Hidden by any road, the popup starts afresh at the next show; a slide
     // left half-done would otherwise keep it from ever appearing again.
