@@ -51,9 +51,9 @@ int main(int argc, char** argv)
     ZcTimeZone::initializeTimeZones();
 
     ZcDataFolder::create();
-    bool databaseOpened = false;
-    QSqlDatabase db = openDefaultDatabase(ZcDataFolder::databaseFile(), &databaseOpened);
-    if (!databaseOpened)
+    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile());
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (databaseStatus == ZeDatabaseStatus::Failed)
         ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"),
                                               QCoreApplication::translate("Database",
                                                   "Can't open the database. Alarms, notes and to-dos will not be saved."),

@@ -1,6 +1,7 @@
 #include "zcglfont.h"
 
 #include "zcglcharprivate.h"
+#include "zcxmlserializer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -58,6 +59,11 @@ struct FontInfo
 // is taken over) and reads "Info". False when it does not parse or the root is wrong.
 bool readInfo(const QByteArray& data, FontInfo* info)
 {
+    // Root, "Info" and "Data", their fields and glyphs (one level more where
+    // "Data" stands inside "Info"): reading an element's text recurses into
+    // any deeper element.
+    if (!ZcXmlSerializer::nestingWithinBounds(data, 4))
+        return false;
     QXmlStreamReader xml(data);
     xml.setNamespaceProcessing(false);
     if (!xml.readNextStartElement() || xml.qualifiedName() != QLatin1String("VarnethFont"))

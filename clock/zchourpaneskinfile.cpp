@@ -32,25 +32,6 @@ const qint64 maxStampPixels = 32 * 1024 * 1024; // at least one stamp of the lar
 const int maxPictureSide = 4096;
 const qint64 maxPicturePixels = 4 * 1024 * 1024;
 
-// Variant type ids as stored at stream version 12.
-enum StoredType : quint32 {
-    InvalidType = 0,
-    BoolType = 1,
-    IntType = 2,
-    UIntType = 3,
-    LongLongType = 4,
-    ULongLongType = 5,
-    DoubleType = 6,
-    CharType = 7,
-    StringType = 10,
-    ByteArrayType = 12,
-    PixmapType = 65,
-    ColorType = 67,
-    ImageType = 70,
-    BitmapType = 73,
-    UserType = 127
-};
-
 // One stored value: a plain type of the skin format, or a picture within
 // the bounds. Anything else (lists, maps, brushes, icons ...) could carry
 // pictures of any size and is refused.
@@ -66,23 +47,23 @@ bool valueWithinBounds(const QByteArray& bytes)
     if (stream.status() != QDataStream::Ok)
         return true; // reads as missing
     switch (type) {
-    case InvalidType:
-    case BoolType:
-    case IntType:
-    case UIntType:
-    case LongLongType:
-    case ULongLongType:
-    case DoubleType:
-    case CharType:
-    case StringType:
-    case ByteArrayType:
-    case ColorType:
+    case ZcXmlSerializer::StoredInvalid:
+    case ZcXmlSerializer::StoredBool:
+    case ZcXmlSerializer::StoredInt:
+    case ZcXmlSerializer::StoredUInt:
+    case ZcXmlSerializer::StoredLongLong:
+    case ZcXmlSerializer::StoredULongLong:
+    case ZcXmlSerializer::StoredDouble:
+    case ZcXmlSerializer::StoredChar:
+    case ZcXmlSerializer::StoredString:
+    case ZcXmlSerializer::StoredByteArray:
+    case ZcXmlSerializer::StoredColor:
         return true;
-    case PixmapType:
-    case ImageType:
-    case BitmapType:
+    case ZcXmlSerializer::StoredPixmap:
+    case ZcXmlSerializer::StoredImage:
+    case ZcXmlSerializer::StoredBitmap:
         return ZcXmlSerializer::pictureWithinBounds(stream, maxPictureSide, maxPicturePixels);
-    case UserType: {
+    case ZcXmlSerializer::StoredUserType: {
         QByteArray name;
         stream >> name;
         const QByteArray typeName(name.constData());

@@ -4,9 +4,20 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Adds the default connection ("QSQLITE") on fileName and opens it; *opened
-// tells whether it did (a warning is logged when not). Returns the connection
-// either way; the caller tells the user.
-QSqlDatabase openDefaultDatabase(const QString& fileName, bool* opened = nullptr);
+// What opening the program's database found.
+enum class ZeDatabaseStatus {
+    Opened,     // the file opened and passed the check (a missing file is created)
+    Recovered,  // the file was damaged: it was kept aside, a fresh database is in use
+    Failed      // no usable database: the connection is closed, nothing will be saved
+};
+
+// Adds the default connection ("QSQLITE") on fileName, opens it and checks it
+// (a quick integrity check, then a read of the schema). A damaged file, with its
+// journal files, is renamed to "<fileName>.damaged-<yyyyMMdd-HHmmss>" (a free
+// name; nothing is overwritten), its new path goes to *keptAsidePath (set
+// whenever the file was moved), and a fresh database is created in its place. Problems are logged as warnings; what
+// the user is told is the caller's choice. The connection is the default one
+// (QSqlDatabase::database(QSqlDatabase::defaultConnection, false)).
+ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath = nullptr);
 
 #endif

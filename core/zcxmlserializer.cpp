@@ -12,9 +12,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
+#include <QXmlStreamReader>
 #include <QtCrypto>
 
 #include <zlib.h>
+
+#include <climits>
+#include <cstring>
 
 namespace {
 
@@ -26,9 +30,13 @@ const char kCipherFeature[] = "aes128-cbc-pkcs7";
 const qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
 // Deepest nesting of list/map variants accepted when reading a value.
 const int kMaxVariantDepth = 32;
-// Pictures inside documents: decoded only when their header stays within this.
+// Elements nest root > group > section > value in every document.
+const int kMaxElementDepth = 4;
+// Pictures inside documents: decoded only when their header stays within this,
+// and all pictures decoded from one document together stay within the budget.
 const int kMaxPictureSide = 8192;
 const qint64 kMaxPicturePixels = 32 * 1024 * 1024;
+const qint64 kDocumentPicturePixels = 32 * 1024 * 1024;
 
 // ---- key ------------------------------------------------------------------
 
@@ -194,205 +202,315 @@ QByteArray boundedUncompress(const QByteArray& data)
     return out;
 }
 
-// ---- bounded reading of stored variants -------------------------------------
-// Qt's readers of lists, polygons and gradient stops reserve memory for the
-// element count they read before any element; a forged count would allocate
-// gigabytes. These checks walk the value first and refuse counts that the bytes
-// left could not hold.
+// ---- checked reading of stored values ------------------------------------------
+// A stored value is walked the way the toolkit reads it, before the toolkit
+// reads it: only the types the program writes are accepted; element counts
+// must fit the bytes left (the toolkit reserves memory for a count before any
+// element); pictures must be PNG files whose header stays within the bounds,
+// and their pixels are counted against the document's budget; colours whose
+// spec lies outside the toolkit's range are noted so that they read as invalid.
 
+// User types by their stored names: the toolkit's own polygon of reals (a
+// user type at this stream version) and the two the program registers.
+const char kPolygonFName[] = "QPolygonF";
+const char kBrushStampName[] = "ZcAdobeBrush::ZsBrush";
+const char kStampLocationName[] = "ZcAdobeDrawingFrame::ZsLocation";
+
+const int kStoredColourBytes = 11;   // spec, then five 16-bit words
+const int kStoredTransformBytes = 72;  // nine doubles
+const int kPaletteBrushes = QPalette::NColorGroups * (QPalette::ToolTipText + 1);
+
+// True when the bytes left could hold count elements of at least that size.
 bool fits(QDataStream& s, quint32 count, qint64 minElementBytes)
 {
     return s.status() == QDataStream::Ok && qint64(count) * minElementBytes <= s.device()->bytesAvailable();
 }
 
-// The Qt 5 type id of a variant header written at stream version 12.
-int typeFromQt4(quint32 id)
+bool colourSpecInRange(int spec)
 {
-    if (id == 127)
-        return QMetaType::User;
-    if (id >= 128 && id != QMetaType::User)
-        return int(id - 97);
-    if (id == 75)
-        return QMetaType::QSizePolicy;
-    if (id > 75 && id <= 86)
-        return int(id - 1);
-    return int(id);
+    return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
 }
 
-// Consumes one brush; false when its gradient stop count is forged.
-bool checkBrush(QDataStream& s)
+// The picture after a picture variant's header: a null marker, or a PNG file
+// (the only form the toolkit writes at this stream version). Walks the file's
+// chunks to its end without decoding anything; false when it is no PNG, is cut
+// short or its header exceeds the bounds. *pixels gets its pixel count.
+bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
 {
-    const qint64 start = s.device()->pos();
-    quint8 style = 0;
-    QColor color;
-    s >> style >> color;
-    if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern || style == Qt::ConicalGradientPattern) {
-        qint32 type, spread, coordinateMode, interpolationMode;
-        quint32 stops = 0;
-        s >> type >> spread >> coordinateMode >> interpolationMode >> stops;
-        if (!fits(s, stops, 8 + 11))
-            return false;
-    }
-    if (s.status() != QDataStream::Ok)
+    *pixels = 0;
+    qint32 marker = 0;
+    s >> marker;
+    if (s.status() != QDataStream::Ok || marker == 0)
+        return true;  // reads as no picture
+    char signature[8];
+    if (s.readRawData(signature, 8) != 8 || memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0)
         return false;
-    s.device()->seek(start);
-    QBrush brush;
-    s >> brush;
-    return s.status() == QDataStream::Ok;
+    for (bool first = true;; first = false) {
+        quint32 length = 0;
+        char type[4];
+        s >> length;
+        if (s.status() != QDataStream::Ok || s.readRawData(type, 4) != 4 || length > 0x7fffffffu - 4
+            || qint64(length) + 4 > s.device()->bytesAvailable())
+            return false;
+        int rest = int(length) + 4;  // data and check sum
+        if (first) {
+            if (memcmp(type, "IHDR", 4) != 0 || length != 13)
+                return false;
+            quint32 width = 0, height = 0;
+            s >> width >> height;
+            if (width == 0 || height == 0 || width > quint32(maxSide) || height > quint32(maxSide)
+                || qint64(width) * height > maxPixels)
+                return false;
+            *pixels = qint64(width) * height;
+            rest -= 8;
+        }
+        if (s.skipRawData(rest) != rest)
+            return false;
+        if (memcmp(type, "IEND", 4) == 0)
+            return true;
+    }
 }
 
-bool checkVariant(QDataStream& s, int depth);
-
-// Consumes the body of a variant of the given type, bounding its counts.
-bool checkBody(QDataStream& s, int type, int depth)
+class StoredValueCheck
 {
-    quint32 count = 0;
-    switch (type) {
-    case QMetaType::QVariantList:
-        s >> count;
-        if (!fits(s, count, 5))
+public:
+    explicit StoredValueCheck(const QByteArray& bytes)
+        : stream(bytes)
+    {
+        stream.setVersion(kStreamVersion);
+    }
+
+    // Walks the variant at the start; false when it is refused.
+    bool run()
+    {
+        if (!variant(0))
             return false;
-        for (quint32 i = 0; i < count; ++i) {
-            if (!checkVariant(s, depth + 1))
+        end = stream.device()->pos();
+        return true;
+    }
+
+    qint64 endPosition() const { return end; }
+    // The value itself when the toolkit has already read all of it.
+    const QVariant& wholeValue() const { return whole; }
+    qint64 picturePixels() const { return pixels; }
+    // Where colours with a spec out of range start.
+    const QVector<int>& damagedColours() const { return colours; }
+
+private:
+    bool ok() const { return stream.status() == QDataStream::Ok; }
+
+    bool skip(qint64 n) { return n >= 0 && n <= INT_MAX && stream.skipRawData(int(n)) == n; }
+
+    bool count(quint32* n, qint64 minElementBytes)
+    {
+        stream >> *n;
+        return fits(stream, *n, minElementBytes);
+    }
+
+    // Lets the toolkit read the variant that starts at start: only for types
+    // whose reading allocates no more than the bytes hold, or whose counts
+    // were checked.
+    bool readByToolkit(qint64 start)
+    {
+        stream.device()->seek(start);
+        QVariant value;
+        stream >> value;
+        if (start == 0)
+            whole = value;
+        return ok();
+    }
+
+    bool colour()
+    {
+        const qint64 at = stream.device()->pos();
+        qint8 spec = 0;
+        stream >> spec;
+        if (!ok() || !skip(kStoredColourBytes - 1))
+            return false;
+        if (!colourSpecInRange(spec))
+            colours.append(int(at));
+        return true;
+    }
+
+    bool picture()
+    {
+        qint64 n = 0;
+        if (!walkPicture(stream, kMaxPictureSide, kMaxPicturePixels, &n) || !ok())
+            return false;
+        pixels += n;
+        return true;
+    }
+
+    bool brush()
+    {
+        quint8 style = 0;
+        stream >> style;
+        if (!ok() || (style > Qt::ConicalGradientPattern && style != Qt::TexturePattern) || !colour())
+            return false;
+        if (style == Qt::TexturePattern) {
+            if (!picture())
+                return false;
+        } else if (style >= Qt::LinearGradientPattern) {
+            qint32 type = 0, spread = 0, coordinateMode = 0, interpolationMode = 0;
+            quint32 stops = 0;
+            stream >> type >> spread >> coordinateMode >> interpolationMode;
+            if (!count(&stops, 8 + kStoredColourBytes))
+                return false;
+            for (quint32 i = 0; i < stops; ++i) {
+                if (!skip(8) || !colour())
+                    return false;
+            }
+            // Points: linear start and final stop; radial centre, focal point
+            // and radius; anything else is read as conical: centre and angle.
+            const int geometry = type == QGradient::LinearGradient ? 32 : type == QGradient::RadialGradient ? 40 : 24;
+            if (!skip(geometry))
+                return false;
+        }
+        return skip(kStoredTransformBytes);
+    }
+
+    bool icon()
+    {
+        QString key;
+        stream >> key;
+        if (!ok())
+            return false;
+        if (key.isEmpty())
+            return true;  // a null icon
+        if (key != QLatin1String("QPixmapIconEngine"))
+            return false;
+        // Entries: picture, file name, size, mode, state.
+        qint32 entries = 0;
+        stream >> entries;
+        if (!ok() || entries < 0 || !fits(stream, quint32(entries), 4 + 4 + 8 + 4 + 4))
+            return false;
+        for (qint32 i = 0; i < entries; ++i) {
+            const qint64 before = pixels;
+            if (!picture())
+                return false;
+            QString fileName;
+            stream >> fileName;
+            // Without a picture the toolkit would load the named file.
+            if (!ok() || (pixels == before && !fileName.isEmpty()) || !skip(8 + 4 + 4))
                 return false;
         }
         return true;
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash:
-        s >> count;
-        if (!fits(s, count, 4 + 5))
+    }
+
+    bool variant(int depth)
+    {
+        if (depth > kMaxVariantDepth)
             return false;
-        for (quint32 i = 0; i < count; ++i) {
-            QString key;
-            s >> key;
-            if (s.status() != QDataStream::Ok || !checkVariant(s, depth + 1))
+        const qint64 start = stream.device()->pos();
+        quint32 type = 0;
+        qint8 isNull = 0;
+        stream >> type >> isNull;
+        if (!ok())
+            return false;
+        quint32 n = 0;
+        switch (type) {
+        case ZcXmlSerializer::StoredInvalid:
+        case ZcXmlSerializer::StoredBool:
+        case ZcXmlSerializer::StoredInt:
+        case ZcXmlSerializer::StoredUInt:
+        case ZcXmlSerializer::StoredLongLong:
+        case ZcXmlSerializer::StoredULongLong:
+        case ZcXmlSerializer::StoredDouble:
+        case ZcXmlSerializer::StoredChar:
+        case ZcXmlSerializer::StoredString:
+        case ZcXmlSerializer::StoredByteArray:
+        case ZcXmlSerializer::StoredDate:
+        case ZcXmlSerializer::StoredTime:
+        case ZcXmlSerializer::StoredDateTime:
+        case ZcXmlSerializer::StoredRect:
+        case ZcXmlSerializer::StoredRectF:
+        case ZcXmlSerializer::StoredSize:
+        case ZcXmlSerializer::StoredSizeF:
+        case ZcXmlSerializer::StoredPoint:
+        case ZcXmlSerializer::StoredPointF:
+            return readByToolkit(start);
+        case ZcXmlSerializer::StoredStringList:
+        case ZcXmlSerializer::StoredByteArrayList:
+            return count(&n, 4) && readByToolkit(start);
+        case ZcXmlSerializer::StoredPolygon:
+            return count(&n, 8) && readByToolkit(start);
+        case ZcXmlSerializer::StoredList:
+            if (!count(&n, 5))
                 return false;
-        }
-        return true;
-    case QMetaType::QBrush:
-        return checkBrush(s);
-    case QMetaType::QPalette:
-        for (int i = 0; i < QPalette::NColorGroups * (QPalette::ToolTipText + 1); ++i) {
-            if (!checkBrush(s))
+            for (quint32 i = 0; i < n; ++i) {
+                if (!variant(depth + 1))
+                    return false;
+            }
+            return true;
+        case ZcXmlSerializer::StoredMap:
+        case ZcXmlSerializer::StoredHash:
+            if (!count(&n, 4 + 5))
                 return false;
+            for (quint32 i = 0; i < n; ++i) {
+                QString key;
+                stream >> key;
+                if (!ok() || !variant(depth + 1))
+                    return false;
+            }
+            return true;
+        case ZcXmlSerializer::StoredColor:
+            return colour();
+        case ZcXmlSerializer::StoredBrush:
+            return brush();
+        case ZcXmlSerializer::StoredPen: {
+            // Style, cosmetic flag, width, brush, miter limit, dash pattern, dash offset.
+            if (!skip(2 + 1 + 8) || !brush() || !skip(8) || !count(&n, 8) || !skip(qint64(n) * 8))
+                return false;
+            return skip(8);
         }
-        return true;
-    case QMetaType::QPen: {
-        quint16 style;
-        bool cosmetic;
-        double width, miterLimit;
-        s >> style >> cosmetic >> width;
-        if (s.status() != QDataStream::Ok || !checkBrush(s))
+        case ZcXmlSerializer::StoredPalette:
+            for (int i = 0; i < kPaletteBrushes; ++i) {
+                if (!brush())
+                    return false;
+            }
+            return true;
+        case ZcXmlSerializer::StoredPixmap:
+        case ZcXmlSerializer::StoredImage:
+        case ZcXmlSerializer::StoredBitmap:
+            return picture();
+        case ZcXmlSerializer::StoredIcon:
+            return icon();
+        case ZcXmlSerializer::StoredUserType: {
+            QByteArray name;
+            stream >> name;
+            if (!ok())
+                return false;
+            const QByteArray typeName(name.constData());  // as the toolkit looks it up
+            if (typeName == kPolygonFName)
+                return count(&n, 16) && readByToolkit(start);
+            if (typeName == kBrushStampName)
+                return readByToolkit(start);  // its reader checks its sides against its bytes
+            if (typeName == kStampLocationName)
+                return skip(8 + 4 + 4) && colour() && colour();  // position, size, angle, two colours
             return false;
-        s >> miterLimit >> count;
-        if (!fits(s, count, 8))
+        }
+        default:
             return false;
-        break;
+        }
     }
-    case QMetaType::QStringList:
-    case QMetaType::QByteArrayList:
-        s >> count;
-        if (!fits(s, count, 4))
-            return false;
-        break;
-    case QMetaType::QPolygon:
-        s >> count;
-        if (!fits(s, count, 8))
-            return false;
-        break;
-    case QMetaType::QPolygonF:
-        s >> count;
-        if (!fits(s, count, 16))
-            return false;
-        break;
-    case QMetaType::QPixmap:
-    case QMetaType::QImage:
-    case QMetaType::QBitmap:
-        if (!ZcXmlSerializer::pictureWithinBounds(s, kMaxPictureSide, kMaxPicturePixels))
-            return false;
-        break;
-    default:
-        break;
-    }
-    return s.status() == QDataStream::Ok;
-}
 
-bool needsCheck(int type)
-{
-    switch (type) {
-    case QMetaType::QVariantList:
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash:
-    case QMetaType::QStringList:
-    case QMetaType::QByteArrayList:
-    case QMetaType::QBrush:
-    case QMetaType::QPalette:
-    case QMetaType::QPen:
-    case QMetaType::QPolygon:
-    case QMetaType::QPolygonF:
-    case QMetaType::QPixmap:
-    case QMetaType::QImage:
-    case QMetaType::QBitmap:
-        return true;
-    default:
-        return false;
-    }
-}
+    QDataStream stream;
+    QVariant whole;
+    qint64 end = 0;
+    qint64 pixels = 0;
+    QVector<int> colours;
+};
 
-// Reads a variant header; the Qt 5 type id, or -1 when it names no known type.
-int readVariantType(QDataStream& s)
+// One stored colour; a spec outside the toolkit's range reads as an invalid colour.
+QColor readColour(QDataStream& s)
 {
-    quint32 rawType = 0;
-    qint8 isNull = 0;
-    s >> rawType >> isNull;
-    int type = typeFromQt4(rawType);
-    if (type == QMetaType::User) {
-        QByteArray name;
-        s >> name;
-        type = QMetaType::type(name.constData());
-        if (type == QMetaType::UnknownType)
-            return -1;
-    }
-    return s.status() == QDataStream::Ok ? type : -1;
-}
-
-// Consumes one variant; false when a count inside it is forged.
-bool checkVariant(QDataStream& s, int depth)
-{
-    if (depth > kMaxVariantDepth)
-        return false;
-    const qint64 start = s.device()->pos();
-    const int type = readVariantType(s);
-    if (type < 0)
-        return false;
-    if (needsCheck(type)) {
-        if (!checkBody(s, type, depth))
-            return false;
-        if (type == QMetaType::QVariantList || type == QMetaType::QVariantMap || type == QMetaType::QVariantHash)
-            return true;  // consumed element by element
-    }
-    // Let Qt consume the value itself (its counts, if any, are checked above).
-    s.device()->seek(start);
-    QVariant value;
-    s >> value;
-    return s.status() == QDataStream::Ok;
-}
-
-// True when the stored bytes hold nothing that would make Qt allocate for a
-// forged count.
-bool variantIsBounded(const QByteArray& bytes)
-{
-    QDataStream s(bytes);
-    s.setVersion(kStreamVersion);
-    const int type = readVariantType(s);
-    if (type < 0)
-        return true;  // Qt reads it as an invalid variant
-    if (!needsCheck(type))
-        return true;
-    if (type == QMetaType::QPixmap || type == QMetaType::QImage || type == QMetaType::QBitmap)
-        return ZcXmlSerializer::pictureWithinBounds(s, kMaxPictureSide, kMaxPicturePixels);
-    s.device()->seek(0);
-    return checkVariant(s, 0);
+    const qint64 at = s.device()->pos();
+    qint8 spec = 0;
+    s >> spec;
+    s.device()->seek(at);
+    QColor colour;
+    s >> colour;
+    return colourSpecInRange(spec) ? colour : QColor();
 }
 
 // ---- gradient record ----------------------------------------------------------
@@ -432,15 +550,14 @@ bool readGradient(QDataStream& s, QGradient& result)
     qint32 type, spread, coordinateMode, interpolationMode;
     quint32 count = 0;
     s >> type >> spread >> coordinateMode >> interpolationMode >> count;
-    if (!fits(s, count, 8 + 11))
+    if (!fits(s, count, 8 + kStoredColourBytes))
         return false;
     QGradientStops stops;
     stops.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
         double position;
-        QColor color;
-        s >> position >> color;
-        stops.append(QGradientStop(position, color));
+        s >> position;
+        stops.append(QGradientStop(position, readColour(s)));
     }
 
     QGradient gradient;
@@ -492,7 +609,7 @@ QByteArray elementBytes(const QDomElement& element)
 }  // namespace
 
 ZcXmlSerializer::ZcXmlSerializer(const QString& rootName, QObject* parent)
-    : QObject(parent), document(rootName)
+    : QObject(parent), document(rootName), picturePixelsLeft(kDocumentPicturePixels)
 {
     rootElement = document.createElement(rootName);
     document.appendChild(rootElement);
@@ -550,14 +667,22 @@ void ZcXmlSerializer::setValue(const QString& name, const QGradient& gradient)
 
 bool ZcXmlSerializer::pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels)
 {
-    qint32 marker = 0;
-    stream >> marker;
-    if (stream.status() != QDataStream::Ok || marker == 0)
-        return true; // reads as no picture
-    QImageReader reader(stream.device());
-    const QSize size = reader.size();
-    return size.isValid() && size.width() <= maxSide && size.height() <= maxSide
-        && qint64(size.width()) * size.height() <= maxPixels;
+    qint64 pixels = 0;
+    return walkPicture(stream, maxSide, maxPixels, &pixels);
+}
+
+bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
+{
+    QXmlStreamReader xml(text);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return !xml.hasError();
 }
 
 QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValue) const
@@ -565,15 +690,26 @@ QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValu
     const QDomElement element = currentElement().firstChildElement(name);
     if (element.isNull())
         return defaultValue;
-    const QByteArray bytes = elementBytes(element);
-    if (bytes.isEmpty() || !variantIsBounded(bytes))
+    QByteArray bytes = elementBytes(element);
+    if (bytes.isEmpty())
         return defaultValue;
-    QDataStream stream(bytes);
-    stream.setVersion(kStreamVersion);
-    QVariant result;
-    stream >> result;
-    if (stream.status() != QDataStream::Ok || !result.isValid())
+    StoredValueCheck check(bytes);
+    if (!check.run() || check.picturePixels() > picturePixelsLeft)
         return defaultValue;
+    QVariant result = check.wholeValue();
+    if (!result.isValid()) {
+        static const QByteArray invalidColour = QByteArray::fromHex("00ffff0000000000000000");
+        for (int at : check.damagedColours())
+            bytes.replace(at, kStoredColourBytes, invalidColour);
+        QDataStream stream(bytes);
+        stream.setVersion(kStreamVersion);
+        stream >> result;
+        if (stream.status() != QDataStream::Ok || stream.device()->pos() != check.endPosition())
+            return defaultValue;
+    }
+    if (!result.isValid())
+        return defaultValue;
+    picturePixelsLeft -= check.picturePixels();
     return result;
 }
 
@@ -622,9 +758,11 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted)
         return false;
 
     QDomDocument parsed;
-    if (!parsed.setContent(text, false))
+    // The tree builder recurses once per level: the nesting is checked first.
+    if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false))
         return false;
     document = parsed;
+    picturePixelsLeft = kDocumentPicturePixels;
     rootElement = document.documentElement();
     groupElement = rootElement.firstChildElement(QStringLiteral("Default"));
     return true;

@@ -15,11 +15,53 @@
 // AES-128-CBC with PKCS#7 padding; the key comes from the "[Crypto] SettingsKey"
 // setting or QUILLET_SETTINGS_KEY and also serves as the IV).
 // Writers build a fresh serializer: setValue appends, it never replaces.
+// Reading is bounded: decode refuses elements nested deeper than root, group,
+// section and value; value reads only the types the program writes, and the
+// pictures of one document share one budget of decoded pixels.
 class QDataStream;
 
 class ZcXmlSerializer : public QObject
 {
 public:
+    // Variant type ids as written at stream version 12: the types the program
+    // stores, the only ones value reads.
+    enum StoredType : quint32 {
+        StoredInvalid = 0,
+        StoredBool = 1,
+        StoredInt = 2,
+        StoredUInt = 3,
+        StoredLongLong = 4,
+        StoredULongLong = 5,
+        StoredDouble = 6,
+        StoredChar = 7,
+        StoredMap = 8,
+        StoredList = 9,
+        StoredString = 10,
+        StoredStringList = 11,
+        StoredByteArray = 12,
+        StoredDate = 14,
+        StoredTime = 15,
+        StoredDateTime = 16,
+        StoredRect = 19,
+        StoredRectF = 20,
+        StoredSize = 21,
+        StoredSizeF = 22,
+        StoredPoint = 25,
+        StoredPointF = 26,
+        StoredHash = 28,
+        StoredPixmap = 65,
+        StoredBrush = 66,
+        StoredColor = 67,
+        StoredPalette = 68,
+        StoredIcon = 69,
+        StoredImage = 70,
+        StoredPolygon = 71,
+        StoredBitmap = 73,
+        StoredPen = 77,
+        StoredUserType = 127,
+        StoredByteArrayList = 146
+    };
+
     explicit ZcXmlSerializer(const QString& rootName, QObject* parent = nullptr);
     ~ZcXmlSerializer() override;
 
@@ -37,10 +79,15 @@ public:
     bool save(const QString& fileName, bool encrypted) const;
     bool load(const QString& fileName, bool encrypted);
 
-    // The picture after a picture variant's header (a null marker, or an
-    // image file): true when it is absent or its header promises at most
-    // maxSide pixels a side and maxPixels in all. Nothing is decoded.
+    // The picture after a picture variant's header (a null marker, or a PNG
+    // file): true when it is absent or a whole PNG file whose header promises
+    // at most maxSide pixels a side and maxPixels in all. Nothing is decoded;
+    // the stream is left after the picture.
     static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
+
+    // True when the XML text parses and no element lies deeper than maxDepth
+    // (the root is at depth 1). Streams through the text; builds nothing.
+    static bool nestingWithinBounds(const QByteArray& text, int maxDepth);
 
     // A valid key for encrypted documents is configured.
     static bool hasSettingsKey();
@@ -54,6 +101,8 @@ private:
     QDomElement rootElement;
     QDomElement groupElement;
     QDomElement sectionElement;
+    // Pixels that values of this document may still decode into pictures.
+    mutable qint64 picturePixelsLeft;
 };
 
 #endif

@@ -182,7 +182,11 @@ bool localOffsetAt(time_t t, long* offset, int* isDst)
     return true;
 }
 
-// The zone's standard offset and its present correction, in seconds.
+// The zone's standard offset and its present correction, in seconds. The
+// standard offset is the smaller of the offsets of 1 January and 1 July of this
+// year, whichever of them the zone data marks as summer time (some zones, like
+// Europe/Dublin, mark their winter instead); when both lie in summer time, the
+// zone's declared standard offset if it is smaller.
 bool zoneOffsets(long* standard, long* bias)
 {
     ::tzset();
@@ -191,18 +195,11 @@ bool zoneOffsets(long* standard, long* bias)
     int isDst = 0;
     if (!localOffsetAt(now, &offset, &isDst))
         return false;
-    if (isDst <= 0) {
-        *standard = offset;
-        *bias = 0;
-        return true;
-    }
-    // In summer time: the standard offset is the one of a date of this year
-    // outside it; without such a date, the zone's declared standard offset.
     struct tm parts;
     ::localtime_r(&now, &parts);
-    long probeOffset = 0;
-    int probeDst = 0;
-    bool found = false;
+    long smallest = offset;
+    bool standardSeen = isDst <= 0;
+    bool probed = false;
     for (int month : {0, 6}) {
         struct tm probe = {};
         probe.tm_year = parts.tm_year;
@@ -211,13 +208,19 @@ bool zoneOffsets(long* standard, long* bias)
         probe.tm_hour = 12;
         probe.tm_isdst = -1;
         const time_t t = ::mktime(&probe);
-        if (t != time_t(-1) && localOffsetAt(t, &probeOffset, &probeDst) && probeDst == 0) {
-            found = true;
-            break;
-        }
+        long probeOffset = 0;
+        int probeDst = 0;
+        if (t == time_t(-1) || !localOffsetAt(t, &probeOffset, &probeDst))
+            continue;
+        smallest = probed ? qMin(smallest, probeOffset) : probeOffset;
+        probed = true;
+        if (probeDst <= 0)
+            standardSeen = true;
     }
-    *standard = found ? probeOffset : -::timezone;
-    *bias = offset - *standard;
+    if (!standardSeen)
+        smallest = qMin(smallest, -::timezone);
+    *standard = smallest;
+    *bias = offset - smallest;
     return true;
 }
 

@@ -59,11 +59,13 @@ bool extendGlassFrame(WId window, const QRect& margins);
 // not null), the remainder as a time of day.
 QTime uptimeTimeOfDay(quint64 ms, int* days = nullptr);
 
-// The local zone's standard offset from UTC in hours, east positive.
+// The local zone's standard offset from UTC in hours, east positive: the
+// smaller of its offsets in January and July.
 double utcOffsetHours();
 
 // The correction to add to the standard offset for the local zone's present
 // state, in hours (e.g. 1 during summer time); 0 without daylight rules.
+// Never negative, also where the zone data marks winter as its summer time.
 double daylightBiasHours();
 
 // The system folder; empty when it cannot be determined.

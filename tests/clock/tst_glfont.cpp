@@ -150,6 +150,9 @@ void TestGlFont::loadFontData_data()
     QTest::newRow("not XML") << QByteArray("<VarnethFont><Info>") << false << "" << 0 << true;
     QTest::newRow("empty") << QByteArray() << false << "" << 0 << true;
     QTest::newRow("malformed after the glyphs") << document(a) + "<junk" << false << "" << 0 << true;
+    QTest::newRow("nested a million levels deep")  // reading the text would exhaust the stack
+        << document(a, "<Info><Name>" + QString("<a>").repeated(1000000) + "</Name><Size>10</Size></Info>")
+        << false << "" << 0 << true;
     QTest::newRow("other root") << document(a, PlainInfo, "Font") << false << "" << 0 << true;
     QTest::newRow("no Info") << document(a, "") << false << "" << 0 << true;
     QTest::newRow("no Name") << document(a, "<Info><Size>10</Size></Info>") << false << "" << 0 << true;

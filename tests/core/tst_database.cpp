@@ -1,9 +1,60 @@
 #include "database.h"
+#include "zctimesource.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+namespace {
+
+QString dbFile() { return QDir::homePath() + "/db.data"; }
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A database file of several pages holding one table of rows.
+QByteArray soundDatabase()
+{
+    const QString path = QDir::homePath() + "/sound.data";
+    QFile::remove(path);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "maker");
+        db.setDatabaseName(path);
+        if (!db.open())
+            return QByteArray();
+        QSqlQuery query(db);
+        query.exec("CREATE TABLE note (id INTEGER PRIMARY KEY, text TEXT)");
+        query.exec("CREATE INDEX note_text ON note (text)");
+        db.transaction();
+        for (int i = 0; i < 2000; ++i)
+            query.exec(QString("INSERT INTO note (text) VALUES ('note %1')").arg(i));
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("maker");
+    const QByteArray bytes = readAll(path);
+    QFile::remove(path);
+    return bytes;
+}
+
+bool canWrite()
+{
+    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    return query.exec("CREATE TABLE t (x)") && query.exec("INSERT INTO t VALUES (1)");
+}
+
+}
 
 class TestDatabase : public QObject
 {
@@ -12,35 +63,85 @@ private slots:
     void cleanup();
     void opensAndCreatesTheFile();
     void failureIsReported();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
 };
 
 void TestDatabase::cleanup()
 {
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    ZcTimeSource::reset();
+    QDir home(QDir::homePath());
+    for (const QString& name : home.entryList(QDir::Files | QDir::Hidden))
+        home.remove(name);
 }
 
 void TestDatabase::opensAndCreatesTheFile()
 {
-    const QString file = QDir::homePath() + "/db.data";
-    bool opened = false;
+    QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
     {
-        QSqlDatabase db = openDefaultDatabase(file, &opened);
-        QVERIFY(opened);
+        QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+        QVERIFY(db.isOpen());
         QCOMPARE(db.driverName(), QStringLiteral("QSQLITE"));
-        QCOMPARE(db.connectionName(), QString(QSqlDatabase::defaultConnection));
+        QVERIFY(canWrite());
     }
-    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(QFileInfo::exists(dbFile()));
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+    // A sound file is used as it is.
+    QVERIFY(writeAll(dbFile(), soundDatabase()));
+    QString kept = "unset";
+    QCOMPARE(openDefaultDatabase(dbFile(), &kept), ZeDatabaseStatus::Opened);
+    QVERIFY(kept.isEmpty());
+    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    QVERIFY(query.exec("SELECT count(*) FROM note") && query.next());
+    QCOMPARE(query.value(0).toInt(), 2000);
 }
 
 void TestDatabase::failureIsReported()
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open the database"));
-    bool opened = true;
-    {
-        QSqlDatabase db = openDefaultDatabase(QDir::homePath() + "/missing/folder/db.data", &opened);
-        QVERIFY(!db.isOpen());
-    }
-    QVERIFY(!opened);
+    QCOMPARE(openDefaultDatabase(QDir::homePath() + "/missing/folder/db.data"), ZeDatabaseStatus::Failed);
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+}
+
+void TestDatabase::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray noise(8192, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char(QRandomGenerator::global()->generate());
+    QTest::newRow("random bytes") << noise;
+
+    const QByteArray sound = soundDatabase();
+    QVERIFY(sound.size() > 8 * 4096);
+    QByteArray torn = sound;
+    torn.replace(2 * 4096, 3 * 4096, noise.left(3 * 4096));  // pages of the table and the index
+    QTest::newRow("damaged pages") << torn;
+}
+
+void TestDatabase::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeAll(dbFile(), bytes));
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 5), QTime(13, 5, 9)));
+    const QString expected = dbFile() + ".damaged-20240305-130509";
+    QVERIFY(writeAll(expected, "taken"));  // never overwritten
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The database .*db.data is damaged"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*db.data.damaged-20240305-130509-2"));
+    QString kept;
+    QCOMPARE(openDefaultDatabase(dbFile(), &kept), ZeDatabaseStatus::Recovered);
+    QCOMPARE(kept, expected + "-2");
+    QCOMPARE(readAll(kept), bytes);
+    QCOMPARE(readAll(expected), QByteArray("taken"));
+    QVERIFY(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    QVERIFY(canWrite());
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+    // The fresh file is sound at the next start.
+    QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

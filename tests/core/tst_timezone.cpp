@@ -55,6 +55,7 @@ private slots:
     void invalidAndUnknownIds();
     void currentDateTime_data();
     void currentDateTime();
+    void winterMarkedAsSummerTime();
     void toZoneTime();
     void copyAndStream_data();
     void copyAndStream();
@@ -277,6 +278,25 @@ void TestTimeZone::currentDateTime()
     QCOMPARE(now.timeSpec(), Qt::UTC);
     QVERIFY2(now >= before.addSecs(expectedOffsetSecs) && now <= after.addSecs(expectedOffsetSecs),
              qPrintable(now.toString(Qt::ISODateWithMs) + " vs " + before.toString(Qt::ISODateWithMs)));
+}
+
+void TestTimeZone::winterMarkedAsSummerTime()
+{
+    // Europe/Dublin's zone data marks winter as summer time, one hour below
+    // its standard: the standard offset is still the winter one.
+    setZone("Europe/Dublin");
+    ZcTimeZone::initializeTimeZones();
+    QCOMPARE(ZcTimeZone(0).displayName(), QStringLiteral("(GMT) : Local Time (Local)"));
+
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const int correction = QTimeZone("Europe/Dublin").offsetFromUtc(before);  // 0 in winter, 3600 in summer
+    for (int id : {0, 30, 31, 59}) {
+        const qint64 expected = qint64(ZcTimeZone::utcOffset(id) * 3600) + correction;
+        const QDateTime now = ZcTimeZone(id).currentDateTime();
+        const qint64 shift = before.secsTo(now);
+        QVERIFY2(shift >= expected && shift <= expected + 2, qPrintable(QStringLiteral("zone %1: %2 s, not %3 s")
+                                                                  .arg(id).arg(shift).arg(expected)));
+    }
 }
 
 void TestTimeZone::toZoneTime()

@@ -84,22 +84,41 @@ void checkSample(ZcXmlSerializer& s)
              (QStringList{QStringLiteral("pool.example"), QStringLiteral("123")}));
 }
 
-// The variant header of a value of the given type at stream version 12.
-QByteArray variantHeader(quint32 type)
+// The values as a data stream of version 12 holds them.
+template <typename... T>
+QByteArray streamed(const T&... values)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_4_6);
-    s << type << qint8(0);
+    (s << ... << values);
     return bytes;
+}
+
+// The variant header of a value of the given type.
+QByteArray variantHeader(quint32 type)
+{
+    return streamed(type, qint8(0));
 }
 
 QByteArray u32(quint32 v)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s << v;
-    return bytes;
+    return streamed(v);
+}
+
+// A colour record with the given spec: spec, alpha, red, green, blue, padding.
+QByteArray storedColour(qint8 spec)
+{
+    return QByteArray(1, char(spec)) + QByteArray::fromHex("ffff" "1111" "2222" "3333" "0000");
+}
+
+// The compressed and encrypted form of a text, as the store writes it.
+QByteArray encrypted(const QByteArray& text)
+{
+    const QByteArray key = QByteArray::fromHex(qgetenv("QUILLET_SETTINGS_KEY"));
+    QCA::Cipher cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, QCA::Encode,
+                       QCA::SymmetricKey(key), QCA::InitializationVector(key));
+    return cipher.process(qCompress(text, 9)).toByteArray();
 }
 
 // A plain document whose "Default" group holds one element "V" with this text.
@@ -126,8 +145,14 @@ private slots:
     void unusableValuesGiveDefault();
     void variantRoundTrip_data();
     void variantRoundTrip();
-    void forgedCountsAreRefused_data();
-    void forgedCountsAreRefused();
+    void heldPicturesRoundTrip();
+    void hostileValuesAreRefused_data();
+    void hostileValuesAreRefused();
+    void damagedColoursReadAsInvalid_data();
+    void damagedColoursReadAsInvalid();
+    void picturesShareOneBudget();
+    void nestingIsBounded_data();
+    void nestingIsBounded();
     void gradientRoundTrip_data();
     void gradientRoundTrip();
     void damagedGradients_data();
@@ -233,7 +258,7 @@ void TestXmlSerializer::unusableValuesGiveDefault_data()
     QTest::newRow("truncated int") << QByteArray("AAAAAgAA") << QByteArray();
     QTest::newRow("stored invalid variant") << QByteArray("AAAAAAH/////") << QByteArray();
     QTest::newRow("unknown user type") << (variantHeader(127) + u32(7) + QByteArray("NoSuch\0", 7)).toBase64()
-                                       << QByteArray("QVariant::load: unknown user type with name NoSuch.");
+                                       << QByteArray();  // refused before the toolkit looks it up
 }
 
 void TestXmlSerializer::unusableValuesGiveDefault()
@@ -278,6 +303,33 @@ void TestXmlSerializer::variantRoundTrip_data()
     image.fill(Qt::red);
     QTest::newRow("image") << QVariant(image);
     QTest::newRow("image inside a list") << QVariant(QVariantList{image, 7});
+    QRadialGradient radial(QPointF(5, 6), 7.5, QPointF(4, 3));
+    radial.setColorAt(0.5, Qt::yellow);
+    QTest::newRow("radial gradient brush") << QVariant(QBrush(radial));
+}
+
+void TestXmlSerializer::heldPicturesRoundTrip()
+{
+    // Brushes compare textures by identity, icons not at all: compare the pictures.
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30));
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    ZcXmlSerializer writer(QStringLiteral("AlarmData"));
+    writer.setValue(QStringLiteral("Brush"), QBrush(Qt::red, pixmap));
+    writer.setValue(QStringLiteral("Pen"), QPen(QBrush(pixmap), 3));
+    writer.setValue(QStringLiteral("Icon"), QIcon(pixmap));
+    writer.setValue(QStringLiteral("NoIcon"), QIcon());
+    ZcXmlSerializer reader(QStringLiteral("AlarmData"));
+    QVERIFY(reader.decode(plainText(writer), false));
+    auto same = [&image](const QImage& read) { return read.convertToFormat(image.format()) == image; };
+    QVERIFY(same(reader.value(QStringLiteral("Brush")).value<QBrush>().textureImage()));
+    const QPen pen = reader.value(QStringLiteral("Pen")).value<QPen>();
+    QCOMPARE(pen.widthF(), 3.0);
+    QVERIFY(same(pen.brush().textureImage()));
+    QVERIFY(same(reader.value(QStringLiteral("Icon")).value<QIcon>().pixmap(QSize(3, 2)).toImage()));
+    const QVariant noIcon = reader.value(QStringLiteral("NoIcon"));
+    QCOMPARE(noIcon.userType(), int(QMetaType::QIcon));
+    QVERIFY(noIcon.value<QIcon>().isNull());
 }
 
 void TestXmlSerializer::variantRoundTrip()
@@ -290,10 +342,11 @@ void TestXmlSerializer::variantRoundTrip()
     QCOMPARE(reader.value(QStringLiteral("V"), QVariant()), value);
 }
 
-void TestXmlSerializer::forgedCountsAreRefused_data()
+void TestXmlSerializer::hostileValuesAreRefused_data()
 {
-    // Each value claims about two billion elements in a few bytes; reading it
-    // must neither abort nor allocate for the claim.
+    // Each value would make the toolkit abort, loop, allocate for a forged
+    // claim or decode a picture past the bounds; it reads as the default.
+    // Most claim about two billion elements in a few bytes.
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray huge = u32(0x7ffffff0);
     const QByteArray color = QByteArray::fromHex("01ffff00000000000000" "00");
@@ -320,14 +373,130 @@ void TestXmlSerializer::forgedCountsAreRefused_data()
     for (int i = 0; i < 100000; ++i)  // would exhaust the stack
         deep += variantHeader(9) + u32(1);
     QTest::newRow("deep nesting") << deep + variantHeader(2) + u32(1);
+
+    // Types the program never writes, though the toolkit would read them.
+    QTest::newRow("polygon id with bit 30 set") << variantHeader(0x40000000u | (71 + 97)) + huge;
+    QTest::newRow("polygon id with bit 31 set") << variantHeader(0x80000000u | (71 + 97)) + huge;
+    QTest::newRow("text format, forged count inside")  // format type, one property: a list
+        << variantHeader(79) + u32(0) + u32(1) + u32(1) + variantHeader(9) + huge;
+    QTest::newRow("region") << variantHeader(72) + u32(8) + u32(10) + huge;  // rectangles, forged count
+    QTest::newRow("user type of another name") << variantHeader(127) + u32(13) + QByteArray("QVariantList\0", 13) + u32(0);
+
+    // Pictures wherever they are held: header check before anything is decoded.
+    QImage wide(8193, 1, QImage::Format_Mono);  // one pixel wider than any stored picture may be
+    wide.fill(0);
+    const QByteArray tooWide = streamed(wide);
+    const QByteArray transform(72, '\0');
+    QTest::newRow("cursor holding a picture")  // bitmap cursor, its picture, hot spot
+        << variantHeader(74) + QByteArray::fromHex("0018" "01") + streamed(QImage(8, 8, QImage::Format_Mono))
+            + QByteArray(8, '\0');
+    QTest::newRow("icon holding a picture too wide")
+        << variantHeader(69) + streamed(QStringLiteral("QPixmapIconEngine")) + u32(1) + tooWide + u32(0xffffffff)
+            + QByteArray(16, '\0');
+    QTest::newRow("brush texture too wide") << variantHeader(66) + QByteArray("\x18", 1) + color + tooWide + transform;
+    QTest::newRow("pen texture too wide") << variantHeader(77) + QByteArray("\0\1\0", 3) + QByteArray(8, '\0')
+            + QByteArray("\x18", 1) + color + tooWide + transform + QByteArray(8, '\0') + u32(0) + QByteArray(8, '\0');
+
+    QTest::newRow("icon naming a file to load")  // no picture: the toolkit would read the file
+        << variantHeader(69) + streamed(QStringLiteral("QPixmapIconEngine")) + u32(1) + u32(0)
+            + streamed(QDir::home().filePath(QStringLiteral("big.png"))) + QByteArray(16, '\0');
+    QTest::newRow("icon of another engine")  // file names, compression flag, contents, pictures: all empty
+        << variantHeader(69) + streamed(QStringLiteral("svg")) + u32(0) + u32(0) + u32(0) + u32(0);
 }
 
-void TestXmlSerializer::forgedCountsAreRefused()
+void TestXmlSerializer::hostileValuesAreRefused()
 {
     QFETCH(QByteArray, bytes);
     ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
     QVERIFY(s.decode(documentWithText(bytes.toBase64()), false));
     QCOMPARE(s.value(QStringLiteral("V"), 5), QVariant(5));
+}
+
+void TestXmlSerializer::damagedColoursReadAsInvalid_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QVariant>("expected");
+    const QByteArray transform = streamed(QTransform());
+    QTest::newRow("colour, spec 9") << variantHeader(67) + storedColour(9) << QVariant(QColor());
+    QTest::newRow("colour, spec -1") << variantHeader(67) + storedColour(-1) << QVariant(QColor());
+    QTest::newRow("colour in a list") << variantHeader(9) + u32(2) + variantHeader(67) + storedColour(100)
+            + variantHeader(67) + storedColour(1)
+                                      << QVariant(QVariantList{QColor(), QColor::fromRgba64(0x1111, 0x2222, 0x3333)});
+    QTest::newRow("brush colour") << variantHeader(66) + QByteArray("\x01", 1) + storedColour(6) + transform
+                                  << QVariant(QBrush(QColor(), Qt::SolidPattern));
+    QLinearGradient gradient(0, 0, 0, 0);
+    gradient.setStops({{0.0, QColor()}});
+    QTest::newRow("gradient brush stop") << variantHeader(66) + QByteArray("\x0f", 1) + storedColour(1) + u32(0) + u32(0)
+            + u32(0) + u32(0) + u32(1) + QByteArray(8, '\0') + storedColour(42) + QByteArray(32, '\0') + transform
+                                         << QVariant(QBrush(gradient));
+}
+
+void TestXmlSerializer::damagedColoursReadAsInvalid()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QVariant, expected);
+    ZcXmlSerializer s(QStringLiteral("VarnethTraySkin"));
+    QVERIFY(s.decode(documentWithText(bytes.toBase64()), false));
+    QCOMPARE(s.value(QStringLiteral("V"), 5), expected);
+
+    // The same in a stored gradient record: one stop.
+    const QByteArray record = u32(0) + u32(0) + u32(0) + u32(0) + u32(1) + QByteArray(8, '\0') + storedColour(42)
+        + QByteArray(32, '\0');
+    QVERIFY(s.decode(documentWithText(record.toBase64()), false));
+    const QGradient read = s.value(QStringLiteral("V"), QConicalGradient());
+    QCOMPARE(read.stops().size(), 1);
+    QCOMPARE(read.stops().at(0).second, QColor());
+}
+
+void TestXmlSerializer::picturesShareOneBudget()
+{
+    // Each picture is within the limit of one; together they are not.
+    QImage page(4096, 4096, QImage::Format_Mono);  // 16 M pixels, small as a file
+    page.fill(0);
+    ZcXmlSerializer writer(QStringLiteral("AlarmData"));
+    writer.setValue(QStringLiteral("List"), QVariantList{page, page, page});
+    writer.setValue(QStringLiteral("A"), page);
+    writer.setValue(QStringLiteral("B"), page);
+    writer.setValue(QStringLiteral("C"), page);
+    const QByteArray text = plainText(writer);
+
+    ZcXmlSerializer reader(QStringLiteral("AlarmData"));
+    QVERIFY(reader.decode(text, false));
+    QCOMPARE(reader.value(QStringLiteral("List"), 5), QVariant(5));
+    QCOMPARE(reader.value(QStringLiteral("A"), 5).value<QImage>().size(), page.size());
+    QCOMPARE(reader.value(QStringLiteral("B"), 5).value<QImage>().size(), page.size());
+    QCOMPARE(reader.value(QStringLiteral("C"), 5), QVariant(5));
+    // A document decoded again starts with the whole budget.
+    QVERIFY(reader.decode(text, false));
+    QCOMPARE(reader.value(QStringLiteral("C"), 5).value<QImage>().size(), page.size());
+}
+
+void TestXmlSerializer::nestingIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray head = "<!DOCTYPE QuilletSettings>\n<QuilletSettings><Default/><G><S>";
+    const QByteArray tail = "</S></G></QuilletSettings>\n";
+    QTest::newRow("value in a section") << head + "<V>AAAAAgAAAAAm</V>" + tail << false << true;
+    QTest::newRow("element inside a value") << head + "<V><W/></V>" + tail << false << false;
+    QByteArray deep = "<QuilletSettings>";
+    for (int i = 0; i < 1000000; ++i)  // would exhaust the stack while parsing
+        deep += "<a>";
+    QTest::newRow("a million levels") << deep << false << false;
+    QTest::newRow("a million levels, compressed and encrypted") << encrypted(deep) << true << false;
+}
+
+void TestXmlSerializer::nestingIsBounded()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, encrypted);
+    QFETCH(bool, accepted);
+    ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
+    s.setValue(QStringLiteral("Kept"), 1);
+    QCOMPARE(s.decode(data, encrypted), accepted);
+    if (!accepted)
+        QCOMPARE(s.value(QStringLiteral("Kept"), 0).toInt(), 1);  // the document in memory is kept
 }
 
 void TestXmlSerializer::gradientRoundTrip_data()

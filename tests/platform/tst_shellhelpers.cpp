@@ -227,6 +227,19 @@ void TestShellHelpers::zoneOffsets_data()
     QTest::newRow("Berlin now") << QByteArray("Europe/Berlin") << 1.0 << (summer ? 1.0 : 0.0);
     const bool southernSummer = QTimeZone("Australia/Sydney").isDaylightTime(QDateTime::currentDateTimeUtc());
     QTest::newRow("Sydney now") << QByteArray("Australia/Sydney") << 10.0 << (southernSummer ? 1.0 : 0.0);
+
+    // Zone data that marks winter as summer time one hour below the standard.
+    const int dublinNow = QTimeZone("Europe/Dublin").offsetFromUtc(QDateTime::currentDateTimeUtc());
+    QTest::newRow("Dublin now") << QByteArray("Europe/Dublin") << 0.0 << dublinNow / 3600.0;
+    // The same shape as a rule, its lower offset for 200 days that hold 1 January
+    // or 1 July (they are less apart): from today, or from ten days on.
+    const int today = QDate::currentDate().dayOfYear();
+    auto lowerFor200Days = [](int first) {
+        auto day = [](int n) { return QByteArray::number((n - 1) % 365 + 1); };
+        return QByteArray("<+01>-1<+00>0,J") + day(first) + "/0,J" + day(first + 200) + "/0";
+    };
+    QTest::newRow("lower offset now") << lowerFor200Days(today - 3 + 365) << 0.0 << 0.0;
+    QTest::newRow("lower offset later") << lowerFor200Days(today + 10) << 0.0 << 1.0;
 }
 
 void TestShellHelpers::zoneOffsets()
