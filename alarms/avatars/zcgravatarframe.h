@@ -2,10 +2,10 @@
 #define ZCGRAVATARFRAME_H
 
 #include "zaavatartile.h"
+#include "zcgravatarreciever.h"
 
 #include <QPointer>
 
-class ZcGravatarReciever;
 
 // The looked-up avatar tile: every new complete address starts a lookup in a
 // worker; only the result of the latest lookup is shown.
