@@ -1,6 +1,7 @@
 #include "zcavatareditordialog.h"
 
 #include "alarmimages.h"
+#include "formhelpers.h"
 #include "zcavatareditorwidget.h"
 
 #include <QEvent>
@@ -45,13 +46,7 @@ void ZcAvatarEditorDialog::setupUi()
 
     widget_2 = new QWidget(this);
     widget_2->setObjectName(QStringLiteral("widget_2"));
-    QPalette white = widget_2->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        white.setColor(group, QPalette::Window, Qt::white);
-        white.setColor(group, QPalette::Base, Qt::white);
-    }
-    widget_2->setPalette(white);
-    widget_2->setAutoFillBackground(true);
+    fillBackground(widget_2, Qt::white, Qt::white);
     horizontalLayout = new QHBoxLayout(widget_2);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(6);

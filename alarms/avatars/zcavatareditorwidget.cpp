@@ -1,6 +1,7 @@
 #include "zcavatareditorwidget.h"
 
 #include "alarmimages.h"
+#include "formhelpers.h"
 #include "zcanchorwidget.h"
 #include "zcimagecropframe.h"
 
@@ -89,13 +90,7 @@ void ZcAvatarEditorWidget::setupUi()
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Plain);
     frame->setFixedSize(92, 92);
-    QPalette white = frame->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        white.setColor(group, QPalette::Window, Qt::white);
-        white.setColor(group, QPalette::Base, Qt::white);
-    }
-    frame->setPalette(white);
-    frame->setAutoFillBackground(true);
+    fillBackground(frame, Qt::white, Qt::white);
     verticalLayout = new QVBoxLayout(frame);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(6);
