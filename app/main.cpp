@@ -1,5 +1,7 @@
 #include "builtinnames.h"
 #include "database.h"
+#include "installalarmsui.h"
+#include "registeralarmkinds.h"
 #include "shellhelpers.h"
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
@@ -9,6 +11,7 @@
 #include "zcmainwindow.h"
 #include "zcnotemanager.h"
 #include "zcnotificationqueue.h"
+#include "zcorganizerui.h"
 #include "zcquitprocessor.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
@@ -19,15 +22,44 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QtCrypto>
 #include <QDjango.h>
 
+namespace {
+
+// What the user is told about the database found at start.
+void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
+{
+    const QColor errorColor(204, 102, 102);
+    switch (status) {
+    case ZeDatabaseStatus::Opened:
+        break;
+    case ZeDatabaseStatus::Recovered:
+        ZcNotificationQueue::instance()->post(
+            QCoreApplication::translate("Database", "Error"),
+            QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
+                .arg(QDir::toNativeSeparators(keptAside)),
+            QIcon(), errorColor, false, true);
+        break;
+    case ZeDatabaseStatus::Failed:
+        ZcNotificationQueue::instance()->post(
+            QCoreApplication::translate("Database", "Error"),
+            QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved."),
+            QIcon(), errorColor, false, true);
+        break;
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(organizerimages);
 
     ZcSingleApplication app(argc, argv);
 
@@ -51,15 +83,17 @@ int main(int argc, char** argv)
     ZcTimeZone::initializeTimeZones();
 
     ZcDataFolder::create();
-    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile());
+    QString keptAside;
+    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside);
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    if (databaseStatus == ZeDatabaseStatus::Failed)
-        ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"),
-                                              QCoreApplication::translate("Database",
-                                                  "Can't open the database. Alarms, notes and to-dos will not be saved."),
-                                              QIcon(), QColor(204, 102, 102), false, true);
+    reportDatabaseStatus(databaseStatus, keptAside);
     QDjango::setDatabase(db);
 
+    // The note editor, its questions and the sticky notes, before the notes
+    // and gadgets are read.
+    ZcOrganizerUi::install();
+    registerAlarmKinds(ZcAlarmManager::instance());
+    installAlarmsUi(ZcAlarmManager::instance());
     ZcAlarmManager::instance()->loadAlarms();
     ZcNoteManager::instance()->loadEntries();
     ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());

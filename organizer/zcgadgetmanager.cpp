@@ -1,7 +1,15 @@
 #include "zcgadgetmanager.h"
 
 #include "zcdatafolder.h"
+#include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
+#include "zigadget.h"
+
+#include <QDir>
+
+#include <iterator>
+#include <memory>
+#include <string>
 
 static ZcGadgetManager* s_gadgetManager = nullptr;
 
@@ -24,14 +32,138 @@ void ZcGadgetManager::registerGadgetType(const QString& type, GadgetCreator crea
     m_creators.insert(type, creator);
 }
 
+QString ZcGadgetManager::fullKey(const QString& type, const QString& key)
+{
+    return key.startsWith(type) ? key : type + key;
+}
+
+QString ZcGadgetManager::sharedBlockName(const QString& fullKey)
+{
+    return QStringLiteral("DesktopGadget_") + fullKey;
+}
+
+ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key, const QString& title,
+                                        const QVariant& data)
+{
+    const GadgetCreator creator = m_creators.value(type);
+    if (!creator)
+        return nullptr;
+    const QString full = fullKey(type, key);
+    if (m_gadgets.contains(full))
+        return nullptr; // the block is still in use by that gadget
+
+    // The block is per user; one left behind by a run that crashed is ours
+    // and is taken over, unless it is too small to hold the settings.
+    const std::wstring name = sharedBlockName(full).toStdWString();
+    std::unique_ptr<ZcSharedMemory> block(new ZcSharedMemory(name.c_str()));
+    if (!block->create(SharedBlockSize))
+        return nullptr;
+    if (block->size() < unsigned(SharedBlockSize)) {
+        block->remove();
+        block->detach();
+        if (!block->create(SharedBlockSize) || block->size() < unsigned(SharedBlockSize))
+            return nullptr;
+    }
+
+    ZiGadget* gadget = creator(title, data, block.get());
+    if (!gadget)
+        return nullptr;
+    block.release();
+    m_gadgets.insert(full, gadget);
+    emit gadgetsMapChanged(gadget);
+    return gadget;
+}
+
+bool ZcGadgetManager::setGadgetData(const QString& fullKey, const QVariant& data)
+{
+    ZiGadget* gadget = m_gadgets.value(fullKey);
+    if (fullKey.isEmpty() || !gadget)
+        return false;
+    gadget->setData(data);
+    return true;
+}
+
+void ZcGadgetManager::removeGadget(ZiGadget* gadget)
+{
+    const QString key = m_gadgets.key(gadget);
+    if (key.isEmpty() || !gadget)
+        return;
+    m_gadgets.remove(key);
+    emit gadgetsMapChanged(nullptr);
+    gadget->fadeOutAndClose();
+}
+
+bool ZcGadgetManager::removeGadget(const QString& fullKey)
+{
+    ZiGadget* gadget = m_gadgets.value(fullKey);
+    if (fullKey.isEmpty() || !gadget)
+        return false;
+    m_gadgets.remove(fullKey);
+    emit gadgetsMapChanged(nullptr);
+    gadget->fadeOutAndClose();
+    return true;
+}
+
+void ZcGadgetManager::renameGadget(ZiGadget* gadget, const QString& title)
+{
+    if (!gadget || m_gadgets.key(gadget).isEmpty())
+        return;
+    gadget->setTitle(title);
+    emit gadgetsMapChanged(gadget);
+}
+
+void ZcGadgetManager::forgetGadget(ZiGadget* gadget)
+{
+    for (auto it = m_gadgets.begin(); it != m_gadgets.end();) {
+        if (it.value() == gadget)
+            it = m_gadgets.erase(it);
+        else
+            ++it;
+    }
+}
+
+int ZcGadgetManager::saveGadgets()
+{
+    if (m_loading)
+        return 0;
+    QDir().mkpath(ZcDataFolder::path());
+
+    ZcXmlSerializer document(QStringLiteral("GadgetDatabase"));
+    document.setValue(QStringLiteral("GadgetsCount"), m_gadgets.size());
+    int n = 0;
+    for (auto it = m_gadgets.constBegin(); it != m_gadgets.constEnd(); ++it) {
+        ZiGadget* gadget = it.value();
+        document.beginGroup(QStringLiteral("Gadget") + QString::number(++n));
+        document.setValue(QStringLiteral("Key"), it.key());
+        document.setValue(QStringLiteral("Type"), gadget->type());
+        document.setValue(QStringLiteral("Title"), gadget->title());
+        document.setValue(QStringLiteral("Data"), gadget->data());
+        gadget->serialize(&document);
+    }
+    return document.save(ZcDataFolder::gadgetsFile(), true) ? n : 0;
+}
+
 int ZcGadgetManager::loadGadgets()
 {
     m_loading = true;
-    int created = 0;
     ZcXmlSerializer document(QStringLiteral("GadgetDatabase"));
-    if (document.load(ZcDataFolder::gadgetsFile(), true)) {
-        // No gadget kind can re-create itself yet: the listed gadgets stay in
-        // the file until one can.
+    if (!document.load(ZcDataFolder::gadgetsFile(), true)) {
+        m_loading = false;
+        return 0;
+    }
+    // A damaged count cannot keep the start waiting: no desktop holds more.
+    const int count = qMin(document.value(QStringLiteral("GadgetsCount"), 0).toInt(), int(MaxGadgets));
+    int created = 0;
+    for (int n = 1; n <= count; ++n) {
+        document.beginGroup(QStringLiteral("Gadget") + QString::number(n));
+        const QString key = document.value(QStringLiteral("Key")).toString();
+        const QString type = document.value(QStringLiteral("Type")).toString();
+        const QString title = document.value(QStringLiteral("Title")).toString();
+        const QVariant data = document.value(QStringLiteral("Data"));
+        if (ZiGadget* gadget = createGadget(type, key, title, data)) {
+            gadget->deserialize(&document);
+            ++created;
+        }
     }
     m_loading = false;
     return created;
@@ -40,4 +172,42 @@ int ZcGadgetManager::loadGadgets()
 bool ZcGadgetManager::isLoading() const
 {
     return m_loading;
+}
+
+int ZcGadgetManager::gadgetCount(const QString& prefix) const
+{
+    int count = 0;
+    for (auto it = m_gadgets.constBegin(); it != m_gadgets.constEnd(); ++it)
+        count += it.key().startsWith(prefix) ? 1 : 0;
+    return count;
+}
+
+ZiGadget* ZcGadgetManager::gadgetAt(int index) const
+{
+    if (index < 0 || index >= m_gadgets.size())
+        return nullptr;
+    return *std::next(m_gadgets.constBegin(), index);
+}
+
+ZiGadget* ZcGadgetManager::gadgetAt(int index, const QString& prefix) const
+{
+    if (index < 0 || index >= m_gadgets.size())
+        return nullptr;
+    const auto it = std::next(m_gadgets.constBegin(), index);
+    return it.key().startsWith(prefix) ? it.value() : nullptr;
+}
+
+int ZcGadgetManager::indexOf(ZiGadget* gadget, const QString& prefix) const
+{
+    int index = 0;
+    for (auto it = m_gadgets.constBegin(); it != m_gadgets.constEnd(); ++it, ++index) {
+        if (it.value() == gadget && it.key().startsWith(prefix))
+            return index;
+    }
+    return 0;
+}
+
+ZiGadget* ZcGadgetManager::gadget(const QString& fullKey) const
+{
+    return m_gadgets.value(fullKey);
 }

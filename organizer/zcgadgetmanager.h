@@ -6,19 +6,23 @@
 #include <QString>
 #include <QVariant>
 
-class QSharedMemory;
-class ZaGadget;
+class ZcSharedMemory;
+class ZiGadget;
 
 // Makes a gadget of one kind from its title, data and shared block; null when
-// it refuses (the block then stays with the manager).
-typedef ZaGadget* (*GadgetCreator)(const QString& title, const QVariant& data, QSharedMemory* block);
+// it refuses (the block then stays with the manager). A gadget it returns has
+// taken the block over.
+typedef ZiGadget* (*GadgetCreator)(const QString& title, const QVariant& data, ZcSharedMemory* block);
 
-// The registry of gadget kinds and the gadgets on the desktop.
+// The registry of gadget kinds and the gadgets on the desktop, and the
+// gadgets file that brings them back at the next start.
 class ZcGadgetManager : public QObject
 {
     Q_OBJECT
 
 public:
+    enum { SharedBlockSize = 4096, MaxGadgets = 1000 };
+
     // The process-wide manager, created on the first call with `parent`.
     static ZcGadgetManager* instance(QObject* parent = nullptr);
 
@@ -28,13 +32,41 @@ public:
     // Replaces any creator registered under the same name.
     void registerGadgetType(const QString& type, GadgetCreator creator);
 
+    // The key prefixed with the type unless it already starts with it.
+    static QString fullKey(const QString& type, const QString& key);
+    // The name of a gadget's shared block.
+    static QString sharedBlockName(const QString& fullKey);
+
+    // Null for an unknown type, a key in use, a block that cannot be made or
+    // a creator that refuses.
+    ZiGadget* createGadget(const QString& type, const QString& key, const QString& title, const QVariant& data);
+    bool setGadgetData(const QString& fullKey, const QVariant& data);
+    void removeGadget(ZiGadget* gadget);
+    bool removeGadget(const QString& fullKey);
+    void renameGadget(ZiGadget* gadget, const QString& title);
+    // Drops a gadget that is going away by itself; nothing is saved.
+    void forgetGadget(ZiGadget* gadget);
+
+    // Writes every gadget into the gadgets file; the number written, 0 while
+    // loading or when the file cannot be written.
+    int saveGadgets();
     // Reads the gadgets file and re-creates the gadgets it lists; returns the
     // number created, 0 when the file is missing or cannot be read.
     int loadGadgets();
     bool isLoading() const;
 
+    int gadgetCount(const QString& prefix = QString()) const;
+    ZiGadget* gadgetAt(int index) const;
+    ZiGadget* gadgetAt(int index, const QString& prefix) const;
+    int indexOf(ZiGadget* gadget, const QString& prefix = QString()) const;
+    ZiGadget* gadget(const QString& fullKey) const;
+
+signals:
+    void gadgetsMapChanged(const ZiGadget* gadget);
+
 private:
     QMap<QString, GadgetCreator> m_creators;
+    QMap<QString, ZiGadget*> m_gadgets; // not owned: a gadget deletes itself
     bool m_loading = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include "zctimesource.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QImage>
 #include <QRegularExpression>
 
 ZcNote::ZcNote()
@@ -66,6 +69,50 @@ void ZcNote::setIsDiaryEntry(bool diary) { m_isDiaryEntry = diary; }
 
 QStringList ZcNote::tagsList() const
 {
+    return tagsOf(m_tags);
+}
+
+QStringList ZcNote::tagsOf(const QString& tags)
+{
     static const QRegularExpression separators(QStringLiteral("[ ]|[,]|[:]|[;]"));
-    return m_tags.simplified().split(separators, Qt::SkipEmptyParts);
+    return tags.simplified().split(separators, Qt::SkipEmptyParts);
+}
+
+QString ZcNote::addImage(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString key = imageKey(png);
+    m_images.insert(key, png);
+    return key;
+}
+
+int ZcNote::removeImage(const QString& key)
+{
+    return m_images.remove(key);
+}
+
+const QMap<QString, QByteArray>& ZcNote::images() const
+{
+    return m_images;
+}
+
+void ZcNote::setImages(const QMap<QString, QByteArray>& images)
+{
+    m_images = images;
+}
+
+QString ZcNote::excerptOf(const QString& plain)
+{
+    const int limit = 120;
+    if (plain.size() <= limit)
+        return plain;
+    return plain.left(limit) + QLatin1String("...");
+}
+
+QString ZcNote::imageKey(const QByteArray& png)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
 }

@@ -9,6 +9,8 @@
 
 #include <QDjangoModel.h>
 
+class QImage;
+
 // A note or diary entry: a row of "zcnote". The columns are the properties
 // below in declaration order, after the automatic key.
 class ZcNote : public QDjangoModel
@@ -67,6 +69,22 @@ public:
 
     // The tags typed in `tags`, split at spaces, commas, colons and semicolons.
     QStringList tagsList() const;
+    // The same rule for any tag text.
+    static QStringList tagsOf(const QString& tags);
+
+    // Stores the image as PNG under the hex MD5 of those bytes; returns the key.
+    QString addImage(const QImage& image);
+    // The number of images removed (0 or 1).
+    int removeImage(const QString& key);
+    // The image map (key -> PNG bytes); setImages replaces it whole.
+    const QMap<QString, QByteArray>& images() const;
+    void setImages(const QMap<QString, QByteArray>& images);
+
+    // The excerpt of a plain text: itself up to 120 characters, else its
+    // first 120 characters and "...".
+    static QString excerptOf(const QString& plain);
+    // The key of PNG bytes: 32 lower-case hex digits of their MD5.
+    static QString imageKey(const QByteArray& png);
 
 private:
     int m_parent = -1;

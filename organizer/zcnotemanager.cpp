@@ -13,6 +13,8 @@
 #include <memory>
 
 static ZcNoteManager* s_noteManager = nullptr;
+static ZcNoteManager::NoteEditor s_noteEditor;
+static ZcNoteManager::RemovalQuestion s_removalQuestion;
 
 namespace {
 
@@ -31,6 +33,30 @@ Value* valueAt(const QMap<Key, Value*>* map, int row)
     return *std::next(map->constBegin(), row);
 }
 
+// The position of `key` in ascending key order; 0 when absent.
+template <typename Key, typename Value>
+int rowOf(const QMap<Key, Value*>* map, const Key& key)
+{
+    if (!map)
+        return 0;
+    const auto it = map->constFind(key);
+    return it == map->constEnd() ? 0 : int(std::distance(map->constBegin(), it));
+}
+
+// The alternatives joined with OR.
+QDjangoWhere anyOf(const QList<QDjangoWhere>& alternatives)
+{
+    QDjangoWhere joined = alternatives.value(0);
+    for (int i = 1; i < alternatives.size(); ++i)
+        joined = joined || alternatives.at(i);
+    return joined;
+}
+
+QString gadgetKey(int pk)
+{
+    return ZcGadgetManager::fullKey(ZcNoteManager::gadgetType(), QString::number(pk));
+}
+
 }
 
 ZcNoteManager* ZcNoteManager::instance()
@@ -40,10 +66,27 @@ ZcNoteManager* ZcNoteManager::instance()
     return s_noteManager;
 }
 
+void ZcNoteManager::setNoteEditor(const NoteEditor& editor)
+{
+    s_noteEditor = editor;
+}
+
+void ZcNoteManager::setRemovalQuestion(const RemovalQuestion& question)
+{
+    s_removalQuestion = question;
+}
+
+QString ZcNoteManager::gadgetType()
+{
+    return QStringLiteral("note");
+}
+
 ZcNoteManager::ZcNoteManager()
     : QObject(nullptr)
 {
-    ZcGadgetManager::instance()->registerGadgetType(QStringLiteral("note"), &ZcNoteManager::createNoteGadget);
+    // The sticky notes' creator is a widget of the ui layer, which registers
+    // it under gadgetType() at start-up.
+    ZcGadgetManager::instance();
 
     const QDjangoMetaModel model = QDjango::registerModel<ZcNote>();
     if (!QDjango::database().tables().contains(model.table()))
@@ -52,36 +95,41 @@ ZcNoteManager::ZcNoteManager()
 
 ZcNoteManager::~ZcNoteManager()
 {
-    clearEntries();
-}
-
-ZaGadget* ZcNoteManager::createNoteGadget(const QString& title, const QVariant& data, QSharedMemory* block)
-{
-    // No sticky note can be shown yet: the request is refused and the block
-    // stays with the gadget manager.
-    Q_UNUSED(title)
-    Q_UNUSED(data)
-    Q_UNUSED(block)
-    return nullptr;
+    qDeleteAll(m_entries);
+    qDeleteAll(m_searchResults);
+    qDeleteAll(m_tags);
 }
 
 int ZcNoteManager::loadEntries()
 {
-    clearEntries();
     QDjangoQuerySet<ZcNote> rows;
     const int count = rows.size();
-    int loaded = 0;
+    if (count < 0)
+        return -1;
+    // Starts from the stored rows, never on top of an earlier load.
+    qDeleteAll(m_entries);
+    qDeleteAll(m_tags);
+    m_entries.clear();
+    m_notes.clear();
+    m_diaryEntries.clear();
+    m_tags.clear();
+    m_noteTags.clear();
+    m_diaryTags.clear();
     for (int i = 0; i < count; ++i) {
         const std::unique_ptr<ZcNote> note(rows.at(i));
-        if (!note)
-            continue;
-        ZsNoteEntry* entry = new ZsNoteEntry;
-        fillEntry(entry, note.get());
-        m_entries.insert(entry->pk, entry);
-        (entry->isDiaryEntry ? m_diaryEntries : m_notes).insert(entry->pk, entry);
-        ++loaded;
+        if (note)
+            fileNewEntry(note.get());
     }
-    return loaded;
+    return count;
+}
+
+ZcNote* ZcNoteManager::noteByPk(int pk) const
+{
+    QDjangoQuerySet<ZcNote> rows =
+        QDjangoQuerySet<ZcNote>().filter(QDjangoWhere(QStringLiteral("pk"), QDjangoWhere::Equals, pk));
+    if (rows.size() != 1)
+        return nullptr;
+    return rows.at(0);
 }
 
 void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
@@ -93,7 +141,11 @@ void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
     entry->tags = note->tagsList();
     entry->pinToDesktop = note->pinToDesktop();
     entry->isDiaryEntry = note->isDiaryEntry();
+    fileTags(entry);
+}
 
+void ZcNoteManager::fileTags(ZsNoteEntry* entry)
+{
     untagEntry(entry->pk);
     QMap<QString, ZsNoteTag*>& kindTags = entry->isDiaryEntry ? m_diaryTags : m_noteTags;
     for (const QString& name : qAsConst(entry->tags)) {
@@ -103,6 +155,15 @@ void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
         tag->entryPks.insert(entry->pk);
         kindTags.insert(name, tag);
     }
+}
+
+void ZcNoteManager::fileNewEntry(const ZcNote* note)
+{
+    ZsNoteEntry* entry = new ZsNoteEntry;
+    fillEntry(entry, note);
+    delete m_entries.value(entry->pk);
+    m_entries.insert(entry->pk, entry);
+    (entry->isDiaryEntry ? m_diaryEntries : m_notes).insert(entry->pk, entry);
 }
 
 void ZcNoteManager::untagEntry(int pk)
@@ -121,23 +182,15 @@ void ZcNoteManager::untagEntry(int pk)
     }
 }
 
-void ZcNoteManager::clearEntries()
+void ZcNoteManager::clearSearchResults()
 {
-    qDeleteAll(m_entries);
     qDeleteAll(m_searchResults);
-    qDeleteAll(m_tags);
-    m_entries.clear();
-    m_notes.clear();
-    m_diaryEntries.clear();
     m_searchResults.clear();
-    m_tags.clear();
-    m_noteTags.clear();
-    m_diaryTags.clear();
 }
 
-const QMap<int, ZsNoteEntry*>* ZcNoteManager::entrySet(int set) const
+QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list)
 {
-    switch (set) {
+    switch (list) {
     case NoteEntries:
         return &m_notes;
     case DiaryEntries:
@@ -151,9 +204,14 @@ const QMap<int, ZsNoteEntry*>* ZcNoteManager::entrySet(int set) const
     }
 }
 
-const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagSet(int set) const
+const QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list) const
 {
-    switch (set) {
+    return const_cast<ZcNoteManager*>(this)->entryMap(list);
+}
+
+const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagMap(int list) const
+{
+    switch (list) {
     case NoteTags:
         return &m_noteTags;
     case DiaryTags:
@@ -165,22 +223,169 @@ const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagSet(int set) const
     }
 }
 
-int ZcNoteManager::entryCount(int set) const
+int ZcNoteManager::entryCount(int list) const
 {
-    return mapSize(entrySet(set));
+    return mapSize(entryMap(list));
 }
 
-ZsNoteEntry* ZcNoteManager::entryAt(int row, int set) const
+ZsNoteEntry* ZcNoteManager::entryAt(int row, int list) const
 {
-    return valueAt(entrySet(set), row);
+    return valueAt(entryMap(list), row);
 }
 
-int ZcNoteManager::tagCount(int set) const
+int ZcNoteManager::indexOfEntry(const ZsNoteEntry* entry, int list) const
 {
-    return mapSize(tagSet(set));
+    const QMap<int, ZsNoteEntry*>* map = entryMap(list);
+    if (!map || !entry || map->value(entry->pk) != entry)
+        return 0;
+    return rowOf(map, entry->pk);
 }
 
-ZsNoteTag* ZcNoteManager::tagAt(int row, int set) const
+int ZcNoteManager::tagCount(int list) const
 {
-    return valueAt(tagSet(set), row);
+    return mapSize(tagMap(list));
+}
+
+ZsNoteTag* ZcNoteManager::tagAt(int row, int list) const
+{
+    return valueAt(tagMap(list), row);
+}
+
+int ZcNoteManager::indexOfTag(const QString& name, int list) const
+{
+    return rowOf(tagMap(list), name);
+}
+
+void ZcNoteManager::syncGadget(const ZcNote* note)
+{
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    const int pk = note->pk().toInt();
+    if (note->pinToDesktop()) {
+        if (!gadgets->setGadgetData(gadgetKey(pk), pk))
+            gadgets->createGadget(gadgetType(), QString::number(pk), note->title(), pk);
+    } else {
+        gadgets->removeGadget(gadgetKey(pk));
+    }
+    gadgets->saveGadgets();
+}
+
+bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
+{
+    if (!s_noteEditor)
+        return false;
+    if (pk < 0) {
+        const std::unique_ptr<ZcNote> note(s_noteEditor(nullptr, isDiaryEntry, parent));
+        if (!note)
+            return false;
+        note->save();
+        fileNewEntry(note.get());
+        syncGadget(note.get());
+        emit entriesMapChanged(note.get());
+        return true;
+    }
+
+    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    if (!note || !s_noteEditor(note.get(), note->isDiaryEntry(), parent))
+        return false;
+    storeChanged(note.get());
+    return true;
+}
+
+bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
+{
+    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), parent))
+        return false;
+    delete m_entries.take(pk);
+    m_notes.remove(pk);
+    m_diaryEntries.remove(pk);
+    untagEntry(pk);
+    ZcGadgetManager::instance()->removeGadget(gadgetKey(pk));
+    ZcGadgetManager::instance()->saveGadgets();
+    note->remove();
+    emit entriesMapChanged(note.get());
+    return true;
+}
+
+bool ZcNoteManager::unpinEntry(int pk)
+{
+    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    if (!note)
+        return false;
+    note->setPinToDesktop(false);
+    storeChanged(note.get());
+    return true;
+}
+
+void ZcNoteManager::storeChanged(ZcNote* note)
+{
+    note->save();
+    if (ZsNoteEntry* entry = m_entries.value(note->pk().toInt()))
+        fillEntry(entry, note);
+    syncGadget(note);
+    emit entriesMapChanged(note);
+}
+
+int ZcNoteManager::searchEntries(const QString& text, const QStringList& selectedTags, int kinds)
+{
+    clearSearchResults();
+    if (kinds == 0) {
+        emit entriesMapChanged(nullptr);
+        return 0;
+    }
+
+    // Every word and tag is a bound LIKE value with its wildcards escaped.
+    // The cheap tests come first, so the words are looked for in fewer rows.
+    QList<QDjangoWhere> all;
+    const int bothKinds = NoteEntries | DiaryEntries;
+    if ((kinds & bothKinds) != bothKinds && (kinds & bothKinds) != 0)
+        all << QDjangoWhere(QStringLiteral("isDiaryEntry"), QDjangoWhere::Equals, (kinds & DiaryEntries) != 0);
+    QList<QDjangoWhere> tags;
+    for (const QString& name : selectedTags)
+        tags << QDjangoWhere(QStringLiteral("tags"), QDjangoWhere::Contains, name);
+    if (!tags.isEmpty())
+        all << anyOf(tags);
+    QList<QDjangoWhere> words;
+    const QStringList pieces = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& piece : pieces) {
+        const QString word = piece.trimmed();
+        if (word.isEmpty())
+            continue;
+        for (const char* column : {"title", "text", "tags"})
+            words << QDjangoWhere(QLatin1String(column), QDjangoWhere::Contains, word);
+    }
+    if (!words.isEmpty())
+        all << anyOf(words);
+    QDjangoWhere where;
+    for (int i = 0; i < all.size(); ++i)
+        where = i == 0 ? all.at(i) : (where && all.at(i));
+
+    // Only the columns an entry holds: neither the text nor the pictures.
+    static const QStringList columns = {QStringLiteral("id"),      QStringLiteral("title"),
+                                        QStringLiteral("dateTime"), QStringLiteral("excerpt"),
+                                        QStringLiteral("tags"),     QStringLiteral("pinToDesktop"),
+                                        QStringLiteral("isDiaryEntry")};
+    QDjangoQuerySet<ZcNote> rows = QDjangoQuerySet<ZcNote>().filter(where);
+    const QList<QVariantList> found = rows.valuesList(columns);
+    if (found.isEmpty() && rows.count() < 0) {
+        emit entriesMapChanged(nullptr);
+        return -1;
+    }
+    for (const QVariantList& row : found) {
+        if (row.size() != columns.size())
+            continue;
+        ZsNoteEntry* entry = new ZsNoteEntry;
+        entry->pk = row.at(0).toInt();
+        entry->title = row.at(1).toString();
+        entry->dateTime = row.at(2).toDateTime();
+        entry->excerpt = row.at(3).toString();
+        entry->tags = ZcNote::tagsOf(row.at(4).toString());
+        entry->pinToDesktop = row.at(5).toBool();
+        entry->isDiaryEntry = row.at(6).toBool();
+        fileTags(entry);
+        delete m_searchResults.value(entry->pk);
+        m_searchResults.insert(entry->pk, entry);
+    }
+    emit entriesMapChanged(nullptr);
+    return found.size();
 }

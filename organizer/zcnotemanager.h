@@ -4,56 +4,94 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 
-class QSharedMemory;
-class ZaGadget;
+#include <functional>
+
+class QWidget;
 class ZcNote;
 struct ZsNoteEntry;
 struct ZsNoteTag;
 
 // The process-wide owner of the notes and diary entries: loads, saves and
-// removes "zcnote" rows and keeps light entry and tag records for the views.
+// removes "zcnote" rows, keeps light entry and tag records for the views and
+// keeps each note's sticky note in step with its pin flag.
 class ZcNoteManager : public QObject
 {
     Q_OBJECT
 
 public:
-    enum ZeEntrySet { NoteEntries = 1, DiaryEntries = 2, AllEntries = 3, SearchResults = 4 };
-    enum ZeTagSet { NoteTags = 1, DiaryTags = 2, AllTags = 3 };
+    enum ZeEntryList { NoteEntries = 1, DiaryEntries = 2, AllEntries = 3, SearchResults = 4 };
+    enum ZeTagList { NoteTags = 1, DiaryTags = 2, AllTags = 3 };
+
+    // Runs the note editor on `note`, or on a new note of the given kind when
+    // `note` is null. Returns the accepted note (for a new one, a record the
+    // caller then owns), null when cancelled. Installed by the ui layer.
+    typedef std::function<ZcNote*(ZcNote* note, bool diary, QWidget* parent)> NoteEditor;
+    // Asks whether the note may be removed; true for yes. Installed by the ui layer.
+    typedef std::function<bool(const ZcNote* note, QWidget* parent)> RemovalQuestion;
 
     // The process-wide manager, created on the first call.
     static ZcNoteManager* instance();
+    static void setNoteEditor(const NoteEditor& editor);
+    static void setRemovalQuestion(const RemovalQuestion& question);
+    // The gadget type of sticky notes.
+    static QString gadgetType();
 
     ZcNoteManager();
     ~ZcNoteManager() override;
 
-    // Loads every stored row into the entry and tag maps; returns the number loaded.
+    // Files every stored row into the entry and tag maps; the number of rows,
+    // -1 when the query fails.
     int loadEntries();
+    // A new record read by key, owned by the caller; null unless exactly one row matches.
+    ZcNote* noteByPk(int pk) const;
 
     // Copies the note's values into the entry and files its key under each of its tags.
     void fillEntry(ZsNoteEntry* entry, const ZcNote* note);
 
-    // Entries of a set in ascending key order; 0 / null outside the set's range.
-    int entryCount(int set) const;
-    ZsNoteEntry* entryAt(int row, int set) const;
-    // Tags of a set in ascending name order; 0 / null outside the set's range.
-    int tagCount(int set) const;
-    ZsNoteTag* tagAt(int row, int set) const;
+    // Entries of a list in ascending key order; 0 / null outside the list's range.
+    int entryCount(int list) const;
+    ZsNoteEntry* entryAt(int row, int list) const;
+    // 0 also when the entry is not in the list.
+    int indexOfEntry(const ZsNoteEntry* entry, int list) const;
+    // Tags of a list in ascending name order; 0 / null outside the list's range.
+    int tagCount(int list) const;
+    ZsNoteTag* tagAt(int row, int list) const;
+    // 0 also when the name is not in the list.
+    int indexOfTag(const QString& name, int list) const;
+
+    // Adds (pk below 0) or edits a note in the editor; true when accepted.
+    bool editEntry(int pk, QWidget* parent, bool isDiaryEntry);
+    // Removes a note once the user agrees; true when removed.
+    bool removeEntry(int pk, QWidget* parent);
+    // Clears the note's pin flag and takes its sticky note off the desktop.
+    bool unpinEntry(int pk);
+    // Fills the search results with the notes holding any of the words (in
+    // title, text or tags) and any of the tags, of the kinds in the mask
+    // (1 notes, 2 diary entries); the number found, -1 when the query fails.
+    int searchEntries(const QString& text, const QStringList& selectedTags, int kinds);
+
+signals:
+    void entriesMapChanged(const ZcNote* note);
 
 private:
-    static ZaGadget* createNoteGadget(const QString& title, const QVariant& data, QSharedMemory* block);
-
-    const QMap<int, ZsNoteEntry*>* entrySet(int set) const;
-    const QMap<QString, ZsNoteTag*>* tagSet(int set) const;
+    QMap<int, ZsNoteEntry*>* entryMap(int list);
+    const QMap<int, ZsNoteEntry*>* entryMap(int list) const;
+    const QMap<QString, ZsNoteTag*>* tagMap(int list) const;
+    void fileNewEntry(const ZcNote* note);
+    void syncGadget(const ZcNote* note);
+    // Saves a changed stored note, refiles its entry, follows its pin, tells the views.
+    void storeChanged(ZcNote* note);
+    void fileTags(ZsNoteEntry* entry);
     void untagEntry(int pk);
-    void clearEntries();
+    void clearSearchResults();
 
     // m_entries owns the entries of the notes and diary maps; tags are owned by m_tags.
     QMap<int, ZsNoteEntry*> m_entries;
     QMap<int, ZsNoteEntry*> m_notes;
     QMap<int, ZsNoteEntry*> m_diaryEntries;
-    QMap<int, ZsNoteEntry*> m_searchResults;
+    QMap<int, ZsNoteEntry*> m_searchResults; // owned apart
     QMap<QString, ZsNoteTag*> m_tags;
     QMap<QString, ZsNoteTag*> m_noteTags;
     QMap<QString, ZsNoteTag*> m_diaryTags;

@@ -2,6 +2,8 @@
 
 #include "zctimesource.h"
 
+#include <QDataStream>
+
 ZcTodo::ZcTodo()
     : ZcTodo(ZcTimeSource::today(), tr("To do..."))
 {
@@ -40,3 +42,37 @@ void ZcTodo::setPriority(int priority) { m_priority = priority; }
 
 int ZcTodo::executor() const { return m_executor; }
 void ZcTodo::setExecutor(int executor) { m_executor = executor; }
+
+QByteArray ZcTodo::clipboardData(const QString& text, int priority)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << text << qint32(priority);
+    return data;
+}
+
+bool ZcTodo::readClipboardData(const QByteArray& data, QString* text, int* priority)
+{
+    QDataStream in(data);
+    in.setVersion(QDataStream::Qt_4_6);
+    quint32 bytes = 0;
+    in >> bytes;
+    // The text must be whole UTF-16 units (a null text is 0xFFFFFFFF) that the
+    // record really holds, followed by the 4 bytes of the priority.
+    if (in.status() != QDataStream::Ok || bytes == 0xFFFFFFFFu || (bytes & 1u)
+        || qint64(bytes) + 8 > qint64(data.size()))
+        return false;
+    const QByteArray units = data.mid(4, int(bytes));
+    QString read(int(bytes / 2), Qt::Uninitialized);
+    for (int i = 0; i < read.size(); ++i)
+        read[i] = QChar(ushort((uchar(units.at(2 * i)) << 8) | uchar(units.at(2 * i + 1))));
+    in.skipRawData(int(bytes));
+    qint32 value = 0;
+    in >> value;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    *text = read.left(maxClipboardText);
+    *priority = value >= 1 && value <= 3 ? value : 2;
+    return true;
+}

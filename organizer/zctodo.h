@@ -1,6 +1,7 @@
 #ifndef ZCTODO_H
 #define ZCTODO_H
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -56,6 +57,13 @@ public:
     void setPriority(int priority);
     int executor() const;
     void setExecutor(int executor);
+
+    // The clipboard form "application/todo": the text, then the priority.
+    static QByteArray clipboardData(const QString& text, int priority);
+    // Reads a clipboard record; false for a short or damaged one. A priority
+    // outside 1..3 reads as 2; a text longer than maxClipboardText is cut.
+    static bool readClipboardData(const QByteArray& data, QString* text, int* priority);
+    static const int maxClipboardText = 4096;
 
 private:
     int m_parent = -1;

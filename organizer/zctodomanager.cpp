@@ -1,5 +1,6 @@
 #include "zctodomanager.h"
 
+#include "zctimesource.h"
 #include "zctodo.h"
 
 #include <QDjango.h>
@@ -7,12 +8,18 @@
 #include <QSqlDatabase>
 
 static ZcTodoManager* s_todoManager = nullptr;
+static ZcTodoManager::CompletionPrompt s_completionPrompt;
 
 ZcTodoManager* ZcTodoManager::instance(QObject* parent)
 {
     if (!s_todoManager)
         s_todoManager = new ZcTodoManager(parent);
     return s_todoManager;
+}
+
+void ZcTodoManager::setCompletionPrompt(const CompletionPrompt& prompt)
+{
+    s_completionPrompt = prompt;
 }
 
 ZcTodoManager::ZcTodoManager(QObject* parent)
@@ -57,6 +64,69 @@ int ZcTodoManager::todoCount() const
 ZcTodo* ZcTodoManager::todoAt(int index) const
 {
     return index >= 0 && index < m_todos.size() ? m_todos.at(index) : nullptr;
+}
+
+int ZcTodoManager::indexOf(ZcTodo* todo) const
+{
+    return m_todos.indexOf(todo);
+}
+
+ZcTodo* ZcTodoManager::addTodo(const QString& text, int priority)
+{
+    ZcTodo* todo = new ZcTodo(m_date, text);
+    todo->setPriority(priority);
+    todo->save();
+    m_todos.append(todo);
+    return todo;
+}
+
+void ZcTodoManager::removeTodo(ZcTodo* todo)
+{
+    if (!todo)
+        return;
+    m_todos.removeAll(todo);
+    todo->remove();
+    delete todo;
+}
+
+bool ZcTodoManager::renameTodo(ZcTodo* todo, const QString& text)
+{
+    if (!todo)
+        return false;
+    todo->setText(text);
+    return todo->save();
+}
+
+bool ZcTodoManager::setTodoPriority(ZcTodo* todo, int priority)
+{
+    if (!todo)
+        return false;
+    todo->setPriority(priority);
+    return todo->save();
+}
+
+void ZcTodoManager::postponeTodo(ZcTodo* todo)
+{
+    if (!todo)
+        return;
+    todo->setDate(ZcTimeSource::today().addDays(1));
+    todo->save();
+    m_todos.removeAll(todo);
+    delete todo;
+}
+
+bool ZcTodoManager::completeTodo(ZcTodo* todo, QWidget* parent)
+{
+    if (!todo || !s_completionPrompt)
+        return false;
+    QString comments;
+    if (!s_completionPrompt(todo->text(), parent, &comments))
+        return false;
+    todo->setCompleted(true);
+    todo->setCompleteTime(ZcTimeSource::now().time());
+    todo->setComments(comments.trimmed());
+    todo->save();
+    return true;
 }
 
 void ZcTodoManager::clearTodos()

@@ -153,6 +153,12 @@ bool ZcFlickCharm::eventFilter(QObject* object, QEvent* event)
         return false;
     d->cursor = mouse->globalPos();
 
+    auto startDragging = [this](FlickRecord* dragged) {
+        dragged->state = FlickState::Dragging;
+        dragged->dragPos = d->cursor;
+        if (!d->ticker.isActive())
+            d->ticker.start(kTickMsecs, this);
+    };
     bool consumed = false;
     switch (record->state) {
     case FlickState::Idle:
@@ -176,10 +182,7 @@ bool ZcFlickCharm::eventFilter(QObject* object, QEvent* event)
             QCoreApplication::postEvent(object, release);
         } else if (type == QEvent::MouseMove) {
             consumed = true;
-            record->state = FlickState::Dragging;
-            record->dragPos = d->cursor;
-            if (!d->ticker.isActive())
-                d->ticker.start(kTickMsecs, this);
+            startDragging(record);
         }
         break;
     case FlickState::Dragging:
@@ -210,10 +213,7 @@ bool ZcFlickCharm::eventFilter(QObject* object, QEvent* event)
             record->state = FlickState::Idle;
         } else if (type == QEvent::MouseMove) {
             consumed = true;
-            record->state = FlickState::Dragging;
-            record->dragPos = d->cursor;
-            if (!d->ticker.isActive())
-                d->ticker.start(kTickMsecs, this);
+            startDragging(record);
         }
         break;
     }

@@ -18,7 +18,7 @@ const int kScreenMargin = 10;
 
 ZcNotificationWidget::ZcNotificationWidget(QWidget* /*parent*/)
     : QWidget(QApplication::desktop(), Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint),
-      m_timeLine(1000, this),
+      m_slide(new ZcSlideFade(this, 1000, 1000)),
       m_hideTimer(this),
       m_color(102, 221, 102, 255),
       m_closePixmap(QStringLiteral(":/Images/CloseButton_16.png")),
@@ -27,9 +27,7 @@ ZcNotificationWidget::ZcNotificationWidget(QWidget* /*parent*/)
     m_titleFont = font();
     m_titleFont.setBold(true);
 
-    m_timeLine.setFrameRange(0, 1000);
-    m_timeLine.setEasingCurve(QEasingCurve::InOutQuad);
-    connect(&m_timeLine, &QTimeLine::valueChanged, this, &ZcNotificationWidget::valueChanged);
+    connect(m_slide->timeLine(), &QTimeLine::valueChanged, this, &ZcNotificationWidget::valueChanged);
 
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, &ZcNotificationWidget::smoothHide);
@@ -114,14 +112,10 @@ QRect ZcNotificationWidget::workArea()
 
 void ZcNotificationWidget::smoothHide()
 {
-    if (m_hiding)
+    if (m_slide->isHiding())
         return;
-    if (m_timeLine.state() == QTimeLine::Running)
-        m_timeLine.stop();
-    m_hiding = true;
-    m_appearing = false;
     m_area = workArea();
-    m_timeLine.start();
+    m_slide->disappear();
 }
 
 void ZcNotificationWidget::place(qreal shown)
@@ -137,41 +131,22 @@ void ZcNotificationWidget::place(qreal shown)
 
 void ZcNotificationWidget::valueChanged(qreal value)
 {
-    place(m_appearing ? value : 1 - value);
-
-    if (m_appearing) {
-        if (value >= 1) {
-            if (!m_hideOnMouseOver && !m_hideOnClick)
-                m_hideTimer.start(m_hideDelay);
-            m_appearing = false;
-            m_timeLine.stop();
-        }
-        setWindowOpacity(value);
-    } else {
-        if (value >= 1) {
-            m_hiding = false;
-            m_timeLine.stop();
-            close();
-        }
-        setWindowOpacity(1 - value);
-    }
+    place(m_slide->share(value));
+    if (m_slide->finishStep(value) == ZcSlideFade::Appeared && !m_hideOnMouseOver && !m_hideOnClick)
+        m_hideTimer.start(m_hideDelay);
     repaint();
 }
 
 void ZcNotificationWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_appearing)
+    if (m_slide->isAppearing())
         return;
     setWindowOpacity(0);
-    m_hiding = false;
-    m_appearing = true;
     m_area = workArea();
     // Start below the work area rather than wherever the window last was.
     place(0);
-    if (m_timeLine.state() == QTimeLine::Running)
-        m_timeLine.stop();
-    m_timeLine.start();
+    m_slide->appear();
 }
 
 void ZcNotificationWidget::mouseMoveEvent(QMouseEvent* event)

@@ -5,9 +5,10 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
-#include <QTimeLine>
 #include <QTimer>
 #include <QWidget>
+
+#include "zcslidefade.h"
 
 // One balloon popup of the notification queue: a title band with a close
 // button, a text panel with an optional icon, and a pointer under the balloon.
@@ -56,9 +57,7 @@ private:
     // Moves to the place of the given share shown (0 hidden below, 1 at rest).
     void place(qreal shown);
 
-    QTimeLine m_timeLine;
-    bool m_appearing = false;
-    bool m_hiding = false;
+    ZcSlideFade* m_slide;
     QTimer m_hideTimer;
     int m_hideDelay = 2000;
     bool m_hideOnMouseOver = false;

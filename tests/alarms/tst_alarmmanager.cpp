@@ -1,38 +1,20 @@
 #include "zaalarm.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "registeralarmkinds.h"
+#include "zctimesource.h"
+#include "testalarmkit.h"
 #include "testsupport.h"
 
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QtTest>
+#include <QtCrypto>
+#include <QUuid>
 
 Q_DECLARE_METATYPE(const ZcAlarmInstance*)
 
 namespace {
-
-// A kind with a single occurrence at `due`.
-class TestAlarm : public ZaAlarm
-{
-public:
-    TestAlarm(const QDateTime& due, int type)
-        : m_due(due)
-        , m_type(type)
-    {
-    }
-    QDateTime nextAlarm(const QDateTime& from) const override { return m_due > from ? m_due : QDateTime(); }
-    int type() const override { return m_type; }
-    QVariant data(const QString& key) const override
-    {
-        if (key.compare(QLatin1String("birthday"), Qt::CaseInsensitive) == 0)
-            return QDateTime(m_due.date(), QTime(0, 0));
-        return QVariant();
-    }
-
-private:
-    QDateTime m_due;
-    int m_type;
-};
 
 void storeAlarm(const QString& name, bool active = true)
 {
@@ -69,9 +51,17 @@ private slots:
     void upcomingAlarmsMask_data();
     void upcomingAlarmsMask();
     void nextBirthdays();
+    void prototypesInOrder();
+    void createAlarmReplacesAndRemoves();
+    void renamedBySetAlarm();
+    void countsAndPositions();
+    void alarmsOnADay();
+    void remindMe();
+    void birthdayAndEventReminders();
 
 private:
     QDateTime m_now;
+    QCA::Initializer m_crypto;
 };
 
 void TestAlarmManager::initTestCase()
@@ -79,13 +69,20 @@ void TestAlarmManager::initTestCase()
     QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.data")));
     QVERIFY(!QDjango::isDebugEnabled());
     qRegisterMetaType<const ZcAlarmInstance*>();
-    ZcAlarmManager::instance();
+    registerAlarmKinds(ZcAlarmManager::instance());
+    for (int type : {ZaTask::PlaySoundTask, ZaTask::PopupBoxTask})
+        ZcAlarmManager::instance()->registerTaskPrototype(new TestTask(type));
+    ZcAlarmManager::instance()->on_skippedAlarmTimer_timeout(); // nothing to offer; stops its timer
     m_now = QDateTime(QDate(2024, 4, 20), QTime(12, 0));
 }
 
 void TestAlarmManager::init()
 {
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    while (manager->alarmCount(ZaAlarm::AllCategories) > 0)
+        manager->removeAlarm(manager->alarmAt(0, ZaAlarm::AllCategories));
     QDjangoQuerySet<ZcAlarmInstance>().remove();
+    ZcTimeSource::setFixed(m_now);
 }
 
 void TestAlarmManager::table()
@@ -123,7 +120,7 @@ void TestAlarmManager::saveAndLoad()
         QVERIFY(!fresh.e_lastActive().isValid());
         QVERIFY(fresh.g_isActive());
         QCOMPARE(fresh.j_parent(), -1);
-        QVERIFY(qAbs(fresh.d_createTime().secsTo(QDateTime::currentDateTime())) < 5);
+        QCOMPARE(fresh.d_createTime(), ZcTimeSource::now());
 
         fresh.setA_name("new");
         QVERIFY(fresh.save()); // empty last-fired time and empty blobs
@@ -137,7 +134,7 @@ void TestAlarmManager::saveAndLoad()
         full.setE_lastActive(created.addDays(1));
         full.setF_snoozeTime(15);
         full.setG_isActive(false);
-        full.setH_tasksData("tasks");
+        full.setH_tasksData("tasks"); // not a document: nothing is read
         full.setI_remindersData("reminders");
         full.setJ_parent(7);
         QVERIFY(full.save());
@@ -166,8 +163,8 @@ void TestAlarmManager::saveAndLoad()
     QCOMPARE(full->e_lastActive(), created.addDays(1));
     QCOMPARE(full->f_snoozeTime(), 15);
     QCOMPARE(full->g_isActive(), false);
-    QCOMPARE(full->h_tasksData(), QByteArray("tasks"));
-    QCOMPARE(full->i_remindersData(), QByteArray("reminders"));
+    QVERIFY(full->tasks().isEmpty());
+    QVERIFY(full->reminders().isEmpty());
     QCOMPARE(full->j_parent(), 7);
 }
 
@@ -178,9 +175,10 @@ void TestAlarmManager::laterRowOfSameNameWins()
     ZcAlarmManager manager;
     QSignalSpy changed(&manager, &ZcAlarmManager::alarmsMapChanged);
     QCOMPARE(manager.loadAlarms(), 2);
-    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.count(), 3); // two rows loaded, the replaced one removed
     QVERIFY(manager.findAlarm("twin"));
     QCOMPARE(manager.findAlarm("twin")->g_isActive(), false);
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 1); // the replaced row is gone
 }
 
 void TestAlarmManager::nextAlarmWithSnooze_data()
@@ -202,7 +200,7 @@ void TestAlarmManager::nextAlarmWithSnooze()
     QFETCH(int, expectedAfterDue);
 
     ZcAlarmInstance instance;
-    instance.setAlarm(new TestAlarm(m_now, ZaAlarm::OnceAlarm));
+    instance.setAlarm(new TestAlarm(ZaAlarm::OnceAlarm, {m_now}));
     instance.setF_snoozeTime(snooze);
     const QDateTime next = instance.nextAlarm(m_now.addSecs(minutesAfterDue * 60));
     if (expectedAfterDue < 0)
@@ -217,7 +215,7 @@ void TestAlarmManager::withoutKind()
     QVERIFY(!instance.nextAlarm(m_now).isValid());
     QVERIFY(!instance.data("birthday").isValid());
 
-    instance.setAlarm(new TestAlarm(m_now.addDays(3), ZaAlarm::Birthday));
+    instance.setAlarm(new TestAlarm(ZaAlarm::Birthday, {m_now.addDays(3)}));
     QCOMPARE(instance.b_type(), int(ZaAlarm::Birthday));
     QCOMPARE(instance.data("BirthDay"), QVariant(QDateTime(m_now.date().addDays(3), QTime(0, 0))));
 }
@@ -231,7 +229,7 @@ void TestAlarmManager::upcomingAlarms()
     QCOMPARE(manager.loadAlarms(), stored.size());
 
     auto give = [&](const char* name, qint64 minutes, int type = ZaAlarm::OnceAlarm) {
-        manager.findAlarm(name)->setAlarm(new TestAlarm(m_now.addSecs(minutes * 60), type));
+        manager.findAlarm(name)->setAlarm(new TestAlarm(type, {m_now.addSecs(minutes * 60)}));
     };
     give("a", 300);
     give("b", 60);
@@ -280,7 +278,7 @@ void TestAlarmManager::upcomingAlarmsMask()
     storeAlarm("one");
     ZcAlarmManager manager;
     manager.loadAlarms();
-    manager.findAlarm("one")->setAlarm(new TestAlarm(m_now.addSecs(60), type));
+    manager.findAlarm("one")->setAlarm(new TestAlarm(type, {m_now.addSecs(60)}));
     QCOMPARE(manager.upcomingAlarms(m_now, 14, 3, mask).size(), listed ? 1 : 0);
 }
 
@@ -294,7 +292,7 @@ void TestAlarmManager::nextBirthdays()
 
     const QDateTime may3(QDate(2024, 5, 3), QTime(0, 0));
     auto give = [&](const char* name, const QDateTime& due, int type = ZaAlarm::Birthday) {
-        manager.findAlarm(name)->setAlarm(new TestAlarm(due, type));
+        manager.findAlarm(name)->setAlarm(new TestAlarm(type, {due}));
     };
     give("erik", may3);
     give("bert", QDateTime(QDate(2024, 5, 9), QTime(0, 0)));
@@ -310,5 +308,156 @@ void TestAlarmManager::nextBirthdays()
     QCOMPARE(names(manager.nextBirthdays(m_now)), QStringList({"bert"}));
 }
 
-QTEST_GUILESS_MAIN(TestAlarmManager)
+void TestAlarmManager::prototypesInOrder()
+{
+    ZcAlarmManager manager;
+    for (int type : {32, 1, 21, 11, 3, 31, 12, 4, 2})
+        manager.registerTaskPrototype(new TestTask(type));
+    manager.registerTaskPrototype(new TestTask(12)); // replaces the first
+    QList<int> order;
+    for (const ZaTask* task : manager.taskPrototypes())
+        order << task->type();
+    QCOMPARE(order, QList<int>({4, 3, 2, 1, 11, 12, 21, 31, 32}));
+    QVERIFY(!manager.taskPrototype(5));
+
+    registerAlarmKinds(&manager);
+    QCOMPARE(manager.alarmTypeNames(),
+             QStringList({"Once alarm", "Hourly alarm", "Daily alarm", "Weekly alarm", "Monthly alarm",
+                          "Annualy alarm", "Periodic alarm", "Event", "Reminder"}));
+}
+
+void TestAlarmManager::createAlarmReplacesAndRemoves()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* first = manager->createAlarm("dup", ZaAlarm::DailyAlarm);
+    QVERIFY(first->alarm());
+    QCOMPARE(first->b_type(), int(ZaAlarm::DailyAlarm));
+    QVERIFY(first->save());
+    QPointer<ZcAlarmInstance> guard(first);
+
+    QSignalSpy removed(manager, &ZcAlarmManager::alarmRemoved);
+    ZcAlarmInstance* second = manager->createAlarm("dup", 42); // no such kind
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(manager->findAlarm("dup"), second);
+    QVERIFY(!second->alarm());
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 0); // the replaced row went with it
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestAlarmManager::renamedBySetAlarm()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* instance = manager->createAlarm("old", ZaAlarm::OnceAlarm);
+    ZcAlarmInstance* other = manager->createAlarm("other", ZaAlarm::OnceAlarm);
+    instance->setA_name("new");
+    TestAlarm kind(ZaAlarm::OnceAlarm, {m_now.addDays(1)});
+    manager->setAlarm(instance, &kind);
+    QCOMPARE(manager->findAlarm("new"), instance);
+    QVERIFY(!manager->findAlarm("old"));
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 2);
+    QVERIFY(instance->alarm() != &kind); // a clone; the caller keeps its kind
+    QCOMPARE(instance->nextAlarm(m_now), m_now.addDays(1));
+
+    // Renamed onto a taken name: the one that held it is removed.
+    other->setA_name("new");
+    manager->setAlarm(other, &kind);
+    QCOMPARE(manager->findAlarm("new"), other);
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 1);
+}
+
+void TestAlarmManager::countsAndPositions()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    for (const auto& entry : QList<QPair<QString, int>>{{"b", 1}, {"a", 8}, {"c", 3}, {"d", 10}, {"e", 9}})
+        manager->createAlarm(entry.first, entry.second);
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 5);
+    QCOMPARE(manager->alarmCount(ZaAlarm::AlarmCategory), 2);
+    QCOMPARE(manager->alarmCount(ZaAlarm::EventCategory | ZaAlarm::BirthdayCategory), 2);
+    QCOMPARE(manager->alarmAt(1, ZaAlarm::AlarmCategory)->a_name(), QString("c"));
+    QVERIFY(!manager->alarmAt(2, ZaAlarm::AlarmCategory));
+    QCOMPARE(manager->indexOf(manager->findAlarm("c"), ZaAlarm::AlarmCategory), 1);
+    QCOMPARE(manager->indexOf(manager->findAlarm("a"), ZaAlarm::AlarmCategory), 0); // not among them
+    QCOMPARE(manager->alarmAt(3, ZaAlarm::AllCategories)->a_name(), QString("d"));
+}
+
+void TestAlarmManager::alarmsOnADay()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    const QDate day(2024, 4, 25);
+    const QDateTime midnight(day, QTime(0, 0));
+    manager->createAlarm("birthday", 1)->setAlarm(new TestAlarm(ZaAlarm::Birthday, {midnight}));
+    manager->createAlarm("event", 1)->setAlarm(new TestAlarm(ZaAlarm::Event, {midnight.addSecs(3600)}));
+    manager->createAlarm("late", 1)->setAlarm(new TestAlarm(ZaAlarm::OnceAlarm, {midnight.addDays(1)}));
+    ZcAlarmInstance* off = manager->createAlarm("off", 1);
+    off->setAlarm(new TestAlarm(ZaAlarm::OnceAlarm, {midnight.addSecs(60)}));
+    off->setG_isActive(false);
+    ZcAlarmInstance* daily = manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    daily->alarm()->setDefaults(); // today's weekday only; daily alarms stay out of the calendar
+
+    QCOMPARE(names(manager->alarmsOn(day, ZaAlarm::AllCategories)), QStringList({"birthday", "event"}));
+    QCOMPARE(manager->alarmCountOn(day, ZaAlarm::BirthdayCategory), 1);
+    QCOMPARE(manager->alarmCountOn(day.addDays(1), ZaAlarm::AllCategories), 1);
+}
+
+void TestAlarmManager::remindMe()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* reminder = manager->remindMe(m_now, 5, "5 minutes elapsed", "It's time.");
+    QVERIFY(reminder);
+    QVERIFY(!QUuid(reminder->a_name()).isNull());
+    QVERIFY(reminder->a_name().startsWith('{') && reminder->a_name().endsWith('}'));
+    QCOMPARE(reminder->b_type(), int(ZaAlarm::Reminder));
+    QCOMPARE(reminder->nextAlarm(m_now), m_now.addSecs(300));
+    QCOMPARE(reminder->tasks().size(), 2);
+    const ZaTask* popup = reminder->tasks().at(0);
+    QCOMPARE(popup->type(), int(ZaTask::PopupBoxTask));
+    QCOMPARE(popup->parameter("TITLE").toString(), QString("5 minutes elapsed"));
+    QCOMPARE(popup->parameter("MESSAGE").toString(), QString("It's time."));
+    QCOMPARE(popup->parameter("AVATAR").toString(), QString(":/Images/ReminderIcon_48.png"));
+    QCOMPARE(popup->parameter("COLOR").value<QColor>(), QColor(51, 102, 255, 255));
+    QCOMPARE(popup->parameter("HIDEMOVE").toBool(), false);
+    QCOMPARE(popup->parameter("HIDECLICK").toBool(), true);
+    const ZaTask* sound = reminder->tasks().at(1);
+    QCOMPARE(sound->type(), int(ZaTask::PlaySoundTask));
+    QCOMPARE(sound->parameter("TYPE").toString(), QString("predefined"));
+    QCOMPARE(sound->parameter("PREDEFINED").toString(), QString("Reminder.mp3"));
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 1);
+}
+
+void TestAlarmManager::birthdayAndEventReminders()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* birthday = manager->createAlarm("Ann", 1);
+    birthday->setAlarm(new TestAlarm(ZaAlarm::Birthday, {m_now.addDays(30)}));
+    ZcAlarmInstance* event = manager->createAlarm("Meeting", ZaAlarm::Event);
+    ZcAlarmInstance* once = manager->createAlarm("Once", ZaAlarm::OnceAlarm);
+
+    auto minutes = [](const ZcAlarmInstance* instance) {
+        QList<int> result;
+        for (const ZaAlarm* reminder : instance->reminders())
+            result << reminder->data("minutes").toInt();
+        return result;
+    };
+    manager->setBirthdayReminders(true, false);
+    manager->setBirthdayReminders(true, false);
+    QCOMPARE(minutes(birthday), QList<int>({20160}));
+    manager->setBirthdayReminders(false, true);
+    QCOMPARE(minutes(birthday), QList<int>({2880}));
+    const ZaAlarm* sub = birthday->reminders().first();
+    QCOMPARE(sub->data("description").toString(), QString("Birthday: Ann"));
+    QCOMPARE(sub->data("date-time").toDateTime(), m_now.addDays(30));
+    QCOMPARE(sub->data("processed").toBool(), false);
+
+    manager->addEventReminders(60);
+    manager->addEventReminders(60);
+    QCOMPARE(minutes(event), QList<int>({60}));
+    QCOMPARE(event->reminders().first()->data("description").toString(), QString("Event: Meeting"));
+    QVERIFY(once->reminders().isEmpty());
+    QVERIFY(!birthday->addReminder(2880)); // taken
+    manager->removeEventReminders();
+    QVERIFY(event->reminders().isEmpty());
+    QCOMPARE(minutes(birthday), QList<int>({2880}));
+}
+
+QTEST_MAIN(TestAlarmManager)
 #include "tst_alarmmanager.moc"

@@ -17,6 +17,7 @@ private slots:
     void secondInstanceExitsAtOnce();
     void elevatedStartRelaunchesAndExits();
     void quitLeavesWithZero();
+    void damagedDatabaseIsKeptAside();
     void terminateStopsTheClock();
 
 private:
@@ -119,6 +120,33 @@ void TestStartup::quitLeavesWithZero()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY(QFileInfo(databaseFile()).size() > 0);
+}
+
+void TestStartup::damagedDatabaseIsKeptAside()
+{
+    QVERIFY(QDir().mkpath(QDir::homePath() + "/.Quillet"));
+    QFile damaged(databaseFile());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    QByteArray junk(8192, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 13) % 251);
+    damaged.write(junk);
+    damaged.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* p = start(env);
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+
+    const QStringList kept = QDir(QDir::homePath() + "/.Quillet").entryList({"database-b2180.data.damaged-*"});
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(QDir::homePath() + "/.Quillet/" + kept.first());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), junk);
+    QFile fresh(databaseFile());
+    QVERIFY(fresh.open(QIODevice::ReadOnly));
+    QCOMPARE(fresh.read(16), QByteArray("SQLite format 3\0", 16));
 }
 
 void TestStartup::terminateStopsTheClock()

@@ -1,3 +1,4 @@
+#include "skinfixture.h"
 #include "testsupport.h"
 #include "zcadobebrush.h"
 #include "zchourpaneskin.h"
@@ -9,32 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-struct SkinFixture
-{
-    QString name;
-    QString author;
-    int frameType = 0;
-    bool encrypted = true;
-};
-
-bool writeSkin(const QString& path, const SkinFixture& fixture)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QPixmap screenshot(30, 10);
-    screenshot.fill(Qt::darkBlue);
-    ZcXmlSerializer writer(QStringLiteral("VarnethTraySkin"));
-    writer.beginGroup(QStringLiteral("Info"));
-    writer.setValue(QStringLiteral("Name"), fixture.name);
-    if (!fixture.author.isEmpty())
-        writer.setValue(QStringLiteral("Author"), fixture.author);
-    writer.setValue(QStringLiteral("Screenshot"), screenshot);
-    writer.setValue(QStringLiteral("Type"), 2);
-    writer.beginGroup(QStringLiteral("TraySkin"));
-    writer.setValue(QStringLiteral("FrameType"), fixture.frameType);
-    return writer.save(path, fixture.encrypted);
-}
 
 QStringList names(const QList<ZsSkinInfo>& records)
 {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -81,6 +82,12 @@ void TestPanelWidgets::tabWidgetPagesAndSignals()
     QCOMPARE(first->parent(), &tabs);
     QCOMPARE(tabs.indexOf(second), 0);
     delete first;
+
+    // A bar given another style deletes only the one it made.
+    auto* bar = new ZcFancyTabBar;
+    bar->setStyle(QApplication::style());
+    delete bar;
+    QVERIFY(!QApplication::style()->objectName().isNull());
 
     tabs.addColumnWidget(new QLabel("bottom"));
     tabs.insertColumnWidget(0, new QLabel("top"));

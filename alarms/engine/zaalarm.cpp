@@ -1,0 +1,89 @@
+#include "zaalarm.h"
+
+ZaAlarm::ZaAlarm(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ZaAlarm::~ZaAlarm() = default;
+
+void ZaAlarm::setData(const QString& key, const QVariant& value)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(value)
+}
+
+QVariant ZaAlarm::data(const QString& key) const
+{
+    Q_UNUSED(key)
+    return QVariant();
+}
+
+void ZaAlarm::retranslateUi()
+{
+}
+
+QString ZaAlarm::typeName() const
+{
+    return typeName(type());
+}
+
+QString ZaAlarm::typeName(int type)
+{
+    switch (type) {
+    case OnceAlarm:
+        return tr("Once alarm");
+    case HourlyAlarm:
+        return tr("Hourly alarm");
+    case DailyAlarm:
+        return tr("Daily alarm");
+    case WeeklyAlarm:
+        return tr("Weekly alarm");
+    case MonthlyAlarm:
+        return tr("Monthly alarm");
+    case AnnualyAlarm:
+        return tr("Annualy alarm");
+    case PeriodicAlarm:
+        return tr("Periodic alarm");
+    case Event:
+        return tr("Event");
+    case Reminder:
+        return tr("Reminder");
+    case Birthday:
+        return tr("Birthday");
+    default:
+        return QString();
+    }
+}
+
+bool ZaAlarm::matchesCategory(int type, int mask)
+{
+    switch (type) {
+    case Event:
+        return mask & EventCategory;
+    case Reminder:
+        return mask & ReminderCategory;
+    case Birthday:
+        return mask & BirthdayCategory;
+    default:
+        return mask & AlarmCategory;
+    }
+}
+
+QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
+{
+    const QDateTime result(date, time, Qt::LocalTime);
+    if (!result.isValid()) {
+        if (!date.isValid() || !time.isValid())
+            return QDateTime();
+        // In the gap: read the wall time with the offset that held before it.
+        const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+        const int before = QDateTime::fromMSecsSinceEpoch(wall - 86400000).offsetFromUtc();
+        return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000);
+    }
+    // A repeated hour: the toolkit may give the second pass.
+    const QDateTime earlier = result.addSecs(-3600);
+    if (earlier.time() == time && earlier.date() == date)
+        return earlier;
+    return result;
+}

@@ -1,0 +1,422 @@
+#include "zcalarminstance.h"
+
+#include "zaalarm.h"
+#include "zatask.h"
+#include "zcalarmmanager.h"
+#include "zctimesource.h"
+#include "zcxmlserializer.h"
+
+#include <limits>
+
+namespace {
+
+const QString kMinutesKey = QStringLiteral("minutes");
+const QString kDateTimeKey = QStringLiteral("date-time");
+const QString kDescriptionKey = QStringLiteral("description");
+const QString kProcessedKey = QStringLiteral("processed");
+
+// Keeps a sub-reminder's popup an event or a birthday one.
+bool carriesReminders(int type)
+{
+    return type == ZaAlarm::Event || type == ZaAlarm::Birthday;
+}
+
+}
+
+ZcAlarmInstance::ZcAlarmInstance(QObject* parent)
+    : QDjangoModel(parent)
+    , m_createTime(ZcTimeSource::now())
+{
+    m_deleteTimer.setInterval(200);
+}
+
+ZcAlarmInstance::~ZcAlarmInstance()
+{
+    delete m_alarm;
+    qDeleteAll(m_tasks);
+    qDeleteAll(m_reminders);
+}
+
+QString ZcAlarmInstance::a_name() const { return m_name; }
+void ZcAlarmInstance::setA_name(const QString& name) { m_name = name; }
+
+int ZcAlarmInstance::b_type() const { return m_alarm ? m_alarm->type() : m_type; }
+
+void ZcAlarmInstance::setB_type(int type)
+{
+    forgetNextAlarm();
+    m_type = type;
+    setAlarmType(type);
+}
+
+QByteArray ZcAlarmInstance::c_alarmData() const
+{
+    if (!m_alarm)
+        return m_alarmData;
+    ZcXmlSerializer document(QStringLiteral("AlarmData"));
+    document.beginGroup(QStringLiteral("Alarm"));
+    m_alarm->serialize(&document);
+    QByteArray out;
+    document.encode(out, true);
+    return out;
+}
+
+void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
+{
+    forgetNextAlarm();
+    if (!m_alarm) {
+        m_alarmData = data;
+        return;
+    }
+    ZcXmlSerializer document(QStringLiteral("AlarmData"));
+    if (!document.decode(data, true))
+        return;
+    document.beginGroup(QStringLiteral("Alarm"));
+    m_alarm->deserialize(&document);
+}
+
+QDateTime ZcAlarmInstance::d_createTime() const { return m_createTime; }
+void ZcAlarmInstance::setD_createTime(const QDateTime& time) { m_createTime = time; }
+
+QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
+void ZcAlarmInstance::setE_lastActive(const QDateTime& time) { m_lastActive = time; }
+
+int ZcAlarmInstance::f_snoozeTime() const { return m_snoozeTime; }
+void ZcAlarmInstance::setF_snoozeTime(int minutes)
+{
+    forgetNextAlarm();
+    m_snoozeTime = minutes;
+}
+
+bool ZcAlarmInstance::g_isActive() const { return m_isActive; }
+void ZcAlarmInstance::setG_isActive(bool active) { m_isActive = active; }
+
+QByteArray ZcAlarmInstance::h_tasksData() const
+{
+    ZcXmlSerializer document(QStringLiteral("TasksData"));
+    document.beginGroup(QStringLiteral("Tasks"));
+    document.setValue(QStringLiteral("TasksCount"), m_tasks.size());
+    for (int i = 0; i < m_tasks.size(); ++i) {
+        document.beginSection(QStringLiteral("Task") + QString::number(i + 1));
+        document.setValue(QStringLiteral("Type"), m_tasks.at(i)->type());
+        document.setValue(QStringLiteral("Data"), m_tasks.at(i)->toByteArray());
+    }
+    QByteArray out;
+    document.encode(out, true);
+    return out;
+}
+
+void ZcAlarmInstance::setH_tasksData(const QByteArray& data)
+{
+    ZcXmlSerializer document(QStringLiteral("TasksData"));
+    if (!document.decode(data, true))
+        return;
+    document.beginGroup(QStringLiteral("Tasks"));
+    const int count = document.value(QStringLiteral("TasksCount")).toInt();
+    for (int i = 1; i <= count; ++i) {
+        const QString section = QStringLiteral("Task") + QString::number(i);
+        document.beginSection(section);
+        const QVariant type = document.value(QStringLiteral("Type"));
+        if (!type.isValid())
+            break; // the document holds fewer sections than it counts
+        if (ZaTask* task = addTask(type.toInt()))
+            task->fromByteArray(document.value(QStringLiteral("Data")).toByteArray());
+    }
+}
+
+QByteArray ZcAlarmInstance::i_remindersData() const
+{
+    ZcXmlSerializer document(QStringLiteral("RemindersData"));
+    document.beginGroup(QStringLiteral("Reminders"));
+    document.setValue(QStringLiteral("RemindersCount"), m_reminders.size());
+    for (int i = 0; i < m_reminders.size(); ++i) {
+        document.beginSection(QStringLiteral("Reminder") + QString::number(i + 1));
+        m_reminders.at(i)->serialize(&document);
+    }
+    QByteArray out;
+    document.encode(out, true);
+    return out;
+}
+
+void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
+{
+    ZcXmlSerializer document(QStringLiteral("RemindersData"));
+    if (!document.decode(data, true))
+        return;
+    const ZaAlarm* prototype = ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Reminder);
+    if (!prototype)
+        return;
+    document.beginGroup(QStringLiteral("Reminders"));
+    const int count = document.value(QStringLiteral("RemindersCount")).toInt();
+    for (int i = 1; i <= count; ++i) {
+        const QString section = QStringLiteral("Reminder") + QString::number(i);
+        document.beginSection(section);
+        if (!document.value(QStringLiteral("Minutes")).isValid())
+            break;
+        ZaAlarm* reminder = prototype->clone();
+        reminder->deserialize(&document);
+        m_reminders.append(reminder);
+    }
+}
+
+int ZcAlarmInstance::j_parent() const { return m_parent; }
+void ZcAlarmInstance::setJ_parent(int parent) { m_parent = parent; }
+
+ZaAlarm* ZcAlarmInstance::setAlarmType(int type)
+{
+    forgetNextAlarm();
+    delete m_alarm;
+    m_alarm = nullptr;
+    m_type = type;
+    if (const ZaAlarm* prototype = ZcAlarmManager::instance()->alarmPrototype(type))
+        m_alarm = prototype->clone();
+    return m_alarm;
+}
+
+void ZcAlarmInstance::setAlarm(ZaAlarm* kind)
+{
+    forgetNextAlarm();
+    if (kind == m_alarm)
+        return;
+    delete m_alarm;
+    m_alarm = kind;
+    if (kind)
+        m_type = kind->type();
+}
+
+ZaAlarm* ZcAlarmInstance::alarm() const { return m_alarm; }
+
+QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
+{
+    if (!m_alarm)
+        return QDateTime();
+    if (!from.isValid()) {
+        const QDateTime next = m_alarm->nextAlarm(from);
+        return next.isValid() ? next.addSecs(qint64(m_snoozeTime) * 60) : QDateTime();
+    }
+    // Recurrences only move forward: the answer for a moment holds for every
+    // later moment before it, so the tick rarely asks the kind.
+    const qint64 fromMsecs = from.toMSecsSinceEpoch();
+    if (m_answerKept && m_askedFrom <= fromMsecs && fromMsecs < m_answerMsecs)
+        return m_answer;
+    const qint64 snooze = qint64(m_snoozeTime) * 60;
+    const QDateTime local = from.timeSpec() == Qt::LocalTime ? from : from.toLocalTime();
+    QDateTime next = m_alarm->nextAlarm(snooze ? local.addSecs(-snooze) : local);
+    if (next.isValid() && snooze)
+        next = next.addSecs(snooze);
+    m_answerKept = true;
+    m_askedFrom = fromMsecs;
+    m_answer = next;
+    m_answerMsecs = next.isValid() ? next.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    return next;
+}
+
+void ZcAlarmInstance::forgetNextAlarm()
+{
+    m_answerKept = false;
+}
+
+QVariant ZcAlarmInstance::data(const QString& key) const
+{
+    return m_alarm ? m_alarm->data(key) : QVariant();
+}
+
+void ZcAlarmInstance::setData(const QString& key, const QVariant& value)
+{
+    forgetNextAlarm();
+    if (m_alarm)
+        m_alarm->setData(key, value);
+}
+
+QString ZcAlarmInstance::description() const { return m_alarm ? m_alarm->description() : QString(); }
+int ZcAlarmInstance::lookBackSeconds() const { return m_alarm ? m_alarm->lookBackSeconds() : 0; }
+bool ZcAlarmInstance::autoDelete() const { return m_alarm && m_alarm->autoDelete(); }
+bool ZcAlarmInstance::showInCalendar() const { return m_alarm && m_alarm->showInCalendar(); }
+
+ZaTask* ZcAlarmInstance::addTask(int type)
+{
+    const ZaTask* prototype = ZcAlarmManager::instance()->taskPrototype(type);
+    if (!prototype)
+        return nullptr;
+    ZaTask* task = prototype->clone();
+    m_tasks.append(task);
+    return task;
+}
+
+void ZcAlarmInstance::addTask(ZaTask* task)
+{
+    if (task && !m_tasks.contains(task)) {
+        task->setParent(nullptr);
+        m_tasks.append(task);
+    }
+}
+
+ZaTask* ZcAlarmInstance::task(int type) const
+{
+    for (ZaTask* task : m_tasks) {
+        if (task->type() == type)
+            return task;
+    }
+    return nullptr;
+}
+
+const QList<ZaTask*>& ZcAlarmInstance::tasks() const { return m_tasks; }
+
+void ZcAlarmInstance::removeTasks()
+{
+    m_startedTasks.clear();
+    qDeleteAll(m_tasks);
+    m_tasks.clear();
+}
+
+const QList<ZaAlarm*>& ZcAlarmInstance::reminders() const { return m_reminders; }
+
+ZaAlarm* ZcAlarmInstance::addReminder(int minutes)
+{
+    for (const ZaAlarm* reminder : m_reminders) {
+        if (reminder->data(kMinutesKey).toInt() == minutes)
+            return nullptr;
+    }
+    const ZaAlarm* prototype = ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Reminder);
+    if (!prototype)
+        return nullptr;
+    ZaAlarm* reminder = prototype->clone();
+    reminder->setData(kMinutesKey, minutes);
+    reminder->setData(kDateTimeKey, nextAlarm(ZcTimeSource::now()));
+    reminder->setData(kProcessedKey, false);
+    const int type = b_type();
+    if (type == ZaAlarm::Event)
+        reminder->setData(kDescriptionKey, tr("Event: %1").arg(m_name));
+    else if (type == ZaAlarm::Birthday)
+        reminder->setData(kDescriptionKey, tr("Birthday: %1").arg(m_name));
+    else
+        reminder->setData(kDescriptionKey, QString());
+    m_reminders.append(reminder);
+    return reminder;
+}
+
+void ZcAlarmInstance::addReminder(ZaAlarm* reminder)
+{
+    if (!reminder || m_reminders.contains(reminder))
+        return;
+    bool taken = !carriesReminders(b_type());
+    const int minutes = reminder->data(kMinutesKey).toInt();
+    for (const ZaAlarm* other : m_reminders)
+        taken = taken || other->data(kMinutesKey).toInt() == minutes;
+    if (taken) {
+        delete reminder; // the caller handed it over
+        return;
+    }
+    reminder->setParent(nullptr);
+    m_reminders.append(reminder);
+}
+
+void ZcAlarmInstance::removeReminder(int minutes)
+{
+    for (ZaAlarm* reminder : m_reminders) {
+        if (reminder->data(kMinutesKey).toInt() == minutes) {
+            removeReminder(reminder);
+            return;
+        }
+    }
+}
+
+void ZcAlarmInstance::removeReminder(ZaAlarm* reminder)
+{
+    if (m_reminders.removeOne(reminder))
+        delete reminder;
+}
+
+void ZcAlarmInstance::removeReminders()
+{
+    qDeleteAll(m_reminders);
+    m_reminders.clear();
+}
+
+void ZcAlarmInstance::updateReminders()
+{
+    const QDateTime next = nextAlarm(ZcTimeSource::now());
+    for (ZaAlarm* reminder : m_reminders) {
+        reminder->setData(kDateTimeKey, next);
+        reminder->setData(kProcessedKey, false);
+    }
+}
+
+void ZcAlarmInstance::renewCreateTime()
+{
+    m_createTime = ZcTimeSource::now();
+}
+
+void ZcAlarmInstance::resetSnooze()
+{
+    forgetNextAlarm();
+    m_snoozeTime = 0;
+}
+
+QDateTime ZcAlarmInstance::skippedOccurrence() const
+{
+    const QDateTime reference = m_lastActive.isValid() ? m_lastActive : m_createTime;
+    const int window = lookBackSeconds();
+    const QDateTime next = nextAlarm(ZcTimeSource::now().addSecs(-window));
+    const QDateTime missed = nextAlarm(reference.addSecs(window));
+    if ((!next.isValid() && missed.isValid()) || (missed.isValid() && next > missed))
+        return missed;
+    return QDateTime();
+}
+
+bool ZcAlarmInstance::runTasks()
+{
+    ++m_runDepth;
+    int snooze = 0;
+    // A copy: a nested event loop may change the list while a task runs.
+    const QList<ZaTask*> tasks = m_tasks;
+    for (ZaTask* task : tasks) {
+        if (!m_tasks.contains(task))
+            continue;
+        m_startedTasks.insert(task);
+        const int result = task->execute();
+        if (result == ZaTask::TaskSnooze5)
+            snooze = 5;
+        else if (result == ZaTask::TaskSnooze10)
+            snooze = 10;
+        if (snooze)
+            break;
+    }
+    forgetNextAlarm();
+    if (snooze) {
+        // Counted from the answer: a late answer still leaves a whole snooze.
+        qint64 lateMinutes = 0;
+        if (m_lastActive.isValid())
+            lateMinutes = qMax<qint64>(0, m_lastActive.secsTo(ZcTimeSource::now()) / 60);
+        m_snoozeTime += snooze + int(qMin<qint64>(lateMinutes, 525600));
+    } else {
+        m_snoozeTime = 0;
+    }
+    --m_runDepth;
+    return snooze == 0;
+}
+
+bool ZcAlarmInstance::isBusy() const
+{
+    if (m_runDepth > 0)
+        return true;
+    for (const ZaTask* task : m_tasks) {
+        if (m_startedTasks.contains(task) && !task->isFinished())
+            return true;
+    }
+    return false;
+}
+
+void ZcAlarmInstance::scheduleDelete()
+{
+    connect(&m_deleteTimer, &QTimer::timeout, this, &ZcAlarmInstance::onDeleteTimerTimeout, Qt::UniqueConnection);
+    m_deleteTimer.start();
+}
+
+void ZcAlarmInstance::onDeleteTimerTimeout()
+{
+    if (isBusy())
+        return;
+    m_deleteTimer.stop();
+    deleteLater();
+}

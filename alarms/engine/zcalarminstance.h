@@ -1,0 +1,159 @@
+#ifndef ZCALARMINSTANCE_H
+#define ZCALARMINSTANCE_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+
+#include <QDjangoModel.h>
+
+class ZaAlarm;
+class ZaTask;
+
+// One stored alarm: a row of "zcalarminstance". The columns are the properties
+// below in declaration order, after the automatic key. The instance owns its
+// kind, its tasks (in the order they run) and the sub-reminders of an event
+// or a birthday, which are reminder kinds.
+class ZcAlarmInstance : public QDjangoModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString a_name READ a_name WRITE setA_name)
+    Q_PROPERTY(int b_type READ b_type WRITE setB_type)
+    Q_PROPERTY(QByteArray c_alarmData READ c_alarmData WRITE setC_alarmData)
+    Q_PROPERTY(QDateTime d_createTime READ d_createTime WRITE setD_createTime)
+    Q_PROPERTY(QDateTime e_lastActive READ e_lastActive WRITE setE_lastActive)
+    Q_PROPERTY(int f_snoozeTime READ f_snoozeTime WRITE setF_snoozeTime)
+    Q_PROPERTY(bool g_isActive READ g_isActive WRITE setG_isActive)
+    Q_PROPERTY(QByteArray h_tasksData READ h_tasksData WRITE setH_tasksData)
+    Q_PROPERTY(QByteArray i_remindersData READ i_remindersData WRITE setI_remindersData)
+    Q_PROPERTY(int j_parent READ j_parent WRITE setJ_parent)
+
+    // Without these a new alarm (no last occurrence yet) would not save.
+    Q_CLASSINFO("a_name", "null=true")
+    Q_CLASSINFO("b_type", "null=true")
+    Q_CLASSINFO("c_alarmData", "null=true")
+    Q_CLASSINFO("d_createTime", "null=true")
+    Q_CLASSINFO("e_lastActive", "null=true")
+    Q_CLASSINFO("f_snoozeTime", "null=true")
+    Q_CLASSINFO("g_isActive", "null=true")
+    Q_CLASSINFO("h_tasksData", "null=true")
+    Q_CLASSINFO("i_remindersData", "null=true")
+    Q_CLASSINFO("j_parent", "null=true")
+
+public:
+    explicit ZcAlarmInstance(QObject* parent = nullptr);
+    ~ZcAlarmInstance() override;
+
+    QString a_name() const;
+    void setA_name(const QString& name);
+    // The kind's type id; without a kind, the id the row was stored with.
+    int b_type() const;
+    void setB_type(int type);
+    // The encrypted "AlarmData" document built from the kind.
+    QByteArray c_alarmData() const;
+    void setC_alarmData(const QByteArray& data);
+    QDateTime d_createTime() const;
+    void setD_createTime(const QDateTime& time);
+    QDateTime e_lastActive() const;
+    void setE_lastActive(const QDateTime& time);
+    int f_snoozeTime() const;
+    void setF_snoozeTime(int minutes);
+    bool g_isActive() const;
+    void setG_isActive(bool active);
+    // The encrypted "TasksData" document; writing appends the tasks read.
+    QByteArray h_tasksData() const;
+    void setH_tasksData(const QByteArray& data);
+    // The encrypted "RemindersData" document; writing appends the sub-reminders read.
+    QByteArray i_remindersData() const;
+    void setI_remindersData(const QByteArray& data);
+    int j_parent() const;
+    void setJ_parent(int parent);
+
+    // Replaces the kind by a clone of the manager's prototype of `type`;
+    // null, and no kind, when there is none.
+    ZaAlarm* setAlarmType(int type);
+    // Deletes the current kind and takes ownership of `kind`.
+    void setAlarm(ZaAlarm* kind);
+    ZaAlarm* alarm() const;
+
+    // The kind's next occurrence after `from` (asked in local time), shifted
+    // by the snooze minutes; invalid without a kind. The last answer is kept
+    // while `from` stays before it: a kind changed in place through alarm()
+    // must be handed back through setAlarm.
+    QDateTime nextAlarm(const QDateTime& from) const;
+    QVariant data(const QString& key) const;
+    void setData(const QString& key, const QVariant& value);
+    QString description() const;
+    int lookBackSeconds() const;
+    bool autoDelete() const;
+    bool showInCalendar() const;
+
+    // Appends a clone of the manager's task prototype of `type`; null when none.
+    ZaTask* addTask(int type);
+    // Appends `task`, taking ownership.
+    void addTask(ZaTask* task);
+    // The first task of that type, or null.
+    ZaTask* task(int type) const;
+    const QList<ZaTask*>& tasks() const;
+    void removeTasks();
+
+    const QList<ZaAlarm*>& reminders() const;
+    // A new sub-reminder `minutes` before the next occurrence; null when one
+    // with these minutes exists or there is no reminder kind.
+    ZaAlarm* addReminder(int minutes);
+    // Takes `reminder` for an event or a birthday unless its minutes are taken;
+    // otherwise it is deleted.
+    void addReminder(ZaAlarm* reminder);
+    void removeReminder(int minutes);
+    void removeReminder(ZaAlarm* reminder);
+    void removeReminders();
+    // Every sub-reminder is armed again for the next occurrence.
+    void updateReminders();
+
+    void renewCreateTime();
+    void resetSnooze();
+
+    // The first occurrence that passed without firing since the last handled
+    // one (or the creation); invalid when none did.
+    QDateTime skippedOccurrence() const;
+    // Runs the tasks in order until one asks for a snooze; true when none did.
+    bool runTasks();
+    // True while runTasks is on the stack or a task it started is not finished.
+    bool isBusy() const;
+
+    // Deletes the instance once no task of it is busy any more.
+    void scheduleDelete();
+
+public slots:
+    void onDeleteTimerTimeout();
+
+private:
+    QString m_name;
+    int m_type = 0;
+    QByteArray m_alarmData; // kept only while there is no kind to hold it
+    QDateTime m_createTime;
+    QDateTime m_lastActive;
+    int m_snoozeTime = 0;
+    bool m_isActive = true;
+    int m_parent = -1;
+
+    ZaAlarm* m_alarm = nullptr;
+    QList<ZaTask*> m_tasks;
+    QList<ZaAlarm*> m_reminders;
+    QTimer m_deleteTimer;
+    int m_runDepth = 0;
+    // The last answer of nextAlarm: it holds for every moment from m_askedFrom
+    // up to (not including) m_answerMsecs.
+    void forgetNextAlarm();
+    mutable bool m_answerKept = false;
+    mutable qint64 m_askedFrom = 0;
+    mutable qint64 m_answerMsecs = 0;
+    mutable QDateTime m_answer;
+    QSet<const ZaTask*> m_startedTasks;
+};
+
+#endif

@@ -1,0 +1,552 @@
+#include "zcalarmmanager.h"
+
+#include "zaalarm.h"
+#include "zatask.h"
+#include "zcalarminstance.h"
+#include "zctimesource.h"
+
+#include <QDjango.h>
+#include <QDjangoQuerySet.h>
+#include <QSqlDatabase>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+ZcAlarmManager* s_alarmManager = nullptr;
+
+// A clock step beyond this between two ticks is a jump, not a late tick.
+const qint64 kJumpMsecs = 61000;
+
+const QColor kReminderPopupColor(51, 153, 51, 255);
+const QColor kQuickReminderColor(51, 102, 255, 255);
+
+// The order in which the alarm dialog offers the task kinds.
+int taskRank(int type)
+{
+    return type <= ZaTask::LockWorkstationTask ? ZaTask::LockWorkstationTask + 1 - type : type;
+}
+
+// Inserts before the first entry due later than `due`, so equal times keep
+// the order in which they were offered.
+void insertByTime(QList<ZcAlarmInstance*>& result, QList<QDateTime>& times, ZcAlarmInstance* instance,
+                  const QDateTime& due)
+{
+    int at = 0;
+    while (at < times.size() && !(times.at(at) > due))
+        ++at;
+    result.insert(at, instance);
+    times.insert(at, due);
+}
+
+}
+
+ZcAlarmManager* ZcAlarmManager::instance(QObject* parent)
+{
+    if (!s_alarmManager)
+        s_alarmManager = new ZcAlarmManager(parent);
+    return s_alarmManager;
+}
+
+ZcAlarmManager::ZcAlarmManager(QObject* parent)
+    : QObject(parent)
+{
+    const QDjangoMetaModel model = QDjango::registerModel<ZcAlarmInstance>();
+    if (!QDjango::database().tables().contains(model.table()))
+        model.createTable();
+
+    m_alarmTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_alarmTimer, &QTimer::timeout, this, &ZcAlarmManager::on_alarmTimer_timeout);
+    m_alarmTimer.start(1000);
+
+    m_skippedAlarmTimer.setSingleShot(true);
+    connect(&m_skippedAlarmTimer, &QTimer::timeout, this, &ZcAlarmManager::on_skippedAlarmTimer_timeout);
+    m_skippedAlarmTimer.start(5000);
+}
+
+ZcAlarmManager::~ZcAlarmManager()
+{
+    qDeleteAll(m_alarms);
+    qDeleteAll(m_alarmPrototypes);
+    qDeleteAll(m_taskPrototypes);
+}
+
+void ZcAlarmManager::registerAlarmPrototype(ZaAlarm* prototype)
+{
+    if (!prototype)
+        return;
+    int at = 0;
+    while (at < m_alarmPrototypes.size() && m_alarmPrototypes.at(at)->type() < prototype->type())
+        ++at;
+    if (at < m_alarmPrototypes.size() && m_alarmPrototypes.at(at)->type() == prototype->type())
+        delete m_alarmPrototypes.takeAt(at);
+    prototype->setParent(nullptr);
+    m_alarmPrototypes.insert(at, prototype);
+}
+
+void ZcAlarmManager::registerTaskPrototype(ZaTask* prototype)
+{
+    if (!prototype)
+        return;
+    const int rank = taskRank(prototype->type());
+    int at = 0;
+    while (at < m_taskPrototypes.size() && taskRank(m_taskPrototypes.at(at)->type()) < rank)
+        ++at;
+    if (at < m_taskPrototypes.size() && m_taskPrototypes.at(at)->type() == prototype->type())
+        delete m_taskPrototypes.takeAt(at);
+    prototype->setParent(nullptr);
+    m_taskPrototypes.insert(at, prototype);
+}
+
+ZaAlarm* ZcAlarmManager::alarmPrototype(int type) const
+{
+    for (ZaAlarm* prototype : m_alarmPrototypes) {
+        if (prototype->type() == type)
+            return prototype;
+    }
+    return nullptr;
+}
+
+ZaTask* ZcAlarmManager::taskPrototype(int type) const
+{
+    for (ZaTask* prototype : m_taskPrototypes) {
+        if (prototype->type() == type)
+            return prototype;
+    }
+    return nullptr;
+}
+
+const QList<ZaAlarm*>& ZcAlarmManager::alarmPrototypes() const { return m_alarmPrototypes; }
+const QList<ZaTask*>& ZcAlarmManager::taskPrototypes() const { return m_taskPrototypes; }
+
+QStringList ZcAlarmManager::alarmTypeNames() const
+{
+    QStringList names;
+    for (const ZaAlarm* prototype : m_alarmPrototypes)
+        names << prototype->typeName();
+    return names;
+}
+
+void ZcAlarmManager::setSkippedAlarmsHandler(const SkippedAlarmsHandler& handler)
+{
+    m_skippedAlarmsHandler = handler;
+}
+
+void ZcAlarmManager::setNotifier(const Notifier& notifier)
+{
+    m_notifier = notifier;
+}
+
+void ZcAlarmManager::notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
+                            bool hideOnMouseOver, bool hideOnClick) const
+{
+    if (m_notifier)
+        m_notifier(title, text, icon, color, hideOnMouseOver, hideOnClick);
+}
+
+int ZcAlarmManager::loadAlarms()
+{
+    QDjangoQuerySet<ZcAlarmInstance> rows;
+    const int count = rows.size();
+    int loaded = 0;
+    for (int i = 0; i < count; ++i) {
+        ZcAlarmInstance* instance = rows.at(i);
+        if (!instance)
+            continue;
+        ++loaded;
+        // A later row of the same name takes the place of the earlier one.
+        replaceFiled(instance->a_name(), nullptr);
+        file(instance->a_name(), instance);
+        emit alarmsMapChanged(instance);
+    }
+    return loaded;
+}
+
+void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
+{
+    m_alarms.insert(name, instance);
+    m_filed.insert(instance);
+}
+
+bool ZcAlarmManager::isFiled(const ZcAlarmInstance* instance) const
+{
+    return m_filed.contains(instance);
+}
+
+void ZcAlarmManager::replaceFiled(const QString& name, const ZcAlarmInstance* keep)
+{
+    ZcAlarmInstance* replaced = m_alarms.value(name, nullptr);
+    if (replaced && replaced != keep)
+        removeAlarm(replaced);
+}
+
+ZcAlarmInstance* ZcAlarmManager::createAlarm(const QString& name, int type)
+{
+    auto* instance = new ZcAlarmInstance();
+    instance->setA_name(name);
+    instance->setAlarmType(type);
+    replaceFiled(name, nullptr);
+    file(name, instance);
+    emit alarmsMapChanged(instance);
+    return instance;
+}
+
+void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
+{
+    if (!isFiled(instance))
+        return;
+    // Filed under its name, unless it was renamed and not filed again yet.
+    auto it = m_alarms.find(instance->a_name());
+    if (it == m_alarms.end() || it.value() != instance)
+        it = std::find(m_alarms.begin(), m_alarms.end(), instance);
+    m_alarms.erase(it);
+    m_filed.remove(instance);
+    if (instance->pk().isValid())
+        instance->remove();
+    emit alarmsMapChanged(instance);
+    emit alarmRemoved(instance);
+    instance->scheduleDelete();
+}
+
+void ZcAlarmManager::discardAlarm(const QString& name)
+{
+    ZcAlarmInstance* instance = m_alarms.take(name);
+    if (!instance)
+        return;
+    m_filed.remove(instance);
+    emit alarmsMapChanged(nullptr);
+    instance->scheduleDelete();
+}
+
+void ZcAlarmManager::setAlarm(ZcAlarmInstance* instance, ZaAlarm* kind)
+{
+    if (!instance)
+        return;
+    instance->setAlarm(kind ? kind->clone() : nullptr);
+    for (auto it = m_alarms.begin(); it != m_alarms.end(); ++it) {
+        if (it.value() != instance)
+            continue;
+        if (it.key() != instance->a_name()) {
+            m_alarms.erase(it);
+            replaceFiled(instance->a_name(), instance);
+            file(instance->a_name(), instance);
+        }
+        break;
+    }
+    emit alarmsMapChanged(instance);
+}
+
+ZcAlarmInstance* ZcAlarmManager::remindMe(const QDateTime& start, int minutes, const QString& title,
+                                          const QString& message)
+{
+    const ZaAlarm* prototype = alarmPrototype(ZaAlarm::Reminder);
+    ZaAlarm* source = prototype ? prototype->clone() : nullptr;
+    if (source) {
+        source->setData(QStringLiteral("date-time"), start);
+        source->setData(QStringLiteral("minutes"), minutes);
+        source->setData(QStringLiteral("description"), message);
+        source->setData(QStringLiteral("processed"), false);
+    }
+    ZcAlarmInstance* instance = createAlarm(QUuid::createUuid().toString(), ZaAlarm::Reminder);
+    setAlarm(instance, source);
+    delete source;
+
+    if (ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask)) {
+        popup->setParameter(QStringLiteral("TITLE"), title);
+        popup->setParameter(QStringLiteral("MESSAGE"), message);
+        popup->setParameter(QStringLiteral("AVATAR"), QStringLiteral(":/Images/ReminderIcon_48.png"));
+        popup->setParameter(QStringLiteral("COLOR"), kQuickReminderColor);
+        popup->setParameter(QStringLiteral("HIDEMOVE"), false);
+        popup->setParameter(QStringLiteral("HIDECLICK"), true);
+    }
+    if (ZaTask* sound = instance->addTask(ZaTask::PlaySoundTask)) {
+        sound->setParameter(QStringLiteral("TYPE"), QStringLiteral("predefined"));
+        sound->setParameter(QStringLiteral("PREDEFINED"), QStringLiteral("Reminder.mp3"));
+    }
+    instance->save();
+    return instance;
+}
+
+ZcAlarmInstance* ZcAlarmManager::findAlarm(const QString& name) const
+{
+    return m_alarms.value(name, nullptr);
+}
+
+bool ZcAlarmManager::matchesCategory(int type, int mask)
+{
+    return ZaAlarm::matchesCategory(type, mask);
+}
+
+QList<ZcAlarmInstance*> ZcAlarmManager::matching(int mask) const
+{
+    QList<ZcAlarmInstance*> result;
+    for (ZcAlarmInstance* instance : m_alarms) {
+        if (matchesCategory(instance->b_type(), mask))
+            result << instance;
+    }
+    return result;
+}
+
+int ZcAlarmManager::alarmCount(int mask) const
+{
+    if (mask == ZaAlarm::AllCategories)
+        return m_alarms.size();
+    return matching(mask).size();
+}
+
+ZcAlarmInstance* ZcAlarmManager::alarmAt(int index, int mask) const
+{
+    return matching(mask).value(index, nullptr);
+}
+
+int ZcAlarmManager::indexOf(const ZcAlarmInstance* instance, int mask) const
+{
+    return qMax(0, matching(mask).indexOf(const_cast<ZcAlarmInstance*>(instance)));
+}
+
+bool ZcAlarmManager::dueOn(const ZcAlarmInstance* instance, const QDate& date, int mask) const
+{
+    if (!instance->g_isActive() || !instance->showInCalendar() || !matchesCategory(instance->b_type(), mask))
+        return false;
+    // From just before midnight, so an occurrence at 00:00 counts for its day.
+    const QDateTime from = ZaAlarm::localDateTime(date, QTime(0, 0)).addMSecs(-1);
+    const QDateTime next = instance->nextAlarm(from);
+    return next.isValid() && next.date() == date;
+}
+
+int ZcAlarmManager::alarmCountOn(const QDate& date, int mask) const
+{
+    return alarmsOn(date, mask).size();
+}
+
+QList<ZcAlarmInstance*> ZcAlarmManager::alarmsOn(const QDate& date, int mask) const
+{
+    QList<ZcAlarmInstance*> result;
+    for (ZcAlarmInstance* instance : m_alarms) {
+        if (dueOn(instance, date, mask))
+            result << instance;
+    }
+    return result;
+}
+
+QList<ZcAlarmInstance*> ZcAlarmManager::upcomingAlarms(const QDateTime& from, int days, int count,
+                                                       int mask) const
+{
+    QList<ZcAlarmInstance*> result;
+    QList<QDateTime> times;
+    const QDateTime until = from.addDays(days);
+    for (ZcAlarmInstance* instance : m_alarms) {
+        if (!instance->g_isActive() || !matchesCategory(instance->b_type(), mask))
+            continue;
+        const QDateTime due = instance->nextAlarm(from);
+        if (!due.isValid() || !(due < until))
+            continue;
+        insertByTime(result, times, instance, due);
+    }
+    if (count < result.size())
+        result.erase(result.begin() + qMax(count, 0), result.end());
+    return result;
+}
+
+QList<ZcAlarmInstance*> ZcAlarmManager::nextBirthdays(const QDateTime& from) const
+{
+    QList<ZcAlarmInstance*> result;
+    QList<QDateTime> times;
+    for (ZcAlarmInstance* instance : m_alarms) {
+        if (instance->g_isActive() && instance->b_type() == ZaAlarm::Birthday)
+            insertByTime(result, times, instance, instance->nextAlarm(from));
+    }
+    if (result.isEmpty())
+        return result;
+    int n = 1;
+    while (n < times.size() && times.at(n).date() == times.at(n - 1).date())
+        ++n;
+    return result.mid(0, n);
+}
+
+void ZcAlarmManager::setBirthdayReminders(bool twoWeeks, bool twoDays)
+{
+    const QList<ZcAlarmInstance*> alarms = m_alarms.values();
+    for (ZcAlarmInstance* instance : alarms) {
+        if (instance->b_type() != ZaAlarm::Birthday)
+            continue;
+        if (twoWeeks)
+            instance->addReminder(20160);
+        else
+            instance->removeReminder(20160);
+        if (twoDays)
+            instance->addReminder(2880);
+        else
+            instance->removeReminder(2880);
+        instance->save();
+    }
+}
+
+void ZcAlarmManager::addEventReminders(int minutes)
+{
+    const QList<ZcAlarmInstance*> alarms = m_alarms.values();
+    for (ZcAlarmInstance* instance : alarms) {
+        if (instance->b_type() != ZaAlarm::Event)
+            continue;
+        instance->addReminder(minutes);
+        instance->save();
+    }
+}
+
+void ZcAlarmManager::removeEventReminders()
+{
+    const QList<ZcAlarmInstance*> alarms = m_alarms.values();
+    for (ZcAlarmInstance* instance : alarms) {
+        if (instance->b_type() != ZaAlarm::Event)
+            continue;
+        instance->removeReminders();
+        instance->save();
+    }
+}
+
+void ZcAlarmManager::setAlarmsEnabled(bool enabled) { m_alarmsEnabled = enabled; }
+bool ZcAlarmManager::alarmsEnabled() const { return m_alarmsEnabled; }
+void ZcAlarmManager::setShowSkipped(bool show) { m_showSkipped = show; }
+bool ZcAlarmManager::showSkipped() const { return m_showSkipped; }
+
+void ZcAlarmManager::retranslateUi()
+{
+    for (ZaAlarm* prototype : m_alarmPrototypes)
+        prototype->retranslateUi();
+}
+
+void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& next)
+{
+    // Without an occurrence ahead nothing is due; the start-up check removes
+    // such an event.
+    if (!next.isValid() || instance->reminders().isEmpty())
+        return;
+    QStringList shown;
+    const qint64 nowMsecs = now.toMSecsSinceEpoch();
+    const qint64 nextMsecs = next.toMSecsSinceEpoch();
+    const QList<ZaAlarm*> reminders = instance->reminders();
+    for (ZaAlarm* reminder : reminders) {
+        const qint64 minutes = reminder->data(QStringLiteral("minutes")).toInt();
+        if (nowMsecs < nextMsecs - minutes * 60000)
+            continue;
+        const QString title = reminder->data(QStringLiteral("title")).toString();
+        const QString text = reminder->data(QStringLiteral("description")).toString();
+        const QString key = title + text;
+        if (shown.contains(key)) {
+            reminder->setData(QStringLiteral("processed"), true);
+            instance->save();
+        } else if (m_alarmsEnabled && instance->g_isActive()
+                   && !reminder->data(QStringLiteral("processed")).toBool()) {
+            QIcon icon;
+            if (instance->b_type() == ZaAlarm::Birthday)
+                icon = instance->data(QStringLiteral("avatar")).value<QIcon>();
+            notify(title, text, icon, kReminderPopupColor, false, true);
+            reminder->setData(QStringLiteral("processed"), true);
+            shown << key;
+            instance->save();
+        }
+    }
+}
+
+void ZcAlarmManager::on_alarmTimer_timeout()
+{
+    const QDateTime now = ZcTimeSource::now();
+    QDateTime previous = m_previousTick;
+    m_previousTick = now;
+    if (previous.isValid() && (now < previous || previous.msecsTo(now) > kJumpMsecs)) {
+        // The clock jumped: what passed meanwhile goes to the missed check,
+        // never straight to the tasks.
+        previous = QDateTime();
+        if (!m_skippedAlarmTimer.isActive() && !m_checkingSkipped && !m_checkPending) {
+            m_checkPending = true;
+            QTimer::singleShot(0, this, [this]() {
+                m_checkPending = false;
+                checkSkippedAlarms();
+            });
+        }
+    }
+
+    // Removals during the walk (a nested tick, a dialog) must not disturb it:
+    // an instance is deleted only after it left the map, so one still filed
+    // is alive.
+    const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
+
+    // In UTC: the instances' answers are kept per moment, and UTC moments
+    // compare without conversions.
+    const QDateTime nowUtc = now.toUTC();
+    const QDateTime previousUtc = previous.toUTC();
+    QDateTime current = ZcTimeSource::now().toUTC();
+    for (ZcAlarmInstance* instance : snapshot) {
+        if (!isFiled(instance))
+            continue;
+        QDateTime lower = nowUtc.addSecs(-instance->lookBackSeconds());
+        if (previous.isValid() && previousUtc < lower)
+            lower = previousUtc; // a late tick loses nothing
+        const QDateTime ahead = instance->nextAlarm(current);
+        const QDateTime passed = instance->nextAlarm(lower);
+
+        showDueReminders(instance, now, ahead);
+
+        if (!passed.isValid() || instance->e_lastActive() == passed || ahead == passed)
+            continue;
+        instance->setE_lastActive(passed);
+        emit alarmsMapChanged(instance);
+        instance->save();
+
+        bool completed = true;
+        if (m_alarmsEnabled && instance->g_isActive()) {
+            if (instance->b_type() == ZaAlarm::Birthday) {
+                if (ZaTask* popup = instance->task(ZaTask::PopupBoxTask))
+                    popup->setParameter(QStringLiteral("MESSAGE"), instance->description());
+            }
+            completed = instance->runTasks();
+            current = ZcTimeSource::now().toUTC();
+            if (!isFiled(instance))
+                continue; // removed while its tasks ran
+        }
+        if (instance->autoDelete() && (completed || !instance->g_isActive())) {
+            removeAlarm(instance);
+        } else if (completed && !instance->reminders().isEmpty()) {
+            // Sub-reminders show again before the next occurrence.
+            instance->updateReminders();
+            instance->save();
+        }
+    }
+}
+
+void ZcAlarmManager::checkSkippedAlarms()
+{
+    if (m_checkingSkipped)
+        return;
+    m_checkingSkipped = true;
+
+    SkippedAlarms skipped;
+    for (ZcAlarmInstance* instance : qAsConst(m_alarms)) {
+        if (!instance->g_isActive())
+            continue;
+        const QDateTime missed = instance->skippedOccurrence();
+        if (!missed.isValid())
+            continue;
+        instance->resetSnooze();
+        skipped.insert(instance->a_name(), qMakePair(missed, instance));
+    }
+    if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
+        m_skippedAlarmsHandler(skipped);
+
+    const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
+    for (ZcAlarmInstance* instance : snapshot) {
+        if (!isFiled(instance))
+            continue;
+        instance->save();
+        if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
+            removeAlarm(instance);
+    }
+    m_checkingSkipped = false;
+}
+
+void ZcAlarmManager::on_skippedAlarmTimer_timeout()
+{
+    m_skippedAlarmTimer.stop();
+    checkSkippedAlarms();
+}

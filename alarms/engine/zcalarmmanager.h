@@ -1,0 +1,138 @@
+#ifndef ZCALARMMANAGER_H
+#define ZCALARMMANAGER_H
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class ZaAlarm;
+class ZaTask;
+class ZcAlarmInstance;
+
+// The process-wide alarm engine. It keeps one prototype of every alarm kind
+// and task kind (registered by the libraries that implement them), owns every
+// alarm instance in a map ordered by name, answers the calendar's questions,
+// and runs the one-second alarm tick and the missed-occurrence check.
+class ZcAlarmManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Missed occurrences by instance name: the first missed one and the instance.
+    typedef QMap<QString, QPair<QDateTime, ZcAlarmInstance*>> SkippedAlarms;
+    // Shows the missed occurrences to the user (modal); the ui registers it.
+    typedef std::function<void(const SkippedAlarms& skipped)> SkippedAlarmsHandler;
+    // Posts one popup notification; the ui registers it.
+    typedef std::function<void(const QString& title, const QString& text, const QIcon& icon,
+                               const QColor& color, bool hideOnMouseOver, bool hideOnClick)>
+        Notifier;
+
+    // The process-wide manager, created on the first call without a parent.
+    static ZcAlarmManager* instance(QObject* parent = nullptr);
+
+    explicit ZcAlarmManager(QObject* parent = nullptr);
+    ~ZcAlarmManager() override;
+
+    // Takes ownership; replaces a prototype of the same type id.
+    void registerAlarmPrototype(ZaAlarm* prototype);
+    void registerTaskPrototype(ZaTask* prototype);
+    ZaAlarm* alarmPrototype(int type) const;
+    ZaTask* taskPrototype(int type) const;
+    const QList<ZaAlarm*>& alarmPrototypes() const;
+    const QList<ZaTask*>& taskPrototypes() const;
+    QStringList alarmTypeNames() const;
+
+    void setSkippedAlarmsHandler(const SkippedAlarmsHandler& handler);
+    void setNotifier(const Notifier& notifier);
+    // Posts through the registered notifier; nothing without one.
+    void notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
+                bool hideOnMouseOver, bool hideOnClick) const;
+
+    // Reads every stored row into the map; returns the number of rows.
+    int loadAlarms();
+    // A new instance of that kind under `name`, replacing (and removing) any
+    // instance of that name. The row is not saved.
+    ZcAlarmInstance* createAlarm(const QString& name, int type);
+    // Takes the instance out of the map and its row out of the table, then
+    // deletes it once its tasks are over.
+    void removeAlarm(ZcAlarmInstance* instance);
+    // Takes the instance out of the map and deletes it; its row stays.
+    void discardAlarm(const QString& name);
+    // Gives the instance a clone of `kind` and files it under its current name.
+    void setAlarm(ZcAlarmInstance* instance, ZaAlarm* kind);
+    // A quick reminder `minutes` after `start` with a popup and a sound.
+    ZcAlarmInstance* remindMe(const QDateTime& start, int minutes, const QString& title,
+                              const QString& message);
+
+    ZcAlarmInstance* findAlarm(const QString& name) const;
+    static bool matchesCategory(int type, int mask);
+    int alarmCount(int mask) const;
+    ZcAlarmInstance* alarmAt(int index, int mask) const;
+    int indexOf(const ZcAlarmInstance* instance, int mask) const;
+    int alarmCountOn(const QDate& date, int mask) const;
+    QList<ZcAlarmInstance*> alarmsOn(const QDate& date, int mask) const;
+
+    // Active instances due after `from` and before `from` + `days` days whose
+    // kind falls in `mask`, earliest first; at most `count` of them.
+    QList<ZcAlarmInstance*> upcomingAlarms(const QDateTime& from, int days, int count, int mask) const;
+    // The active birthdays whose next occurrence falls on the earliest coming date.
+    QList<ZcAlarmInstance*> nextBirthdays(const QDateTime& from) const;
+
+    void setBirthdayReminders(bool twoWeeks, bool twoDays);
+    void addEventReminders(int minutes);
+    void removeEventReminders();
+
+    void setAlarmsEnabled(bool enabled);
+    bool alarmsEnabled() const;
+    void setShowSkipped(bool show);
+    bool showSkipped() const;
+
+signals:
+    void alarmsMapChanged(const ZcAlarmInstance* instance);
+    void alarmRemoved(const ZcAlarmInstance* instance);
+
+public slots:
+    void retranslateUi();
+    void on_alarmTimer_timeout();
+    void on_skippedAlarmTimer_timeout();
+
+private:
+    QList<ZcAlarmInstance*> matching(int mask) const;
+    bool dueOn(const ZcAlarmInstance* instance, const QDate& date, int mask) const;
+    void showDueReminders(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& next);
+    void checkSkippedAlarms();
+    // Takes the instance under `name` out of the map and its row out of the table.
+    void replaceFiled(const QString& name, const ZcAlarmInstance* keep);
+
+    bool m_alarmsEnabled = true;
+    bool m_showSkipped = true;
+    QTimer m_alarmTimer;
+    QTimer m_skippedAlarmTimer;
+    QList<ZaAlarm*> m_alarmPrototypes;
+    QList<ZaTask*> m_taskPrototypes;
+    // Instances in name order; the map owns them.
+    QMap<QString, ZcAlarmInstance*> m_alarms;
+    // The instances of the map, for walks that must skip removed ones.
+    QSet<const ZcAlarmInstance*> m_filed;
+    void file(const QString& name, ZcAlarmInstance* instance);
+    bool isFiled(const ZcAlarmInstance* instance) const;
+    SkippedAlarmsHandler m_skippedAlarmsHandler;
+    Notifier m_notifier;
+    // The previous tick's moment: the lower bound of the next tick.
+    QDateTime m_previousTick;
+    bool m_checkingSkipped = false;
+    bool m_checkPending = false;
+};
+
+#endif

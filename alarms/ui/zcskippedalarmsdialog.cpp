@@ -1,0 +1,203 @@
+#include "zcskippedalarmsdialog.h"
+
+#include "zcalarminstance.h"
+#include "zctimesource.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+ZcSkippedAlarmsDialog::ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms& skipped, QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi();
+    const QLocale locale;
+    for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it) {
+        auto* item = new QTreeWidgetItem(skippedAlarmsTreeWidget);
+        item->setText(0, it.key());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setData(0, Qt::UserRole, QVariant::fromValue(it.value().second));
+        item->setText(1, locale.toString(it.value().first, QLocale::LongFormat));
+        m_instances << it.value().second;
+    }
+}
+
+ZcSkippedAlarmsDialog::~ZcSkippedAlarmsDialog() = default;
+
+void ZcSkippedAlarmsDialog::setupUi()
+{
+    setObjectName(QStringLiteral("ZcSkippedAlarmsDialog"));
+    setWindowIcon(QIcon(QStringLiteral(":/Images/AlarmSkippedIcon_48.png")));
+    setFixedSize(360, 405);
+
+    verticalLayout_2 = new QVBoxLayout(this);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+
+    verticalLayout = new QVBoxLayout();
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(10);
+    verticalLayout->setContentsMargins(6, 6, 6, 6);
+
+    horizontalLayout_2 = new QHBoxLayout();
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(6);
+    infoIconLabel = new QLabel(this);
+    infoIconLabel->setObjectName(QStringLiteral("infoIconLabel"));
+    infoIconLabel->setFixedSize(48, 48);
+    infoIconLabel->setPixmap(QPixmap(QStringLiteral(":/Images/AlarmSkippedIcon_48.png")));
+    horizontalLayout_2->addWidget(infoIconLabel);
+    skippedAlarmsLabel = new QLabel(this);
+    skippedAlarmsLabel->setObjectName(QStringLiteral("skippedAlarmsLabel"));
+    skippedAlarmsLabel->setWordWrap(true);
+    horizontalLayout_2->addWidget(skippedAlarmsLabel);
+    verticalLayout->addLayout(horizontalLayout_2);
+
+    skippedAlarmsTreeWidget = new QTreeWidget(this);
+    skippedAlarmsTreeWidget->setObjectName(QStringLiteral("skippedAlarmsTreeWidget"));
+    skippedAlarmsTreeWidget->setColumnCount(2);
+    skippedAlarmsTreeWidget->setAlternatingRowColors(true);
+    skippedAlarmsTreeWidget->setRootIsDecorated(false);
+    skippedAlarmsTreeWidget->setItemsExpandable(false);
+    skippedAlarmsTreeWidget->setWordWrap(true);
+    skippedAlarmsTreeWidget->header()->setStretchLastSection(true);
+    verticalLayout->addWidget(skippedAlarmsTreeWidget);
+
+    horizontalLayout_3 = new QHBoxLayout();
+    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    horizontalLayout_3->setSpacing(6);
+    selectAllToolButton = new QToolButton(this);
+    selectAllToolButton->setObjectName(QStringLiteral("selectAllToolButton"));
+    selectAllToolButton->setIcon(QIcon(QStringLiteral(":/Images/SelectAllAlarmsIcon_16.png")));
+    horizontalLayout_3->addWidget(selectAllToolButton);
+    deselectAllToolButton = new QToolButton(this);
+    deselectAllToolButton->setObjectName(QStringLiteral("deselectAllToolButton"));
+    deselectAllToolButton->setIcon(QIcon(QStringLiteral(":/Images/DeselectAllAlarmsIcon_16.png")));
+    horizontalLayout_3->addWidget(deselectAllToolButton);
+    horizontalLayout_3->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addLayout(horizontalLayout_3);
+    verticalLayout_2->addLayout(verticalLayout);
+
+    line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    verticalLayout_2->addWidget(line);
+
+    widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    QPalette white = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        white.setColor(group, QPalette::Base, Qt::white);
+        white.setColor(group, QPalette::Window, Qt::white);
+    }
+    widget->setPalette(white);
+    widget->setAutoFillBackground(true);
+    horizontalLayout = new QHBoxLayout(widget);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setContentsMargins(11, 11, 11, 11);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    performPushButton = new QPushButton(widget);
+    performPushButton->setObjectName(QStringLiteral("performPushButton"));
+    horizontalLayout->addWidget(performPushButton);
+    skipPushButton = new QPushButton(widget);
+    skipPushButton->setObjectName(QStringLiteral("skipPushButton"));
+    horizontalLayout->addWidget(skipPushButton);
+    verticalLayout_2->addWidget(widget);
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void ZcSkippedAlarmsDialog::retranslateUi()
+{
+    setWindowTitle(tr("Skipped alarm(s)"));
+    skippedAlarmsLabel->setText(tr("Some alarms were skipped. Please select alarms to complete associated tasks."));
+    skippedAlarmsTreeWidget->headerItem()->setText(0, tr("Name"));
+    skippedAlarmsTreeWidget->headerItem()->setText(1, tr("Skipped date & time"));
+    performPushButton->setText(tr("Perform"));
+    skipPushButton->setText(tr("Skip all"));
+}
+
+void ZcSkippedAlarmsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        return;
+    }
+    QDialog::changeEvent(event);
+}
+
+void ZcSkippedAlarmsDialog::setAllChecked(bool checked)
+{
+    for (int row = 0; row < skippedAlarmsTreeWidget->topLevelItemCount(); ++row)
+        skippedAlarmsTreeWidget->topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    skippedAlarmsTreeWidget->expandAll();
+}
+
+void ZcSkippedAlarmsDialog::on_selectAllToolButton_clicked()
+{
+    setAllChecked(true);
+}
+
+void ZcSkippedAlarmsDialog::on_deselectAllToolButton_clicked()
+{
+    setAllChecked(false);
+}
+
+ZcAlarmInstance* ZcSkippedAlarmsDialog::instanceAt(int row) const
+{
+    ZcAlarmInstance* instance = m_instances.value(row).data();
+    // A removed instance is no longer the manager's: saving it would bring its row back.
+    if (!instance || ZcAlarmManager::instance()->findAlarm(instance->a_name()) != instance)
+        return nullptr;
+    return instance;
+}
+
+void ZcSkippedAlarmsDialog::finish(bool perform)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    for (int row = 0; row < skippedAlarmsTreeWidget->topLevelItemCount(); ++row) {
+        const bool checked = skippedAlarmsTreeWidget->topLevelItem(row)->checkState(0) == Qt::Checked;
+        ZcAlarmInstance* instance = instanceAt(row);
+        if (!instance)
+            continue;
+        instance->setE_lastActive(ZcTimeSource::now());
+        instance->save();
+        if (perform && checked)
+            instance->runTasks();
+    }
+}
+
+void ZcSkippedAlarmsDialog::on_performPushButton_clicked()
+{
+    finish(true);
+    accept();
+}
+
+void ZcSkippedAlarmsDialog::on_skipPushButton_clicked()
+{
+    reject();
+}
+
+void ZcSkippedAlarmsDialog::reject()
+{
+    // Esc and the close button are "Skip all".
+    finish(false);
+    QDialog::reject();
+}

@@ -1,0 +1,70 @@
+#ifndef ZCSKIPPEDALARMSDIALOG_H
+#define ZCSKIPPEDALARMSDIALOG_H
+
+#include "zcalarmmanager.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QVBoxLayout;
+class QWidget;
+class ZcAlarmInstance;
+
+// Lists the alarms whose occurrences passed while the program was not
+// running; "Perform" runs the tasks of the checked ones. However it ends,
+// every listed alarm is marked handled at that moment.
+class ZcSkippedAlarmsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms& skipped, QWidget* parent = nullptr);
+    ~ZcSkippedAlarmsDialog() override;
+
+public slots:
+    void reject() override;
+
+private slots:
+    void on_selectAllToolButton_clicked();
+    void on_deselectAllToolButton_clicked();
+    void on_performPushButton_clicked();
+    void on_skipPushButton_clicked();
+
+private:
+    void setupUi();
+    void retranslateUi();
+    void changeEvent(QEvent* event) override;
+    void setAllChecked(bool checked);
+    // The row's instance while the manager still holds it, else null.
+    ZcAlarmInstance* instanceAt(int row) const;
+    // Marks every listed alarm handled now; with `perform`, runs the checked ones.
+    void finish(bool perform);
+
+    QVBoxLayout* verticalLayout_2;
+    QVBoxLayout* verticalLayout;
+    QHBoxLayout* horizontalLayout_2;
+    QLabel* infoIconLabel;
+    QLabel* skippedAlarmsLabel;
+    QTreeWidget* skippedAlarmsTreeWidget;
+    QHBoxLayout* horizontalLayout_3;
+    QToolButton* selectAllToolButton;
+    QToolButton* deselectAllToolButton;
+    QFrame* line;
+    QWidget* widget;
+    QHBoxLayout* horizontalLayout;
+    QPushButton* performPushButton;
+    QPushButton* skipPushButton;
+
+    // One per row: the instance may be removed while tasks run.
+    QList<QPointer<ZcAlarmInstance>> m_instances;
+    bool m_finished = false;
+};
+
+#endif

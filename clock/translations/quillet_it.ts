@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>ZcHourpaneSkin</name>
+    <message>
+        <source>UP</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ATTIVO</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation>GIORNI</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,145 @@
+#include "zcnotegadget.h"
+
+#include "zcgadgetmanager.h"
+#include "zcnote.h"
+#include "zcnotemanager.h"
+
+#include <QImage>
+#include <QPainter>
+
+static int s_created = 0;
+
+ZcNoteGadget::ZcNoteGadget(int pk)
+    : ZaGadget(nullptr)
+    , m_pk(pk)
+    , m_note(ZcNoteManager::instance()->noteByPk(pk))
+{
+}
+
+ZcNoteGadget::~ZcNoteGadget()
+{
+    delete m_note;
+}
+
+ZiGadget* ZcNoteGadget::createNoteGadget(const QString& title, const QVariant& data, ZcSharedMemory* block)
+{
+    ZcNoteGadget* gadget = new ZcNoteGadget(data.toInt());
+    if (!gadget->note()) {
+        delete gadget;
+        return nullptr;
+    }
+    gadget->init();
+    gadget->setTitle(title);
+    // A sticky note exchanges nothing through its block.
+    releaseBlock(block);
+    ++s_created;
+    return gadget;
+}
+
+int ZcNoteGadget::creationCount()
+{
+    return s_created;
+}
+
+QString ZcNoteGadget::type() const
+{
+    return ZcNoteManager::gadgetType();
+}
+
+QVariant ZcNoteGadget::data() const
+{
+    return m_pk;
+}
+
+void ZcNoteGadget::setData(const QVariant& data)
+{
+    delete m_note;
+    m_pk = data.toInt();
+    m_note = ZcNoteManager::instance()->noteByPk(m_pk);
+    m_picture = QPixmap();
+    update();
+}
+
+void ZcNoteGadget::init()
+{
+    ZaGadget::init();
+    addMenuItem(EditItem, QPixmap(QStringLiteral(":/Images/Settings.png")),
+                QPixmap(QStringLiteral(":/Images/SettingsHover.png")));
+    addMenuItem(UnpinItem, QPixmap(QStringLiteral(":/Images/Close.png")),
+                QPixmap(QStringLiteral(":/Images/CloseHover.png")));
+    connect(this, &ZaGadget::menuItemClicked, this, &ZcNoteGadget::onMenuItemClicked);
+    if (s_created % 2 == 0) {
+        m_background.load(QStringLiteral(":/Images/NoteBackground.png"));
+        m_offset = QPoint(0, 40);
+    } else {
+        m_background.load(QStringLiteral(":/Images/NoteBackground2.png"));
+        m_offset = QPoint(0, 0);
+    }
+    m_font.loadFile(QStringLiteral("Fonts/SegoeSC14.xbf"));
+    setFixedSize(m_background.size());
+}
+
+void ZcNoteGadget::save()
+{
+    ZcGadgetManager::instance()->saveGadgets();
+}
+
+QSize ZcNoteGadget::gadgetSize() const
+{
+    return m_background.size();
+}
+
+QPoint ZcNoteGadget::gadgetOffset() const
+{
+    return m_offset;
+}
+
+ZcNote* ZcNoteGadget::note() const
+{
+    return m_note;
+}
+
+QPixmap ZcNoteGadget::picture()
+{
+    if (!m_picture.isNull())
+        return m_picture;
+    QImage image(m_background.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, m_background);
+    if (m_note) {
+        QImage text(m_background.size(), QImage::Format_ARGB32_Premultiplied);
+        text.fill(Qt::transparent);
+        QPainter textPainter(&text);
+        const QRect area = QRect(QPoint(0, 0), m_background.size()).adjusted(30, 30, -30, -30);
+        m_font.drawText(&textPainter, area, Qt::AlignCenter | Qt::TextWordWrap, m_note->excerpt(), Qt::black, false);
+        textPainter.end();
+        painter.rotate(-4);
+        painter.drawImage(0, 0, text);
+    }
+    painter.end();
+    m_picture = QPixmap::fromImage(image);
+    return m_picture;
+}
+
+void ZcNoteGadget::paintGadget(QPainter* painter)
+{
+    painter->drawPixmap(0, 0, picture());
+}
+
+void ZcNoteGadget::onMenuItemClicked(int index)
+{
+    switch (index) {
+    case EditItem:
+        ZcNoteManager::instance()->editEntry(m_pk, this, false);
+        break;
+    case UnpinItem:
+        // Through the manager, so the notes page sees the change.
+        if (m_note)
+            ZcNoteManager::instance()->unpinEntry(m_pk);
+        break;
+    default:
+        break;
+    }
+}

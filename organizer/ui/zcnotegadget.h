@@ -1,0 +1,55 @@
+#ifndef ZCNOTEGADGET_H
+#define ZCNOTEGADGET_H
+
+#include "zagadget.h"
+#include "zcglfont.h"
+
+#include <QPixmap>
+#include <QPoint>
+
+class ZcNote;
+
+// A pinned note on the desktop: a paper note with the note's excerpt written
+// in a handwriting bitmap font, slightly tilted.
+class ZcNoteGadget : public ZaGadget
+{
+    Q_OBJECT
+
+public:
+    enum ZeMenuItem { EditItem = 1, UnpinItem = 2 };
+
+    explicit ZcNoteGadget(int pk);
+    ~ZcNoteGadget() override;
+
+    // The creator of the gadget type "note": null when no note has the key
+    // that the data holds (the block then stays with the caller).
+    static ZiGadget* createNoteGadget(const QString& title, const QVariant& data, ZcSharedMemory* block);
+    // Sticky notes made since start; chooses each new one's background.
+    static int creationCount();
+
+    QString type() const override;
+    QVariant data() const override;
+    void setData(const QVariant& data) override;
+    void init() override;
+    void save() override;
+    QSize gadgetSize() const override;
+    QPoint gadgetOffset() const override;
+    void paintGadget(QPainter* painter) override;
+
+    ZcNote* note() const;
+    // The note drawn on its paper, built on first paint.
+    QPixmap picture();
+
+private slots:
+    void onMenuItemClicked(int index);
+
+private:
+    int m_pk;
+    ZcNote* m_note = nullptr;
+    QPoint m_offset;
+    QPixmap m_background;
+    ZcGlFont m_font;
+    QPixmap m_picture;
+};
+
+#endif

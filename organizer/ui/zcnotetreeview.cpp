@@ -1,0 +1,83 @@
+#include "zcnotetreeview.h"
+
+#include "formparts.h"
+#include "zcflickcharm.h"
+#include "zcnotemanager.h"
+#include "zcnotetreemodel.h"
+#include "zsnoteentry.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+ZcNoteTreeView::ZcNoteTreeView(QWidget* parent)
+    : QTreeView(parent)
+    , m_contextMenu(new QMenu(this))
+    , m_flickCharm(new ZcFlickCharm(this))
+{
+    setUpWrappedList(this);
+    m_flickCharm->activateOn(this);
+
+    m_editAction = m_contextMenu->addAction(QIcon(QStringLiteral(":/Images/EditIcon_16.png")), tr("Edit..."));
+    m_contextMenu->addSeparator();
+    m_removeAction = m_contextMenu->addAction(QIcon(QStringLiteral(":/Images/RemoveIcon_16.png")), tr("Remove"));
+    connect(m_editAction, &QAction::triggered, this, &ZcNoteTreeView::onContextMenuEdit);
+    connect(m_removeAction, &QAction::triggered, this, &ZcNoteTreeView::onContextMenuRemove);
+}
+
+ZsNoteEntry* ZcNoteTreeView::contextEntry() const
+{
+    const ZcNoteTreeModel* notes = qobject_cast<const ZcNoteTreeModel*>(model());
+    return notes ? notes->entry(m_contextIndex) : nullptr;
+}
+
+void ZcNoteTreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_contextIndex = indexAt(event->pos());
+        if (!m_contextIndex.isValid())
+            return;
+        m_contextMenu->popup(event->globalPos());
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void ZcNoteTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_contextIndex = indexAt(event->pos());
+    if (const ZsNoteEntry* entry = contextEntry())
+        ZcNoteManager::instance()->editEntry(entry->pk, parentWidget(), false);
+}
+
+void ZcNoteTreeView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    setColumnWidth(0, 120);
+    setColumnWidth(1, 120);
+    setColumnWidth(3, 120);
+    setColumnWidth(2, viewport()->width() - 360);
+}
+
+void ZcNoteTreeView::onContextMenuEdit(bool)
+{
+    if (const ZsNoteEntry* entry = contextEntry())
+        ZcNoteManager::instance()->editEntry(entry->pk, parentWidget(), false);
+}
+
+void ZcNoteTreeView::onContextMenuRemove(bool)
+{
+    if (const ZsNoteEntry* entry = contextEntry())
+        ZcNoteManager::instance()->removeEntry(entry->pk, parentWidget());
+}
+
+void ZcNoteTreeView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_editAction->setText(tr("Edit..."));
+        m_removeAction->setText(tr("Remove"));
+    }
+    QTreeView::changeEvent(event);
+}

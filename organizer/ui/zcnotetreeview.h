@@ -1,0 +1,44 @@
+#ifndef ZCNOTETREEVIEW_H
+#define ZCNOTETREEVIEW_H
+
+#include <QModelIndex>
+#include <QTreeView>
+
+class QAction;
+class QMenu;
+class ZcFlickCharm;
+struct ZsNoteEntry;
+
+// The list of notes and diary entries: a context menu to edit or remove,
+// double-click editing, fixed columns around a stretching excerpt.
+class ZcNoteTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit ZcNoteTreeView(QWidget* parent = nullptr);
+
+    QMenu* contextMenu() const { return m_contextMenu; }
+    QModelIndex contextIndex() const { return m_contextIndex; }
+
+public slots:
+    void onContextMenuEdit(bool checked = false);
+    void onContextMenuRemove(bool checked = false);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    ZsNoteEntry* contextEntry() const;
+
+    QMenu* m_contextMenu;
+    QModelIndex m_contextIndex;
+    QAction* m_editAction;
+    QAction* m_removeAction;
+    ZcFlickCharm* m_flickCharm;
+};
+
+#endif

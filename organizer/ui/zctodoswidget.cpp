@@ -1,0 +1,334 @@
+#include "zctodoswidget.h"
+
+#include "formparts.h"
+#include "zctimesource.h"
+#include "zctodo.h"
+#include "zctodocontenttreemodel.h"
+#include "zctodocontenttreeview.h"
+#include "zctodomanager.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString dayFormat = QStringLiteral("dd.MM.yyyy");
+}
+
+ZcTodosWidget::ZcTodosWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi();
+    init();
+}
+
+ZcTodosWidget::~ZcTodosWidget() = default;
+
+void ZcTodosWidget::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ZcTodosWidget"));
+    resize(648, 485);
+
+    const auto makeAction = [this](QAction** action, const char* name, const char* icon) {
+        *action = new QAction(this);
+        (*action)->setObjectName(QLatin1String(name));
+        (*action)->setIcon(QIcon(QLatin1String(icon)));
+    };
+    makeAction(&actionTodoAdd, "actionTodoAdd", ":/Images/AddTodoIcon_48.png");
+    makeAction(&actionTodoRemove, "actionTodoRemove", ":/Images/RemoveTodoIcon_48.png");
+    makeAction(&actionTodoEdit, "actionTodoEdit", ":/Images/TodoEditIcon_48.png");
+
+    QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
+    QGridLayout* grid = formGrid("gridLayout", 6, 9);
+    grid->addWidget(pictureLabel(this, "label", ":/Images/DateIcon_28.png", QSize(28, 28)), 0, 0);
+    dateLabel = new QLabel(this);
+    dateLabel->setObjectName(QStringLiteral("dateLabel"));
+    dateLabel->setMinimumWidth(40);
+    grid->addWidget(dateLabel, 0, 1);
+    dateEdit = new QDateEdit(this);
+    dateEdit->setObjectName(QStringLiteral("dateEdit"));
+    dateEdit->setCalendarPopup(true);
+    grid->addWidget(dateEdit, 0, 2);
+
+    const auto makeButton = [this, grid](QToolButton** button, const char* name, const char* picture, int column,
+                                         Qt::ToolButtonStyle style, bool checkable) {
+        *button = new QToolButton(this);
+        (*button)->setObjectName(QLatin1String(name));
+        (*button)->setIcon(QIcon(QLatin1String(picture)));
+        (*button)->setToolButtonStyle(style);
+        (*button)->setCheckable(checkable);
+        grid->addWidget(*button, 0, column);
+    };
+    makeButton(&todayToolButton, "todayToolButton", ":/Images/ArrowInIcon_16.png", 3, Qt::ToolButtonTextBesideIcon,
+               false);
+    makeButton(&prevDayToolButton, "prevDayToolButton", ":/Images/LeftArrowIcon_16.png", 4,
+               Qt::ToolButtonTextBesideIcon, false);
+    makeButton(&nextDayToolButton, "nextDayToolButton", ":/Images/RightArrowIcon_16.png", 5,
+               Qt::ToolButtonTextBesideIcon, false);
+    nextDayToolButton->setLayoutDirection(Qt::RightToLeft);
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
+    makeButton(&lowPriorityToolButton, "lowPriorityToolButton", ":/Images/LowPriorityIcon_16.png", 7,
+               Qt::ToolButtonIconOnly, true);
+    makeButton(&normalPriorityToolButton, "normalPriorityToolButton", ":/Images/NormalPriorityIcon_16.png", 8,
+               Qt::ToolButtonIconOnly, true);
+    makeButton(&highPriorityToolButton, "highPriorityToolButton", ":/Images/HighPriorityIcon_16.png", 9,
+               Qt::ToolButtonIconOnly, true);
+    makeButton(&completeToolButton, "completeToolButton", ":/Images/CompleteIcon_16.png", 10, Qt::ToolButtonIconOnly,
+               false);
+    makeButton(&postponeForTomorrowToolButton, "postponeForTomorrowToolButton", ":/Images/ArrowOutIcon_16.png", 11,
+               Qt::ToolButtonIconOnly, false);
+
+    todoContentTreeView = new ZcTodoContentTreeView(this);
+    todoContentTreeView->setObjectName(QStringLiteral("todoContentTreeView"));
+    todoContentTreeView->setAlternatingRowColors(true);
+    grid->addWidget(todoContentTreeView, 1, 0, 1, 12);
+    verticalLayout->addLayout(grid);
+
+    setTabOrder(dateEdit, todayToolButton);
+    setTabOrder(todayToolButton, prevDayToolButton);
+    setTabOrder(prevDayToolButton, nextDayToolButton);
+    setTabOrder(nextDayToolButton, lowPriorityToolButton);
+    setTabOrder(lowPriorityToolButton, normalPriorityToolButton);
+    setTabOrder(normalPriorityToolButton, highPriorityToolButton);
+    setTabOrder(highPriorityToolButton, completeToolButton);
+    setTabOrder(completeToolButton, postponeForTomorrowToolButton);
+    setTabOrder(postponeForTomorrowToolButton, todoContentTreeView);
+
+    // The context menu runs the page's own controls.
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuLowPriority, lowPriorityToolButton,
+            &QToolButton::click);
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuNormalPriority, normalPriorityToolButton,
+            &QToolButton::click);
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuHighPriority, highPriorityToolButton,
+            &QToolButton::click);
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuMarkAsComplete, completeToolButton,
+            &QToolButton::click);
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuPostponeForTomorrow,
+            postponeForTomorrowToolButton, &QToolButton::click);
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuRemove, actionTodoRemove, &QAction::trigger);
+    connect(todoContentTreeView, &ZcTodoContentTreeView::contextMenuRename, actionTodoEdit, &QAction::trigger);
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void ZcTodosWidget::retranslateUi()
+{
+    actionTodoAdd->setText(tr("Add todo..."));
+    actionTodoAdd->setToolTip(tr("Add new \"todo\""));
+    actionTodoRemove->setText(tr("Remove todo"));
+    actionTodoRemove->setToolTip(tr("Remove selected \"todo\""));
+    actionTodoEdit->setText(tr("Edit todo..."));
+    actionTodoEdit->setToolTip(tr("Edit \"todo\""));
+    dateLabel->setText(tr("Date"));
+    todayToolButton->setText(tr("Today"));
+    completeToolButton->setToolTip(tr("Mark as complete"));
+    postponeForTomorrowToolButton->setToolTip(tr("Postpone for tomorrow"));
+}
+
+void ZcTodosWidget::init()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setIconSize(QSize(48, 48));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->addAction(actionTodoAdd);
+    m_toolBar->addAction(actionTodoRemove);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(actionTodoEdit);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_toolBar);
+
+    m_priorityGroup.setExclusive(true);
+    m_priorityGroup.addButton(lowPriorityToolButton);
+    m_priorityGroup.addButton(normalPriorityToolButton);
+    m_priorityGroup.addButton(highPriorityToolButton);
+    normalPriorityToolButton->setChecked(true);
+
+    m_model = new ZcTodoContentTreeModel(this);
+    m_model->setView(todoContentTreeView);
+    todoContentTreeView->setModel(m_model);
+    connect(todoContentTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ZcTodosWidget::onTodoContentTreeViewCurrentChanged);
+    onTodoContentTreeViewCurrentChanged(QModelIndex());
+
+    dateEdit->setDisplayFormat(dayFormat);
+    dateEdit->setDate(ZcTimeSource::today());
+}
+
+void ZcTodosWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        m_model->retranslateUi();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void ZcTodosWidget::refreshView()
+{
+    const QModelIndex current = todoContentTreeView->currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    todoContentTreeView->reset();
+    todoContentTreeView->expandAll();
+    todoContentTreeView->repaint();
+    const QModelIndex again = m_model->index(row, column);
+    if (again.isValid())
+        todoContentTreeView->setCurrentIndex(again);
+}
+
+QModelIndex ZcTodosWidget::openTodoIndex() const
+{
+    const QModelIndex current = todoContentTreeView->currentIndex();
+    const ZcTodo* todo = m_model->todo(current);
+    return todo && !todo->isCompleted() ? current : QModelIndex();
+}
+
+void ZcTodosWidget::onTodoContentTreeViewCurrentChanged(const QModelIndex& current, const QModelIndex&)
+{
+    if (current.isValid() && todoContentTreeView->currentIndex() != current)
+        todoContentTreeView->setCurrentIndex(current);
+    const ZcTodo* todo = m_model->todo(current);
+    const QDate today = ZcTimeSource::today();
+    const bool blocked = !todo || todo->isCompleted();
+    const bool past = dateEdit->date() < today;
+    const bool todays = todo && todo->date() == today;
+
+    actionTodoAdd->setEnabled(!past);
+    actionTodoRemove->setEnabled(!blocked && !past);
+    actionTodoEdit->setEnabled(!blocked && !past);
+    lowPriorityToolButton->setEnabled(!blocked && !past);
+    normalPriorityToolButton->setEnabled(!blocked && !past);
+    highPriorityToolButton->setEnabled(!blocked && !past);
+    completeToolButton->setEnabled(!blocked && !past && todays);
+    postponeForTomorrowToolButton->setEnabled(!blocked && todays);
+
+    if (todo) {
+        switch (todo->priority()) {
+        case 1:
+            lowPriorityToolButton->setChecked(true);
+            break;
+        case 2:
+            normalPriorityToolButton->setChecked(true);
+            break;
+        case 3:
+            highPriorityToolButton->setChecked(true);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ZcTodosWidget::on_dateEdit_dateChanged(const QDate& date)
+{
+    ZcTodoManager::instance()->loadTodos(date);
+    prevDayToolButton->setText(date.addDays(-1).toString(dayFormat));
+    nextDayToolButton->setText(date.addDays(1).toString(dayFormat));
+    refreshView();
+    if (date < ZcTimeSource::today() || m_model->rowCount() == 0) {
+        onTodoContentTreeViewCurrentChanged(QModelIndex());
+        return;
+    }
+    const QModelIndex first = m_model->index(0, 1);
+    todoContentTreeView->setCurrentIndex(first);
+    onTodoContentTreeViewCurrentChanged(first);
+}
+
+void ZcTodosWidget::on_todayToolButton_clicked()
+{
+    dateEdit->setDate(ZcTimeSource::today());
+    todoContentTreeView->setFocus();
+}
+
+void ZcTodosWidget::on_prevDayToolButton_clicked()
+{
+    dateEdit->setDate(dateEdit->date().addDays(-1));
+    todoContentTreeView->setFocus();
+}
+
+void ZcTodosWidget::on_nextDayToolButton_clicked()
+{
+    dateEdit->setDate(dateEdit->date().addDays(1));
+    todoContentTreeView->setFocus();
+}
+
+void ZcTodosWidget::on_actionTodoAdd_triggered(bool)
+{
+    ZcTodo* todo = ZcTodoManager::instance()->addTodo(QStringLiteral("To do..."), 2);
+    refreshView();
+    const QModelIndex index = m_model->indexOf(todo);
+    todoContentTreeView->setCurrentIndex(index);
+    todoContentTreeView->edit(index);
+}
+
+void ZcTodosWidget::on_actionTodoRemove_triggered(bool)
+{
+    const QModelIndex index = openTodoIndex();
+    if (!index.isValid())
+        return;
+    ZcTodoManager::instance()->removeTodo(m_model->todo(index));
+    refreshView();
+    const QModelIndex first = m_model->index(0, 1);
+    todoContentTreeView->setCurrentIndex(first);
+    onTodoContentTreeViewCurrentChanged(first);
+}
+
+void ZcTodosWidget::on_actionTodoEdit_triggered(bool)
+{
+    const QModelIndex index = openTodoIndex();
+    if (index.isValid())
+        todoContentTreeView->edit(m_model->indexOf(m_model->todo(index)));
+}
+
+void ZcTodosWidget::setPriority(int priority)
+{
+    const QModelIndex index = openTodoIndex();
+    if (!index.isValid())
+        return;
+    ZcTodoManager::instance()->setTodoPriority(m_model->todo(index), priority);
+    refreshView();
+}
+
+void ZcTodosWidget::on_lowPriorityToolButton_clicked()
+{
+    setPriority(1);
+}
+
+void ZcTodosWidget::on_normalPriorityToolButton_clicked()
+{
+    setPriority(2);
+}
+
+void ZcTodosWidget::on_highPriorityToolButton_clicked()
+{
+    setPriority(3);
+}
+
+void ZcTodosWidget::on_completeToolButton_clicked()
+{
+    const QModelIndex index = openTodoIndex();
+    if (!index.isValid())
+        return;
+    if (!ZcTodoManager::instance()->completeTodo(m_model->todo(index), this))
+        return;
+    refreshView();
+    onTodoContentTreeViewCurrentChanged(m_model->index(index.row(), index.column()));
+}
+
+void ZcTodosWidget::on_postponeForTomorrowToolButton_clicked()
+{
+    const QModelIndex index = openTodoIndex();
+    if (!index.isValid())
+        return;
+    ZcTodoManager::instance()->postponeTodo(m_model->todo(index));
+    refreshView();
+    todoContentTreeView->setCurrentIndex(QModelIndex());
+    onTodoContentTreeViewCurrentChanged(QModelIndex());
+}

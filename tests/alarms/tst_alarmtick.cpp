@@ -1,0 +1,357 @@
+#include "alarmoptions.h"
+#include "registeralarmkinds.h"
+#include "testalarmkit.h"
+#include "testsupport.h"
+#include "zcalarminstance.h"
+#include "zcalarmmanager.h"
+#include "zctimesource.h"
+
+#include <QDjangoQuerySet.h>
+#include <QSqlQuery>
+#include <QtCrypto>
+#include <QtTest>
+
+// The one-second tick and the missed-occurrence check, driven by a fixed clock.
+class TestAlarmTick : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void onceFiresOnceAfterRecording();
+    void lateTickLosesNothing();
+    void stall_data();
+    void stall();
+    void backwardJumpFiresNothingAgain();
+    void disabledOrInactiveStillRecord();
+    void snoozedBoxFiresAgain();
+    void subRemindersShowOnce();
+    void birthdayRemindersComeBackEveryYear();
+    void startupCheck_data();
+    void startupCheck();
+    void daylightSavingNights_data();
+    void daylightSavingNights();
+
+private:
+    void tickAt(const QDateTime& when);
+    ZcAlarmInstance* once(const QString& name, const QDateTime& when, bool autoDelete, TestTask** task = nullptr);
+
+    QCA::Initializer m_crypto;
+    ZcAlarmManager* m_manager = nullptr;
+    QDateTime m_t0 = QDateTime(QDate(2024, 4, 20), QTime(12, 0));
+    QList<ZcAlarmManager::SkippedAlarms> m_offered;
+    QStringList m_popups;
+};
+
+void TestAlarmTick::initTestCase()
+{
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.data")));
+    m_manager = ZcAlarmManager::instance();
+    registerAlarmKinds(m_manager);
+    m_manager->registerAlarmPrototype(new TestAlarm(ZaAlarm::Birthday));
+    for (int type : {ZaTask::MessageBoxTask, ZaTask::PopupBoxTask})
+        m_manager->registerTaskPrototype(new TestTask(type));
+    m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    m_manager->setNotifier([this](const QString& title, const QString& text, const QIcon&, const QColor& color,
+                                  bool hideOnMouseOver, bool hideOnClick) {
+        QCOMPARE(color, QColor(51, 153, 51, 255));
+        QVERIFY(!hideOnMouseOver && hideOnClick);
+        m_popups << title + " / " + text;
+    });
+    m_manager->on_skippedAlarmTimer_timeout(); // the start-up check, over nothing
+}
+
+void TestAlarmTick::init()
+{
+    while (m_manager->alarmCount(ZaAlarm::AllCategories) > 0)
+        m_manager->removeAlarm(m_manager->alarmAt(0, ZaAlarm::AllCategories));
+    QDjangoQuerySet<ZcAlarmInstance>().remove();
+    m_manager->setAlarmsEnabled(true);
+    m_manager->setShowSkipped(true);
+    tickAt(m_t0.addSecs(-3600)); // a fresh previous tick
+    QCoreApplication::processEvents();
+    m_offered.clear();
+    m_popups.clear();
+}
+
+void TestAlarmTick::tickAt(const QDateTime& when)
+{
+    ZcTimeSource::setFixed(when);
+    m_manager->on_alarmTimer_timeout();
+}
+
+ZcAlarmInstance* TestAlarmTick::once(const QString& name, const QDateTime& when, bool autoDelete, TestTask** task)
+{
+    ZcAlarmInstance* instance = m_manager->createAlarm(name, ZaAlarm::OnceAlarm);
+    applyAlarmOptions(instance->alarm(), {{"Date", when.date().toString(Qt::ISODate)},
+                                          {"Time", when.time().toString(Qt::ISODate)},
+                                          {"AutoDelete", autoDelete ? "true" : "false"}});
+    auto* added = static_cast<TestTask*>(instance->addTask(ZaTask::MessageBoxTask));
+    if (task)
+        *task = added;
+    instance->save();
+    return instance;
+}
+
+void TestAlarmTick::onceFiresOnceAfterRecording()
+{
+    const QDateTime due = m_t0.addSecs(10);
+    TestTask* task = nullptr;
+    once("once", due, true, &task);
+    QDateTime storedWhenRun;
+    task->onExecute = [&](TestTask*) {
+        QSqlQuery query("SELECT e_lastActive FROM zcalarminstance WHERE a_name = 'once'");
+        if (query.next())
+            storedWhenRun = query.value(0).toDateTime();
+    };
+    tickAt(due.addSecs(-1));
+    QCOMPARE(task->runs, 0);
+    tickAt(due.addMSecs(400));
+    QCOMPARE(task->runs, 1);
+    QCOMPARE(storedWhenRun, due); // recorded and saved before the tasks ran
+    QVERIFY(!m_manager->findAlarm("once"));
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 0);
+}
+
+void TestAlarmTick::lateTickLosesNothing()
+{
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    applyAlarmOptions(daily->alarm(), {{"Time", "12:00:10"}, {"WeekButton6", "true"}}); // a Saturday
+    auto* task = static_cast<TestTask*>(daily->addTask(ZaTask::MessageBoxTask));
+    tickAt(m_t0.addSecs(9));
+    tickAt(m_t0.addMSecs(11500)); // 1.5 s late: the occurrence is 1.5 s behind
+    tickAt(m_t0.addSecs(12));
+    QCOMPARE(task->runs, 1);
+    QCOMPARE(daily->e_lastActive(), m_t0.addSecs(10));
+}
+
+void TestAlarmTick::stall_data()
+{
+    QTest::addColumn<int>("stallSeconds");
+    QTest::addColumn<bool>("fires");
+
+    QTest::newRow("30 s stall: fires") << 30 << true;
+    QTest::newRow("90 s stall: offered instead") << 90 << false;
+}
+
+void TestAlarmTick::stall()
+{
+    QFETCH(int, stallSeconds);
+    QFETCH(bool, fires);
+
+    ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+    applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "0"}});
+    hourly->setD_createTime(m_t0.addSecs(30 * 60));
+    auto* task = static_cast<TestTask*>(hourly->addTask(ZaTask::MessageBoxTask));
+    const QDateTime due = m_t0.addSecs(3600);
+    tickAt(due.addSecs(-5));
+    tickAt(due.addSecs(stallSeconds - 5));
+    QCOMPARE(task->runs, fires ? 1 : 0);
+    QCoreApplication::processEvents(); // the check runs after the tick
+    if (fires) {
+        QVERIFY(m_offered.isEmpty());
+    } else {
+        QCOMPARE(m_offered.size(), 1);
+        QCOMPARE(m_offered.first().value("hourly").first, due);
+        QCOMPARE(m_offered.first().value("hourly").second, hourly);
+    }
+}
+
+void TestAlarmTick::backwardJumpFiresNothingAgain()
+{
+    TestTask* task = nullptr;
+    once("kept", m_t0.addSecs(10), false, &task);
+    tickAt(m_t0.addSecs(10));
+    QCOMPARE(task->runs, 1);
+    tickAt(m_t0.addSecs(5)); // the clock is set back
+    tickAt(m_t0.addSecs(10));
+    tickAt(m_t0.addSecs(11));
+    QCoreApplication::processEvents();
+    QCOMPARE(task->runs, 1);
+    QVERIFY(m_offered.isEmpty());
+}
+
+void TestAlarmTick::disabledOrInactiveStillRecord()
+{
+    const QDateTime due = m_t0.addSecs(10);
+    TestTask* disabledTask = nullptr;
+    TestTask* inactiveTask = nullptr;
+    TestTask* keptTask = nullptr;
+    once("disabled self-deleting", due, true, &disabledTask);
+    once("inactive self-deleting", due, true, &inactiveTask)->setG_isActive(false);
+    ZcAlarmInstance* kept = once("inactive kept", due, false, &keptTask);
+    kept->setG_isActive(false);
+
+    m_manager->setAlarmsEnabled(false);
+    tickAt(due);
+    QCOMPARE(disabledTask->runs + inactiveTask->runs + keptTask->runs, 0);
+    QVERIFY(!m_manager->findAlarm("disabled self-deleting"));
+    QVERIFY(!m_manager->findAlarm("inactive self-deleting"));
+    QCOMPARE(kept->e_lastActive(), due);
+
+    // Switching on later fires nothing that has passed.
+    m_manager->setAlarmsEnabled(true);
+    kept->setG_isActive(true);
+    tickAt(due.addSecs(1));
+    QCOMPARE(keptTask->runs, 0);
+}
+
+void TestAlarmTick::snoozedBoxFiresAgain()
+{
+    const QDateTime due = m_t0.addSecs(10);
+    TestTask* box = nullptr;
+    once("snoozed", due, true, &box);
+    box->results = {ZaTask::TaskSnooze5};
+    tickAt(due);
+    QCOMPARE(box->runs, 1);
+    QVERIFY(m_manager->findAlarm("snoozed")); // kept while snoozed
+    tickAt(due.addSecs(5 * 60 - 1));
+    QCOMPARE(box->runs, 1);
+    tickAt(due.addSecs(5 * 60));
+    QCOMPARE(box->runs, 2);
+    QVERIFY(!m_manager->findAlarm("snoozed"));
+}
+
+void TestAlarmTick::subRemindersShowOnce()
+{
+    ZcAlarmInstance* event = m_manager->createAlarm("Talk", ZaAlarm::Event);
+    applyAlarmOptions(event->alarm(), {{"Date", "2024-04-20"}, {"Time", "13:00"}});
+    event->addReminder(120);
+    event->addReminder(90);
+    event->setG_isActive(false);
+    tickAt(m_t0.addSecs(45 * 60));
+    QVERIFY(m_popups.isEmpty());
+    QCOMPARE(event->reminders().at(0)->data("processed").toBool(), false);
+
+    event->setG_isActive(true);
+    tickAt(m_t0.addSecs(45 * 60 + 1));
+    QCOMPARE(m_popups, QStringList({"About 14 minute(s) left / Event: Talk"})); // equal texts: one popup
+    for (const ZaAlarm* reminder : event->reminders())
+        QVERIFY(reminder->data("processed").toBool());
+    tickAt(m_t0.addSecs(45 * 60 + 2));
+    QCOMPARE(m_popups.size(), 1);
+}
+
+void TestAlarmTick::birthdayRemindersComeBackEveryYear()
+{
+    const QDateTime birthday(QDate(2024, 4, 22), QTime(0, 0));
+    ZcAlarmInstance* ann = m_manager->createAlarm("Ann", ZaAlarm::Birthday);
+    auto* kind = static_cast<TestAlarm*>(ann->alarm());
+    kind->m_due = {birthday, birthday.addYears(1)};
+    kind->m_lookBack = 86400;
+    auto* popup = static_cast<TestTask*>(ann->addTask(ZaTask::PopupBoxTask));
+    ann->addReminder(2880);
+
+    tickAt(birthday.addDays(-2));
+    QCOMPARE(m_popups.size(), 1);
+    tickAt(birthday.addSecs(1));
+    QCOMPARE(popup->runs, 1);
+    QCOMPARE(popup->parameter("MESSAGE").toString(), QString("test 2"));
+    const ZaAlarm* reminder = ann->reminders().first();
+    QCOMPARE(reminder->data("processed").toBool(), false);
+    QCOMPARE(reminder->data("date-time").toDateTime(), birthday.addYears(1));
+    tickAt(birthday.addSecs(2));
+    QCOMPARE(m_popups.size(), 1);
+    tickAt(birthday.addYears(1).addDays(-2));
+    QCOMPARE(m_popups.size(), 2);
+}
+
+void TestAlarmTick::startupCheck_data()
+{
+    QTest::addColumn<bool>("showSkipped");
+    QTest::newRow("offered") << true;
+    QTest::newRow("show skipped off") << false;
+}
+
+void TestAlarmTick::startupCheck()
+{
+    QFETCH(bool, showSkipped);
+
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}, {"WeekButton6", "true"}});
+    daily->setE_lastActive(QDateTime(QDate(2024, 4, 18), QTime(8, 0))); // Thursday's was handled
+    daily->setF_snoozeTime(5);
+    ZcAlarmInstance* event = m_manager->createAlarm("gone", ZaAlarm::Event);
+    applyAlarmOptions(event->alarm(), {{"Date", "2024-04-19"}, {"Time", "09:00"}});
+    event->setD_createTime(m_t0.addDays(-3));
+    ZcAlarmInstance* later = m_manager->createAlarm("later", ZaAlarm::Event);
+    applyAlarmOptions(later->alarm(), {{"Date", "2024-04-21"}, {"Time", "09:00"}});
+    ZcAlarmInstance* off = m_manager->createAlarm("off", ZaAlarm::DailyAlarm);
+    applyAlarmOptions(off->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}});
+    off->setG_isActive(false);
+    off->setD_createTime(m_t0.addDays(-7));
+
+    m_manager->setShowSkipped(showSkipped);
+    ZcTimeSource::setFixed(m_t0);
+    m_manager->on_skippedAlarmTimer_timeout();
+    if (showSkipped) {
+        QCOMPARE(m_offered.size(), 1);
+        QCOMPARE(m_offered.first().keys(), QStringList({"daily", "gone"}));
+        // Friday 08:00, shifted by the snooze it still had
+        QCOMPARE(m_offered.first().value("daily").first, QDateTime(QDate(2024, 4, 19), QTime(8, 5)));
+    } else {
+        QVERIFY(m_offered.isEmpty());
+    }
+    QCOMPARE(daily->f_snoozeTime(), 0);
+    QVERIFY(!m_manager->findAlarm("gone")); // deletes itself and has nothing ahead
+    QVERIFY(m_manager->findAlarm("later"));
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3); // every kept row saved
+}
+
+void TestAlarmTick::daylightSavingNights_data()
+{
+    QTest::addColumn<QString>("start"); // three hours of ticks, one a second
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("fired");
+
+    // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET; 2026-03-29 02:00 CET -> 03:00 CEST.
+    const QString autumn = "2026-10-25T01:59:00+02:00";
+    QTest::newRow("autumn, daily once") << autumn << 3 << "Time=02:30;WeekButton7=true"
+                                        << QStringList{"2026-10-25T02:30:00+02:00"};
+    QTest::newRow("autumn, once once") << autumn << 1 << "Date=2026-10-25;Time=02:30"
+                                       << QStringList{"2026-10-25T02:30:00+02:00"};
+    QTest::newRow("autumn, hourly in each pass")
+        << autumn << 2 << "MinutesAfter=30"
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:30:00+01:00", "2026-10-25T03:30:00+01:00"};
+    QTest::newRow("autumn, periodic in each pass")
+        << autumn << 7 << "Step=30"
+        << QStringList{"2026-10-25T02:00:00+02:00", "2026-10-25T02:30:00+02:00", "2026-10-25T02:00:00+01:00",
+                       "2026-10-25T02:30:00+01:00", "2026-10-25T03:00:00+01:00", "2026-10-25T03:30:00+01:00"};
+    const QString spring = "2026-03-29T01:00:00+01:00";
+    QTest::newRow("spring, daily moves on by the gap") << spring << 3 << "Time=02:30;WeekButton7=true"
+                                                       << QStringList{"2026-03-29T03:30:00+02:00"};
+    QTest::newRow("spring, hourly skips the lost hour")
+        << spring << 2 << "MinutesAfter=30"
+        << QStringList{"2026-03-29T01:30:00+01:00", "2026-03-29T03:30:00+02:00", "2026-03-29T04:30:00+02:00"};
+}
+
+void TestAlarmTick::daylightSavingNights()
+{
+    QFETCH(QString, start);
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QStringList, fired);
+
+    ZcAlarmInstance* instance = m_manager->createAlarm("night", type);
+    QList<QPair<QString, QString>> pairs;
+    for (const QString& option : options.split(';')) {
+        const int eq = option.indexOf('=');
+        pairs << qMakePair(option.left(eq), option.mid(eq + 1));
+    }
+    QVERIFY(applyAlarmOptions(instance->alarm(), pairs));
+    QStringList seen;
+    auto* task = static_cast<TestTask*>(instance->addTask(ZaTask::MessageBoxTask));
+    task->onExecute = [&](TestTask*) {
+        const QDateTime at = instance->e_lastActive();
+        seen << at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
+    };
+    const QDateTime first = QDateTime::fromString(start, Qt::ISODate);
+    for (int second = 0; second <= 3 * 3600; ++second)
+        tickAt(first.addSecs(second));
+    QCOMPARE(seen, fired);
+}
+
+QTEST_MAIN(TestAlarmTick)
+#include "tst_alarmtick.moc"

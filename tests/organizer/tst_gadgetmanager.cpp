@@ -1,0 +1,288 @@
+#include "zcdatafolder.h"
+#include "zcgadgetmanager.h"
+#include "zcsharedmemory.h"
+#include "zcxmlserializer.h"
+#include "zigadget.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRect>
+#include <QtCrypto>
+#include <QtTest>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+ZcGadgetManager* s_manager = nullptr;
+int s_saveWhileLoading = -1;
+
+// A gadget without a window: remembers its values and what was asked of it.
+class FakeGadget : public ZiGadget
+{
+public:
+    QString type() const override { return QStringLiteral("note"); }
+    QVariant data() const override { return m_data; }
+    void setData(const QVariant& data) override { m_data = data; }
+    const QString& title() const override { return m_title; }
+    void setTitle(const QString& title) override { m_title = title; }
+    void fadeOutAndClose() override { fading = true; }
+    bool serialize(ZcXmlSerializer* serializer) override
+    {
+        serializer->beginSection(QStringLiteral("Gadget"));
+        serializer->setValue(QStringLiteral("Geometry"), geometry);
+        return true;
+    }
+    bool deserialize(ZcXmlSerializer* serializer) override
+    {
+        serializer->beginSection(QStringLiteral("Gadget"));
+        geometry = serializer->value(QStringLiteral("Geometry")).toRect();
+        // A gadget that moves while the file is read saves, as windows do.
+        s_saveWhileLoading = s_manager->saveGadgets();
+        return true;
+    }
+
+    QVariant m_data;
+    QString m_title;
+    QRect geometry;
+    bool fading = false;
+    ZcSharedMemory* block = nullptr;
+};
+
+QList<FakeGadget*> s_made;
+
+ZiGadget* makeFake(const QString& title, const QVariant& data, ZcSharedMemory* block)
+{
+    if (data.toInt() < 0)
+        return nullptr;
+    FakeGadget* gadget = new FakeGadget;
+    gadget->setTitle(title);
+    gadget->setData(data);
+    gadget->block = block;
+    s_made << gadget;
+    return gadget;
+}
+
+QByteArray fileBytes()
+{
+    QFile file(ZcDataFolder::gadgetsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}
+
+class TestGadgetManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fullKeys_data();
+    void fullKeys();
+    void createAndRemove();
+    void fileKeysAndOrder();
+    void loadSkipsUnknownAndRenumbers();
+    void leftoverBlockIsReused();
+    void hugeCountEndsQuickly();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestGadgetManager::init()
+{
+    QFile::remove(ZcDataFolder::gadgetsFile());
+    s_saveWhileLoading = -1;
+}
+
+void TestGadgetManager::cleanup()
+{
+    for (FakeGadget* gadget : qAsConst(s_made)) {
+        ZcGadgetManager::instance()->forgetGadget(gadget);
+        if (gadget->block) {
+            gadget->block->remove();
+            delete gadget->block;
+        }
+        delete gadget;
+    }
+    s_made.clear();
+    s_manager = nullptr;
+}
+
+void TestGadgetManager::fullKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("full");
+    QTest::newRow("number") << "12" << "note12";
+    QTest::newRow("already prefixed") << "note12" << "note12";
+    QTest::newRow("case counts") << "Note12" << "noteNote12";
+}
+
+void TestGadgetManager::fullKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, full);
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    gadgets.registerGadgetType("note", &makeFake);
+    QVERIFY(gadgets.createGadget("note", key, "t", 1));
+    QVERIFY(gadgets.gadget(full));
+    QCOMPARE(s_made.last()->block->name(), "DesktopGadget_" + full);
+    QVERIFY(s_made.last()->block->size() >= 4096u);
+    gadgets.forgetGadget(s_made.last());
+}
+
+void TestGadgetManager::createAndRemove()
+{
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    QVERIFY(!gadgets.createGadget("note", "1", "t", 1)); // no creator yet
+    gadgets.registerGadgetType("note", &makeFake);
+    QVERIFY(!gadgets.createGadget("note", "2", "t", -1)); // the creator refuses
+    QCOMPARE(gadgets.gadgetCount(), 0);
+
+    QList<const ZiGadget*> changes;
+    connect(&gadgets, &ZcGadgetManager::gadgetsMapChanged, this, [&](const ZiGadget* g) { changes << g; });
+    ZiGadget* first = gadgets.createGadget("note", "1", "t", 1);
+    QVERIFY(first);
+    QVERIFY(!gadgets.createGadget("note", "1", "again", 1)); // its key is in use
+    QVERIFY(gadgets.setGadgetData("note1", 7));
+    QCOMPARE(first->data(), QVariant(7));
+    QVERIFY(!gadgets.setGadgetData("note2", 7));
+    QVERIFY(!gadgets.setGadgetData(QString(), 7));
+
+    QVERIFY(gadgets.removeGadget("note1"));
+    QVERIFY(s_made.last()->fading);
+    QVERIFY(!gadgets.removeGadget("note1"));
+    QCOMPARE(changes, QList<const ZiGadget*>({first, nullptr}));
+    QCOMPARE(gadgets.gadgetCount(), 0);
+}
+
+void TestGadgetManager::fileKeysAndOrder()
+{
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    gadgets.registerGadgetType("note", &makeFake);
+    QCOMPARE(gadgets.saveGadgets(), 0);
+    {
+        ZcXmlSerializer empty("GadgetDatabase");
+        QVERIFY(empty.load(ZcDataFolder::gadgetsFile(), true));
+        QCOMPARE(empty.value("GadgetsCount"), QVariant(0));
+    }
+
+    gadgets.createGadget("note", "9", "nine", 9);
+    s_made.last()->geometry = QRect(10, 20, 300, 318);
+    gadgets.createGadget("note", "10", "ten", 10);
+    s_made.last()->geometry = QRect(30, 40, 300, 278);
+    QCOMPARE(gadgets.gadgetCount("note"), 2);
+    QCOMPARE(gadgets.indexOf(s_made.first()), 1); // note10 sorts before note9
+    QCOMPARE(gadgets.saveGadgets(), 2);
+
+    ZcXmlSerializer file("GadgetDatabase");
+    QVERIFY(file.load(ZcDataFolder::gadgetsFile(), true));
+    QCOMPARE(file.value("GadgetsCount"), QVariant(2));
+    const struct {
+        const char* group;
+        const char* key;
+        const char* title;
+        int data;
+    } expected[] = {{"Gadget1", "note10", "ten", 10}, {"Gadget2", "note9", "nine", 9}};
+    for (const auto& e : expected) {
+        file.beginGroup(e.group);
+        QCOMPARE(file.value("Key").toString(), QString(e.key));
+        QCOMPARE(file.value("Type").toString(), QString("note"));
+        QCOMPARE(file.value("Title").toString(), QString(e.title));
+        QCOMPARE(file.value("Data"), QVariant(e.data));
+    }
+
+    // A new run makes them again at their places; saving meanwhile writes nothing.
+    for (FakeGadget* gadget : qAsConst(s_made))
+        gadgets.forgetGadget(gadget);
+    const QByteArray before = fileBytes();
+    ZcGadgetManager next;
+    s_manager = &next;
+    next.registerGadgetType("note", &makeFake);
+    QCOMPARE(next.loadGadgets(), 2);
+    QCOMPARE(s_saveWhileLoading, 0);
+    QCOMPARE(fileBytes(), before);
+    QVERIFY(!next.isLoading());
+    QCOMPARE(static_cast<FakeGadget*>(next.gadget("note9"))->geometry, QRect(10, 20, 300, 318));
+    QCOMPARE(static_cast<FakeGadget*>(next.gadget("note10"))->geometry, QRect(30, 40, 300, 278));
+    next.forgetGadget(next.gadget("note9"));
+    next.forgetGadget(next.gadget("note10"));
+}
+
+void TestGadgetManager::loadSkipsUnknownAndRenumbers()
+{
+    QVERIFY(QDir().mkpath(ZcDataFolder::path()));
+    ZcXmlSerializer file("GadgetDatabase");
+    file.setValue("GadgetsCount", 4); // one group more than written
+    const char* types[] = {"note", "clock", "note"};
+    for (int n = 1; n <= 3; ++n) {
+        file.beginGroup(QStringLiteral("Gadget%1").arg(n));
+        file.setValue("Key", QStringLiteral("%1%2").arg(types[n - 1]).arg(n));
+        file.setValue("Type", QString(types[n - 1]));
+        file.setValue("Title", QStringLiteral("t%1").arg(n));
+        file.setValue("Data", n);
+    }
+    QVERIFY(file.save(ZcDataFolder::gadgetsFile(), true));
+
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    gadgets.registerGadgetType("note", &makeFake);
+    QCOMPARE(gadgets.loadGadgets(), 2);
+    QCOMPARE(gadgets.saveGadgets(), 2);
+    ZcXmlSerializer saved("GadgetDatabase");
+    QVERIFY(saved.load(ZcDataFolder::gadgetsFile(), true));
+    QCOMPARE(saved.value("GadgetsCount"), QVariant(2));
+    saved.beginGroup("Gadget2");
+    QCOMPARE(saved.value("Key").toString(), QString("note3"));
+    saved.beginGroup("Gadget3");
+    QVERIFY(!saved.value("Key").isValid());
+    gadgets.forgetGadget(gadgets.gadget("note1"));
+    gadgets.forgetGadget(gadgets.gadget("note3"));
+}
+
+void TestGadgetManager::leftoverBlockIsReused()
+{
+    // A run that crashed left its block behind: the gadget still comes back.
+    const std::wstring name = ZcGadgetManager::sharedBlockName("note5").toStdWString();
+    ZcSharedMemory leftover(name.c_str());
+    QVERIFY(leftover.create(4096));
+    static_cast<char*>(leftover.data())[0] = 'x';
+    leftover.detach();
+
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    gadgets.registerGadgetType("note", &makeFake);
+    QVERIFY(gadgets.createGadget("note", "5", "five", 5));
+    QVERIFY(s_made.last()->block->size() >= 4096u);
+    gadgets.forgetGadget(s_made.last());
+}
+
+void TestGadgetManager::hugeCountEndsQuickly()
+{
+    QVERIFY(QDir().mkpath(ZcDataFolder::path()));
+    ZcXmlSerializer file("GadgetDatabase");
+    file.setValue("GadgetsCount", std::numeric_limits<int>::max());
+    file.beginGroup("Gadget1");
+    file.setValue("Key", QString("note1"));
+    file.setValue("Type", QString("note"));
+    file.setValue("Data", 1);
+    QVERIFY(file.save(ZcDataFolder::gadgetsFile(), true));
+
+    ZcGadgetManager gadgets;
+    s_manager = &gadgets;
+    gadgets.registerGadgetType("note", &makeFake);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(gadgets.loadGadgets(), 1);
+    QVERIFY(clock.elapsed() < 10000);
+    gadgets.forgetGadget(gadgets.gadget("note1"));
+}
+
+QTEST_MAIN(TestGadgetManager)
+#include "tst_gadgetmanager.moc"

@@ -1,0 +1,289 @@
+#include "zcgadgetmanager.h"
+#include "zcnote.h"
+#include "zcnotemanager.h"
+#include "zsnoteentry.h"
+#include "zsnotetag.h"
+#include "testsupport.h"
+
+#include <QDjango.h>
+#include <QDjangoQuerySet.h>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+int storeNote(const QString& title, const QString& tags, bool diary, const QString& text = QString())
+{
+    ZcNote note;
+    note.setTitle(title);
+    note.setTags(tags);
+    note.setText(text);
+    note.setIsDiaryEntry(diary);
+    return note.save() ? note.pk().toInt() : -1;
+}
+
+QStringList titles(const ZcNoteManager& notes, int list)
+{
+    QStringList result;
+    for (int i = 0; i < notes.entryCount(list); ++i)
+        result << notes.entryAt(i, list)->title;
+    result.sort();
+    return result;
+}
+
+QStringList tagNames(const ZcNoteManager& notes, int list)
+{
+    QStringList result;
+    for (int i = 0; i < notes.tagCount(list); ++i)
+        result << notes.tagAt(i, list)->name;
+    return result;
+}
+
+}
+
+class TestNoteManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tagsSharedBetweenKinds();
+    void search_data();
+    void search();
+    void searchKindsZeroSkipsQuery();
+    void excerpt_data();
+    void excerpt();
+    void imagesStream();
+    void addEditRemoveThroughHooks();
+    void indexOfGivesZeroWhenMissing();
+};
+
+void TestNoteManager::initTestCase()
+{
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("notes.data")));
+    ZcNoteManager::instance();
+}
+
+void TestNoteManager::init()
+{
+    QDjangoQuerySet<ZcNote>().remove();
+}
+
+void TestNoteManager::cleanup()
+{
+    ZcNoteManager::setNoteEditor(ZcNoteManager::NoteEditor());
+    ZcNoteManager::setRemovalQuestion(ZcNoteManager::RemovalQuestion());
+}
+
+void TestNoteManager::tagsSharedBetweenKinds()
+{
+    const int note = storeNote("n", "x, work, Work;work", false);
+    const int diary = storeNote("d", "x", true);
+    ZcNoteManager notes;
+    QCOMPARE(notes.loadEntries(), 2);
+    QCOMPARE(notes.entryAt(0, ZcNoteManager::NoteEntries)->tags, QStringList({"x", "work", "Work", "work"}));
+    QCOMPARE(tagNames(notes, ZcNoteManager::AllTags), QStringList({"Work", "work", "x"}));
+    QCOMPARE(notes.tagAt(1, ZcNoteManager::AllTags)->entryPks, QSet<int>({note}));
+    const ZsNoteTag* x = notes.tagAt(2, ZcNoteManager::AllTags);
+    QCOMPARE(x->entryPks, QSet<int>({note, diary}));
+    QCOMPARE(notes.tagAt(notes.indexOfTag("x", ZcNoteManager::DiaryTags), ZcNoteManager::DiaryTags), x);
+
+    // The note drops "x": the diary entry still carries it, so the name stays
+    // in the notes' tag list; the last carrier dropping a tag removes it everywhere.
+    ZcNote* stored = notes.noteByPk(note);
+    stored->setTags("work");
+    notes.fillEntry(notes.entryAt(0, ZcNoteManager::NoteEntries), stored);
+    delete stored;
+    QCOMPARE(x->entryPks, QSet<int>({diary}));
+    QCOMPARE(tagNames(notes, ZcNoteManager::NoteTags), QStringList({"work", "x"}));
+    QCOMPARE(tagNames(notes, ZcNoteManager::AllTags), QStringList({"work", "x"}));
+}
+
+void TestNoteManager::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("everything") << "" << QStringList() << 3
+                                << QStringList({"100% sure", "Party plan", "a_b", "diary Note", "it's"});
+    QTest::newRow("words over title, text, tags; ASCII case ignored")
+        << "  NOTE   cake " << QStringList() << 3 << QStringList({"Party plan", "diary Note"});
+    QTest::newRow("word in markup only") << "span" << QStringList() << 3 << QStringList({"Party plan"});
+    QTest::newRow("tag inside another tag") << "" << QStringList({"art"}) << 3 << QStringList({"Party plan"});
+    QTest::newRow("tags together") << "" << QStringList({"art", "home"}) << 3
+                                   << QStringList({"Party plan", "diary Note"});
+    QTest::newRow("words and tags") << "plan note" << QStringList({"home"}) << 3 << QStringList({"diary Note"});
+    QTest::newRow("notes only") << "" << QStringList({"art", "home"}) << 1 << QStringList({"Party plan"});
+    QTest::newRow("diary only") << "" << QStringList({"art", "home"}) << 2 << QStringList({"diary Note"});
+    QTest::newRow("percent is literal") << "%" << QStringList() << 3 << QStringList({"100% sure"});
+    QTest::newRow("underscore is literal") << "_" << QStringList() << 3 << QStringList({"a_b"});
+    QTest::newRow("quote is literal") << "'" << QStringList() << 3 << QStringList({"it's"});
+    QTest::newRow("quote can't end the value") << "x' OR '1'='1" << QStringList() << 3 << QStringList();
+}
+
+void TestNoteManager::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, tags);
+    QFETCH(int, kinds);
+    QFETCH(QStringList, found);
+    storeNote("Party plan", "party", false, "<span>cake</span>");
+    storeNote("diary Note", "home", true);
+    storeNote("100% sure", "", false);
+    storeNote("a_b", "", false);
+    storeNote("it's", "", false);
+
+    ZcNoteManager notes;
+    notes.loadEntries();
+    QList<const ZcNote*> changed;
+    connect(&notes, &ZcNoteManager::entriesMapChanged, this, [&](const ZcNote* note) { changed << note; });
+    QCOMPARE(notes.searchEntries(text, tags, kinds), found.size());
+    QCOMPARE(titles(notes, ZcNoteManager::SearchResults), found);
+    QCOMPARE(changed, QList<const ZcNote*>({nullptr}));
+    // The lists themselves are left alone.
+    QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), 5);
+}
+
+void TestNoteManager::searchKindsZeroSkipsQuery()
+{
+    storeNote("a", "", false);
+    ZcNoteManager notes;
+    QCOMPARE(notes.searchEntries("", {}, 3), 1);
+    int changed = 0;
+    connect(&notes, &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+    QCOMPARE(notes.searchEntries("a", {}, 0), 0);
+    QCOMPARE(notes.entryCount(ZcNoteManager::SearchResults), 0);
+    QCOMPARE(changed, 1);
+}
+
+void TestNoteManager::excerpt_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("excerpt");
+    QTest::newRow("120") << QString(120, 'a') << QString(120, 'a');
+    QTest::newRow("121") << QString(121, 'a') << QString(120, 'a') + "...";
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestNoteManager::excerpt()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, excerpt);
+    QCOMPARE(ZcNote::excerptOf(plain), excerpt);
+}
+
+void TestNoteManager::imagesStream()
+{
+    ZcNote note;
+    QCOMPARE(note.imagesData(), QByteArray::fromHex("00000000"));
+
+    QImage red(4, 3, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QImage blue(2, 2, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    const QString redKey = note.addImage(red);
+    QCOMPARE(note.addImage(red), redKey);
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(redKey).hasMatch());
+    const QString blueKey = note.addImage(blue);
+    QCOMPARE(note.images().size(), 2);
+
+    // Pairs in ascending key order, read back to the same bytes.
+    const QByteArray stored = note.imagesData();
+    QDataStream in(stored);
+    in.setVersion(QDataStream::Qt_4_6);
+    qint32 count = 0;
+    QString first, second;
+    QByteArray png;
+    in >> count >> first >> png >> second;
+    QCOMPARE(count, 2);
+    QVERIFY(first < second);
+    QCOMPARE(QSet<QString>({first, second}), QSet<QString>({redKey, blueKey}));
+    ZcNote copy;
+    copy.setImagesData(stored);
+    QCOMPARE(copy.imagesData(), stored);
+
+    // A count larger than the pairs stops at the end of the data.
+    QByteArray inflated = stored;
+    inflated[0] = char(0x7f);
+    ZcNote damaged;
+    damaged.setImagesData(inflated);
+    QCOMPARE(damaged.images().size(), 2);
+    damaged.setImagesData(QByteArray());
+    QCOMPARE(damaged.images().size(), 2);
+    QCOMPARE(damaged.removeImage(redKey), 1);
+    QCOMPARE(damaged.removeImage(redKey), 0);
+}
+
+void TestNoteManager::addEditRemoveThroughHooks()
+{
+    ZcNoteManager notes;
+    int changed = 0;
+    connect(&notes, &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+
+    // A refused editor changes nothing.
+    ZcNoteManager::setNoteEditor([](ZcNote*, bool, QWidget*) { return nullptr; });
+    QVERIFY(!notes.editEntry(-1, nullptr, true));
+    QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), 0);
+
+    bool askedDiary = false;
+    ZcNoteManager::setNoteEditor([&](ZcNote* note, bool diary, QWidget*) {
+        askedDiary = diary;
+        if (!note) {
+            note = new ZcNote;
+            note->setIsDiaryEntry(diary);
+        }
+        note->setTitle(note->title() + "x");
+        note->setTags("t1 t2");
+        return note;
+    });
+    QVERIFY(notes.editEntry(-1, nullptr, true));
+    QVERIFY(askedDiary);
+    QCOMPARE(notes.entryCount(ZcNoteManager::DiaryEntries), 1);
+    const ZsNoteEntry* entry = notes.entryAt(0, ZcNoteManager::AllEntries);
+    const int pk = entry->pk;
+    QCOMPARE(entry->title, QString("x"));
+    QCOMPARE(changed, 1);
+
+    // An edit keeps the record's kind and refiles the same entry object.
+    QVERIFY(notes.editEntry(pk, nullptr, false));
+    QVERIFY(askedDiary);
+    QCOMPARE(notes.entryAt(0, ZcNoteManager::DiaryEntries), entry);
+    QCOMPARE(entry->title, QString("xx"));
+    QCOMPARE(tagNames(notes, ZcNoteManager::DiaryTags), QStringList({"t1", "t2"}));
+
+    // Removal asks first, with the stored record.
+    QString askedTitle;
+    ZcNoteManager::setRemovalQuestion([&](const ZcNote* note, QWidget*) {
+        askedTitle = note->title();
+        return false;
+    });
+    QVERIFY(!notes.removeEntry(pk, nullptr));
+    QCOMPARE(askedTitle, QString("xx"));
+    QVERIFY(!notes.removeEntry(pk + 100, nullptr));
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    QVERIFY(notes.removeEntry(pk, nullptr));
+    QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), 0);
+    QCOMPARE(notes.tagCount(ZcNoteManager::AllTags), 0);
+    QCOMPARE(notes.tagCount(ZcNoteManager::DiaryTags), 0);
+    QCOMPARE(QDjangoQuerySet<ZcNote>().count(), 0);
+    QVERIFY(!notes.noteByPk(pk));
+}
+
+void TestNoteManager::indexOfGivesZeroWhenMissing()
+{
+    storeNote("a", "b c", false);
+    storeNote("d", "", false);
+    ZcNoteManager notes;
+    notes.loadEntries();
+    const ZsNoteEntry* second = notes.entryAt(1, ZcNoteManager::AllEntries);
+    QCOMPARE(notes.indexOfEntry(second, ZcNoteManager::AllEntries), 1);
+    QCOMPARE(notes.indexOfEntry(second, ZcNoteManager::DiaryEntries), 0);
+    QCOMPARE(notes.indexOfTag("c", ZcNoteManager::AllTags), 1);
+    QCOMPARE(notes.indexOfTag("zz", ZcNoteManager::AllTags), 0);
+}
+
+QTEST_MAIN(TestNoteManager)
+#include "tst_notemanager.moc"

@@ -1,0 +1,50 @@
+// Pins one note to the desktop as the program would, moves its sticky note
+// to the place given on the command line, and ends.
+#include "database.h"
+#include "zagadget.h"
+#include "zcdatafolder.h"
+#include "zcgadgetmanager.h"
+#include "zcnote.h"
+#include "zcnotemanager.h"
+#include "zcorganizerui.h"
+
+#include <QApplication>
+#include <QDjango.h>
+#include <QTimer>
+#include <QtCrypto>
+
+int main(int argc, char** argv)
+{
+    Q_INIT_RESOURCE(organizerimages);
+    QApplication app(argc, argv);
+    QCA::Initializer crypto;
+    const QStringList args = app.arguments();
+    const QPoint place(args.value(1).toInt(), args.value(2).toInt());
+
+    ZcDataFolder::create();
+    if (openDefaultDatabase(ZcDataFolder::databaseFile()) == ZeDatabaseStatus::Failed)
+        return 1;
+    QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    ZcOrganizerUi::install();
+    ZcNoteManager::setNoteEditor([](ZcNote*, bool, QWidget*) {
+        ZcNote* note = new ZcNote;
+        note->setTitle(QStringLiteral("Sticky"));
+        note->setExcerpt(QStringLiteral("Pinned to the desktop \n and back after a restart"));
+        note->setPinToDesktop(true);
+        return note;
+    });
+    ZcNoteManager::instance()->loadEntries();
+    ZcGadgetManager::instance()->loadGadgets();
+    if (!ZcNoteManager::instance()->editEntry(-1, nullptr, false))
+        return 2;
+    ZaGadget* gadget = dynamic_cast<ZaGadget*>(ZcGadgetManager::instance()->gadgetAt(0));
+    if (!gadget)
+        return 3;
+    QTimer::singleShot(500, &app, [gadget, place] {
+        gadget->move(place);
+        // Saved here too: a window not shown yet gets its move event only when shown.
+        ZcGadgetManager::instance()->saveGadgets();
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}

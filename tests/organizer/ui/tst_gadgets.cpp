@@ -1,0 +1,257 @@
+#include "zagadget.h"
+#include "zcdatafolder.h"
+#include "zcgadgetmanager.h"
+#include "zcnote.h"
+#include "zcnotegadget.h"
+#include "zcnotemanager.h"
+#include "zcsharedmemory.h"
+#include "zcorganizerui.h"
+#include "zcxmlserializer.h"
+#include "zsnoteentry.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDjango.h>
+#include <QDjangoQuerySet.h>
+#include <QPointer>
+#include <QtCrypto>
+#include <QtTest>
+
+namespace {
+
+int storeNote(const QString& title, const QString& excerpt, bool pinned)
+{
+    ZcNote note;
+    note.setTitle(title);
+    note.setExcerpt(excerpt);
+    note.setPinToDesktop(pinned);
+    return note.save() ? note.pk().toInt() : -1;
+}
+
+void tick(ZaGadget* gadget, int times)
+{
+    for (int i = 0; i < times; ++i)
+        gadget->updateGadget();
+}
+
+}
+
+class TestGadgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fadeInAndOut();
+    void scaledPosition_data();
+    void scaledPosition();
+    void stickyNoteBackgroundsAlternate();
+    void stickyNoteNeedsItsNote();
+    void restartBringsNotesBack();
+    void unpinGoesThroughManager();
+    void sharedBlockExchange();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestGadgets::initTestCase()
+{
+    Q_INIT_RESOURCE(organizerimages);
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("gadgets.data")));
+    // The sticky note's font is opened in the program's folder.
+    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    ZcOrganizerUi::install();
+    ZcNoteManager::instance();
+}
+
+void TestGadgets::init()
+{
+    QDjangoQuerySet<ZcNote>().remove();
+    QFile::remove(ZcDataFolder::gadgetsFile());
+}
+
+void TestGadgets::cleanup()
+{
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    while (gadgets->gadgetCount() > 0)
+        delete dynamic_cast<ZaGadget*>(gadgets->gadgetAt(0));
+}
+
+void TestGadgets::fadeInAndOut()
+{
+    const int pk = storeNote("fade", "text", true);
+    ZaGadget* gadget = dynamic_cast<ZaGadget*>(
+        ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "fade", pk));
+    QVERIFY(gadget);
+    QVERIFY(!gadget->isVisible());
+    QCOMPARE(gadget->fadeMode(), int(ZaGadget::FadeIn));
+
+    tick(gadget, 1);
+    QVERIFY(gadget->isVisible());
+    tick(gadget, 13);
+    QVERIFY(gadget->isFading());
+    tick(gadget, 1);
+    gadget->grab(); // a paint settles the level
+    QVERIFY(!gadget->isFading());
+    QCOMPARE(gadget->fadeLevel(), 1.0);
+    // Idle: the update timer slows down.
+    tick(gadget, 3);
+    QCOMPARE(gadget->updateInterval(), 500);
+
+    QPointer<ZaGadget> watched(gadget);
+    QVERIFY(ZcGadgetManager::instance()->removeGadget("note" + QString::number(pk)));
+    QCOMPARE(gadget->updateInterval(), 33);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(gadget, &press);
+    QVERIFY(!press.isAccepted()); // ignored while it closes
+    tick(gadget, 14);
+    QVERIFY(gadget->isVisible());
+    tick(gadget, 1);
+    QVERIFY(!gadget->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watched.isNull());
+}
+
+void TestGadgets::scaledPosition_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("current");
+    QTest::addColumn<QPoint>("scaled");
+    QTest::newRow("smaller screen") << QPoint(960, 540) << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1280, 1024)
+                                    << QPoint(640, 512);
+    QTest::newRow("larger screen") << QPoint(100, 100) << QRect(0, 0, 800, 600) << QRect(0, 0, 1600, 1200)
+                                   << QPoint(200, 200);
+    QTest::newRow("no stored size") << QPoint(7, 8) << QRect() << QRect(0, 0, 1280, 1024) << QPoint(7, 8);
+}
+
+void TestGadgets::scaledPosition()
+{
+    QFETCH(QPoint, position);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, current);
+    QFETCH(QPoint, scaled);
+    QCOMPARE(ZaGadget::scaledPosition(position, stored, current), scaled);
+}
+
+void TestGadgets::stickyNoteBackgroundsAlternate()
+{
+    QList<QSize> sizes;
+    QList<QPoint> offsets;
+    for (int i = 0; i < 3; ++i) {
+        const int pk = storeNote("n", "a long excerpt that wraps over several lines of the paper", true);
+        ZcNoteGadget* gadget = static_cast<ZcNoteGadget*>(
+            ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "n", pk));
+        QVERIFY(gadget);
+        const bool even = ZcNoteGadget::creationCount() % 2 == 1; // counted after its set-up
+        QCOMPARE(gadget->gadgetSize(), even ? QSize(300, 318) : QSize(300, 278));
+        QCOMPARE(gadget->gadgetOffset(), even ? QPoint(0, 40) : QPoint(0, 0));
+        QCOMPARE(gadget->size(), gadget->gadgetSize());
+        QCOMPARE(gadget->picture().size(), gadget->gadgetSize());
+        sizes << gadget->gadgetSize();
+        delete gadget; // removed in between: the turn goes on
+    }
+    QCOMPARE(sizes.at(0), sizes.at(2));
+    QVERIFY(sizes.at(0) != sizes.at(1));
+}
+
+void TestGadgets::stickyNoteNeedsItsNote()
+{
+    const int before = ZcNoteGadget::creationCount();
+    QVERIFY(!ZcGadgetManager::instance()->createGadget("note", "4242", "none", 4242));
+    QCOMPARE(ZcNoteGadget::creationCount(), before);
+    QCOMPARE(ZcGadgetManager::instance()->gadgetCount(), 0);
+}
+
+void TestGadgets::restartBringsNotesBack()
+{
+    const int pk = storeNote("placed", "here", true);
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    ZaGadget* gadget = dynamic_cast<ZaGadget*>(gadgets->createGadget("note", QString::number(pk), "placed", pk));
+    QVERIFY(gadget);
+    tick(gadget, 2);
+    gadget->move(123, 234);
+    QCOMPARE(gadgets->saveGadgets(), 1);
+
+    delete gadget; // the program ended
+    QCOMPARE(gadgets->gadgetCount(), 0);
+    QCOMPARE(gadgets->loadGadgets(), 1);
+    ZaGadget* again = dynamic_cast<ZaGadget*>(gadgets->gadget("note" + QString::number(pk)));
+    QVERIFY(again);
+    QCOMPARE(again->pos(), QPoint(123, 234));
+    QCOMPARE(again->title(), QString("placed"));
+    QVERIFY(again->windowFlags() & Qt::WindowStaysOnBottomHint);
+    QCOMPARE(again->data(), QVariant(pk));
+}
+
+void TestGadgets::unpinGoesThroughManager()
+{
+    const int pk = storeNote("pinned", "x", true);
+    ZcNoteManager::instance()->loadEntries();
+    ZcNoteGadget* gadget = static_cast<ZcNoteGadget*>(
+        ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "pinned", pk));
+    QVERIFY(gadget);
+    int changed = 0;
+    connect(ZcNoteManager::instance(), &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+
+    emit gadget->menuItemClicked(ZcNoteGadget::UnpinItem);
+    QCOMPARE(changed, 1);
+    QCOMPARE(gadget->fadeMode(), int(ZaGadget::FadeOutAndClose));
+    QCOMPARE(ZcGadgetManager::instance()->gadgetCount(), 0);
+    const ZsNoteEntry* entry = ZcNoteManager::instance()->entryAt(0, ZcNoteManager::AllEntries);
+    QVERIFY(entry && !entry->pinToDesktop);
+    ZcNote* stored = ZcNoteManager::instance()->noteByPk(pk);
+    QVERIFY(!stored->pinToDesktop());
+    delete stored;
+    delete gadget;
+}
+
+namespace {
+class PlainGadget : public ZaGadget
+{
+public:
+    using ZaGadget::ZaGadget;
+    QString type() const override { return "plain"; }
+    QVariant data() const override { return QVariant(); }
+    void setData(const QVariant&) override {}
+    void save() override {}
+    QSize gadgetSize() const override { return QSize(50, 40); }
+    QPoint gadgetOffset() const override { return QPoint(); }
+    void paintGadget(QPainter*) override {}
+};
+}
+
+void TestGadgets::sharedBlockExchange()
+{
+    const std::wstring name = ZcGadgetManager::sharedBlockName("plain1").toStdWString();
+    ZcSharedMemory* block = new ZcSharedMemory(name.c_str());
+    QVERIFY(block->create(ZcGadgetManager::SharedBlockSize));
+    PlainGadget* gadget = new PlainGadget(block);
+    gadget->init();
+    // init publishes the settings: a plain document cut to the block.
+    ZcXmlSerializer published("GadgetSharedMemory");
+    QVERIFY(published.decode(QByteArray(static_cast<const char*>(block->data())), false));
+    published.beginSection("Gadget");
+    QCOMPARE(published.value("Title").toString(), QString("Default"));
+    QCOMPARE(published.value("CurrentSize").toInt(), 100);
+
+    // Another writer changes the title; the gadget reads it back.
+    ZcXmlSerializer changed("GadgetSharedMemory");
+    changed.beginSection("Gadget");
+    changed.setValue("Title", QString("Renamed"));
+    changed.setValue("WindowStaysOnBottom", true);
+    QByteArray bytes;
+    QVERIFY(changed.encode(bytes, false));
+    QVERIFY(block->lock());
+    memset(block->data(), 0, block->size());
+    memcpy(block->data(), bytes.constData(), size_t(bytes.size()));
+    block->unlock();
+    gadget->updateSettings();
+    QCOMPARE(gadget->title(), QString("Renamed"));
+    delete gadget;
+}
+
+QTEST_MAIN(TestGadgets)
+#include "tst_gadgets.moc"

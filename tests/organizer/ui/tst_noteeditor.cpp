@@ -1,0 +1,196 @@
+#include "zcinsertimagedialog.h"
+#include "zcnote.h"
+#include "zcnotesettingsdialog.h"
+#include "zcrichtexteditorwidget.h"
+#include "zctimesource.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTimer>
+#include <QtTest>
+
+class TestNoteEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void plainForm_data();
+    void plainForm();
+    void newNoteTakesTheMinute();
+    void textAndExcerptFollowTheEditor();
+    void insertedPictureIsKept();
+    void insertDialogSizes();
+
+private:
+    QTemporaryDir m_dir;
+    QString picturePath(int w, int h);
+};
+
+void TestNoteEditor::initTestCase()
+{
+    Q_INIT_RESOURCE(organizerimages);
+    ZcTimeSource::setFixed(QDateTime(QDate(2025, 3, 10), QTime(14, 37, 52)));
+}
+
+void TestNoteEditor::cleanupTestCase()
+{
+    ZcTimeSource::reset();
+}
+
+QString TestNoteEditor::picturePath(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    const QString path = m_dir.filePath(QStringLiteral("p%1x%2.png").arg(w).arg(h));
+    image.save(path);
+    return path;
+}
+
+void TestNoteEditor::plainForm_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QList<bool>>("inList");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("two paragraphs keep their words apart") << QStringList({"A", "B"}) << QList<bool>({false, false})
+                                                          << "A \n B";
+    QTest::newRow("list between paragraphs") << QStringList({"Buy", "milk", "tea", "Done"})
+                                             << QList<bool>({false, true, true, false})
+                                             << "Buy \n  \n - milk \n - tea \n Done";
+    QTest::newRow("one paragraph") << QStringList({"only"}) << QList<bool>({false}) << "only";
+}
+
+void TestNoteEditor::plainForm()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QList<bool>, inList);
+    QFETCH(QString, plain);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextList* list = nullptr;
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(QTextBlockFormat());
+        if (inList.at(i)) {
+            if (list)
+                list->add(cursor.block());
+            else
+                list = cursor.createList(QTextListFormat::ListDisc);
+        } else {
+            list = nullptr;
+        }
+        cursor.insertText(paragraphs.at(i));
+    }
+    QCOMPARE(ZcRichTextEditorWidget::plainText(&document), plain);
+}
+
+void TestNoteEditor::newNoteTakesTheMinute()
+{
+    ZcNoteSettingsDialog dialog(nullptr);
+    QCOMPARE(dialog.note()->dateTime(), QDateTime(QDate(2025, 3, 10), QTime(14, 37)));
+    QCOMPARE(dialog.windowTitle(), QString("Add note"));
+    dialog.setDiaryEntry(true);
+    QCOMPARE(dialog.windowTitle(), QString("Add diary entry"));
+    QVERIFY(dialog.note()->isDiaryEntry());
+
+    ZcNote diary;
+    diary.setIsDiaryEntry(true);
+    ZcNoteSettingsDialog edit(&diary);
+    edit.setDiaryEntry(true);
+    QCOMPARE(edit.windowTitle(), QString("Edit diary entry"));
+}
+
+void TestNoteEditor::textAndExcerptFollowTheEditor()
+{
+    ZcNote note;
+    note.setText(QStringLiteral("<p>%1</p><p>tail</p>").arg(QString(118, 'w')));
+    ZcNoteSettingsDialog dialog(&note);
+    // Opening alone stores the editor's form of the text and a new excerpt.
+    QVERIFY(note.text().contains("<!DOCTYPE"));
+    QCOMPARE(note.excerpt(), QString(118, 'w') + " \n" + "...");
+
+    dialog.findChild<QLineEdit*>("tagsLineEdit")->setText("a b");
+    QCOMPARE(note.tags(), QString("a b"));
+    dialog.findChild<QLineEdit*>("titleLineEdit")->setText(" x ");
+    QCOMPARE(note.title(), QString(" x "));
+}
+
+void TestNoteEditor::insertedPictureIsKept()
+{
+    const QString path = picturePath(40, 30);
+    QString name;
+    {
+        ZcNoteSettingsDialog dialog(nullptr);
+        ZcRichTextEditorWidget* editor = dialog.findChild<ZcRichTextEditorWidget*>("editorWidget");
+        QTimer::singleShot(0, this, [&] {
+            ZcInsertImageDialog* insert = qobject_cast<ZcInsertImageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(insert);
+            QVERIFY(insert->loadImageFile(path));
+            insert->findChild<QPushButton*>("okPushButton")->click();
+        });
+        editor->findChild<QAction*>("actionInsertImage")->trigger();
+        ZcNote* note = dialog.note();
+        QCOMPARE(note->images().size(), 1);
+        name = note->images().firstKey();
+        QVERIFY(note->text().contains(name));
+
+        // Stored and read back, as after a restart.
+        ZcNote reloaded;
+        reloaded.setImagesData(note->imagesData());
+        reloaded.setText(note->text());
+        ZcNoteSettingsDialog again(&reloaded);
+        QTextEdit* text = again.findChild<QTextEdit*>("textEdit");
+        const QImage shown = text->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+        QCOMPARE(shown.size(), QSize(40, 30));
+        QCOMPARE(reloaded.images().keys(), QStringList({name}));
+    }
+
+    // A stored picture whose header claims a huge size is not decoded.
+    ZcNote hostile;
+    QByteArray forged = QByteArray::fromBase64(TestSupport::claimedPicture(60000, 60000));
+    hostile.setImages({{"bad", forged.mid(forged.indexOf("\x89PNG"))}});
+    hostile.setText("<img src=\"bad\">");
+    ZcNoteSettingsDialog opened(&hostile);
+    QVERIFY(opened.isEnabled());
+}
+
+void TestNoteEditor::insertDialogSizes()
+{
+    QTextDocument document;
+    ZcInsertImageDialog dialog(&document);
+    QVERIFY(dialog.findChild<QRadioButton*>("leftFlowRadioButton")->isChecked());
+    QVERIFY(!dialog.findChild<QPushButton*>("okPushButton")->isEnabled());
+    QVERIFY(!dialog.findChild<QSpinBox*>("widthSpinBox")->isEnabled());
+
+    QVERIFY(dialog.loadImageFile(picturePath(640, 480)));
+    QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
+    QCOMPARE(dialog.findChild<QSpinBox*>("heightSpinBox")->value(), 480);
+    QCOMPARE(dialog.findChild<QLabel*>("imagePreviewLabel")->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
+    QVERIFY(!dialog.loadImageFile(m_dir.filePath("missing.png")));
+    QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
+
+    dialog.findChild<QSpinBox*>("widthSpinBox")->setValue(100);
+    dialog.findChild<QSpinBox*>("heightSpinBox")->setValue(300);
+    dialog.findChild<QRadioButton*>("rightFlowRadioButton")->setChecked(true);
+    const auto chosen = dialog.imageFormat();
+    QCOMPARE(chosen.second, QTextFrameFormat::FloatRight);
+    QCOMPARE(chosen.first.name(), ZcNote::imageKey(dialog.imagePng()));
+    const QImage added = document.resource(QTextDocument::ImageResource, QUrl(chosen.first.name())).value<QImage>();
+    QCOMPARE(added.size(), QSize(100, 300));
+    QCOMPARE(dialog.imageFormat().first.name(), chosen.first.name());
+}
+
+QTEST_MAIN(TestNoteEditor)
+#include "tst_noteeditor.moc"
