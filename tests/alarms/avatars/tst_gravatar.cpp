@@ -1,3 +1,4 @@
+#include "avatarserver.h"
 #include "testsupport.h"
 #include "zcgravatarframe.h"
 #include "zcgravatarreciever.h"
@@ -9,43 +10,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-
-// A loopback avatar service: records each request and answers it with the
-// next prepared reply; a connection without prepared reply is held open.
-class AvatarServer : public QTcpServer
-{
-public:
-    AvatarServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    QByteArray& request = m_pending[socket];
-                    request += socket->readAll();
-                    if (!request.endsWith("\n\n"))
-                        return;
-                    requests << request;
-                    if (!replies.isEmpty())
-                        answer(socket, replies.takeFirst());
-                    else
-                        held << socket;
-                });
-            }
-        });
-    }
-    void answer(QTcpSocket* socket, const QByteArray& reply)
-    {
-        socket->write(reply);
-        socket->flush();
-    }
-
-    QList<QByteArray> replies;
-    QList<QByteArray> requests;
-    QList<QTcpSocket*> held;
-
-private:
-    QHash<QTcpSocket*, QByteArray> m_pending;
-};
 
 class TestGravatar : public QObject
 {
@@ -189,8 +153,7 @@ void TestGravatar::staleResultIgnored()
     QPointer<ZcGravatarReciever> first = tile.currentReciever();
     QTRY_COMPARE(m_server.held.size(), 1);
 
-    const QByteArray body = png(Qt::blue);
-    m_server.replies = {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body};
+    m_server.replies = {pictureReply(Qt::blue)};
     tile.setEmail(QStringLiteral("second@example.org"));
     QPointer<ZcGravatarReciever> second = tile.currentReciever();
     QVERIFY(first && first->isCancelled());
@@ -198,9 +161,7 @@ void TestGravatar::staleResultIgnored()
     QCOMPARE(shown(tile).pixelColor(40, 40), QColor(Qt::blue));
 
     // The cancelled lookup's late answer changes nothing.
-    const QByteArray late = png(Qt::yellow);
-    m_server.answer(m_server.held.takeFirst(),
-                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(late.size()) + "\r\n\r\n" + late);
+    m_server.answer(m_server.held.takeFirst(), pictureReply(Qt::yellow));
     QTRY_VERIFY(first.isNull());
     QCOMPARE(shown(tile).pixelColor(40, 40), QColor(Qt::blue));
 }

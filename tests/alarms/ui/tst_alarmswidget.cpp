@@ -1,3 +1,4 @@
+#include "../avatars/avatarserver.h"
 #include "../avatars/mouse.h"
 #include "../testalarmkit.h"
 #include "alarmuitest.h"
@@ -9,6 +10,8 @@
 #include "zcalarmsettingsdialog.h"
 #include "zcalarmswidget.h"
 #include "zcalarmtreeview.h"
+#include "zcbirthday.h"
+#include "zcgravatarframe.h"
 #include "zcgroupbox.h"
 #include "zctimesource.h"
 
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -43,6 +47,7 @@ private slots:
     void nullChangeRefreshesAll();
     void quickActions();
     void addedKindPicksTab();
+    void birthdayAvatarLookedUp();
 
 private:
     // The next alarm dialog gets `name` (and `type` when not 0) and OK.
@@ -352,6 +357,38 @@ void TestAlarmsWidget::addedKindPicksTab()
     QCOMPARE(ZaAlarmTreeModel::instanceAt(page.view(ZcAlarmsWidget::EventsTab)->currentIndex()), added);
     QVERIFY(reminderMinutes(added).isEmpty());
     QCOMPARE(child<QTabWidget>(page, "alarmTypeTabWidget")->currentIndex(), 0);
+}
+
+void TestAlarmsWidget::birthdayAvatarLookedUp()
+{
+    AvatarServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.replies = {pictureReply(Qt::green)};
+    auto* kind = qobject_cast<ZcBirthday*>(ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Birthday));
+    QVERIFY(kind);
+    kind->gravatarFrame()->setService(QStringLiteral("127.0.0.1"), server.serverPort());
+
+    ZcAlarmsWidget page;
+    QTimer::singleShot(0, this, [kind] {
+        auto* dialog = qobject_cast<ZcAlarmSettingsDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->alarmNameLineEdit()->setText(QStringLiteral("Ann"));
+        QTest::keyClicks(kind->emailEdit(), QStringLiteral("Ann@Example.org"));
+        QTRY_COMPARE(kind->gravatarFrame()->icon().pixmap(80, 80).toImage().pixelColor(40, 40), QColor(Qt::green));
+        dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    });
+    action(page, "actionBirthdayAdd")->trigger();
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(server.requests.at(0).contains("/avatar/" + QCryptographicHash::hash("ann@example.org", QCryptographicHash::Md5).toHex()));
+
+    // The Birthdays tab shows the picture inside the avatar frame.
+    ZaAlarmTreeModel* model = page.model(ZcAlarmsWidget::BirthdaysTab);
+    const QModelIndex row = page.view(ZcAlarmsWidget::BirthdaysTab)->currentIndex();
+    QCOMPARE(model->data(model->index(row.row(), 1)).toString(), QStringLiteral("Ann"));
+    const QImage framed = model->data(row, Qt::DecorationRole).value<QIcon>().pixmap(84, 84).toImage();
+    QCOMPARE(framed.pixelColor(40, 40), QColor(Qt::green));
+    QCOMPARE(framed.pixelColor(0, 0).alpha(), 0);
+    QVERIFY(framed.pixelColor(5, 40) != QColor(Qt::green));
 }
 
 QTEST_MAIN(TestAlarmsWidget)
