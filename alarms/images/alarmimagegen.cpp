@@ -301,13 +301,8 @@ int main(int argc, char** argv)
              p.drawLine(QPointF(10, 10), QPointF(38, 38));
              p.drawLine(QPointF(38, 10), QPointF(10, 38));
          })},
-        {"AlarmIcon_16.png", drawn(16, alarm)},
         {"AlarmIcon_48.png", drawn(48, alarm)},
-        {"EventIcon_16.png", drawn(16, event)},
         {"EventIcon_48.png", drawn(48, event)},
-        {"ReminderIcon_16.png", drawn(16, reminder)},
-        {"ReminderIcon_48.png", drawn(48, reminder)},
-        {"BirthdayIcon_16.png", drawn(16, birthday)},
         {"BirthdayIcon_48.png", drawn(48, birthday)},
         {"AddAlarmIcon_48.png", drawn(48, with(alarm, Badge::Add))},
         {"RemoveAlarmIcon_48.png", drawn(48, with(alarm, Badge::Remove))},
@@ -335,7 +330,6 @@ int main(int argc, char** argv)
          })},
         {"AddIcon_16.png", drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Add); })},
         {"RemoveIcon_16.png", drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Remove); })},
-        {"SettingsIcon_16.png", drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Settings); })},
         {"DownArrowIcon_16.png", arrow(false)},
         {"UpArrowIcon_16.png", arrow(true)},
         {"AlarmsDisableIcon_28.png", drawn(28, [&](QPainter& p, qreal) {
