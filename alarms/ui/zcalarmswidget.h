@@ -135,7 +135,7 @@ private:
     bool remindersHeld() const { return m_held; }
 
     QVBoxLayout* pageLayout;
-    QToolBar* m_toolBar;
+    QToolBar* m_toolBar = nullptr;
     QVBoxLayout* settingsLayout;
     ZcGroupBox* alarmsSettingsGroupBox;
     QGridLayout* gridLayout;
