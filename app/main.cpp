@@ -1,3 +1,5 @@
+#include "alarmtasks.h"
+#include "alarmtasksui.h"
 #include "builtinnames.h"
 #include "database.h"
 #include "installalarmsui.h"
@@ -93,7 +95,9 @@ int main(int argc, char** argv)
     // and gadgets are read.
     ZcOrganizerUi::install();
     registerAlarmKinds(ZcAlarmManager::instance());
+    registerAlarmTasks(ZcAlarmManager::instance());
     installAlarmsUi(ZcAlarmManager::instance());
+    registerAlarmTaskUi();
     ZcAlarmManager::instance()->loadAlarms();
     ZcNoteManager::instance()->loadEntries();
     ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());

@@ -12,6 +12,7 @@
 // Usage: bench_clock [seconds] [frames]   (defaults 60 and 2000)
 // Uses DISPLAY when set, else the offscreen platform.
 
+#include "benchprocess.h"
 #include "windowmessages.h"
 #include "zchourpaneskin.h"
 #include "zchourpaneskininstance.h"
@@ -39,6 +40,9 @@ using namespace WindowMessages;
 
 namespace {
 
+using BenchProcess::childNamed;
+using BenchProcess::processRunNs;
+
 
 qint64 threadCpuNs()
 {
@@ -59,47 +63,6 @@ qint64 processTicks(qint64 pid)
     if (fields.size() < 13)
         return -1;
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
-
-// Nanoseconds on a CPU of all threads of a process (/proc/<pid>/task/*/schedstat),
-// finer than the clock ticks of stat; -1 when it is gone.
-qint64 processRunNs(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (threads.isEmpty())
-        return -1;
-    qint64 total = 0;
-    for (const QString& thread : threads) {
-        QFile file(tasks + QLatin1Char('/') + thread + QStringLiteral("/schedstat"));
-        if (file.open(QIODevice::ReadOnly))
-            total += file.readAll().split(' ').value(0).toLongLong();
-    }
-    return total;
-}
-
-// The companion: a process named Tickrunner whose parent is pid.
-qint64 childNamed(qint64 pid, const QByteArray& name)
-{
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        bool ok = false;
-        const qint64 child = entry.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile file(QStringLiteral("/proc/%1/stat").arg(child));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = file.readAll();
-        const int open = stat.indexOf('(');
-        const int close = stat.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (stat.mid(open + 1, close - open - 1) == name && fields.size() > 1 && fields.at(1).toLongLong() == pid)
-            return child;
-    }
-    return 0;
 }
 
 void runFrames(ZcHourpaneWidget* clock, int frames, const char* label)

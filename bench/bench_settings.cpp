@@ -63,6 +63,9 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    // Like the other benchmarks: without a display it runs offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCA::Initializer crypto;
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 51;

@@ -8,9 +8,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <QtMath>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -365,6 +367,24 @@ QRect ZcGlFont::drawChar(QPainter* painter, int x, int y, QChar c, const QColor&
         return QRect();
     glyph->draw(painter, x, y, color, shadow, angle);
     return QRect(x, y, glyph->rect().width(), glyph->rect().height());
+}
+
+QRect ZcGlFont::charArea(int x, int y, QChar c, bool shadow, double angle) const
+{
+    const ZcGlCharPrivate* glyph = findGlyph(c);
+    if (!glyph || glyph->image().isNull())
+        return QRect();
+    QSize size = glyph->image().size();
+    const double quarters = angle / 90.0;
+    if (quarters != std::floor(quarters)) {
+        // Any other angle: the turned picture's bounds, with a pixel to spare.
+        const QRect bounds = QTransform().rotate(angle).mapRect(QRectF(QPointF(0, 0), QSizeF(size))).toAlignedRect();
+        size = bounds.size() + QSize(1, 1);
+    } else if (int(quarters) % 2 != 0) {
+        size.transpose();
+    }
+    const int spread = shadow ? 1 : 0;
+    return QRect(x, y, size.width() + spread, size.height() + spread);
 }
 
 void ZcGlFont::drawText(QPainter* painter, const QRect& rect, int flags, const QString& text,

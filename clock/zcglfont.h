@@ -47,6 +47,9 @@ public:
 
     QRect drawChar(QPainter* painter, int x, int y, QChar c, const QColor& color, bool shadow,
                    double angle) const;
+    // The pixels drawChar with the same arguments can touch: the glyph's
+    // picture, turned by angle, and its shadow. Null when no glyph is found.
+    QRect charArea(int x, int y, QChar c, bool shadow, double angle) const;
     void drawText(QPainter* painter, const QRect& rect, int flags, const QString& text,
                   const QColor& color, bool shadow) const;
     void drawText(QPainter* painter, int x, int y, int width, int height, int flags,

@@ -27,8 +27,8 @@ const QColor opaqueBlack(0, 0, 0, 255);
 
 ZiHourpaneAddon::ZeDirection toDirection(int orientation)
 {
-    return orientation == ZiHourpaneAddon::VerticalDirection ? ZiHourpaneAddon::VerticalDirection
-                                                             : ZiHourpaneAddon::HorizontalDirection;
+    return orientation == ZsHourpaneOptions::VerticalOrientation ? ZiHourpaneAddon::VerticalDirection
+                                                                 : ZiHourpaneAddon::HorizontalDirection;
 }
 
 } // namespace
@@ -36,17 +36,17 @@ ZiHourpaneAddon::ZeDirection toDirection(int orientation)
 ZcHourpaneSkin::ZcHourpaneSkin(QObject* parent)
     : ZaBaseSkin(parent)
     , m_backgroundFillOnlyTimeArea(false)
-    , m_backgroundType(0)
+    , m_backgroundType(NoBackground)
     , m_solidColor(50, 50, 50)
     , m_gradientColor1(20, 20, 20)
     , m_gradientColor2(100, 100, 100)
-    , m_gradientDirection(0)
+    , m_gradientDirection(TopToBottomGradient)
     , m_advancedGradient(QLinearGradient())
     , m_backgroundImageAlpha(255)
     , m_backgroundImageAnchor(0)
     , m_backgroundBrushActive(false)
     , m_backgroundBrushIndex(0)
-    , m_frameType(0)
+    , m_frameType(NoFrame)
     , m_frameColor(50, 50, 50)
     , m_font(nullptr)
     , m_miniFont(nullptr)
@@ -452,12 +452,12 @@ void ZcHourpaneSkin::setAddonAdditionalColor(const QColor& value)
 
 int ZcHourpaneSkin::addonWidthAllowance() const
 {
-    return m_frameType == 0 ? 4 : 2 * m_horizontalMargin + 4;
+    return m_frameType == NoFrame ? 4 : 2 * m_horizontalMargin + 4;
 }
 
 int ZcHourpaneSkin::addonHeightAllowance() const
 {
-    return m_frameType == 0 ? 4 : 2 * m_verticalMargin + 4;
+    return m_frameType == NoFrame ? 4 : 2 * m_verticalMargin + 4;
 }
 
 void ZcHourpaneSkin::setOrientation(int value)
@@ -484,7 +484,7 @@ void ZcHourpaneSkin::setHeight(int value)
     if (value == m_height)
         return;
     m_height = value;
-    if (m_options.orientation == 1)
+    if (m_options.isHorizontal())
         m_verticalMargin = value - 4 > 24 ? 2 : 0;
     const int d = addonHeightAllowance();
     for (ZiHourpaneAddon* addon : qAsConst(m_addons))
@@ -501,7 +501,7 @@ void ZcHourpaneSkin::setWidth(int value)
     if (value == m_width)
         return;
     m_width = value;
-    if (m_options.orientation == 2)
+    if (m_options.isVertical())
         m_horizontalMargin = value - 4 > 24 ? 2 : 0;
     const int d = addonWidthAllowance();
     for (ZiHourpaneAddon* addon : qAsConst(m_addons))
@@ -676,10 +676,10 @@ QSize ZcHourpaneSkin::calculateSize()
     m_addonSize = addonElementSize();
     updateTimeFormat();
 
-    if (m_options.orientation != 1 && m_options.orientation != 2)
+    if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
-    const bool horizontal = m_options.orientation == 1;
+    const bool horizontal = m_options.isHorizontal();
     auto lengthOf = [horizontal](const QSize& element) { return horizontal ? element.width() : element.height(); };
     auto present = [](const QSize& element) { return element != QSize(0, 0); };
 

@@ -51,6 +51,32 @@ public:
         SingleRowTimeLayout = 3
     };
 
+    // What fills the background (backgroundType); any other value leaves it
+    // transparent. The numbers are those of the skin file.
+    enum ZeBackgroundType {
+        NoBackground = 0,
+        SolidBackground = 1,
+        GradientBackground = 2,       // gradientColor1 to gradientColor2
+        PictureBackground = 3,
+        StoredGradientBackground = 5  // advancedGradient
+    };
+
+    // The shape of the two-colour gradient (gradientDirection).
+    enum ZeGradientDirection {
+        TopToBottomGradient = 0,
+        LeftToRightGradient = 1,
+        ConicalGradient = 2,
+        RadialGradient = 3
+    };
+
+    // The frame around the clock (frameType).
+    enum ZeFrameType {
+        NoFrame = 0,
+        PlainFrame = 1,
+        SunkenFrame = 2, // frameColor at the top and left, lighter at the right and bottom
+        RaisedFrame = 3  // the two colours exchanged
+    };
+
     explicit ZcHourpaneSkin(QObject* parent = nullptr);
     ~ZcHourpaneSkin() override;
 

@@ -92,7 +92,7 @@ QList<QRect> ZcHourpaneSkin::draw(const QVariant& dateTime, QPainter* painter, b
         t = dateTime.toDateTime();
     const QTime timeOfDay = t.time();
 
-    const bool horizontal = m_options.orientation != 2;
+    const bool horizontal = !m_options.isVertical();
     const int length = horizontal ? m_width : m_height;
     auto lengthOf = [horizontal](const QSize& element) { return horizontal ? element.width() : element.height(); };
 
@@ -103,7 +103,7 @@ QList<QRect> ZcHourpaneSkin::draw(const QVariant& dateTime, QPainter* painter, b
                 m_timeSize.width() + 20, m_timeSize.height() + 20);
     const QRect frameRect(m_horizontalMargin, m_verticalMargin, m_width - 2 * m_horizontalMargin + 1,
                           m_height - 2 * m_verticalMargin + 1);
-    if (m_frameType != 0)
+    if (m_frameType != NoFrame)
         painter->setClipRect(frameRect);
 
     rects += paintBackground(painter, timeArea);
@@ -153,7 +153,7 @@ QList<QRect> ZcHourpaneSkin::paintBackground(QPainter* painter, const QRect& tim
 {
     QList<QRect> rects;
     const bool brush = m_backgroundBrushActive;
-    if (!brush && (m_backgroundType == 0 || (m_backgroundType == 3 && m_backgroundImage.isNull()))) {
+    if (!brush && (m_backgroundType == NoBackground || (m_backgroundType == PictureBackground && m_backgroundImage.isNull()))) {
         // Nothing to paint: a 1 x 1 marker records that the clock was reported once.
         if (m_backgroundCache.isNull()) {
             m_backgroundCache = QPixmap(1, 1);
@@ -174,20 +174,21 @@ QList<QRect> ZcHourpaneSkin::paintBackground(QPainter* painter, const QRect& tim
                       m_height - 2 * m_verticalMargin);
     QPainter p(&image);
     switch (m_backgroundType) {
-    case 1:
+    case SolidBackground:
         p.fillRect(inner, m_solidColor);
         break;
-    case 2:
+    case GradientBackground:
         switch (m_gradientDirection) {
-        case 0:
-        case 1: {
-            QLinearGradient gradient(0, 0, m_gradientDirection == 0 ? 0 : m_width, m_gradientDirection == 0 ? m_height : 0);
+        case TopToBottomGradient:
+        case LeftToRightGradient: {
+            const bool down = m_gradientDirection == TopToBottomGradient;
+            QLinearGradient gradient(0, 0, down ? 0 : m_width, down ? m_height : 0);
             gradient.setColorAt(0, m_gradientColor1);
             gradient.setColorAt(1, m_gradientColor2);
             p.fillRect(inner, gradient);
             break;
         }
-        case 2: {
+        case ConicalGradient: {
             QConicalGradient gradient(m_width / 2, m_height / 2, 0);
             gradient.setColorAt(0, m_gradientColor1);
             gradient.setColorAt(0.5, m_gradientColor2);
@@ -195,7 +196,7 @@ QList<QRect> ZcHourpaneSkin::paintBackground(QPainter* painter, const QRect& tim
             p.fillRect(inner, gradient);
             break;
         }
-        case 3: {
+        case RadialGradient: {
             QRadialGradient gradient(m_width / 2, m_height / 2, m_width / 2);
             gradient.setColorAt(0, m_gradientColor1);
             gradient.setColorAt(1, m_gradientColor2);
@@ -206,7 +207,7 @@ QList<QRect> ZcHourpaneSkin::paintBackground(QPainter* painter, const QRect& tim
             break;
         }
         break;
-    case 3:
+    case PictureBackground:
         if (!m_backgroundImage.isNull()) {
             p.save();
             if (m_backgroundImageAlpha != 255)
@@ -231,7 +232,7 @@ QList<QRect> ZcHourpaneSkin::paintBackground(QPainter* painter, const QRect& tim
             p.restore();
         }
         break;
-    case 5:
+    case StoredGradientBackground:
         p.fillRect(inner, QBrush(m_advancedGradient));
         break;
     default:
@@ -255,10 +256,10 @@ QList<QRect> ZcHourpaneSkin::paintBackground(QPainter* painter, const QRect& tim
 
 void ZcHourpaneSkin::paintFrame(QPainter* painter, const QRect& frameRect)
 {
-    if (m_frameType < 1 || m_frameType > 3)
+    if (m_frameType != PlainFrame && m_frameType != SunkenFrame && m_frameType != RaisedFrame)
         return;
     const QRect& r = frameRect;
-    if (m_frameType == 1) {
+    if (m_frameType == PlainFrame) {
         painter->setPen(m_frameColor);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
@@ -267,10 +268,10 @@ void ZcHourpaneSkin::paintFrame(QPainter* painter, const QRect& frameRect)
     const int right = r.x() + r.width() - 1;
     const int bottom = r.y() + r.height() - 1;
     const QColor light = m_frameColor.lighter(150);
-    painter->setPen(m_frameType == 2 ? m_frameColor : light);
+    painter->setPen(m_frameType == SunkenFrame ? m_frameColor : light);
     painter->drawLine(r.x(), r.y(), right, r.y());
     painter->drawLine(r.x(), r.y(), r.x(), bottom);
-    painter->setPen(m_frameType == 2 ? light : m_frameColor);
+    painter->setPen(m_frameType == SunkenFrame ? light : m_frameColor);
     painter->drawLine(right, r.y(), right, bottom);
     painter->drawLine(r.x(), bottom, right, bottom);
 }

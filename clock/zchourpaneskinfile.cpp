@@ -141,20 +141,20 @@ bool ZcHourpaneSkin::serialize(ZcXmlSerializer* serializer)
     serializer->setValue(QStringLiteral("BackgroundFillOnlyTimeArea"), m_backgroundFillOnlyTimeArea);
     serializer->setValue(QStringLiteral("BackgroundType"), m_backgroundType);
     switch (m_backgroundType) {
-    case 1:
+    case SolidBackground:
         serializer->setValue(QStringLiteral("SolidColor"), m_solidColor);
         break;
-    case 2:
+    case GradientBackground:
         serializer->setValue(QStringLiteral("GradientColor1"), m_gradientColor1);
         serializer->setValue(QStringLiteral("GradientColor2"), m_gradientColor2);
         serializer->setValue(QStringLiteral("GradientDirection"), m_gradientDirection);
         break;
-    case 3:
+    case PictureBackground:
         serializer->setValue(QStringLiteral("BackgroundImage"), QVariant::fromValue(m_backgroundImage));
         serializer->setValue(QStringLiteral("BackgroundImageAlpha"), m_backgroundImageAlpha);
         serializer->setValue(QStringLiteral("BackgroundImageAnchor"), m_backgroundImageAnchor);
         break;
-    case 5:
+    case StoredGradientBackground:
         serializer->setValue(advancedGradientName, m_advancedGradient);
         break;
     default:
@@ -203,23 +203,24 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
 
     // Background: the values of other types go back to their defaults.
     setBackgroundFillOnlyTimeArea(serializer->value(QStringLiteral("BackgroundFillOnlyTimeArea"), false).toBool());
-    const int type = serializer->value(QStringLiteral("BackgroundType"), 0).toInt();
+    const int type = serializer->value(QStringLiteral("BackgroundType"), int(NoBackground)).toInt();
+    const bool solid = type == SolidBackground;
+    const bool gradient = type == GradientBackground;
+    const bool picture = type == PictureBackground;
     setBackgroundType(type);
-    setSolidColor(type == 1 ? color(QStringLiteral("SolidColor"), defaultSolidColor) : defaultSolidColor);
-    setGradientColor1(type == 2 ? color(QStringLiteral("GradientColor1"), defaultGradientColor1)
-                                : defaultGradientColor1);
-    setGradientColor2(type == 2 ? color(QStringLiteral("GradientColor2"), defaultGradientColor2)
-                                : defaultGradientColor2);
-    setGradientDirection(type == 2 ? serializer->value(QStringLiteral("GradientDirection"), 0).toInt() : 0);
-    setBackgroundImage(type == 3
-                           ? serializer->value(QStringLiteral("BackgroundImage"), QPixmap()).value<QPixmap>()
-                           : QPixmap());
-    setBackgroundImageAlpha(type == 3 ? serializer->value(QStringLiteral("BackgroundImageAlpha"), 255).toInt()
-                                      : 255);
-    setBackgroundImageAnchor(type == 3 ? serializer->value(QStringLiteral("BackgroundImageAnchor"), 0).toInt()
-                                       : 0);
-    setAdvancedGradient(type == 5 ? serializer->value(advancedGradientName, QGradient())
-                                  : QGradient(QLinearGradient()));
+    setSolidColor(solid ? color(QStringLiteral("SolidColor"), defaultSolidColor) : defaultSolidColor);
+    setGradientColor1(gradient ? color(QStringLiteral("GradientColor1"), defaultGradientColor1)
+                               : defaultGradientColor1);
+    setGradientColor2(gradient ? color(QStringLiteral("GradientColor2"), defaultGradientColor2)
+                               : defaultGradientColor2);
+    setGradientDirection(gradient ? serializer->value(QStringLiteral("GradientDirection"), int(TopToBottomGradient)).toInt()
+                                  : int(TopToBottomGradient));
+    setBackgroundImage(picture ? serializer->value(QStringLiteral("BackgroundImage"), QPixmap()).value<QPixmap>()
+                               : QPixmap());
+    setBackgroundImageAlpha(picture ? serializer->value(QStringLiteral("BackgroundImageAlpha"), 255).toInt() : 255);
+    setBackgroundImageAnchor(picture ? serializer->value(QStringLiteral("BackgroundImageAnchor"), 0).toInt() : 0);
+    setAdvancedGradient(type == StoredGradientBackground ? serializer->value(advancedGradientName, QGradient())
+                                                         : QGradient(QLinearGradient()));
 
     // Brush stamps.
     const bool brushActive = serializer->value(QStringLiteral("BackgroundBrushActive"), false).toBool();
@@ -245,7 +246,7 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
     setBackgroundBrushLocations(locations);
     setBackgroundBrushActive(brushActive);
 
-    m_frameType = serializer->value(QStringLiteral("FrameType"), 0).toInt();
+    m_frameType = serializer->value(QStringLiteral("FrameType"), int(NoFrame)).toInt();
     setFrameColor(color(QStringLiteral("FrameColor"), defaultFrameColor));
 
     // Embedded fonts replace the role's font; without bytes the font stays.

@@ -62,7 +62,7 @@ int ZcHourpaneSkin::dayWidth(ZcGlFont* font) const
 
 QSize ZcHourpaneSkin::timeElementSize()
 {
-    if (m_options.orientation == 1) {
+    if (m_options.isHorizontal()) {
         ZcGlFont* const f = lineHeight(m_font) + 2 <= m_height ? m_font : m_miniFont;
         m_timeFontInUse = f;
         m_timeLayout = SingleRowTimeLayout;
@@ -73,7 +73,7 @@ QSize ZcHourpaneSkin::timeElementSize()
         const int width = m_options.showSeconds ? 5 * dw + firstDigit + 2 * s : 3 * dw + firstDigit + s;
         return QSize(width, lineHeight(f) + 1);
     }
-    if (m_options.orientation != 2) {
+    if (!m_options.isVertical()) {
         m_timeFontInUse = nullptr;
         return QSize(0, 0);
     }
@@ -132,7 +132,7 @@ QSize ZcHourpaneSkin::weekdayElementSize()
 {
     if (!m_options.use12HourFormat && !m_options.showDayOfWeek && !m_options.showUpTime)
         return QSize(0, 0);
-    if (m_options.orientation != 1 && m_options.orientation != 2)
+    if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
     auto labelWidth = [this](ZcGlFont* f) {
@@ -146,7 +146,7 @@ QSize ZcHourpaneSkin::weekdayElementSize()
         return widest;
     };
 
-    if (m_options.orientation == 1) {
+    if (m_options.isHorizontal()) {
         const int rows = m_options.use12HourFormat && m_options.showDayOfWeek ? 2 : 1;
         const int needed = rows * lineHeight(m_smallFont) + (rows == 1 ? 4 : 5);
         ZcGlFont* const f = needed > m_height ? m_smallMiniFont : m_smallFont;
@@ -164,7 +164,7 @@ QSize ZcHourpaneSkin::dateElementSize()
 {
     if (!m_options.showDate)
         return QSize(0, 0);
-    if (m_options.orientation != 1 && m_options.orientation != 2)
+    if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
     auto contentWidth = [this](ZcGlFont* f) {
@@ -172,20 +172,20 @@ QSize ZcHourpaneSkin::dateElementSize()
             return textWidth(f, tr("DAYS"));
         const int dw = widestDigitWidth(f);
         switch (m_options.dateFormat) {
-        case 0:
+        case ZsHourpaneOptions::DayMonthOverYearFormat:
             return std::max(3 * dw + monthWidth(f), 4 * dw);
-        case 1:
+        case ZsHourpaneOptions::DayOverMonthNameFormat:
             return std::max(2 * dw, monthWidth(f));
-        case 2:
+        case ZsHourpaneOptions::DayMonthNumberOverYearFormat:
             return std::max(4 * dw + textWidth(f, m_dateSeparator), 4 * dw);
-        case 3:
+        case ZsHourpaneOptions::DayOverMonthNumberFormat:
             return 2 * dw;
         default:
             return 0;
         }
     };
 
-    if (m_options.orientation == 1) {
+    if (m_options.isHorizontal()) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
         m_dateFontInUse = f;
         return QSize(contentWidth(f), m_height);
@@ -200,7 +200,7 @@ QSize ZcHourpaneSkin::timezoneElementSize()
 {
     if (m_timezones.isEmpty())
         return QSize(0, 0);
-    if (m_options.orientation != 1 && m_options.orientation != 2)
+    if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
     // Day, month name, hour, separator and minute: the same for every entry.
@@ -208,7 +208,7 @@ QSize ZcHourpaneSkin::timezoneElementSize()
         return monthWidth(f) + 8 * widestDigitWidth(f) + textWidth(f, m_timeSeparator);
     };
 
-    if (m_options.orientation == 1) {
+    if (m_options.isHorizontal()) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
         m_timezoneFontInUse = f;
         const int timeWidth = timeTextWidth(f);
@@ -242,10 +242,10 @@ QSize ZcHourpaneSkin::addonElementSize()
 {
     if (m_addons.isEmpty())
         return QSize(0, 0);
-    if (m_options.orientation != 1 && m_options.orientation != 2)
+    if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
-    const bool horizontal = m_options.orientation == 1;
+    const bool horizontal = m_options.isHorizontal();
     const int d = horizontal ? addonHeightAllowance() : addonWidthAllowance();
     const ZiHourpaneAddon::ZeDirection direction =
         horizontal ? ZiHourpaneAddon::HorizontalDirection : ZiHourpaneAddon::VerticalDirection;

@@ -38,6 +38,13 @@ QString withoutTrailingDot(QString text)
     return text;
 }
 
+// True when key is line1 followed by line2, without joining them.
+bool sameKey(const QString& key, const QString& line1, const QString& line2)
+{
+    return key.size() == line1.size() + line2.size() && QStringRef(&key, 0, line1.size()) == line1
+        && QStringRef(&key, line1.size(), line2.size()) == line2;
+}
+
 // Line 1 over line 2 around the middle, or line 1 alone filling the element.
 void drawLines(QPainter* painter, const ZcGlFont* font, const QSize& element, const QString& line1,
                const QString& line2, const QColor& color, bool shadow)
@@ -65,39 +72,26 @@ QList<QRect> ZcHourpaneSkin::paintWeekday(QPainter* painter, const QDateTime& ti
     const bool weekday = !m_options.showUpTime && m_options.showDayOfWeek;
     if (!m_options.showUpTime && !marker && !weekday)
         return rects;
-    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
-    // Everything the texts depend on, in one number.
-    int inputs = m_options.showUpTime ? 1 : 2;
-    if (marker)
-        inputs |= 4 | (time.time().hour() >= 12 ? 8 : 0);
-    if (weekday)
-        inputs |= 16 | (time.date().dayOfWeek() << 5);
-    const bool localeKept = sameLocale(&m_frame.weekdayLocale);
-    if (!m_weekdayKey.isEmpty() && localeKept && inputs == m_frame.weekdayInputs) {
-        painter->drawPixmap(at, m_weekdayPicture);
-        return rects;
-    }
-    m_frame.weekdayInputs = inputs;
-
-    QString line1;
-    QString line2;
+    // The key is the texts themselves, so a new translation or locale shows.
+    QString& line1 = m_frame.line1;
+    QString& line2 = m_frame.line2;
     if (m_options.showUpTime) {
         line1 = tr("UP");
         line2 = tr("TIME");
     } else {
-        const QString period = marker ? (time.time().hour() >= 12 ? tr("PM") : tr("AM")) : QString();
         const QString day =
             weekday ? QLocale().standaloneDayName(time.date().dayOfWeek(), QLocale::ShortFormat).toUpper() : QString();
         if (marker) {
-            line1 = period;
+            line1 = time.time().hour() >= 12 ? tr("PM") : tr("AM");
             line2 = day;
         } else {
             line1 = day;
+            line2.clear();
         }
     }
-    const QString key = line1 + line2;
-    if (key == m_weekdayKey) {
+    if (!m_weekdayKey.isEmpty() && sameKey(m_weekdayKey, line1, line2)) {
         painter->drawPixmap(at, m_weekdayPicture);
         return rects;
     }
@@ -106,7 +100,7 @@ QList<QRect> ZcHourpaneSkin::paintWeekday(QPainter* painter, const QDateTime& ti
     QPainter element(&m_weekdayPicture);
     drawLines(&element, font, m_weekdaySize, line1, line2, m_smallFontColor, m_options.dropShadow);
     element.end();
-    m_weekdayKey = key;
+    m_weekdayKey = line1 + line2;
     painter->drawPixmap(at, m_weekdayPicture);
     rects.append(QRect(at, m_weekdayPicture.size()));
     return rects;
@@ -118,26 +112,14 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
     ZcGlFont* const font = m_dateFontInUse;
     if (!font || m_dateSize.width() <= 0 || m_dateSize.height() <= 0)
         return rects;
-    if (!m_options.showUpTime && (!m_options.showDate || m_options.dateFormat < 0 || m_options.dateFormat > 3))
+    if (!m_options.showUpTime && !m_options.showDate)
         return rects;
-    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
+    // The key is the texts themselves, so a new translation or locale shows.
+    QString& line1 = m_frame.line1;
+    QString& line2 = m_frame.line2;
     const QDate date = time.date();
-    const qint64 day = m_options.showUpTime ? qint64(uptimeDays) : date.toJulianDay();
-    const int flags = m_options.showUpTime ? 1 : (2 | (m_options.showLeadingZero ? 4 : 0));
-    const bool localeKept = sameLocale(&m_frame.dateLocale);
-    if (!m_dateKey.isEmpty() && localeKept && day == m_frame.dateDay && flags == m_frame.dateFlags
-        && (m_options.showUpTime || (m_options.dateFormat == m_frame.dateFormat && m_dateSeparator == m_frame.dateSeparator))) {
-        painter->drawPixmap(at, m_datePicture);
-        return rects;
-    }
-    m_frame.dateDay = day;
-    m_frame.dateFlags = flags;
-    m_frame.dateFormat = m_options.dateFormat;
-    m_frame.dateSeparator = m_dateSeparator;
-
-    QString line1;
-    QString line2;
     const bool lz = m_options.showLeadingZero;
     const QString dayFormat = lz ? QStringLiteral("dd") : QStringLiteral("d");
     if (m_options.showUpTime) {
@@ -146,28 +128,31 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
     } else {
         const QLocale locale;
         switch (m_options.dateFormat) {
-        case 0:
+        case ZsHourpaneOptions::DayMonthOverYearFormat:
             line1 = withoutTrailingDot(locale.toString(date, dayFormat + QLatin1String(" MMM")).toUpper());
             line2 = QString::number(date.year());
             break;
-        case 1:
+        case ZsHourpaneOptions::DayOverMonthNameFormat:
             line1 = date.toString(dayFormat);
             line2 = withoutTrailingDot(locale.toString(date, QStringLiteral("MMM")).toUpper());
             break;
-        case 2:
+        case ZsHourpaneOptions::DayMonthNumberOverYearFormat:
             line1 = date.toString(dayFormat + m_dateSeparator + (lz ? QLatin1String("MM") : QLatin1String("M")));
             line2 = QString::number(date.year());
             break;
-        default:
+        case ZsHourpaneOptions::DayOverMonthNumberFormat:
             line1 = date.toString(dayFormat);
             line2 = date.toString(lz ? QStringLiteral("MM") : QStringLiteral("M"));
+            break;
+        default:
+            line1.clear();
+            line2.clear();
             break;
         }
     }
     if (line1.isEmpty() && line2.isEmpty())
         return rects;
-    const QString key = line1 + line2;
-    if (key == m_dateKey) {
+    if (!m_dateKey.isEmpty() && sameKey(m_dateKey, line1, line2)) {
         painter->drawPixmap(at, m_datePicture);
         return rects;
     }
@@ -176,7 +161,7 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
     QPainter element(&m_datePicture);
     drawLines(&element, font, m_dateSize, line1, line2, m_smallFontColor, m_options.dropShadow);
     element.end();
-    m_dateKey = key;
+    m_dateKey = line1 + line2;
     painter->drawPixmap(at, m_datePicture);
     rects.append(QRect(at, m_datePicture.size()));
     return rects;
@@ -188,7 +173,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
     ZcGlFont* const font = m_timezoneFontInUse;
     if (m_timezones.isEmpty() || !font || m_timezoneSize.width() <= 0 || m_timezoneSize.height() <= 0)
         return rects;
-    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
     // The texts change with the minute (the zones' offsets are whole minutes,
     // and so are daylight changes), the separator and the locale; the list,
@@ -222,7 +207,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
 
     clearPicture(&m_timezonePicture, m_timezoneSize);
     QPainter element(&m_timezonePicture);
-    const bool vertical = m_options.orientation == 2;
+    const bool vertical = m_options.isVertical();
     const int size = font->size();
     const int W = m_timezoneSize.width();
     const int H = m_timezoneSize.height();
@@ -288,7 +273,7 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
     QList<QRect> rects;
     if (m_addons.isEmpty() || m_addonSize.width() <= 0 || m_addonSize.height() <= 0)
         return rects;
-    const QPoint at = m_options.orientation == 2 ? QPoint(0, pos) : QPoint(pos, 0);
+    const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
     // The key is made of names and sizes: while the same add-ons keep their
     // sizes it is unchanged, so it is only built when one of them differs.
@@ -328,7 +313,7 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
 
     clearPicture(&m_addonPicture, m_addonSize);
     QPainter element(&m_addonPicture);
-    const bool vertical = m_options.orientation == 2;
+    const bool vertical = m_options.isVertical();
     int q = 0;
     for (ZiHourpaneAddon* addon : qAsConst(m_addons)) {
         const QSize s = addon->size();

@@ -224,7 +224,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     const int cell = timeCellWidth(current);
     const int size = f->size();
     const bool shadow = m_fontAllowDropShadow && m_options.dropShadow;
-    const bool horizontal = m_options.orientation != 2;
+    const bool horizontal = !m_options.isVertical();
     const int X = horizontal ? pos : (m_width - tw) / 2;
     const int Y = horizontal ? (m_height - th) / 2 : pos;
 
@@ -238,22 +238,44 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     if (m_timePicture.isNull())
         m_frame.metricsFont = nullptr;
 
+    // What each character looks like in this frame: still, or moving.
+    const bool underwater = m_options.underwaterEffect;
+    const bool blinking = m_options.blinkingTimeSeparator;
+    auto effectAt = [&](int i) {
+        const QChar ch = current.at(i);
+        int effect = frameEffect;
+        if (sameLength && ch == next.at(i))
+            effect = NoEffect;
+        if (blinking && ch == c)
+            effect = BlinkEffect;
+        return effect;
+    };
+    // A character is unchanged when the last frame drew it still, as it is now:
+    // frames can be a second, a minute or a clock jump apart. Without a last
+    // picture, when it stays the same from the second before to the next.
+    const bool drawnKept = !m_timePicture.isNull() && m_timePicture.size() == m_timeSize
+        && m_frame.drawnText.size() == current.size() && m_frame.drawnEffects.size() == current.size();
+    auto unchangedAt = [&](int i, int effect) {
+        if (effect != NoEffect)
+            return false;
+        if (!drawnKept)
+            return sameAt(previous, i, current.at(i)) && sameAt(next, i, current.at(i));
+        return m_frame.drawnEffects.at(i) == NoEffect && m_frame.drawnText.at(i) == current.at(i);
+    };
+
     // The element is painted in place: the previous frame's picture keeps its
     // unchanged start, the rest is cleared. With the ripple it is painted into
     // a scratch image first.
-    const bool underwater = m_options.underwaterEffect;
     int first = 0;
     int x = 0;
-    const bool reusable = !underwater && m_timeLayout == SingleRowTimeLayout && sameLength && !m_timePicture.isNull()
-        && m_timePicture.size() == m_timeSize && m_lastMsec < msec;
+    const bool reusable = !underwater && m_timeLayout == SingleRowTimeLayout && drawnKept;
     if (reusable) {
         int separators = 0;
         int i = 0;
         for (; i < current.size(); ++i) {
-            const QChar ch = current.at(i);
-            if (ch != next.at(i) || (m_options.blinkingTimeSeparator && ch == c))
+            if (!unchangedAt(i, effectAt(i)))
                 break;
-            if (ch == c)
+            if (current.at(i) == c)
                 ++separators;
         }
         first = i;
@@ -281,6 +303,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     }
 
     const int layout = m_timeLayout;
+    const QRect elementRect(0, 0, tw, th);
     QColor color = m_fontColor;
     int y = 0;
     for (int i = first; i < current.size(); ++i) {
@@ -300,23 +323,26 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
                 x = (tw - 2 * cell) / 2;
             }
         }
-        element.setClipRect(QRect(x, y, tw, size + 1));
+        const QRect clip(x, y, tw, size + 1);
+        element.setClipRect(clip);
 
         const QChar ch = current.at(i);
         const bool separator = ch == c;
-        int effect = frameEffect;
-        if (sameLength && ch == next.at(i))
-            effect = NoEffect;
-        if (m_options.blinkingTimeSeparator && separator)
-            effect = BlinkEffect;
+        const int effect = effectAt(i);
         const int cw = separator ? sw : cell;
-        const bool unchanged = sameAt(previous, i, ch) && sameAt(next, i, ch);
+        const bool unchanged = unchangedAt(i, effect);
         const bool turned = separator && layout == StackedTimeLayout;
+        // A turned separator reaches below its row; only the clip bounds it.
+        auto turnedArea = [&]() {
+            return f->charArea(x, y + size - sw, ch, shadow, -90.0).intersected(clip & elementRect).translated(X, Y);
+        };
 
         switch (effect) {
         case NoEffect:
             if (turned) {
                 f->drawChar(&element, x, y + size - sw, ch, m_fontColor, shadow, -90.0);
+                if (!unchanged)
+                    rects.append(turnedArea());
             } else {
                 f->drawText(&element, x, y, cw, size, CenterFlags, charText(ch), m_fontColor, shadow);
                 if (!unchanged)
@@ -327,10 +353,9 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
             const bool visible = msec <= 500;
             color.setAlpha(visible ? 255 : 0);
             if (turned) {
-                const QRect covered = visible ? f->drawChar(&element, x, y + size - sw, ch, color, shadow, -90.0)
-                                              : QRect(x, y + size - sw, f->charWidth(ch), f->textHeight(charText(ch)));
-                if (!covered.isNull())
-                    rects.append(covered.translated(X, Y).adjusted(0, 0, 1, 1));
+                if (visible)
+                    f->drawChar(&element, x, y + size - sw, ch, color, shadow, -90.0);
+                rects.append(turnedArea());
             } else {
                 if (visible)
                     f->drawText(&element, x, y, cw, size, CenterFlags, charText(ch), color, shadow);
@@ -360,6 +385,9 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
                     const QRect cellRect(X + x, Y + y, cw + 1, th + 1);
                     rects.append(cellRect.united(cellRect.translated(0, up ? size : -size)));
                 }
+            } else {
+                // An unknown effect hides a changing character: its cell changes.
+                rects.append(QRect(X + x, Y + y, cw + 1, size + 1));
             }
             break;
         }
@@ -367,11 +395,20 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
     }
     element.end();
 
+    // What the picture now shows, for the next frame's comparison.
+    m_frame.drawnText = current;
+    m_frame.drawnEffects.resize(current.size());
+    for (int i = 0; i < current.size(); ++i)
+        m_frame.drawnEffects[i] = qint8(effectAt(i));
+
     QImage elementImage;
     if (underwater) {
         renderRipple(m_frame.elementImage, 2, msec / 1000.0, &m_frame.rippleRows, &m_frame.rippleImage);
-        if (m_timePicture.isNull() || m_timePicture.size() != m_timeSize)
+        // The picture keeps the ripple's transparency, so the background shows.
+        if (m_timePicture.isNull() || m_timePicture.size() != m_timeSize || !m_timePicture.hasAlphaChannel()) {
             m_timePicture = QPixmap(m_timeSize);
+            m_timePicture.fill(Qt::transparent);
+        }
         QPainter copy(&m_timePicture);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
         copy.drawImage(0, 0, m_frame.rippleImage);
@@ -390,7 +427,7 @@ QList<QRect> ZcHourpaneSkin::paintTime(QPainter* painter, int pos, const QString
             m_frame.metricsTextHeight = f->textHeight(m_timeSeparator + QLatin1String("1234567890"));
         }
         const int d = 2 * size - f->baseline() - m_frame.metricsTextHeight;
-        const bool vertical = m_options.orientation == 2;
+        const bool vertical = m_options.isVertical();
         const int bands = !vertical || layout == SingleRowTimeLayout ? 1 : (layout == TwoRowTimeLayout ? 2 : 3);
         renderReflection(elementImage, bands, 1, 1, &m_frame.reflection, &m_frame.reflectionGradient,
                          &m_frame.reflectionGradientSize, &m_frame.reflectionBands, &m_frame.reflectionFade);

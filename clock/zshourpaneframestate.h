@@ -28,6 +28,9 @@ struct ZsHourpaneFrameState
     QString currentText;
     QString nextText;
 
+    // paintTime: the text timePicture shows and each character's effect in it.
+    QString drawnText;
+    QVector<qint8> drawnEffects;
     // paintTime: metrics of the reflection, by font and separator.
     const ZcGlFont* metricsFont = nullptr;
     QString metricsSeparator;
@@ -43,16 +46,9 @@ struct ZsHourpaneFrameState
     int reflectionFade = 0;
     QSize reflectionGradientSize;
 
-    // paintWeekday: what weekdayKey was built from.
-    QLocale weekdayLocale;
-    int weekdayInputs = -1;
-
-    // paintDate: what dateKey was built from.
-    QLocale dateLocale;
-    qint64 dateDay = std::numeric_limits<qint64>::min();
-    int dateFlags = -1;
-    int dateFormat = 0;
-    QString dateSeparator;
+    // paintWeekday, paintDate: the element's two lines, compared with its key.
+    QString line1;
+    QString line2;
 
     // paintTimezones: the UTC minute and texts timezoneKey was built in.
     QLocale timezoneLocale;

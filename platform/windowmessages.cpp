@@ -34,8 +34,9 @@ constexpr int kSequenceBits = 10;
 constexpr quint32 kSequenceMask = (1u << kSequenceBits) - 1;
 constexpr int kMaxClassName = 256;
 constexpr int kMaxClassFile = 1024;
-constexpr int kMaxParked = 16;
-constexpr qint64 kParkedLifetime = 2000;
+constexpr int kMaxParked = 16;           // open connections a mailbox keeps per thread
+constexpr qint64 kParkedLifetime = 2000; // ms a started request may take to arrive whole
+constexpr int kMaxCached = 8;            // connections a thread keeps to other mailboxes
 
 struct RequestFrame {
     quint32 size;
@@ -138,6 +139,56 @@ ConnectResult connectTo(const QByteArray& path, int* fd)
     *fd = s;
     return ConnectResult::Connected;
 }
+
+// The connections a thread keeps open to the mailboxes it sends to: one per
+// mailbox, taken out while a message is under way (a nested send to the same
+// mailbox opens one of its own) and put back once it was answered.
+class ZcConnectionCache
+{
+public:
+    ~ZcConnectionCache()
+    {
+        for (const Entry& entry : qAsConst(m_entries))
+            ::close(entry.fd);
+    }
+
+    // The open connection to handle, taken out of the cache; -1 when none.
+    int take(WindowHandle handle)
+    {
+        for (int i = 0; i < m_entries.size(); ++i) {
+            if (m_entries.at(i).handle == handle) {
+                const int fd = m_entries.at(i).fd;
+                m_entries.remove(i);
+                return fd;
+            }
+        }
+        return -1;
+    }
+
+    void put(WindowHandle handle, int fd)
+    {
+        for (const Entry& entry : qAsConst(m_entries)) {
+            if (entry.handle == handle) {
+                ::close(fd);
+                return;
+            }
+        }
+        if (m_entries.size() >= kMaxCached) {
+            ::close(m_entries.first().fd);
+            m_entries.remove(0);
+        }
+        m_entries.append(Entry{handle, fd});
+    }
+
+private:
+    struct Entry {
+        WindowHandle handle;
+        int fd;
+    };
+    QVector<Entry> m_entries;
+};
+
+thread_local ZcConnectionCache t_connections;
 
 // Removes what a dead process left behind for handle.
 void removeLeftovers(const QString& folder, WindowHandle handle)
@@ -306,7 +357,8 @@ public:
         }
     }
 
-    // Reads what arrived; dispatches a complete request, parks a partial one.
+    // Reads what arrived; dispatches a complete request and keeps the
+    // connection for the sender's next one; parks a partial one.
     // Takes ownership of incoming (parked or not).
     void readIncoming(Incoming* incoming)
     {
@@ -322,6 +374,8 @@ public:
                 drop(incoming);
                 return;
             }
+            if (incoming->received == 0)
+                incoming->age.restart(); // a request begins
             incoming->received += int(n);
             if (incoming->received >= 4 && incoming->frame.size != sizeof(RequestFrame)) {
                 drop(incoming);
@@ -334,20 +388,25 @@ public:
             park(incoming);
             return;
         }
+
+        // Out of reach while it is served: nested event loops and waits skip it.
         unpark(incoming);
+        if (incoming->notifier)
+            incoming->notifier->setEnabled(false);
         const RequestFrame request = incoming->frame;
-        const WindowHandle target = incoming->target;
-        const int fd = incoming->fd;
-        incoming->fd = -1;
-        drop(incoming);
-        if (request.magic != kMagic || request.target != target) {
-            ::close(fd);
+        incoming->received = 0;
+        if (request.magic != kMagic || request.target != incoming->target) {
+            drop(incoming);
             return;
         }
         ReplyFrame reply{sizeof(ReplyFrame), kMagic, 0};
         reply.result = deliver(request.target, request.message, request.wParam, request.lParam, nullptr);
-        sendAll(fd, &reply, sizeof(reply));
-        ::close(fd);
+        if (!sendAll(incoming->fd, &reply, sizeof(reply)) || !hasMailbox(incoming->target)) {
+            drop(incoming);
+            return;
+        }
+        incoming->age.restart();
+        park(incoming);
     }
 
     // Calls the mailbox's handler; *found tells whether it exists.
@@ -371,33 +430,49 @@ public:
         return result;
     }
 
+    // Keeps a connection: an idle one for its sender's next message, or one
+    // whose request is still arriving. At the limit the longest idle one of
+    // the thread goes; requests arriving too slowly are dropped.
     void park(Incoming* incoming)
     {
-        if (incoming->notifier)
-            return;
+        QThread* current = QThread::currentThread();
         QVector<Incoming*> expired;
+        Incoming* evicted = nullptr;
         {
             QMutexLocker locker(&mutex);
+            if (parked.contains(incoming))
+                return;
             int count = 0;
             for (Incoming* other : qAsConst(parked)) {
-                if (other->age.elapsed() > kParkedLifetime)
+                if (other->thread != current)
+                    continue;
+                if (other->received > 0 && other->age.elapsed() > kParkedLifetime)
                     expired.append(other);
-                else if (other->target == incoming->target)
+                else if (other->target == incoming->target) {
                     ++count;
+                    if (other->received == 0 && (!evicted || other->age.elapsed() > evicted->age.elapsed()))
+                        evicted = other;
+                }
             }
-            if (count >= kMaxParked) {
+            if (count < kMaxParked)
+                evicted = nullptr;
+            if (count >= kMaxParked && !evicted) {
                 locker.unlock();
+                for (Incoming* old : qAsConst(expired))
+                    drop(old);
                 drop(incoming);
-                incoming = nullptr;
-            } else {
-                parked.append(incoming);
+                return;
             }
+            parked.append(incoming);
         }
         for (Incoming* old : qAsConst(expired))
-            if (old->thread == QThread::currentThread())
-                drop(old);
-        if (!incoming)
+            drop(old);
+        if (evicted)
+            drop(evicted);
+        if (incoming->notifier) {
+            incoming->notifier->setEnabled(true);
             return;
+        }
         incoming->notifier = new QSocketNotifier(incoming->fd, QSocketNotifier::Read);
         QObject::connect(incoming->notifier, &QSocketNotifier::activated,
                          [this, incoming]() { readIncoming(incoming); });
@@ -459,6 +534,95 @@ public:
     }
 };
 
+namespace {
+
+enum class Exchange {
+    Answered, // *result holds the answer; *fd stays open for the next message
+    Broken,   // the connection closed before any of the answer came
+    Failed    // no connection, a time-out, a malformed answer
+};
+
+// Sends request on *fd (connecting first when it is -1) and waits for the
+// answer until the send time-out, counted from clock, runs out, serving the
+// calling thread's own mailboxes meanwhile.
+Exchange exchange(const QByteArray& path, const RequestFrame& request, const QElapsedTimer& clock, int* fd,
+                  LResult* result)
+{
+    ZcMessageService& service = ZcMessageService::instance();
+    const qint64 timeout = std::max(0, s_sendTimeout.load());
+    ReplyFrame reply;
+    int replyReceived = 0;
+    bool sent = false;
+
+    QVector<pollfd> fds;
+    QVector<WindowHandle> listeners;
+    QVector<ZcMessageService::Incoming*> incomings;
+    for (;;) {
+        const qint64 remaining = timeout - clock.elapsed();
+        if (remaining <= 0)
+            return Exchange::Failed;
+        int waitMs = int(std::min<qint64>(remaining, 1000));
+        if (*fd < 0) {
+            const ConnectResult connected = connectTo(path, fd);
+            if (connected == ConnectResult::Failed)
+                return Exchange::Failed;
+            if (connected == ConnectResult::Busy)
+                waitMs = std::min(waitMs, 5);
+        }
+        if (*fd >= 0 && !sent) {
+            if (!sendAll(*fd, &request, sizeof(request)))
+                return Exchange::Broken;
+            sent = true;
+        }
+
+        fds.clear();
+        listeners.clear();
+        incomings.clear();
+        if (*fd >= 0)
+            fds.append(pollfd{*fd, POLLIN, 0});
+        const int firstServed = fds.size();
+        service.collectServed(&fds, &listeners, &incomings);
+        const int rc = ::poll(fds.data(), nfds_t(fds.size()), waitMs);
+        if (rc < 0 && errno != EINTR)
+            return Exchange::Failed;
+        if (rc <= 0)
+            continue;
+
+        if (*fd >= 0 && fds[0].revents) {
+            char* buffer = reinterpret_cast<char*>(&reply);
+            const ssize_t n = ::recv(*fd, buffer + replyReceived, sizeof(reply) - size_t(replyReceived), 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            if (n <= 0)
+                return replyReceived == 0 ? Exchange::Broken : Exchange::Failed;
+            replyReceived += int(n);
+            if (replyReceived >= 4 && reply.size != sizeof(ReplyFrame))
+                return Exchange::Failed;
+            if (replyReceived == int(sizeof(reply))) {
+                if (reply.magic != kMagic)
+                    return Exchange::Failed;
+                *result = reply.result;
+                return Exchange::Answered;
+            }
+        }
+        // Sent messages for our own mailboxes: served now, as Windows does.
+        for (int i = firstServed; i < fds.size(); ++i) {
+            if (!fds[i].revents)
+                continue;
+            const int index = i - firstServed;
+            if (index < listeners.size()) {
+                service.acceptOn(listeners[index]);
+            } else {
+                ZcMessageService::Incoming* incoming = incomings[index - listeners.size()];
+                if (service.isParked(incoming))
+                    service.readIncoming(incoming);
+            }
+        }
+    }
+}
+
+} // namespace
+
 namespace WindowMessages {
 
 WindowHandle findWindow(const QString& className)
@@ -503,77 +667,27 @@ LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam
 
     QElapsedTimer clock;
     clock.start();
-    const qint64 timeout = std::max(0, s_sendTimeout.load());
     const RequestFrame request{sizeof(RequestFrame), kMagic, handle, message, wParam, lParam};
-    ReplyFrame reply;
-    int replyReceived = 0;
-    int fd = -1;
-    bool sent = false;
-
-    QVector<pollfd> fds;
-    QVector<WindowHandle> listeners;
-    QVector<ZcMessageService::Incoming*> incomings;
-    for (;;) {
-        const qint64 remaining = timeout - clock.elapsed();
-        if (remaining <= 0)
-            break;
-        int waitMs = int(std::min<qint64>(remaining, 1000));
-        if (fd < 0) {
-            const ConnectResult connected = connectTo(path, &fd);
-            if (connected == ConnectResult::Failed)
-                return 0;
-            if (connected == ConnectResult::Busy)
-                waitMs = std::min(waitMs, 5);
-        }
-        if (fd >= 0 && !sent) {
-            if (!sendAll(fd, &request, sizeof(request)))
-                break;
-            sent = true;
-        }
-
-        fds.clear();
-        listeners.clear();
-        incomings.clear();
-        if (fd >= 0)
-            fds.append(pollfd{fd, POLLIN, 0});
-        const int firstServed = fds.size();
-        service.collectServed(&fds, &listeners, &incomings);
-        const int rc = ::poll(fds.data(), nfds_t(fds.size()), waitMs);
-        if (rc < 0 && errno != EINTR)
-            break;
-        if (rc <= 0)
-            continue;
-
-        if (fd >= 0 && fds[0].revents) {
-            char* buffer = reinterpret_cast<char*>(&reply);
-            const ssize_t n = ::recv(fd, buffer + replyReceived, sizeof(reply) - size_t(replyReceived), 0);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+    // The thread's open connection to the mailbox is used again; one that
+    // broke since (its owner closed it) is opened anew, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = t_connections.take(handle);
+        const bool reused = fd >= 0;
+        LResult result = 0;
+        switch (exchange(path, request, clock, &fd, &result)) {
+        case Exchange::Answered:
+            t_connections.put(handle, fd);
+            return result;
+        case Exchange::Broken:
+            closeFd(fd);
+            if (reused)
                 continue;
-            if (n <= 0)
-                break;
-            replyReceived += int(n);
-            if (replyReceived >= 4 && reply.size != sizeof(ReplyFrame))
-                break;
-            if (replyReceived == int(sizeof(reply))) {
-                ::close(fd);
-                return reply.magic == kMagic ? reply.result : 0;
-            }
-        }
-        // Sent messages for our own mailboxes: served now, as Windows does.
-        for (int i = firstServed; i < fds.size(); ++i) {
-            if (!fds[i].revents)
-                continue;
-            const int index = i - firstServed;
-            if (index < listeners.size()) {
-                service.acceptOn(listeners[index]);
-            } else {
-                ZcMessageService::Incoming* incoming = incomings[index - listeners.size()];
-                if (service.isParked(incoming))
-                    service.readIncoming(incoming);
-            }
+            return 0;
+        case Exchange::Failed:
+            closeFd(fd);
+            return 0;
         }
     }
-    closeFd(fd);
     return 0;
 }
 

@@ -13,6 +13,8 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export TZ="${TZ:-Europe/Berlin}"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export PHONON_GST_AUDIOSINK=fake
+# System actions refuse to act while this is set.
+export QUILLET_TEST=1
 if [ -z "${QUILLET_SETTINGS_KEY:-}" ]; then
   here=$(cd "$(dirname "$0")/.." && pwd)
   QUILLET_SETTINGS_KEY=$(sed -n 's/^SettingsKey=//p' "$here/resources/quillet.ini" | tr -d '\r')

@@ -3,6 +3,7 @@
 // no font or platform plug-in is needed.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,21 +11,11 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include "taskimages.h"
+
 #include <functional>
 
 namespace {
-
-// A transparent picture of the given size, drawn antialiased by `paint`.
-QImage drawnImage(int width, int height, const std::function<void(QPainter&)>& paint)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    p.end();
-    return image;
-}
 
 // A round 16 x 16 button with a white cross, in the given colours.
 QImage closeButton(const QColor& top, const QColor& bottom, const QColor& rim)
@@ -379,18 +370,36 @@ QImage bell(int size)
 
 }
 
+// Writes each picture under its relative name, creating sub-folders.
+static bool writePictures(const QDir& out, const QList<ZsDrawnPicture>& pictures, QTextStream& err)
+{
+    for (const ZsDrawnPicture& picture : pictures) {
+        const QString path = out.filePath(picture.name);
+        const QImage image = picture.draw().convertToFormat(QImage::Format_ARGB32);
+        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+            err << "cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: quillet_imagegen <output folder>\n";
+    // "--avatars <folder>": the avatar pictures of bin/Avatars instead.
+    const bool avatars = argc == 3 && QByteArray(argv[1]) == "--avatars";
+    if (argc != 2 && !avatars) {
+        err << "usage: quillet_imagegen [--avatars] <output folder>\n";
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
     if (!out.exists() && !QDir().mkpath(out.path())) {
         err << "cannot create " << out.path() << "\n";
         return 1;
     }
+    if (avatars)
+        return writePictures(out, avatarPictures(), err) ? 0 : 1;
 
     const struct {
         const char* name;
@@ -433,5 +442,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return 0;
+    return writePictures(out, taskPictures(), err) ? 0 : 1;
 }

@@ -57,8 +57,9 @@ ZcAlarmManager::ZcAlarmManager(QObject* parent)
         model.createTable();
 
     m_alarmTimer.setTimerType(Qt::PreciseTimer);
+    m_alarmTimer.setSingleShot(true);
     connect(&m_alarmTimer, &QTimer::timeout, this, &ZcAlarmManager::on_alarmTimer_timeout);
-    m_alarmTimer.start(1000);
+    armAlarmTimer();
 
     m_skippedAlarmTimer.setSingleShot(true);
     connect(&m_skippedAlarmTimer, &QTimer::timeout, this, &ZcAlarmManager::on_skippedAlarmTimer_timeout);
@@ -449,8 +450,21 @@ void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime
     }
 }
 
+void ZcAlarmManager::armAlarmTimer()
+{
+    // Every second, on the wall clock's second: the taskbar clock wakes then
+    // too, so both share one wake-up. A tick that came a little late waits
+    // for the next second rather than running twice in a row.
+    int delay = 1000 - int(ZcTimeSource::currentMSecsSinceEpoch() % 1000);
+    if (delay < 100)
+        delay += 1000;
+    m_alarmTimer.start(delay);
+}
+
 void ZcAlarmManager::on_alarmTimer_timeout()
 {
+    // Armed first: nested event loops of the tasks keep the tick going.
+    armAlarmTimer();
     const QDateTime now = ZcTimeSource::now();
     QDateTime previous = m_previousTick;
     m_previousTick = now;

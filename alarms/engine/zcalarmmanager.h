@@ -112,6 +112,8 @@ private:
     bool dueOn(const ZcAlarmInstance* instance, const QDate& date, int mask) const;
     void showDueReminders(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& next);
     void checkSkippedAlarms();
+    // Starts the tick for the next whole second of the wall clock.
+    void armAlarmTimer();
     // Takes the instance under `name` out of the map and its row out of the table.
     void replaceFiled(const QString& name, const ZcAlarmInstance* keep);
 

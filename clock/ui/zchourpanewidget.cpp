@@ -6,6 +6,7 @@
 #include "platforminfo.h"
 #include "registry.h"
 #include "shellhelpers.h"
+#include "systemtimezone.h"
 #include "zchourpaneskin.h"
 #include "zchourpaneskininstance.h"
 #include "zcskinmanager.h"
@@ -17,12 +18,16 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
+#include <cstring>
+
 using namespace WindowMessages;
 
 namespace {
 
-const int kFrameInterval = 200;         // ms between frames
+const int kAddonFrameInterval = 200;    // ms between frames while add-ons are shown
 const int kAnimatedFrameInterval = 40;  // ms between frames while animated
+const int kLivenessInterval = 1000;     // ms the hook may go without hearing from the clock
+const int kLivenessSlack = 50;          // ms a wake may come early for the liveness ping
 const int kRestoreInterval = 1000;      // ms between attempts to start the hook again
 const int kQuickEndWait = 3;            // ms a running hook gets to end before a restart
 const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
@@ -48,6 +53,36 @@ typedef quint32 (*UnsetTaplineFunction)();
 qint32 taskbarThickness(const ZsClockHookHeader* header, bool horizontal)
 {
     return header ? (horizontal ? header->clockHeight : header->clockWidth) : 0;
+}
+
+// What the time element shows changes once a minute, once a second, or twice
+// a second with blinking separators (at millisecond 501 and 0).
+enum ZeStep { MinuteStep, SecondStep, BlinkStep };
+
+qint64 stepIndex(qint64 ms, ZeStep step)
+{
+    switch (step) {
+    case BlinkStep:
+        return (ms / 1000) * 2 + (ms % 1000 > 500 ? 1 : 0);
+    case SecondStep:
+        return ms / 1000;
+    default:
+        return ms / 60000;
+    }
+}
+
+qint64 untilNextStep(qint64 ms, ZeStep step)
+{
+    switch (step) {
+    case BlinkStep: {
+        const qint64 msec = ms % 1000;
+        return msec <= 500 ? 501 - msec : 1000 - msec;
+    }
+    case SecondStep:
+        return 1000 - ms % 1000;
+    default:
+        return 60000 - ms % 60000;
+    }
 }
 
 // A valid thickness becomes the skin instance's height or width.
@@ -95,9 +130,10 @@ ZcHourpaneWidget::ZcHourpaneWidget()
     // The hook's output goes where ours goes; a pipe nobody reads would block it.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
 
+    // Started by the hook's attach; each wake schedules the next.
     m_clockTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_clockTimer, &QTimer::timeout, this, &ZcHourpaneWidget::onClockUpdate);
-    m_clockTimer.start(kAnimatedFrameInterval);
+    m_clockTimer.setSingleShot(true);
+    connect(&m_clockTimer, &QTimer::timeout, this, &ZcHourpaneWidget::onClockTimer);
     m_restoreTimer.setTimerType(Qt::PreciseTimer);
     m_restoreTimer.setInterval(kRestoreInterval);
     connect(&m_restoreTimer, &QTimer::timeout, this, &ZcHourpaneWidget::onRestoreTimerTimeout);
@@ -164,7 +200,10 @@ bool ZcHourpaneWidget::setHover(bool on)
     if (m_hover == on)
         return false;
     m_hover = on;
-    update();
+    // The light shows at once, not at the next step of the time.
+    m_frameWanted = true;
+    if (m_header)
+        wakeIn(0);
     return true;
 }
 
@@ -294,6 +333,8 @@ void ZcHourpaneWidget::forgetHeader()
     m_header = nullptr;
     m_blockWindow = 0;
     m_clockWindow = 0;
+    m_publishedValid = false;
+    m_lastAnswer.invalidate();
 }
 
 // ---- Size ------------------------------------------------------------------
@@ -309,6 +350,7 @@ void ZcHourpaneWidget::resizeFrame()
     if (m_frame.size() == m_size && m_frame.format() == QImage::Format_ARGB32_Premultiplied)
         return;
     m_frame = m_size.isValid() && !m_size.isEmpty() ? QImage(m_size, QImage::Format_ARGB32_Premultiplied) : QImage();
+    m_publishedValid = false;
 }
 
 void ZcHourpaneWidget::updateSkinWidth()
@@ -414,7 +456,8 @@ LResult ZcHourpaneWidget::attach(WParam wParam)
     m_restoreTimer.stop();
 
     const bool horizontal = wParam == 0;
-    m_skinInstance->setOrientation(horizontal ? 1 : 2);
+    m_skinInstance->setOrientation(horizontal ? ZsHourpaneOptions::HorizontalOrientation
+                                               : ZsHourpaneOptions::VerticalOrientation);
     if (m_shared.lock()) {
         takeThickness(m_skinInstance, horizontal, taskbarThickness(header, horizontal));
         m_shared.unlock();
@@ -422,12 +465,16 @@ LResult ZcHourpaneWidget::attach(WParam wParam)
     recomputeSize();
     publishClockSize();
     resizeFrame();
+    // The first frame is drawn at once (or by the size question that follows).
+    m_frameWanted = true;
+    wakeIn(0);
     return 0;
 }
 
 LResult ZcHourpaneWidget::answerSizeQuestion(bool horizontal, WParam wParam)
 {
-    m_skinInstance->setOrientation(horizontal ? 1 : 2);
+    m_skinInstance->setOrientation(horizontal ? ZsHourpaneOptions::HorizontalOrientation
+                                               : ZsHourpaneOptions::VerticalOrientation);
     if (m_shared.lock()) {
         const ZsClockHookHeader* header = ClockHook::header(m_shared.data(), m_shared.size());
         const qint32 thickness = taskbarThickness(header, horizontal);
@@ -454,21 +501,114 @@ void ZcHourpaneWidget::onClockUpdate()
     QCoreApplication::processEvents();
     if (!m_header)
         return;
+    m_frameWanted = false;
+    drawFrame();
+    keepAlive();
+    scheduleNextWake();
+}
 
-    const bool animated = m_skinInstance->animationEffect() != 0 || m_skinInstance->underwaterEffect();
-    const int interval = animated ? kAnimatedFrameInterval : kFrameInterval;
-    if (m_clockTimer.interval() != interval) {
-        // The tick that switches the interval draws nothing.
-        if (m_clockTimer.isActive())
-            m_clockTimer.start(interval);
-        else
-            m_clockTimer.setInterval(interval);
+void ZcHourpaneWidget::onClockTimer()
+{
+    if (!m_header)
+        return;
+    // A new system time zone moves the local time the clock shows; looked
+    // for once a second.
+    if (!m_zoneLooked.isValid() || m_zoneLooked.elapsed() >= kLivenessInterval - kLivenessSlack) {
+        m_zoneLooked.start();
+        if (followSystemTimeZone())
+            m_frameWanted = true;
+    }
+    qint64 wallStep = 0;
+    qint64 uptimeStep = 0;
+    qint64 untilNext = 0;
+    pictureSteps(&wallStep, &uptimeStep, &untilNext);
+    // A clock jump shows as a step of its own.
+    if (m_frameWanted || pacedInterval() > 0 || wallStep != m_shownWallStep || uptimeStep != m_shownUptimeStep) {
+        onClockUpdate();
         return;
     }
+    keepAlive();
+    scheduleNextWake();
+}
 
+int ZcHourpaneWidget::pacedInterval() const
+{
+    if (m_skinInstance->animationEffect() != 0 || m_skinInstance->underwaterEffect())
+        return kAnimatedFrameInterval;
+    // Add-ons ask for a repaint whenever they like.
+    if (m_skin && !m_skin->addons().isEmpty())
+        return kAddonFrameInterval;
+    return 0;
+}
+
+void ZcHourpaneWidget::pictureSteps(qint64* wallStep, qint64* uptimeStep, qint64* untilNext) const
+{
+    const ZcHourpaneSkinInstance* options = m_skinInstance;
+    const ZeStep timeStep =
+        options->blinkingTimeSeparator() ? BlinkStep : (options->showSeconds() ? SecondStep : MinuteStep);
+    const QDateTime now = ZcTimeSource::now();
+    const qint64 wall = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
+    if (options->showUpTime()) {
+        // The time runs with the uptime; the time zones still with the wall clock.
+        const qint64 uptime = qint64(ZcTimeSource::uptimeMsecs());
+        *uptimeStep = stepIndex(uptime, timeStep);
+        *wallStep = stepIndex(wall, MinuteStep);
+        *untilNext = qMin(untilNextStep(uptime, timeStep), untilNextStep(wall, MinuteStep));
+    } else {
+        *uptimeStep = -1;
+        *wallStep = stepIndex(wall, timeStep);
+        *untilNext = untilNextStep(wall, timeStep);
+    }
+}
+
+int ZcHourpaneWidget::nextWakeIn() const
+{
+    qint64 wait = pacedInterval();
+    if (wait == 0) {
+        qint64 wallStep = 0;
+        qint64 uptimeStep = 0;
+        pictureSteps(&wallStep, &uptimeStep, &wait);
+    }
+    const qint64 sinceAnswer = m_lastAnswer.isValid() ? m_lastAnswer.elapsed() : kLivenessInterval;
+    return int(qBound<qint64>(0, qMin(wait, kLivenessInterval - sinceAnswer), 60000));
+}
+
+void ZcHourpaneWidget::scheduleNextWake()
+{
+    if (!m_header) {
+        m_clockTimer.stop();
+        return;
+    }
+    wakeIn(nextWakeIn());
+}
+
+void ZcHourpaneWidget::wakeIn(int milliseconds)
+{
+    if (!m_wakesHeld)
+        m_clockTimer.start(milliseconds);
+}
+
+void ZcHourpaneWidget::keepAlive()
+{
+    if (!m_header)
+        return;
+    if (m_lastAnswer.isValid() && m_lastAnswer.elapsed() < kLivenessInterval - kLivenessSlack)
+        return;
+    if (sendMessage(m_clockWindow, ClockHook::WM_CLOCKHOOK_PING) == ClockHook::kPingAnswer) {
+        m_lastAnswer.start();
+        return;
+    }
+    forgetHeader();
+    m_restoreTimer.start(kRestoreInterval);
+}
+
+void ZcHourpaneWidget::drawFrame()
+{
     publishClockSize();
     if (m_frame.isNull())
         return;
+    qint64 untilNext = 0;
+    pictureSteps(&m_shownWallStep, &m_shownUptimeStep, &untilNext);
 
     // A list of this nesting level, reused from frame to frame.
     QVector<QRect> rects;
@@ -486,14 +626,49 @@ void ZcHourpaneWidget::onClockUpdate()
     paintHoverLight(&painter, rects);
     painter.end();
     mergeDirtyRects(rects);
+    keepChangedPixels(rects);
 
     const qsizetype frameBytes = m_frame.sizeInBytes();
-    if (frameBytes != 0)
+    if (frameBytes != 0 && !rects.isEmpty())
         publishFrame(rects, frameBytes);
 
     rects.clear();
     m_spareRects.append(QVector<QRect>());
     m_spareRects.last().swap(rects);
+}
+
+void ZcHourpaneWidget::keepChangedPixels(QVector<QRect>& rects) const
+{
+    if (!m_publishedValid || m_published.size() != m_frame.size())
+        return;
+    int kept = 0;
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRect area = rects.at(i).intersected(m_frame.rect());
+        int top = -1;
+        int bottom = -1;
+        int left = area.right() + 1;
+        int right = area.left() - 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const quint32* now = reinterpret_cast<const quint32*>(m_frame.constScanLine(y));
+            const quint32* shown = reinterpret_cast<const quint32*>(m_published.constScanLine(y));
+            int l = area.left();
+            while (l <= area.right() && now[l] == shown[l])
+                ++l;
+            if (l > area.right())
+                continue;
+            int r = area.right();
+            while (now[r] == shown[r])
+                --r;
+            if (top < 0)
+                top = y;
+            bottom = y;
+            left = qMin(left, l);
+            right = qMax(right, r);
+        }
+        if (top >= 0)
+            rects[kept++] = QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    rects.resize(kept);
 }
 
 void ZcHourpaneWidget::paintHoverLight(QPainter* painter, QVector<QRect>& rects)
@@ -562,39 +737,37 @@ void ZcHourpaneWidget::mergeDirtyRects(QVector<QRect>& rects)
 
 void ZcHourpaneWidget::publishFrame(const QVector<QRect>& rects, qsizetype frameBytes)
 {
+    // What the hook shows is known again once a whole frame reached it.
+    if (m_published.size() != m_frame.size() || m_published.format() != m_frame.format()) {
+        m_published = QImage(m_frame.size(), m_frame.format());
+        m_publishedValid = false;
+    }
+    bool whole = false;
+
     // Rectangles too large for the pixel area go in bands that fit: whole
     // rows where a row fits, else columns of rows.
     const int maxPixels = ClockHook::kPixelAreaSize / 4;
-    bool replaced = false;
     for (const QRect& dirty : rects) {
         const QRect rect = dirty.intersected(m_frame.rect());
         if (rect.isEmpty())
             continue;
         const int columns = qMin(rect.width(), maxPixels);
-        for (int x = rect.left(); x <= rect.right() && !replaced; x += columns) {
+        for (int x = rect.left(); x <= rect.right(); x += columns) {
             const int width = qMin(columns, rect.right() - x + 1);
             const int rows = qMax(1, maxPixels / width);
             for (int y = rect.top(); y <= rect.bottom(); y += rows) {
-                const ZePublishResult result =
-                    publishRect(QRect(x, y, width, qMin(rows, rect.bottom() - y + 1)), frameBytes);
-                if (result == Detached)
+                const QRect band(x, y, width, qMin(rows, rect.bottom() - y + 1));
+                if (publishRect(band, frameBytes) != Published) {
+                    // A size question replaced the frame, or the hook left.
+                    m_publishedValid = false;
                     return;
-                if (result == FrameReplaced) {
-                    replaced = true;
-                    break;
                 }
             }
         }
-        if (replaced)
-            break;
+        whole = whole || rect == m_frame.rect();
     }
-
-    if (!m_header)
-        return;
-    if (sendMessage(m_clockWindow, ClockHook::WM_CLOCKHOOK_PING) != ClockHook::kPingAnswer) {
-        forgetHeader();
-        m_restoreTimer.start(kRestoreInterval);
-    }
+    if (whole)
+        m_publishedValid = true;
 }
 
 ZcHourpaneWidget::ZePublishResult ZcHourpaneWidget::publishRect(const QRect& rect, qsizetype frameBytes)
@@ -607,11 +780,19 @@ ZcHourpaneWidget::ZePublishResult ZcHourpaneWidget::publishRect(const QRect& rec
             m_shared.unlock();
             return FrameReplaced;
         }
-        ClockHook::publishRect(m_shared.data(), m_shared.size(), m_frame, rect);
+        const bool copied = ClockHook::publishRect(m_shared.data(), m_shared.size(), m_frame, rect);
         m_shared.unlock();
+        // Noted before the repaint, which may draw a nested frame.
+        if (copied && m_published.size() == m_frame.size()) {
+            for (int row = rect.top(); row <= rect.bottom(); ++row)
+                std::memcpy(m_published.scanLine(row) + rect.left() * 4, m_frame.constScanLine(row) + rect.left() * 4,
+                            size_t(rect.width()) * 4);
+        }
     }
     const WindowHandle window = m_clockWindow;
     invalidateRect(window, rect, false);
-    sendMessage(window, WM_PAINT);
+    // An answered repaint tells that the hook is alive, as a ping would.
+    if (sendMessage(window, WM_PAINT) != 0)
+        m_lastAnswer.start();
     return m_header ? Published : Detached;
 }

@@ -33,9 +33,13 @@ class ZcHourpaneSkinInstance;
 // answers the hook's messages (clicks, hover, size questions) that reach its
 // mailbox.
 //
-// Frames run every 200 ms, 40 ms while an animation or the underwater effect
-// is on. A hook that stops answering the ping is started again every second.
-// GUI thread only.
+// The frame timer wakes when the picture can change: at the next whole second
+// (the next minute when neither seconds nor blinking separators are shown; the
+// next half second while the separators blink), every 40 ms while an animation
+// or the underwater effect is on, every 200 ms while add-ons are shown. Only
+// pixels that differ from what the hook shows are published. The hook hears
+// from the clock at least once a second (an answered repaint or a ping); one
+// that stops answering is started again every second. GUI thread only.
 class ZcHourpaneWidget : public QWidget
 {
     Q_OBJECT
@@ -106,7 +110,10 @@ public slots:
     void updateSkinWidth();
 
 private slots:
+    // Draws a frame now, keeps the hook's liveness and schedules the next wake.
     void onClockUpdate();
+    // A wake of the frame timer: a frame when the picture can have changed.
+    void onClockTimer();
     void onRestoreTimerTimeout();
 
 private:
@@ -127,8 +134,25 @@ private:
     // A frame of the clock's size; the current one is kept when it has that size.
     void resizeFrame();
     void paintHoverLight(QPainter* painter, QVector<QRect>& rects);
-    // Publishes rects of the frame (noted frameBytes in size) and pings.
+    void drawFrame();
+    // Shrinks each rectangle to the pixels that differ from what the hook
+    // shows and drops the ones without any; all stay while that is unknown.
+    void keepChangedPixels(QVector<QRect>& rects) const;
+    // Publishes rects of the frame (noted frameBytes in size).
     void publishFrame(const QVector<QRect>& rects, qsizetype frameBytes);
+    // Pings the hook when it has not answered for a second; restarts it when
+    // the ping goes unanswered.
+    void keepAlive();
+    // Frames at a fixed pace: while an effect runs or add-ons are shown.
+    int pacedInterval() const;
+    // The steps of the wall clock and of the uptime the picture stands at (-1
+    // for one it does not show) and the milliseconds to the next step.
+    void pictureSteps(qint64* wallStep, qint64* uptimeStep, qint64* untilNext) const;
+    // Milliseconds to the next wake: the next step, the paced interval or the
+    // liveness ping, whichever comes first.
+    int nextWakeIn() const;
+    void scheduleNextWake();
+    void wakeIn(int milliseconds);
     ZePublishResult publishRect(const QRect& rect, qsizetype frameBytes);
     // Takes the clock window's handle from the block (the lock is held).
     void readClockWindow();
@@ -141,7 +165,20 @@ private:
     ZcHourpaneSkin* m_skin = nullptr;
     ZcHourpaneSkinInstance* m_skinInstance = nullptr;
     QImage m_frame;
+    // What the hook shows, where known (m_publishedValid).
+    QImage m_published;
+    bool m_publishedValid = false;
     QSize m_size;
+    // The steps the last frame was drawn at; a frame is wanted regardless.
+    qint64 m_shownWallStep = -1;
+    qint64 m_shownUptimeStep = -1;
+    bool m_frameWanted = false;
+    // Test seam: the frame timer is never started (frames come on request).
+    bool m_wakesHeld = false;
+    // Since the hook last answered a repaint or a ping.
+    QElapsedTimer m_lastAnswer;
+    // Since the system's time zone was last looked at.
+    QElapsedTimer m_zoneLooked;
     QTimer m_clockTimer;
     QTimer m_restoreTimer;
     QPointer<QMenu> m_contextMenu;

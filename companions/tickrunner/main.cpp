@@ -53,6 +53,18 @@ int usage(const QString& error)
 
 int main(int argc, char** argv)
 {
+    // The strip is painted by the raster engine alone: no GL integration (and
+    // none of the GL drivers it would map) is loaded.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Its repaints are a few small rectangles: sent over the X connection
+    // they need no shared-memory completion round trip (a wake-up each).
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Without a session bus there is none to start for the strip.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

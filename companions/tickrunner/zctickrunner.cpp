@@ -17,6 +17,8 @@ ZcTickrunner::ZcTickrunner(const ZsOptions& options, QObject* parent)
     m_sizeTimer.setSingleShot(true);
     m_sizeTimer.setInterval(0);
     connect(&m_sizeTimer, &QTimer::timeout, this, &ZcTickrunner::askPendingSize);
+    // Runs out only after a watch interval without word from the program.
+    m_watchTimer.setSingleShot(true);
     m_watchTimer.setInterval(m_options.watchInterval);
     connect(&m_watchTimer, &QTimer::timeout, this, &ZcTickrunner::checkProgram);
     m_scriptTimer.setSingleShot(true);
@@ -106,11 +108,13 @@ bool ZcTickrunner::onClockWindowMessage(const ZsWindowMessage& message, LResult*
 {
     switch (message.message) {
     case WM_PAINT:
-        m_heardFromProgram = true;
+        heardFromProgram();
         paintFromBlock();
+        // Answered, a repaint tells the program that its companion is alive.
+        *result = 1;
         return true;
     case ClockHook::WM_CLOCKHOOK_PING:
-        m_heardFromProgram = true;
+        heardFromProgram();
         *result = ClockHook::kPingAnswer;
         return true;
     default:
@@ -124,7 +128,7 @@ bool ZcTickrunner::onTaskbarMessage(const ZsWindowMessage& message, LResult*)
     case WM_MOVE:
     case WM_SIZE:
         // Asked once the re-layout messages are answered, never from inside them.
-        m_heardFromProgram = true;
+        heardFromProgram();
         m_sizePending = true;
         if (!m_asking)
             m_sizeTimer.start();
@@ -205,16 +209,24 @@ void ZcTickrunner::askPendingSize()
         askSize(false);
 }
 
+void ZcTickrunner::heardFromProgram()
+{
+    // Restarted, not woken: a program that keeps talking costs the watch nothing.
+    if (m_watchTimer.isActive())
+        m_watchTimer.start();
+}
+
 void ZcTickrunner::checkProgram()
 {
-    // The program's own frames and pings show that it is alive.
-    if (m_heardFromProgram) {
-        m_heardFromProgram = false;
+    // The program's own frames and pings show that it is alive; after a
+    // silence it is asked.
+    const WindowHandle program = m_options.clockWidget;
+    if (!isWindow(program) || sendMessage(program, ClockHook::WM_CLOCKHOOK_PING) != ClockHook::kPingAnswer) {
+        finish(0);
         return;
     }
-    const WindowHandle program = m_options.clockWidget;
-    if (!isWindow(program) || sendMessage(program, ClockHook::WM_CLOCKHOOK_PING) != ClockHook::kPingAnswer)
-        finish(0);
+    if (!m_finishing)
+        m_watchTimer.start();
 }
 
 void ZcTickrunner::forwardPress(bool right, const QPoint& globalPos)

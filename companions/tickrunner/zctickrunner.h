@@ -46,6 +46,7 @@ public slots:
 private slots:
     void askPendingSize();
     void checkProgram();
+    void heardFromProgram();
     void runScript();
     void forwardPress(bool right, const QPoint& globalPos);
     void forwardHover(bool over);
@@ -75,7 +76,6 @@ private:
 
     bool m_asking = false;
     bool m_sizePending = false;
-    bool m_heardFromProgram = false;
     bool m_finishing = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -51,6 +52,19 @@ public:
 
 private:
     QColor m_color;
+};
+
+// Translates the clock's texts into lower case with a mark, while installed.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "ZcHourpaneSkin") != 0)
+            return QString();
+        return QString::fromLatin1(sourceText).toLower() + QLatin1Char('*');
+    }
 };
 
 QImage transparentImage(const QSize& size)
@@ -100,6 +114,8 @@ private slots:
     void date_data();
     void date();
     void dateRepaintsOnKeyChange();
+    void translatedTextsRepaint_data();
+    void translatedTextsRepaint();
     void timezones();
     void timezoneLabelCutOnNarrowClock();
     void splitterOnlyBetweenZones();
@@ -112,7 +128,7 @@ private:
 
 void TestElementPainters::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     ZcTimeZone::initializeTimeZones();
 }
 
@@ -275,6 +291,51 @@ void TestElementPainters::dateRepaintsOnKeyChange()
     m_skin->setShowDate(false);
     m_skin->updateSize();
     QVERIFY(paintAt(QDateTime(day, QTime(0, 0)), 0).isEmpty());
+}
+
+void TestElementPainters::translatedTextsRepaint_data()
+{
+    QTest::addColumn<bool>("upTime");
+    QTest::addColumn<bool>("date"); // the date element, else the weekday element
+    QTest::addColumn<QString>("translatedKey");
+
+    QTest::newRow("AM/PM marker") << false << false << "pm*SAT";
+    QTest::newRow("uptime label") << true << false << "up*time*";
+    QTest::newRow("uptime days") << true << true << "3days*";
+}
+
+// A translator installed or removed while the clock runs shows at the next
+// frame: the key is the texts, not what they were made from.
+void TestElementPainters::translatedTextsRepaint()
+{
+    QFETCH(bool, upTime);
+    QFETCH(bool, date);
+    QFETCH(QString, translatedKey);
+
+    m_skin->setUse12HourFormat(true);
+    m_skin->setShowUpTime(upTime);
+    m_skin->updateSize();
+    const QDateTime t(QDate(2024, 3, 9), QTime(13, 5));
+    auto paint = [&]() {
+        return onFrame([&](QPainter* p) {
+            return date ? m_skin->paintDate(p, t, 3, Pos) : m_skin->paintWeekday(p, t, Pos);
+        });
+    };
+    auto key = [&]() { return date ? m_skin->dateKey() : m_skin->weekdayKey(); };
+
+    QCOMPARE(paint().size(), 1);
+    const QString untranslated = key();
+    QVERIFY(paint().isEmpty());
+
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(paint().size(), 1);
+    QCOMPARE(key(), translatedKey);
+    QVERIFY(paint().isEmpty());
+
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(paint().size(), 1);
+    QCOMPARE(key(), untranslated);
 }
 
 // The key holds the upper-cased labels, zone ids and zone times; within one

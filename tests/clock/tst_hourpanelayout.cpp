@@ -39,7 +39,7 @@ private:
 
 void TestHourpaneLayout::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     QLocale::setDefault(QLocale::c());
 
     ZcHourpaneSkin skin;

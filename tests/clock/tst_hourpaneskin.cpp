@@ -29,7 +29,7 @@ public:
 
 ZcGlFont* loadFont(const QString& name)
 {
-    return new ZcGlFont(TestSupport::binDir() + QStringLiteral("/Fonts/") + name);
+    return new ZcGlFont(QStringLiteral("Fonts/") + name);
 }
 
 QStringList labels(const ZcHourpaneSkinInstance& instance)
@@ -76,7 +76,7 @@ private slots:
 
 void TestHourpaneSkin::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     QVERIFY(QFile::exists(QStringLiteral("Fonts/Arial30.xbf")));
     QLocale::setDefault(QLocale::c());
 }

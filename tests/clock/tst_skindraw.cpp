@@ -67,6 +67,9 @@ private slots:
     void timeTexts();
     void laterFramesReportOnlyChanges();
     void framesMatchAFreshSkin();
+    void changedPixelsAreReported_data();
+    void changedPixelsAreReported();
+    void underwaterKeepsTheBackground();
     void withoutBackgroundReportedOnce();
     void solidBackgroundIsCached();
     void backgroundAroundTimeOnly();
@@ -86,7 +89,7 @@ private:
 
 void TestSkinDraw::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     QLocale::setDefault(QLocale::c());
 }
 
@@ -156,7 +159,7 @@ void TestSkinDraw::timeTexts()
 }
 
 // The first frame reports the clock and every element; a second frame of the
-// same second only the changing digit; the next second what changed then.
+// same second nothing; later frames what changed since the last one.
 void TestSkinDraw::laterFramesReportOnlyChanges()
 {
     const int w = m_skin->width();
@@ -169,10 +172,13 @@ void TestSkinDraw::laterFramesReportOnlyChanges()
     const QRect digit = first.at(2);
     QVERIFY(digit.height() == m_skin->timeSize().height());
 
-    QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 56, 300)), QList<QRect>{digit});
+    // Later in the same second the digit is drawn as before: nothing is reported.
+    QVERIFY(drawFrame(m_skin.data(), at(12, 34, 56, 300)).isEmpty());
     QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 57, 50)), QList<QRect>{digit});
-    // The last second of the minute: the last minute digit and both second digits.
-    QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 59, 50)).size(), 3);
+    // Two seconds on, only the last digit changed since the last frame; the
+    // next minute changes the last minute digit and both second digits.
+    QCOMPARE(drawFrame(m_skin.data(), at(12, 34, 59, 50)), QList<QRect>{digit});
+    QCOMPARE(drawFrame(m_skin.data(), at(12, 35, 0, 50)).size(), 3);
     // A new day: the weekday and the date follow.
     const QList<QRect> midnight = drawFrame(m_skin.data(), at(0, 0, 0, 10, QDate(2024, 3, 10)));
     QVERIFY(midnight.contains(first.at(1)));
@@ -200,6 +206,142 @@ void TestSkinDraw::framesMatchAFreshSkin()
         drawFrame(&fresh, t, &expected);
         QVERIFY2(incremental == expected, qPrintable(t.toString(QStringLiteral("hh:mm:ss.zzz"))));
     }
+}
+
+// The taskbar keeps only the reported rectangles of a frame: every pixel that
+// differs from the frame before must lie in one of them.
+void TestSkinDraw::changedPixelsAreReported_data()
+{
+    QTest::addColumn<int>("width");  // 0: a horizontal clock of height 40
+    QTest::addColumn<int>("layout"); // of the time element
+    QTest::addColumn<bool>("seconds");
+    QTest::addColumn<bool>("blinking");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("underwater");
+    QTest::addColumn<bool>("reflection");
+
+    struct Shape
+    {
+        const char* name;
+        int width;
+        int layout;
+    };
+    const Shape shapes[] = {{"horizontal", 0, ZcHourpaneSkin::SingleRowTimeLayout},
+                            {"vertical row", 130, ZcHourpaneSkin::SingleRowTimeLayout},
+                            {"vertical two rows", 90, ZcHourpaneSkin::TwoRowTimeLayout},
+                            {"vertical stacked", 50, ZcHourpaneSkin::StackedTimeLayout}};
+    for (const Shape& shape : shapes) {
+        for (int effect = 0; effect <= 11; ++effect) {
+            for (bool blinking : {false, true})
+                QTest::addRow("%s, effect %d%s", shape.name, effect, blinking ? ", blinking" : "")
+                    << shape.width << shape.layout << true << blinking << effect << false << false;
+        }
+        if (shape.layout != ZcHourpaneSkin::TwoRowTimeLayout) // needs seconds
+            QTest::addRow("%s, minutes only, blinking", shape.name)
+                << shape.width << shape.layout << false << true << 2 << false << false;
+        QTest::addRow("%s, underwater", shape.name)
+            << shape.width << shape.layout << true << true << 0 << true << false;
+        QTest::addRow("%s, reflection", shape.name)
+            << shape.width << shape.layout << true << true << 5 << false << true;
+        QTest::addRow("%s, underwater and reflection", shape.name)
+            << shape.width << shape.layout << true << false << 9 << true << true;
+    }
+}
+
+void TestSkinDraw::changedPixelsAreReported()
+{
+    QFETCH(int, width);
+    QFETCH(int, layout);
+    QFETCH(bool, seconds);
+    QFETCH(bool, blinking);
+    QFETCH(int, effect);
+    QFETCH(bool, underwater);
+    QFETCH(bool, reflection);
+
+    auto configure = [&](ZcHourpaneSkin* skin, bool blink) {
+        skin->setBackgroundType(1);
+        skin->setSolidColor(QColor(30, 60, 90));
+        skin->setShowSeconds(seconds);
+        skin->setBlinkingTimeSeparator(blink);
+        skin->setAnimationEffect(effect);
+        skin->setUnderwaterEffect(underwater);
+        skin->setShowReflection(reflection);
+        if (width > 0) {
+            skin->setOrientation(2);
+            skin->setWidth(width);
+            skin->setHeight(400);
+        } else {
+            skin->setHeight(39); // measures again
+            skin->setHeight(40);
+        }
+    };
+    configure(m_skin.data(), blinking);
+    QCOMPARE(m_skin->timeLayout(), layout);
+
+    // 40 ms frames through the end of a minute; then frames a second apart, a
+    // minute apart and after a clock jump, each checked against a fresh skin;
+    // last, blinking switched off while the separators are hidden.
+    QList<QDateTime> times;
+    for (int ms = 58000; ms < 60400; ms += 40)
+        times.append(at(12, 59, 0, 0).addMSecs(ms));
+    const QList<QDateTime> apart{at(13, 0, 1, 5), at(13, 0, 2, 3), at(13, 1, 2, 10), at(17, 42, 10, 20),
+                                 at(17, 42, 11, 600)};
+    times << apart << at(17, 42, 11, 640);
+
+    QImage before;
+    drawFrame(m_skin.data(), times.first().addMSecs(-40), &before);
+    for (const QDateTime& t : qAsConst(times)) {
+        const bool last = t == times.last();
+        if (last)
+            m_skin->setBlinkingTimeSeparator(false);
+        QImage after;
+        const QList<QRect> rects = drawFrame(m_skin.data(), t, &after);
+        QRegion reported;
+        for (const QRect& r : rects)
+            reported += r;
+        const QString when = t.toString(QStringLiteral("hh:mm:ss.zzz"));
+        for (int y = 0; y < after.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+            for (int x = 0; x < after.width(); ++x) {
+                if (a[x] != b[x] && !reported.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1: pixel %2, %3 changed outside the reported rectangles").arg(when).arg(x).arg(y)));
+            }
+        }
+        if (apart.contains(t) || last) {
+            ZcHourpaneSkin fresh;
+            configure(&fresh, blinking && !last);
+            QImage expected;
+            drawFrame(&fresh, t, &expected);
+            QVERIFY2(after == expected, qPrintable(when + QStringLiteral(" differs from a fresh skin")));
+        }
+        before = after;
+    }
+}
+
+// The rippled time is drawn over the skin's background, not in a box of its own.
+void TestSkinDraw::underwaterKeepsTheBackground()
+{
+    m_skin->setBackgroundType(1);
+    m_skin->setSolidColor(QColor(30, 60, 90));
+    m_skin->setShowDate(false);
+    m_skin->setShowDayOfWeek(false);
+    m_skin->setHeight(39);
+    m_skin->setHeight(40);
+    QImage plain;
+    drawFrame(m_skin.data(), at(12, 34, 56, 100), &plain);
+    m_skin->setUnderwaterEffect(true);
+    QImage rippled;
+    drawFrame(m_skin.data(), at(12, 34, 56, 100), &rippled);
+
+    // Along the time element's top row no digit is drawn: the background shows.
+    const QSize ts = m_skin->timeSize();
+    const int x0 = m_skin->width() - 8 - 8 - ts.width();
+    const int y0 = (m_skin->height() - ts.height()) / 2;
+    QCOMPARE(plain.pixel(x0, y0), qRgb(30, 60, 90));
+    for (int x = x0; x < x0 + ts.width(); ++x)
+        QCOMPARE(rippled.pixel(x, y0), plain.pixel(x, y0));
 }
 
 void TestSkinDraw::withoutBackgroundReportedOnce()

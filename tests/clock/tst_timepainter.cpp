@@ -98,7 +98,7 @@ private:
 
 void TestTimePainter::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(TestSupport::binDir()));
+    QVERIFY(TestSupport::useFixtureFonts());
     QLocale::setDefault(QLocale::c());
 }
 
@@ -160,7 +160,7 @@ void TestTimePainter::effects_data()
                                          : QList<Glyph>{{now, offset, 255}, {then, offset - size, 255}};
         QTest::newRow(c.name) << c.effect << c.msec << glyphs << (c.up ? 0 : -size) << cellHeight + size + 1;
     }
-    QTest::newRow("unknown effect hides") << 11 << 500 << QList<Glyph>{} << 0 << 0;
+    QTest::newRow("unknown effect hides") << 11 << 500 << QList<Glyph>{} << 0 << cellHeight;
 }
 
 // The changing last digit moves, fades or blinks by the effect; the rest of
@@ -210,23 +210,28 @@ void TestTimePainter::effects()
 
 // Within a second only the characters from the first changing one are
 // painted again; the start is copied from the previous frame.
+// The start that the last frame drew as it is now is copied; anything else is
+// drawn and reported, however far apart the frames are.
 void TestTimePainter::unchangedStartIsKept()
 {
-    paint(m_skin, Previous, Current, Next, 100);
-    // Same next text, different start: the copied start still shows "12:34:5".
-    const QList<QRect> rects =
-        paint(m_skin, QStringLiteral("99:34:55"), QStringLiteral("99:34:56"), QStringLiteral("99:34:57"), 300);
-    QCOMPARE(rects.size(), 1);
-    const QImage copied = m_skin->timePicture().toImage();
-
     ZcHourpaneSkin other;
     other.setHeight(40);
-    QCOMPARE(copied, freshPicture(&other, Current));
+    const int cell = m_skin->timeCellWidth(Current);
 
-    // A new second (msec below the last one) repaints everything.
-    paint(m_skin, QStringLiteral("99:34:55"), QStringLiteral("99:34:56"), QStringLiteral("99:34:57"), 50);
+    paint(m_skin, Previous, Current, Next, 100);
+    // Later in the same second nothing new is drawn.
+    QVERIFY(paint(m_skin, Previous, Current, Next, 300).isEmpty());
+    QCOMPARE(m_skin->timePicture().toImage(), freshPicture(&other, Current));
+
+    // After a clock jump, at a higher msec: the changed hour digits are drawn
+    // and reported, the rest is kept.
+    const QList<QRect> rects =
+        paint(m_skin, QStringLiteral("99:34:55"), QStringLiteral("99:34:56"), QStringLiteral("99:34:57"), 500);
+    QCOMPARE(rects.size(), 2);
+    QCOMPARE(rects.at(0).x(), Pos);
+    QCOMPARE(rects.at(1).x(), Pos + cell);
     QCOMPARE(m_skin->timePicture().toImage(), freshPicture(&other, QStringLiteral("99:34:56")));
-    QCOMPARE(m_skin->lastMsec(), 50);
+    QCOMPARE(m_skin->lastMsec(), 500);
 }
 
 // 12:59 without seconds: nothing moves during 12:59:00..58; during 12:59:59
@@ -324,10 +329,7 @@ void TestTimePainter::stackedLayout()
     m_skin->setBlinkingTimeSeparator(true);
     rects = paint(m_skin, Current, Current, Current, 200);
     QCOMPARE(rects.size(), 2);
-    const int glyphHeight = font->textHeight(QStringLiteral(":"));
     const int sx = (ts.width() - size) / 2;
-    QCOMPARE(rects.at(0), QRect(X + sx, Pos + size + 1, sw + 1, glyphHeight + 1));
-    QCOMPARE(rects.at(1), QRect(X + sx, Pos + sw + 2 * size + 3, sw + 1, glyphHeight + 1));
 
     // The turned separator is what drawChar paints at -90 degrees.
     QImage expected = transparentImage(ts);
@@ -337,6 +339,16 @@ void TestTimePainter::stackedLayout()
     painter.end();
     const QRect area(0, size + 1, ts.width(), sw);
     QCOMPARE(m_skin->timePicture().toImage().copy(area), expected.copy(area));
+
+    // Each rectangle holds its turned separator, shadow included, and no more
+    // than the separator's row.
+    QVERIFY(opaquePixels(expected, expected.rect()) > 0);
+    for (int y = 0; y < ts.height(); ++y)
+        for (int x = 0; x < ts.width(); ++x)
+            if (qAlpha(expected.pixel(x, y)) != 0)
+                QVERIFY(rects.at(0).contains(X + x, Pos + y));
+    QVERIFY(QRect(X + sx, Pos + sw + 1, ts.width() - sx, size + 1).contains(rects.at(0)));
+    QCOMPARE(rects.at(1), rects.at(0).translated(0, sw + size + 2));
 }
 
 // Two rows ("hh:mm" over "ss"): the second separator is never drawn.
@@ -415,9 +427,11 @@ void TestTimePainter::underwaterAndReflection()
     QCOMPARE(m_skin->timePicture().size(), ts);
     QVERIFY(opaquePixels(frame, QRect(QPoint(X, Y), ts)) > 0);
 
-    // The next frame of the same second reports the same areas.
+    // The next frame of the same second reports the reflection again, and
+    // the element only with the ripple: its digits are drawn as before.
     const QList<QRect> again = paint(m_skin, Previous, Current, Next, 300);
-    QCOMPARE(again.size(), rects.size());
+    QCOMPARE(again.size(), (underwater ? 1 : 0) + reflection.size());
+    QCOMPARE(again.mid(again.size() - reflection.size()), reflection);
 }
 
 // A text of separators only has no cells to share the width; nothing divides by zero.

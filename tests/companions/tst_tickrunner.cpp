@@ -64,13 +64,15 @@ public:
                 block.unlock();
             }
             invalidateRect(window, rect, false);
-            sendMessage(window, WM_PAINT);
+            if (sendMessage(window, WM_PAINT) != 0)
+                ++answeredPaints;
         }
         return sendMessage(window, WM_CLOCKHOOK_PING);
     }
 
     ZcMailbox mailbox;
     ZcSharedMemory block{kBlockName};
+    int answeredPaints = 0; // repaints the companion answered non-zero, a sign of life
     QVector<ZsWindowMessage> received;
     bool refuseAttach = false;
     LResult pingAnswer = kPingAnswer;
@@ -249,6 +251,7 @@ void TstTickrunner::paintsClicksHoverAndSizes()
             frame.setPixel(x, y, x % 7 == 0 ? 0u : qPremultiply(qRgba(x * 2, y * 6, 200, x < 48 ? 255 : 128)));
     QCOMPARE(m_clock->publish(frame, {QRect(0, 0, 96, 10), QRect(0, 10, 96, 20), QRect(0, 30, 96, 10)}),
              kPingAnswer);
+    QCOMPARE(m_clock->answeredPaints, 3);
     const ZsClockHookHeader h = m_clock->header();
     QCOMPARE(QRect(h.left, h.top, h.width, h.height), QRect(0, 30, 96, 10));
     QCOMPARE(h.depth, 32);

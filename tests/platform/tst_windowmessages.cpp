@@ -2,6 +2,8 @@
 #include "windowmessages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSet>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -82,6 +84,19 @@ int rawConnect(WindowHandle handle)
     return fd;
 }
 
+// The inodes of this process's open sockets.
+QSet<QString> openSockets()
+{
+    QSet<QString> sockets;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.contains(QLatin1String("socket:")))
+            sockets.insert(target);
+    }
+    return sockets;
+}
+
 } // namespace
 
 class TestWindowMessages : public QObject
@@ -97,6 +112,8 @@ private slots:
     void dispatchFromEventLoop();
     void noAnswerGivesZero();
     void timeoutGivesZeroAndPeerSurvives();
+    void connectionIsKept();
+    void brokenConnectionIsReopenedOnce();
     void junkFramesAreDropped();
     void findWindowByClass();
     void deadOwner();
@@ -233,6 +250,42 @@ void TestWindowMessages::timeoutGivesZeroAndPeerSurvives()
     setSendTimeout(saved);
     // Its late answer goes nowhere; the next message is answered normally.
     QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 40, 2), LResult(42));
+}
+
+// One connection per mailbox carries every message of a thread.
+void TestWindowMessages::connectionIsKept()
+{
+    Peer other("KeptClass");
+    const WindowHandle handle = other.start();
+    QVERIFY(handle != 0);
+    const QSet<QString> before = openSockets();
+    QCOMPARE(sendMessage(handle, WM_USER + 1, 1, 1), LResult(2));
+    const QSet<QString> kept = openSockets();
+    QCOMPARE(kept.size(), before.size() + 1);
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(sendMessage(handle, WM_USER + 1, quint64(i), 1), LResult(i + 1));
+    QCOMPARE(openSockets(), kept);
+    sendMessage(handle, WM_CLOSE);
+    QVERIFY(other.process().waitForFinished(5000));
+}
+
+// A kept connection that its mailbox closed meanwhile is opened again once,
+// and the message is answered.
+void TestWindowMessages::brokenConnectionIsReopenedOnce()
+{
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 1, 1), LResult(2));
+    // The mailbox keeps a bounded number of idle connections: newer ones push
+    // the oldest, ours, out.
+    QVector<int> idle;
+    for (int i = 0; i < 16; ++i) {
+        idle << rawConnect(m_peerHandle);
+        QVERIFY(idle.last() >= 0);
+    }
+    QTest::qWait(300);
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 40, 2), LResult(42));
+    for (int fd : qAsConst(idle))
+        ::close(fd);
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 1, 2), LResult(3));
 }
 
 void TestWindowMessages::junkFramesAreDropped()

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QDjango.h>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,6 +30,21 @@ QString binDir() { return qEnvironmentVariable("QUILLET_BIN_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("QUILLET_SOURCE_DIR"); }
 
 QString fixture(const QString& relative) { return QDir(sourceDir()).filePath("tests/" + relative); }
+
+bool useFixtureFonts()
+{
+    const QDir source(fixture(QStringLiteral("clock/fixtures/Fonts")));
+    const QStringList fonts = source.entryList({QStringLiteral("*.xbf")}, QDir::Files);
+    QDir home = QDir::home();
+    if (fonts.isEmpty() || !home.mkpath(QStringLiteral("Fonts")))
+        return false;
+    for (const QString& font : fonts) {
+        const QString target = home.filePath(QStringLiteral("Fonts/") + font);
+        if (!QFile::exists(target) && !QFile::copy(source.filePath(font), target))
+            return false;
+    }
+    return QDir::setCurrent(home.path());
+}
 
 void initResources() { initImages(); }
 

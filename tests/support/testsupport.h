@@ -12,6 +12,11 @@ QString binDir();
 QString sourceDir();
 // A path under the source tree's tests/ folder.
 QString fixture(const QString& relative);
+// Copies the clock's bitmap fonts committed under tests/clock/fixtures/Fonts
+// (made once by tools/fontmaker) to HOME/Fonts and makes HOME the working
+// folder, where the clock looks for "Fonts/...". Tests that compare pixels or
+// measure text draw with them, whatever the system's font packages hold.
+bool useFixtureFonts();
 // Registers the compiled-in images (":/Images/...").
 void initResources();
 // The base64 text of a stored picture value whose PNG header claims w x h

@@ -5,6 +5,7 @@
 
 #include "alarmoptions.h"
 #include "registeralarmkinds.h"
+#include "taskbytes.h"
 #include "zaalarm.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
@@ -39,6 +40,7 @@ int usage()
 {
     QTextStream(stderr) << "usage: alarmprobe next --kind K [--opt KEY=VALUE ...] [--snooze MINUTES] --from ISO-DATETIME\n"
                            "       alarmprobe dump --db FILE\n"
+                           "       alarmprobe taskbytes TYPE KEY=VALUE ...\n"
                            "K is a type id (1-10) or one of: once hourly daily weekly monthly yearly periodic event reminder birthday\n";
     return 2;
 }
@@ -229,5 +231,7 @@ int main(int argc, char** argv)
         return next(args);
     if (command == QLatin1String("dump"))
         return dump(args);
+    if (command == QLatin1String("taskbytes"))
+        return taskBytesCommand(args);
     return usage();
 }

@@ -65,7 +65,7 @@ void describe(ZcXmlSerializer& look, const QPixmap& screenshot)
 // date, on one row.
 QPixmap preview(ZcHourpaneSkin& skin)
 {
-    skin.setOrientation(1);
+    skin.setOrientation(ZsHourpaneOptions::HorizontalOrientation);
     skin.setShowSeconds(true);
     skin.setShowDayOfWeek(true);
     skin.setShowDate(true);

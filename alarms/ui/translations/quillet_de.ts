@@ -75,6 +75,257 @@
     </message>
 </context>
 <context>
+    <name>ZcExecuteProgramTask</name>
+    <message>
+        <source>Open application or document</source>
+        <translation>Anwendung oder Dokument öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcExecuteScriptTask</name>
+    <message>
+        <source>Script error</source>
+        <translation>Skriptfehler</translation>
+    </message>
+    <message>
+        <source>Execute batch script</source>
+        <translation>Skript ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcLockWorkstationTask</name>
+    <message>
+        <source>Locks the workstation&apos;s display</source>
+        <translation>Bildschirm des Arbeitsplatzes sperren</translation>
+    </message>
+    <message>
+        <source>Locking a workstation protects it from unauthorized use</source>
+        <translation>Das Sperren schützt den Arbeitsplatz vor unbefugter Benutzung</translation>
+    </message>
+</context>
+<context>
+    <name>ZcLogOffSystemTask</name>
+    <message>
+        <source>Log off user</source>
+        <translation>Benutzer abmelden</translation>
+    </message>
+    <message>
+        <source>Log off user from system</source>
+        <translation>Benutzer vom System abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageBoxTask</name>
+    <message>
+        <source>Show message box</source>
+        <translation>Nachrichtenfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show message box with your description of alert</source>
+        <translation>Nachrichtenfenster mit Ihrer Beschreibung des Alarms anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Snooze! (10 min)</source>
+        <translation>Schlummern! (10 Min.)</translation>
+    </message>
+    <message>
+        <source>Snooze! (5 min)</source>
+        <translation>Schlummern! (5 Min.)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageEditDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Popup color</source>
+        <translation>Farbe des Hinweises</translation>
+    </message>
+    <message>
+        <source>Hide after mouse move</source>
+        <translation>Bei Mausbewegung ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide after mouse click</source>
+        <translation>Nach Mausklick ausblenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Alarm!</source>
+        <translation>Alarm!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget about...</source>
+        <translation>Nicht vergessen...</translation>
+    </message>
+    <message>
+        <source>Popup settings</source>
+        <translation>Einstellungen des Hinweises</translation>
+    </message>
+    <message>
+        <source>Message settings</source>
+        <translation>Einstellungen der Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>ZcPlaySoundTask</name>
+    <message>
+        <source>Play a sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcPopupBoxTask</name>
+    <message>
+        <source>Show popup notification</source>
+        <translation>Hinweis einblenden</translation>
+    </message>
+    <message>
+        <source>Show popup notification message box with your description of alert</source>
+        <translation>Hinweisfenster mit Ihrer Beschreibung des Alarms anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcProgramEditDialog</name>
+    <message>
+        <source>Application (document) settings</source>
+        <translation>Einstellungen der Anwendung (des Dokuments)</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Execute options</source>
+        <translation>Ausführungsoptionen</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Window style</source>
+        <translation>Fensterstil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Maximiert</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimiert</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select File to Open</source>
+        <translation>Zu öffnende Datei wählen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ZcRestartSystemTask</name>
+    <message>
+        <source>Restart system</source>
+        <translation>System neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>ZcScriptEditDialog</name>
+    <message>
+        <source>Script settings</source>
+        <translation>Skripteinstellungen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Save script output</source>
+        <translation>Skriptausgabe speichern</translation>
+    </message>
+    <message>
+        <source>Wait for script finished</source>
+        <translation>Auf das Ende des Skripts warten</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Output to File</source>
+        <translation>Ausgabe in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Log Files (*.out *.log *.txt)</source>
+        <translation>Protokolldateien (*.out *.log *.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ZcShutdownSystemTask</name>
+    <message>
+        <source>Shutdown system</source>
+        <translation>System herunterfahren</translation>
+    </message>
+</context>
+<context>
     <name>ZcSkippedAlarmsDialog</name>
     <message>
         <source>Skipped alarm(s)</source>
@@ -99,6 +350,61 @@
     <message>
         <source>Skip all</source>
         <translation>Alle überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSoundEditDialog</name>
+    <message>
+        <source>Sound settings</source>
+        <translation>Toneinstellungen</translation>
+    </message>
+    <message>
+        <source>Play the system beep</source>
+        <translation>Systemton abspielen</translation>
+    </message>
+    <message>
+        <source>Play predefined sound</source>
+        <translation>Vordefinierten Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Play custom music or sound</source>
+        <translation>Eigene Musik oder eigenen Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Loop sound</source>
+        <translation>Ton wiederholen</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Sound</source>
+        <translation>Ton wählen</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.mp3 *.wma *.wav *.ogg)</source>
+        <translation>Audiodateien (*.mp3 *.wma *.wav *.ogg)</translation>
+    </message>
+    <message>
+        <source>Wrong sound</source>
+        <translation>Falscher Ton</translation>
+    </message>
+    <message>
+        <source>Please select sound to continue.</source>
+        <translation>Bitte wählen Sie einen Ton, um fortzufahren.</translation>
     </message>
 </context>
     <context>

@@ -75,6 +75,257 @@
     </message>
 </context>
 <context>
+    <name>ZcExecuteProgramTask</name>
+    <message>
+        <source>Open application or document</source>
+        <translation>Ouvrir une application ou un document</translation>
+    </message>
+</context>
+<context>
+    <name>ZcExecuteScriptTask</name>
+    <message>
+        <source>Script error</source>
+        <translation>Erreur de script</translation>
+    </message>
+    <message>
+        <source>Execute batch script</source>
+        <translation>Exécuter un script</translation>
+    </message>
+</context>
+<context>
+    <name>ZcLockWorkstationTask</name>
+    <message>
+        <source>Locks the workstation&apos;s display</source>
+        <translation>Verrouiller l&apos;écran du poste</translation>
+    </message>
+    <message>
+        <source>Locking a workstation protects it from unauthorized use</source>
+        <translation>Le verrouillage protège le poste contre toute utilisation non autorisée</translation>
+    </message>
+</context>
+<context>
+    <name>ZcLogOffSystemTask</name>
+    <message>
+        <source>Log off user</source>
+        <translation>Fermer la session</translation>
+    </message>
+    <message>
+        <source>Log off user from system</source>
+        <translation>Fermer la session de l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageBoxTask</name>
+    <message>
+        <source>Show message box</source>
+        <translation>Afficher une boîte de message</translation>
+    </message>
+    <message>
+        <source>Show message box with your description of alert</source>
+        <translation>Afficher une boîte de message avec votre description de l&apos;alerte</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Snooze! (10 min)</source>
+        <translation>Rappel ! (10 min)</translation>
+    </message>
+    <message>
+        <source>Snooze! (5 min)</source>
+        <translation>Rappel ! (5 min)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageEditDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Popup color</source>
+        <translation>Couleur de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Hide after mouse move</source>
+        <translation>Masquer au passage de la souris</translation>
+    </message>
+    <message>
+        <source>Hide after mouse click</source>
+        <translation>Masquer après un clic</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Alarm!</source>
+        <translation>Alarme !</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget about...</source>
+        <translation>N&apos;oubliez pas...</translation>
+    </message>
+    <message>
+        <source>Popup settings</source>
+        <translation>Paramètres de la notification</translation>
+    </message>
+    <message>
+        <source>Message settings</source>
+        <translation>Paramètres du message</translation>
+    </message>
+</context>
+<context>
+    <name>ZcPlaySoundTask</name>
+    <message>
+        <source>Play a sound</source>
+        <translation>Jouer un son</translation>
+    </message>
+</context>
+<context>
+    <name>ZcPopupBoxTask</name>
+    <message>
+        <source>Show popup notification</source>
+        <translation>Afficher une notification</translation>
+    </message>
+    <message>
+        <source>Show popup notification message box with your description of alert</source>
+        <translation>Afficher une notification avec votre description de l&apos;alerte</translation>
+    </message>
+</context>
+<context>
+    <name>ZcProgramEditDialog</name>
+    <message>
+        <source>Application (document) settings</source>
+        <translation>Paramètres de l&apos;application (du document)</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Execute options</source>
+        <translation>Options d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Window style</source>
+        <translation>Style de fenêtre</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Agrandie</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Réduite</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select File to Open</source>
+        <translation>Choisir le fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ZcRestartSystemTask</name>
+    <message>
+        <source>Restart system</source>
+        <translation>Redémarrer le système</translation>
+    </message>
+</context>
+<context>
+    <name>ZcScriptEditDialog</name>
+    <message>
+        <source>Script settings</source>
+        <translation>Paramètres du script</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Save script output</source>
+        <translation>Enregistrer la sortie du script</translation>
+    </message>
+    <message>
+        <source>Wait for script finished</source>
+        <translation>Attendre la fin du script</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save Output to File</source>
+        <translation>Enregistrer la sortie dans un fichier</translation>
+    </message>
+    <message>
+        <source>Log Files (*.out *.log *.txt)</source>
+        <translation>Fichiers journaux (*.out *.log *.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ZcShutdownSystemTask</name>
+    <message>
+        <source>Shutdown system</source>
+        <translation>Arrêter le système</translation>
+    </message>
+</context>
+<context>
     <name>ZcSkippedAlarmsDialog</name>
     <message>
         <source>Skipped alarm(s)</source>
@@ -99,6 +350,61 @@
     <message>
         <source>Skip all</source>
         <translation>Tout ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSoundEditDialog</name>
+    <message>
+        <source>Sound settings</source>
+        <translation>Paramètres du son</translation>
+    </message>
+    <message>
+        <source>Play the system beep</source>
+        <translation>Émettre le bip système</translation>
+    </message>
+    <message>
+        <source>Play predefined sound</source>
+        <translation>Jouer un son prédéfini</translation>
+    </message>
+    <message>
+        <source>Play custom music or sound</source>
+        <translation>Jouer une musique ou un son personnel</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Loop sound</source>
+        <translation>Répéter le son</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select Sound</source>
+        <translation>Choisir un son</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.mp3 *.wma *.wav *.ogg)</source>
+        <translation>Fichiers audio (*.mp3 *.wma *.wav *.ogg)</translation>
+    </message>
+    <message>
+        <source>Wrong sound</source>
+        <translation>Son incorrect</translation>
+    </message>
+    <message>
+        <source>Please select sound to continue.</source>
+        <translation>Veuillez choisir un son pour continuer.</translation>
     </message>
 </context>
     <context>

@@ -75,6 +75,257 @@
     </message>
 </context>
 <context>
+    <name>ZcExecuteProgramTask</name>
+    <message>
+        <source>Open application or document</source>
+        <translation>Открыть приложение или документ</translation>
+    </message>
+</context>
+<context>
+    <name>ZcExecuteScriptTask</name>
+    <message>
+        <source>Script error</source>
+        <translation>Ошибка сценария</translation>
+    </message>
+    <message>
+        <source>Execute batch script</source>
+        <translation>Выполнить пакетный сценарий</translation>
+    </message>
+</context>
+<context>
+    <name>ZcLockWorkstationTask</name>
+    <message>
+        <source>Locks the workstation&apos;s display</source>
+        <translation>Блокировать экран компьютера</translation>
+    </message>
+    <message>
+        <source>Locking a workstation protects it from unauthorized use</source>
+        <translation>Блокировка компьютера защищает его от несанкционированного использования</translation>
+    </message>
+</context>
+<context>
+    <name>ZcLogOffSystemTask</name>
+    <message>
+        <source>Log off user</source>
+        <translation>Выход из системы</translation>
+    </message>
+    <message>
+        <source>Log off user from system</source>
+        <translation>Завершить сеанс пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageBoxTask</name>
+    <message>
+        <source>Show message box</source>
+        <translation>Показать окно сообщения</translation>
+    </message>
+    <message>
+        <source>Show message box with your description of alert</source>
+        <translation>Показать окно сообщения с вашим описанием события</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Snooze! (10 min)</source>
+        <translation>Отложить! (10 мин)</translation>
+    </message>
+    <message>
+        <source>Snooze! (5 min)</source>
+        <translation>Отложить! (5 мин)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>ZcMessageEditDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Аватар</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Сообщение:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Popup color</source>
+        <translation>Цвет окна</translation>
+    </message>
+    <message>
+        <source>Hide after mouse move</source>
+        <translation>Скрывать при движении мыши</translation>
+    </message>
+    <message>
+        <source>Hide after mouse click</source>
+        <translation>Скрывать после щелчка мышью</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Alarm!</source>
+        <translation>Будильник!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget about...</source>
+        <translation>Не забудьте о...</translation>
+    </message>
+    <message>
+        <source>Popup settings</source>
+        <translation>Параметры уведомления</translation>
+    </message>
+    <message>
+        <source>Message settings</source>
+        <translation>Параметры сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>ZcPlaySoundTask</name>
+    <message>
+        <source>Play a sound</source>
+        <translation>Воспроизвести звук</translation>
+    </message>
+</context>
+<context>
+    <name>ZcPopupBoxTask</name>
+    <message>
+        <source>Show popup notification</source>
+        <translation>Показать всплывающее уведомление</translation>
+    </message>
+    <message>
+        <source>Show popup notification message box with your description of alert</source>
+        <translation>Показать всплывающее уведомление с вашим описанием события</translation>
+    </message>
+</context>
+<context>
+    <name>ZcProgramEditDialog</name>
+    <message>
+        <source>Application (document) settings</source>
+        <translation>Параметры приложения (документа)</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Execute options</source>
+        <translation>Параметры запуска</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Window style</source>
+        <translation>Вид окна</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Развёрнутое</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Свёрнутое</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select File to Open</source>
+        <translation>Выберите файл для открытия</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ZcRestartSystemTask</name>
+    <message>
+        <source>Restart system</source>
+        <translation>Перезагрузить систему</translation>
+    </message>
+</context>
+<context>
+    <name>ZcScriptEditDialog</name>
+    <message>
+        <source>Script settings</source>
+        <translation>Параметры сценария</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Save script output</source>
+        <translation>Сохранять вывод сценария</translation>
+    </message>
+    <message>
+        <source>Wait for script finished</source>
+        <translation>Ждать завершения сценария</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save Output to File</source>
+        <translation>Сохранить вывод в файл</translation>
+    </message>
+    <message>
+        <source>Log Files (*.out *.log *.txt)</source>
+        <translation>Файлы журнала (*.out *.log *.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ZcShutdownSystemTask</name>
+    <message>
+        <source>Shutdown system</source>
+        <translation>Выключить компьютер</translation>
+    </message>
+</context>
+<context>
     <name>ZcSkippedAlarmsDialog</name>
     <message>
         <source>Skipped alarm(s)</source>
@@ -99,6 +350,61 @@
     <message>
         <source>Skip all</source>
         <translation>Пропустить все</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSoundEditDialog</name>
+    <message>
+        <source>Sound settings</source>
+        <translation>Параметры звука</translation>
+    </message>
+    <message>
+        <source>Play the system beep</source>
+        <translation>Системный сигнал</translation>
+    </message>
+    <message>
+        <source>Play predefined sound</source>
+        <translation>Воспроизвести готовый звук</translation>
+    </message>
+    <message>
+        <source>Play custom music or sound</source>
+        <translation>Воспроизвести свою музыку или звук</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Loop sound</source>
+        <translation>Повторить звук</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>раз</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select Sound</source>
+        <translation>Выберите звук</translation>
+    </message>
+    <message>
+        <source>Sound Files (*.mp3 *.wma *.wav *.ogg)</source>
+        <translation>Звуковые файлы (*.mp3 *.wma *.wav *.ogg)</translation>
+    </message>
+    <message>
+        <source>Wrong sound</source>
+        <translation>Неверный звук</translation>
+    </message>
+    <message>
+        <source>Please select sound to continue.</source>
+        <translation>Выберите звук, чтобы продолжить.</translation>
     </message>
 </context>
     <context>

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QVector>
+#include <QtTest>
 
 #include <cstring>
 #include <functional>
@@ -35,14 +36,18 @@ public:
     static QTimer& restoreTimer(ZcHourpaneWidget* w) { return w->m_restoreTimer; }
     static QProcess& process(ZcHourpaneWidget* w) { return w->m_process; }
     static QImage& frame(ZcHourpaneWidget* w) { return w->m_frame; }
+    // A frame now, as a setting change or a size question draws it.
     static void frameTick(ZcHourpaneWidget* w) { w->onClockUpdate(); }
-    // Frames are driven by the test alone, at the interval of the options.
+    // A wake of the frame timer.
+    static void wake(ZcHourpaneWidget* w) { w->onClockTimer(); }
+    static int nextWakeIn(ZcHourpaneWidget* w) { return w->nextWakeIn(); }
+    // As if the hook had not answered for longer than a second.
+    static void ageAnswer(ZcHourpaneWidget* w) { w->m_lastAnswer.invalidate(); }
+    // Frames are driven by the test alone: the frame timer never starts.
     static void holdTimer(ZcHourpaneWidget* w)
     {
-        ZcHourpaneSkinInstance* options = w->skinInstance();
-        const bool animated = options->animationEffect() != 0 || options->underwaterEffect();
+        w->m_wakesHeld = true;
         w->m_clockTimer.stop();
-        w->m_clockTimer.setInterval(animated ? 40 : 200);
     }
     static void publish(ZcHourpaneWidget* w, const QVector<QRect>& rects)
     {
@@ -153,6 +158,8 @@ public:
     QVector<ZsEvent> events;
     QImage picture;                    // the clock as the hook assembled it
     WindowMessages::LResult pingAnswer = ClockHook::kPingAnswer;
+    // The companion answers a repaint with 1; 0 is a hook that says nothing.
+    WindowMessages::LResult paintAnswer = 1;
     int relayouts = 0;
     // Called at each WM_PAINT after it was recorded.
     std::function<void(int paintIndex)> onPaint;
@@ -190,6 +197,7 @@ private:
         events.append(e);
         if (onPaint)
             onPaint(count(WindowMessages::WM_PAINT) - 1);
+        *result = paintAnswer;
         return true;
     }
 };
@@ -203,10 +211,10 @@ inline QDateTime& fixedTime()
     return time;
 }
 
-// Fonts are read from the program folder; the light from the resources.
+// Fonts are the committed fixtures; the light comes from the resources.
 inline void prepare()
 {
-    QDir::setCurrent(TestSupport::binDir());
+    QVERIFY(TestSupport::useFixtureFonts());
     TestSupport::initResources();
     registerBrushMetaTypes();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

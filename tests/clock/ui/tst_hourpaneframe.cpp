@@ -1,5 +1,6 @@
 #include "hourpanewidgetprobe.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace WindowMessages;
@@ -18,6 +19,8 @@ private slots:
 
     void goldenFrame();
     void nextFrameInTheSameSecond();
+    void digitsAcrossTheHour_data();
+    void digitsAcrossTheHour();
 
 private:
     ZcHourpaneWidget* m_clock = nullptr;
@@ -82,7 +85,8 @@ void TstHourpaneFrame::nextFrameInTheSameSecond()
     QVERIFY(second != first);
     const QVector<QRect> painted = m_hook->paintedRects();
     QVERIFY(!painted.isEmpty());
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    // The answered repaints stand for the ping.
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 0);
 
     QRegion changed;
     int area = 0;
@@ -97,6 +101,49 @@ void TstHourpaneFrame::nextFrameInTheSameSecond()
                 QVERIFY2(changed.contains(QPoint(x, y)), qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
     QCOMPARE(m_hook->picture, second);
     m_clock->skinInstance()->setBlinkingTimeSeparator(false);
+}
+
+void TstHourpaneFrame::digitsAcrossTheHour_data()
+{
+    QTest::addColumn<bool>("seconds");
+    QTest::addColumn<QList<QTime>>("wakes");
+
+    // Each wake a little later in its second than the one before, as timers run.
+    QTest::newRow("seconds") << true
+                             << QList<QTime>{QTime(9, 59, 59, 5), QTime(10, 0, 0, 6), QTime(10, 0, 1, 7)};
+    QTest::newRow("minutes") << false << QList<QTime>{QTime(10, 0, 0, 6), QTime(10, 1, 0, 9)};
+}
+
+// Frames a second or a minute apart across 09:59:59 -> 10:00:00: the taskbar
+// shows what a fresh clock draws at each wake, every digit right.
+void TstHourpaneFrame::digitsAcrossTheHour()
+{
+    QFETCH(bool, seconds);
+    QFETCH(QList<QTime>, wakes);
+
+    const QDate day(2024, 5, 17);
+    m_clock->skinInstance()->setShowSeconds(seconds);
+    ZcTimeSource::setFixed(QDateTime(day, QTime(9, 59, 58, 4)));
+    m_clock->updateSkinWidth();
+
+    for (const QTime& wake : wakes) {
+        const QDateTime t(day, wake);
+        ZcTimeSource::setFixed(t);
+        HourpaneWidgetProbe::wake(m_clock);
+
+        QScopedPointer<ZcHourpaneSkin> fresh(HourpaneTest::makeSkin());
+        ZcHourpaneSkinInstance options(fresh.data());
+        options.setHeight(40);
+        options.setShowSeconds(seconds);
+        options.updateSize();
+        QImage expected(options.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(0);
+        QPainter painter(&expected);
+        options.draw(QVariant(t), &painter, false, false);
+        painter.end();
+        QVERIFY2(m_hook->picture == expected, qPrintable(wake.toString(QStringLiteral("hh:mm:ss.zzz"))));
+    }
+    m_clock->skinInstance()->setShowSeconds(true);
 }
 
 QTEST_MAIN(TstHourpaneFrame)

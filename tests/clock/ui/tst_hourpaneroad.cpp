@@ -42,12 +42,13 @@ void TstHourpaneRoad::initTestCase()
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("# times from the first size answer\n"
                  "1000 snapshot " + QFile::encodeName(m_dir.filePath(QStringLiteral("clock.png"))) + "\n"
-                 "1200 click right 150 120\n");
+                 "1200 click right 150 120\n"
+                 "3000 snapshot " + QFile::encodeName(m_dir.filePath(QStringLiteral("later.png"))) + "\n");
     script.close();
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + QStringLiteral("/x64/Tickrunner"),
                                      {QStringLiteral("--script"), script.fileName()});
 
-    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    ZcSkinManager::instance()->setRootFolder(QDir(TestSupport::binDir()).filePath(QStringLiteral("Skins")));
     m_clock = ZcHourpaneWidget::instance();
     m_clock->setSkin(QStringLiteral("Default"));
     QVERIFY(m_clock->skin());
@@ -81,6 +82,14 @@ void TstHourpaneRoad::startAttachAndFrames()
     QCOMPARE(snapshot.size(), m_clock->clockSize());
     QCOMPARE(snapshot.convertToFormat(QImage::Format_ARGB32), m_clock->frame().convertToFormat(QImage::Format_ARGB32));
     QVERIFY(m_clock->isAttached());
+
+    // A second later the companion shows the next second.
+    ZcTimeSource::advance(1000);
+    QImage later;
+    const QString laterPath = m_dir.filePath(QStringLiteral("later.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(laterPath) && later.load(laterPath), 10000);
+    QVERIFY(later.convertToFormat(QImage::Format_ARGB32) != snapshot.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(later.convertToFormat(QImage::Format_ARGB32), m_clock->frame().convertToFormat(QImage::Format_ARGB32));
 }
 
 void TstHourpaneRoad::rightClickReachesTheMenu()

@@ -31,8 +31,11 @@ private slots:
     void attach();
     void sizeQuestion_data();
     void sizeQuestion();
-    void frameIntervalFollowsTheOptions();
-    void rectanglesThenOnePing();
+    void firstFrameAtOnce();
+    void nextWake_data();
+    void nextWake();
+    void restingClockSendsOnlyChanges();
+    void rectanglesAreRepainted();
     void nestedSizeQuestion_data();
     void nestedSizeQuestion();
     void wrongPingAnswerRestarts_data();
@@ -75,6 +78,7 @@ void TstHourpaneWidget::init()
 
 void TstHourpaneWidget::cleanup()
 {
+    ZcTimeSource::setFixed(HourpaneTest::fixedTime());
     HourpaneWidgetProbe::destroy(m_clock);
     m_clock = nullptr;
     delete m_hook;
@@ -207,40 +211,126 @@ void TstHourpaneWidget::sizeQuestion()
     // The size stands in the block again and a frame was drawn at once.
     const ZsClockHookHeader h = m_hook->header();
     QCOMPARE(QSize(h.clockWidth, h.clockHeight), after);
-    QVERIFY(m_hook->count(WM_CLOCKHOOK_PING) == 1);
+    QVERIFY(m_hook->count(WM_PAINT) > 0);
+    QCOMPARE(m_hook->picture, m_clock->frame());
 }
 
-void TstHourpaneWidget::frameIntervalFollowsTheOptions()
+// The hook's attach draws the first frame at once, not a frame interval later.
+void TstHourpaneWidget::firstFrameAtOnce()
 {
     QVERIFY(m_hook->create(40));
-    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 40);
-    QVERIFY(HourpaneWidgetProbe::clockTimer(m_clock).isActive());
-    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).timerType(), Qt::PreciseTimer);
     QCOMPARE(m_hook->attach(m_clock), LResult(0));
-    HourpaneWidgetProbe::clockTimer(m_clock).stop();
-    HourpaneWidgetProbe::clockTimer(m_clock).setInterval(40);
-
-    // Not animated: the first tick only switches to 200 ms.
-    HourpaneWidgetProbe::frameTick(m_clock);
-    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 200);
-    QVERIFY(m_hook->events.isEmpty());
-    HourpaneWidgetProbe::frameTick(m_clock);
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
-
-    // An animation switches back to 40 ms, again without drawing.
-    m_clock->skinInstance()->setAnimationEffect(2);
-    HourpaneWidgetProbe::frameTick(m_clock);
-    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 40);
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
-    m_clock->skinInstance()->setAnimationEffect(0);
-    m_clock->skinInstance()->setUnderwaterEffect(true);
-    HourpaneWidgetProbe::frameTick(m_clock);
-    QCOMPARE(HourpaneWidgetProbe::clockTimer(m_clock).interval(), 40);
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 2);
-    m_clock->skinInstance()->setUnderwaterEffect(false);
+    QTimer& timer = HourpaneWidgetProbe::clockTimer(m_clock);
+    QVERIFY(timer.isActive());
+    QVERIFY(timer.isSingleShot());
+    QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer.interval(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_hook->count(WM_PAINT) > 0, 200);
+    QCOMPARE(m_hook->picture, m_clock->frame());
+    // Then it waits for the next second.
+    QVERIFY(timer.isActive());
+    QVERIFY(timer.interval() <= 1000);
 }
 
-void TstHourpaneWidget::rectanglesThenOnePing()
+void TstHourpaneWidget::nextWake_data()
+{
+    QTest::addColumn<bool>("seconds");
+    QTest::addColumn<bool>("blinking");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("underwater");
+    QTest::addColumn<int>("msec"); // of the time of the frame
+    QTest::addColumn<int>("wake"); // ms to the next wake; 0: the liveness ping's, about a second
+
+    QTest::newRow("seconds") << true << false << 0 << false << 300 << 700;
+    QTest::newRow("blinking, shown") << true << true << 0 << false << 300 << 201;
+    QTest::newRow("blinking, hidden") << true << true << 0 << false << 700 << 300;
+    QTest::newRow("blinking, minutes") << false << true << 0 << false << 100 << 401;
+    QTest::newRow("animation") << true << false << 2 << false << 300 << 40;
+    QTest::newRow("underwater") << false << false << 0 << true << 300 << 40;
+    QTest::newRow("minutes: the ping comes first") << false << false << 0 << false << 300 << 0;
+}
+
+// After a frame the timer wakes at the next step of the picture.
+void TstHourpaneWidget::nextWake()
+{
+    QFETCH(bool, seconds);
+    QFETCH(bool, blinking);
+    QFETCH(int, effect);
+    QFETCH(bool, underwater);
+    QFETCH(int, msec);
+    QFETCH(int, wake);
+
+    attachAt(40);
+    ZcHourpaneSkinInstance* options = m_clock->skinInstance();
+    options->setShowSeconds(seconds);
+    options->setBlinkingTimeSeparator(blinking);
+    options->setAnimationEffect(effect);
+    options->setUnderwaterEffect(underwater);
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 8, 42, msec)));
+    m_clock->updateSkinWidth();
+    QVERIFY(m_hook->count(WM_PAINT) > 0);
+
+    const int next = HourpaneWidgetProbe::nextWakeIn(m_clock);
+    if (wake > 0)
+        QCOMPARE(next, wake);
+    else
+        QVERIFY2(next > 900 && next <= 1000, qPrintable(QString::number(next)));
+    options->setAnimationEffect(0);
+    options->setUnderwaterEffect(false);
+    options->setBlinkingTimeSeparator(false);
+    options->setShowSeconds(true);
+}
+
+// At rest a wake draws only when the picture can have changed, publishes only
+// the pixels that changed, and otherwise sends at most the ping of a second.
+void TstHourpaneWidget::restingClockSendsOnlyChanges()
+{
+    attachAt(40);
+    ZcHourpaneSkinInstance* options = m_clock->skinInstance();
+    options->setShowSeconds(false);
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 8, 42)));
+    m_clock->updateSkinWidth();
+    QCOMPARE(m_hook->picture, m_clock->frame());
+
+    // Within the minute: nothing while the hook heard from the clock lately,
+    // then the ping alone.
+    m_hook->events.clear();
+    ZcTimeSource::advance(1000);
+    HourpaneWidgetProbe::wake(m_clock);
+    QVERIFY(m_hook->events.isEmpty());
+    HourpaneWidgetProbe::ageAnswer(m_clock);
+    HourpaneWidgetProbe::wake(m_clock);
+    QCOMPARE(m_hook->events.size(), 1);
+    QCOMPARE(m_hook->events.at(0).message, unsigned(WM_CLOCKHOOK_PING));
+
+    // A frame whose pixels did not change sends nothing.
+    m_hook->events.clear();
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QVERIFY(m_hook->events.isEmpty());
+
+    // The next minute: only the changed digits, and the answered repaint
+    // stands for the ping.
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 9, 0, 2)));
+    HourpaneWidgetProbe::wake(m_clock);
+    const QVector<QRect> painted = m_hook->paintedRects();
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 0);
+    int area = 0;
+    for (const QRect& r : painted)
+        area += r.width() * r.height();
+    QVERIFY2(area * 8 < m_clock->frame().width() * m_clock->frame().height(), "a small part of the clock");
+    QCOMPARE(m_hook->picture, m_clock->frame());
+
+    // A clock jump shows at the next wake.
+    m_hook->events.clear();
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 5, 18), QTime(15, 42, 0, 500)));
+    HourpaneWidgetProbe::wake(m_clock);
+    QVERIFY(m_hook->count(WM_PAINT) > 0);
+    QCOMPARE(m_hook->picture, m_clock->frame());
+    options->setShowSeconds(true);
+}
+
+void TstHourpaneWidget::rectanglesAreRepainted()
 {
     attachAt(40);
     QImage& frame = HourpaneWidgetProbe::frame(m_clock);
@@ -250,23 +340,22 @@ void TstHourpaneWidget::rectanglesThenOnePing()
     const QVector<QRect> rects{QRect(0, 0, 10, 10), QRect(20, 5, 7, 30), QRect(frame.width() - 4, 0, 4, 40)};
     HourpaneWidgetProbe::publish(m_clock, rects);
 
-    QCOMPARE(m_hook->events.size(), 4);
+    // The repaints were answered: no ping is needed.
+    QCOMPARE(m_hook->events.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(m_hook->events.at(i).message, unsigned(WM_PAINT));
         QCOMPARE(m_hook->events.at(i).rect, rects.at(i));
         QVERIFY(m_hook->events.at(i).pixelsMatch);
     }
-    QCOMPARE(m_hook->events.at(3).message, unsigned(WM_CLOCKHOOK_PING));
     const ZsClockHookHeader h = m_hook->header();
     QCOMPARE(h.depth, 32);
     QCOMPARE(h.alpha, 255);
     QCOMPARE(int(h.ready), 1);
 
-    // No rectangle: the ping alone.
+    // No rectangle: nothing is sent.
     m_hook->events.clear();
     HourpaneWidgetProbe::publish(m_clock, {});
-    QCOMPARE(m_hook->events.size(), 1);
-    QCOMPARE(m_hook->events.at(0).message, unsigned(WM_CLOCKHOOK_PING));
+    QVERIFY(m_hook->events.isEmpty());
 }
 
 void TstHourpaneWidget::nestedSizeQuestion_data()
@@ -302,9 +391,9 @@ void TstHourpaneWidget::nestedSizeQuestion()
     QCOMPARE(m_clock->clockSize().height(), newHeight);
     const QVector<QRect> painted = m_hook->paintedRects();
     QCOMPARE(painted.first(), outer.at(0));
-    // The nested frame published its own rectangles and pinged; then the outer pinged.
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 2);
-    QCOMPARE(m_hook->events.last().message, unsigned(WM_CLOCKHOOK_PING));
+    // The nested frame published its own rectangles, answered: no ping.
+    QVERIFY(painted.size() > 1);
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 0);
     QCOMPARE(painted.contains(outer.at(1)), outerGoesOn);
     QCOMPARE(painted.contains(outer.at(2)), outerGoesOn);
     if (outerGoesOn)
@@ -329,6 +418,8 @@ void TstHourpaneWidget::wrongPingAnswerRestarts()
     QFETCH(LResult, answer);
     QFETCH(bool, windowGone);
 
+    // A hook whose repaints tell nothing: the pings keep it.
+    m_hook->paintAnswer = 0;
     attachAt(40);
     HourpaneWidgetProbe::frameTick(m_clock);
     QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
@@ -338,6 +429,7 @@ void TstHourpaneWidget::wrongPingAnswerRestarts()
     m_hook->pingAnswer = answer;
     if (windowGone)
         m_hook->setWindowInBlock(0x7fff0001);
+    HourpaneWidgetProbe::ageAnswer(m_clock);
     HourpaneWidgetProbe::frameTick(m_clock);
     QVERIFY(!m_clock->isAttached());
     QTimer& restore = HourpaneWidgetProbe::restoreTimer(m_clock);
@@ -465,7 +557,7 @@ void TstHourpaneWidget::tallRectangleInBands()
             QVERIFY(e.pixelsMatch);
     // Nothing was written over the clock window's handle.
     QCOMPARE(m_hook->windowInBlock(), window);
-    QCOMPARE(m_hook->events.last().message, unsigned(WM_CLOCKHOOK_PING));
+    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 0);
 }
 
 void TstHourpaneWidget::hoverLight()
@@ -478,13 +570,18 @@ void TstHourpaneWidget::hoverLight()
     const QVector<QRect> lightRects{QRect(2, 0, 3, size.height()), QRect(size.width() - 4, 0, 3, size.height()),
                                     QRect((size.width() - light.width()) / 2, size.height() - light.height(),
                                           light.width(), light.height())};
+    // The repainted rectangles of one frame; each lies in a place of the light.
     auto framePainted = [&] {
         m_hook->events.clear();
         HourpaneWidgetProbe::frameTick(m_clock);
-        QVector<QRect> painted;
-        for (const QRect& r : m_hook->paintedRects())
-            if (lightRects.contains(r))
-                painted << r;
+        const QVector<QRect> painted = m_hook->paintedRects();
+        for (const QRect& r : painted) {
+            bool inLight = false;
+            for (const QRect& place : lightRects)
+                inLight = inLight || place.contains(r);
+            if (!inLight)
+                return QVector<QRect>{QRect()};
+        }
         return painted;
     };
     QCOMPARE(framePainted(), QVector<QRect>{});
@@ -492,14 +589,14 @@ void TstHourpaneWidget::hoverLight()
     QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HOVER, 1), LResult(0));
     QVERIFY(m_clock->hover());
     const QImage unlit = m_clock->frame();
-    QCOMPARE(framePainted(), lightRects);
+    QVERIFY(!framePainted().isEmpty());
     QVERIFY(m_clock->frame() != unlit);
-    QCOMPARE(framePainted(), lightRects); // while it stays on
     QCOMPARE(m_hook->picture, m_clock->frame());
+    QCOMPARE(framePainted(), QVector<QRect>{}); // while it stays on, nothing changes
 
     QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_HOVER, 0), LResult(0));
     QVERIFY(!m_clock->hover());
-    QCOMPARE(framePainted(), lightRects); // once, without the light
+    QVERIFY(!framePainted().isEmpty()); // once, without the light
     QCOMPARE(m_clock->frame(), unlit);
     QCOMPARE(m_hook->picture, unlit);
     QCOMPARE(framePainted(), QVector<QRect>{});
@@ -555,9 +652,10 @@ void TstHourpaneWidget::contextMenuChangeDrawsAFrame()
     attachAt(40);
     QMenu menu;
     m_clock->setContextMenu(&menu);
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    QVERIFY(m_hook->count(WM_PAINT) > 0);
+    const int events = m_hook->events.size();
     m_clock->setContextMenu(&menu);
-    QCOMPARE(m_hook->count(WM_CLOCKHOOK_PING), 1);
+    QCOMPARE(m_hook->events.size(), events);
     QCOMPARE(m_clock->contextMenu(), &menu);
     m_clock->setContextMenu(nullptr);
 }

@@ -1,0 +1,37 @@
+#ifndef ZASOUNDPLAYER_H
+#define ZASOUNDPLAYER_H
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// Plays one sound file at a time and tells when it has played to its end.
+// The ui tier installs the factory of the real player; without one, the
+// play-sound task cannot play files.
+class ZaSoundPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Factory = std::function<ZaSoundPlayer*()>;
+
+    explicit ZaSoundPlayer(QObject* parent = nullptr);
+    ~ZaSoundPlayer() override;
+
+    // A new player from the installed factory, or null; the caller owns it.
+    static ZaSoundPlayer* create();
+    static void setFactory(const Factory& factory);
+
+    // Volume from 0.0 to 1.0.
+    virtual void setVolume(qreal volume) = 0;
+    // Plays the file from its start, replacing what was playing.
+    virtual void play(const QString& file) = 0;
+    virtual void stop() = 0;
+
+signals:
+    // One play has reached the end of the sound.
+    void finished();
+};
+
+#endif

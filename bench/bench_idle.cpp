@@ -1,0 +1,272 @@
+// The clock at rest, side by side with xclock: QuilletApp (with its companion)
+// and "xclock -d -update 1" on one private Xvfb, each in a fresh HOME, for the
+// given run. For each it prints the CPU share of one core (the kernel's
+// per-task accounting: /proc/<pid>/task/*/schedstat), the voluntary context
+// switches a second (its wake-ups), the PSS (/proc/<pid>/smaps_rollup) and
+// the time from exec to its first frame: the clock's first published
+// rectangle in the shared clock block, xclock's window shown.
+//
+// Aims for QuilletApp plus companion: under 0.1 % of one core with seconds
+// shown, under 3 wake-ups a second, PSS under 35 MiB, first frame under 150 ms.
+// Not a pass/fail check: it prints what it measured.
+//
+// Usage: bench_idle [seconds]   (default 60; needs Xvfb and xclock)
+
+#include "benchprocess.h"
+#include "zcsharedmemory.h"
+#include "zsclockhookheader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct ZsSample
+{
+    qint64 runNs = 0;     // on a CPU, all threads
+    qint64 voluntary = 0; // context switches, all threads
+    bool alive = false;
+};
+
+ZsSample sample(qint64 pid)
+{
+    ZsSample s;
+    s.runNs = BenchProcess::processRunNs(pid);
+    s.voluntary = BenchProcess::voluntarySwitches(pid);
+    s.alive = s.runNs >= 0 && s.voluntary >= 0;
+    return s;
+}
+
+// Proportional set size in KiB; 0 when the process is gone.
+qint64 pssKiB(qint64 pid)
+{
+    for (const QByteArray& line : BenchProcess::readFile(QStringLiteral("/proc/%1/smaps_rollup").arg(pid)).split('\n'))
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// The GL integration and drivers a process mapped (none for a raster-only one).
+QStringList glMapped(qint64 pid)
+{
+    QStringList found;
+    for (const QByteArray& line : BenchProcess::readFile(QStringLiteral("/proc/%1/maps").arg(pid)).split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.indexOf('/') >= 0 && !found.contains(path)
+            && (path.contains(QLatin1String("xcbglintegrations")) || path.contains(QLatin1String("/dri/"))
+                || path.contains(QLatin1String("libLLVM")) || path.contains(QLatin1String("libgallium"))))
+            found << path;
+    }
+    return found;
+}
+
+// When a process started, in clock ticks since boot (/proc/<pid>/stat, field 22).
+qint64 startTicks(qint64 pid)
+{
+    const QByteArray stat = BenchProcess::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19).toLongLong();
+}
+
+// A shown top-level window of the class on the display.
+bool windowShown(Display* display, const char* windowClass)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    bool shown = false;
+    for (unsigned i = 0; i < count && !shown; ++i) {
+        XClassHint hint;
+        if (!XGetClassHint(display, children[i], &hint))
+            continue;
+        XWindowAttributes attributes;
+        shown = qstrcmp(hint.res_class, windowClass) == 0 && XGetWindowAttributes(display, children[i], &attributes)
+            && attributes.map_state == IsViewable;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
+// The clock block holds a published rectangle.
+bool clockPublished(ZcSharedMemory* block)
+{
+    if (!block->data() && !block->attach())
+        return false;
+    if (!block->lock())
+        return false;
+    const ZsClockHookHeader* header = ClockHook::header(block->data(), block->size());
+    const bool ready = header && header->ready != 0;
+    block->unlock();
+    return ready;
+}
+
+void report(const char* name, qint64 pssKiB, const ZsSample& start, const ZsSample& end, double seconds,
+            double firstFrameMs)
+{
+    std::printf("  %-24s CPU %.3f %% of one core, %5.2f wake-ups/s, PSS %5.1f MiB", name,
+                100.0 * double(end.runNs - start.runNs) / 1e9 / seconds,
+                double(end.voluntary - start.voluntary) / seconds, double(pssKiB) / 1024.0);
+    if (firstFrameMs >= 0)
+        std::printf(", first frame %.0f ms after exec", firstFrameMs);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xclock = QStandardPaths::findExecutable(QStringLiteral("xclock"));
+    if (xvfb.isEmpty() || xclock.isEmpty()) {
+        std::fprintf(stderr, "bench_idle: needs Xvfb and xclock\n");
+        return 1;
+    }
+
+    // The clock's runtime folder, shared with QuilletApp to read its block.
+    QTemporaryDir scratch;
+    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    QCoreApplication application(argc, argv);
+
+    // A private display.
+    int number = 90;
+    while (number < 140 && QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    const QString display = QStringLiteral(":%1").arg(number);
+    QProcess server;
+    server.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QElapsedTimer wait;
+    wait.start();
+    while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && wait.elapsed() < 10000)
+        QThread::msleep(20);
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x) {
+        std::fprintf(stderr, "bench_idle: Xvfb did not start on %s\n", qPrintable(display));
+        return 1;
+    }
+
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    base.insert(QStringLiteral("DISPLAY"), display);
+    base.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    base.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    // QuilletApp from its folder, in a fresh HOME.
+    QProcess app;
+    double appFirstFrameMs = -1;
+    QProcessEnvironment env = base;
+    env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home-clock")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("home-clock/.config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QDir().mkpath(scratch.filePath(QStringLiteral("home-clock")));
+    app.setProcessEnvironment(env);
+    app.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    ZcSharedMemory block(ClockHook::kBlockName);
+    QElapsedTimer exec;
+    exec.start();
+    app.start(QStringLiteral(QUILLET_BIN_DIR "/QuilletApp"), QStringList());
+    while (exec.elapsed() < 10000 && app.state() != QProcess::NotRunning) {
+        if (clockPublished(&block)) {
+            appFirstFrameMs = exec.nsecsElapsed() / 1e6;
+            break;
+        }
+        QThread::usleep(500);
+    }
+    block.detach();
+
+    // xclock in a fresh HOME of its own.
+    QProcess other;
+    double otherFirstFrameMs = -1;
+    env = base;
+    env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home-xclock")));
+    QDir().mkpath(scratch.filePath(QStringLiteral("home-xclock")));
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    exec.restart();
+    other.start(xclock, {QStringLiteral("-d"), QStringLiteral("-update"), QStringLiteral("1")});
+    while (exec.elapsed() < 10000 && other.state() != QProcess::NotRunning) {
+        if (windowShown(x, "XClock")) {
+            otherFirstFrameMs = exec.nsecsElapsed() / 1e6;
+            break;
+        }
+        QThread::usleep(500);
+    }
+
+    qint64 companion = 0;
+    wait.restart();
+    while (!companion && wait.elapsed() < 10000) {
+        QThread::msleep(50);
+        companion = BenchProcess::childNamed(app.processId(), "Tickrunner");
+    }
+    if (appFirstFrameMs < 0 || otherFirstFrameMs < 0 || !companion) {
+        std::fprintf(stderr, "bench_idle: %s\n",
+                     appFirstFrameMs < 0 ? "QuilletApp published no frame"
+                     : !companion        ? "QuilletApp started no companion"
+                                         : "xclock showed no window");
+    }
+
+    QThread::sleep(3); // warm-up
+    const qint64 appPid = app.processId();
+    const qint64 xclockPid = other.processId();
+    const ZsSample app0 = sample(appPid);
+    const ZsSample companion0 = sample(companion);
+    const ZsSample xclock0 = sample(xclockPid);
+    QElapsedTimer run;
+    run.start();
+    QThread::sleep(ulong(seconds));
+    const ZsSample app1 = sample(appPid);
+    const ZsSample companion1 = sample(companion);
+    const ZsSample xclock1 = sample(xclockPid);
+    const double elapsed = run.nsecsElapsed() / 1e9;
+
+    std::printf("At rest on one Xvfb for %.1f s:\n", elapsed);
+    report("QuilletApp", pssKiB(appPid), app0, app1, elapsed, -1);
+    report("its companion", pssKiB(companion), companion0, companion1, elapsed, -1);
+    const ZsSample together0{app0.runNs + companion0.runNs, app0.voluntary + companion0.voluntary, true};
+    const ZsSample together1{app1.runNs + companion1.runNs, app1.voluntary + companion1.voluntary, true};
+    report("QuilletApp + companion", pssKiB(appPid) + pssKiB(companion), together0, together1, elapsed,
+           appFirstFrameMs);
+    report("xclock -d -update 1", pssKiB(xclockPid), xclock0, xclock1, elapsed, otherFirstFrameMs);
+    const QStringList gl = glMapped(companion);
+    std::printf("  (the companion mapped %s)\n",
+                gl.isEmpty() ? "no GL integration or driver" : qPrintable(gl.join(QLatin1String(", "))));
+    std::printf("  (QuilletApp started its companion %.0f ms after its own exec)\n",
+                1000.0 * double(startTicks(companion) - startTicks(appPid)) / double(sysconf(_SC_CLK_TCK)));
+    std::printf("Aims for QuilletApp + companion: under 0.1 %% of one core, under 3 wake-ups/s, "
+                "PSS under 35 MiB, first frame under 150 ms.\n");
+    const bool ran = app1.alive && companion1.alive && xclock1.alive;
+
+    other.terminate();
+    app.terminate();
+    other.waitForFinished(5000);
+    app.waitForFinished(10000);
+    // The companion ends by itself once the program stops answering.
+    wait.restart();
+    while (sample(companion).alive && wait.elapsed() < 10000)
+        QThread::msleep(100);
+    XCloseDisplay(x);
+    server.terminate();
+    server.waitForFinished(5000);
+    return ran ? 0 : 1;
+}

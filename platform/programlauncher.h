@@ -1,0 +1,46 @@
+#ifndef PROGRAMLAUNCHER_H
+#define PROGRAMLAUNCHER_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Opening a program or document the way the desktop shell does, with the
+// shell's result numbers: above 32 is success.
+//
+// Linux stand-in: an executable file is started detached with its parameters
+// split into arguments (double quotes group, a backslash escapes a quote);
+// anything else is opened with the desktop's default handler. Nothing goes
+// through a shell. The show command cannot be applied to another program's
+// window here and is only checked.
+namespace ProgramLauncher {
+
+enum ZeShowCommand { ShowNormal = 0, ShowMaximized = 1, ShowMinimized = 2 };
+
+// Shell result numbers.
+enum ZeResult {
+    ErrorFileNotFound = 2,
+    ErrorAccessDenied = 5,
+    ErrorBadFormat = 11,
+    ErrorNoAssociation = 31,
+    Started = 42
+};
+
+// Opens `file`; the result is Started or one of the error numbers.
+int openFile(const QString& file, const QString& parameters, int showCommand);
+
+// The parameters as the argument list a started program receives.
+QStringList splitParameters(const QString& parameters);
+
+// Test seams. A starter gets the program and its arguments, an opener the
+// document; each returns whether it succeeded. Empty functions restore the
+// real ones.
+using ZsStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+using ZsOpener = std::function<bool(const QString& document)>;
+void setStarter(const ZsStarter& starter);
+void setOpener(const ZsOpener& opener);
+
+}
+
+#endif
