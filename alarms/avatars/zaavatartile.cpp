@@ -1,6 +1,5 @@
 #include "zaavatartile.h"
 
-#include "alarmimages.h"
 
 #include <QFont>
 #include <QPainter>
@@ -9,7 +8,6 @@ ZaAvatarTile::ZaAvatarTile(const QString& defaultPicture, QWidget* parent)
     : QFrame(parent)
     , m_defaultPicture(defaultPicture)
 {
-    initAlarmImages();
     setFixedSize(82, 82);
     setFrameShape(QFrame::StyledPanel);
     m_icon = QIcon(QPixmap(m_defaultPicture));
@@ -41,7 +39,6 @@ QIcon ZaAvatarTile::avatarIcon() const
 
 QIcon ZaAvatarTile::framedAvatar(const QIcon& picture)
 {
-    initAlarmImages();
     static const QImage frame(QStringLiteral(":/Images/AvatarFrame_84.png"));
     QImage image(frame.isNull() ? QSize(84, 84) : frame.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

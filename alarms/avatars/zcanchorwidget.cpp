@@ -1,7 +1,6 @@
 #include "zcanchorwidget.h"
 
 #include "zcbuttongroup.h"
-#include "alarmimages.h"
 
 #include <QGridLayout>
 #include <QToolButton>
@@ -16,7 +15,6 @@ ZcAnchorWidget::~ZcAnchorWidget() = default;
 
 void ZcAnchorWidget::setupUi()
 {
-    initAlarmImages();
     setObjectName(QStringLiteral("ZcAnchorWidget"));
     resize(94, 84);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,6 +1,5 @@
 #include "zcavatareditordialog.h"
 
-#include "alarmimages.h"
 #include "formhelpers.h"
 #include "zcavatareditorwidget.h"
 
@@ -23,7 +22,6 @@ ZcAvatarEditorDialog::~ZcAvatarEditorDialog() = default;
 
 void ZcAvatarEditorDialog::setupUi()
 {
-    initAlarmImages();
     setObjectName(QStringLiteral("ZcAvatarEditorDialog"));
     setWindowModality(Qt::WindowModal);
     resize(559, 397);

@@ -1,6 +1,5 @@
 #include "zcavatareditorwidget.h"
 
-#include "alarmimages.h"
 #include "formhelpers.h"
 #include "zcanchorwidget.h"
 #include "zcimagecropframe.h"
@@ -49,7 +48,6 @@ void ZcAvatarEditorWidget::setFileChooser(const FileChooser& chooser)
 
 void ZcAvatarEditorWidget::setupUi()
 {
-    initAlarmImages();
     setObjectName(QStringLiteral("ZcAvatarEditorWidget"));
     resize(644, 466);
     gridLayout = new QGridLayout(this);

@@ -1,6 +1,5 @@
 #include "zcgravatarreciever.h"
 
-#include "alarmimages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -34,7 +33,6 @@ ZcGravatarReciever::ZcGravatarReciever(const QString& email, const QString& host
     , m_host(host)
     , m_port(port)
 {
-    initAlarmImages();
     m_picture = QImage(QStringLiteral(":/Images/Gravatar_80.png"));
 }
 

@@ -1,6 +1,5 @@
 #include "zcalarmsettingsdialog.h"
 
-#include "alarmimages.h"
 #include "formhelpers.h"
 #include "zaalarm.h"
 #include "zatask.h"
@@ -76,7 +75,6 @@ ZcAlarmSettingsDialog::~ZcAlarmSettingsDialog()
 
 void ZcAlarmSettingsDialog::setupUi()
 {
-    initAlarmImages();
     setObjectName(QStringLiteral("ZcAlarmSettingsDialog"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(420, 340);

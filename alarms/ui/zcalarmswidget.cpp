@@ -1,6 +1,5 @@
 #include "zcalarmswidget.h"
 
-#include "alarmimages.h"
 #include "formhelpers.h"
 #include "zaalarm.h"
 #include "zcalarminstance.h"
@@ -97,7 +96,6 @@ QAction* ZcAlarmsWidget::makeAction(const char* name, const char* icon)
 
 void ZcAlarmsWidget::setupUi()
 {
-    initAlarmImages();
     setObjectName(QStringLiteral("ZcAlarmsWidget"));
     pageLayout = new QVBoxLayout(this);
     pageLayout->setObjectName(QStringLiteral("verticalLayout"));

@@ -1,15 +1,12 @@
-// Draws the alarm windows' pictures into the folder given as the only
-// argument. Pure vector drawing: no font or platform plug-in is needed.
+// The alarm windows' pictures: plain vector drawings.
 
-#include <QDir>
-#include <QImage>
+#include "alarmimages.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QTextStream>
-
-#include <functional>
+#include <QTransform>
 
 namespace {
 
@@ -18,14 +15,10 @@ using Painter = std::function<void(QPainter&, qreal)>;
 // A transparent square picture; `paint` draws on a 48-unit canvas scaled to `side`.
 QImage drawn(int side, const Painter& paint)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 48.0, side / 48.0);
-    paint(p, side / 48.0);
-    p.end();
-    return image;
+    return drawnImage(side, side, [&](QPainter& p) {
+        p.scale(side / 48.0, side / 48.0);
+        paint(p, side / 48.0);
+    });
 }
 
 QColor darker(const QColor& c) { return c.darker(160); }
@@ -253,72 +246,57 @@ QImage background()
 
 }
 
-int main(int argc, char** argv)
+QList<ZsDrawnPicture> alarmPictures()
 {
-    QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: quillet_alarmimagegen <output folder>\n";
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.exists() && !QDir().mkpath(out.path())) {
-        err << "cannot create " << out.path() << "\n";
-        return 1;
-    }
-
     const QColor alarmColor(235, 170, 40);
     const QColor eventColor(230, 80, 60);
     const QColor reminderColor(255, 230, 120);
-    auto alarm = [&](QPainter& p, qreal) { bell(p, alarmColor); };
-    auto event = [&](QPainter& p, qreal) { calendarPage(p, eventColor); };
-    auto reminder = [&](QPainter& p, qreal) { note(p, reminderColor); };
+    auto alarm = [=](QPainter& p, qreal) { bell(p, alarmColor); };
+    auto event = [=](QPainter& p, qreal) { calendarPage(p, eventColor); };
+    auto reminder = [=](QPainter& p, qreal) { note(p, reminderColor); };
     auto birthday = [](QPainter& p, qreal) { cake(p); };
     auto with = [](const Painter& base, Badge kind) {
         return [base, kind](QPainter& p, qreal s) { base(p, s); badge(p, kind); };
     };
 
-    struct Picture {
-        QString name;
-        QImage image;
-    };
-    QList<Picture> pictures = {
-        {"AvatarFrame_84.png", avatarFrame()},
-        {"DefaultGravatar_80.jpg", person(80, QColor(30, 100, 170), QColor(230, 240, 250))},
-        {"Gravatar_80.png", person(80, QColor(150, 150, 150), QColor(235, 235, 235))},
-        {"AnonAvatar_80.png", person(80, QColor(120, 90, 160), QColor(240, 230, 250))},
-        {"Background_800.jpg", background()},
-        {"AvatarEditor_16.png", drawn(16, [](QPainter& p, qreal) {
+    QList<ZsDrawnPicture> pictures = {
+        {QStringLiteral("AvatarFrame_84.png"), [=] { return avatarFrame(); }},
+        {QStringLiteral("DefaultGravatar_80.jpg"), [=] { return person(80, QColor(30, 100, 170), QColor(230, 240, 250)); }},
+        {QStringLiteral("Gravatar_80.png"), [=] { return person(80, QColor(150, 150, 150), QColor(235, 235, 235)); }},
+        {QStringLiteral("AnonAvatar_80.png"), [=] { return person(80, QColor(120, 90, 160), QColor(240, 230, 250)); }},
+        {QStringLiteral("Background_800.jpg"), [=] { return background(); }},
+        {QStringLiteral("AvatarEditor_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) {
              p.drawImage(QRectF(2, 2, 44, 44), person(48, QColor(120, 90, 160), Qt::white));
-         })},
-        {"BrowseImageIcon_16.png", drawn(16, [](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("BrowseImageIcon_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) {
              p.setPen(QPen(QColor(150, 110, 30), 2));
              p.setBrush(QColor(250, 210, 100));
              p.drawRoundedRect(QRectF(3, 12, 42, 30), 3, 3);
              p.drawRoundedRect(QRectF(3, 7, 18, 8), 2, 2);
-         })},
-        {"ClearIcon_16.png", drawn(16, [](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("ClearIcon_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) {
              p.setPen(QPen(QColor(190, 40, 30), 7, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(10, 10), QPointF(38, 38));
              p.drawLine(QPointF(38, 10), QPointF(10, 38));
-         })},
-        {"AlarmIcon_48.png", drawn(48, alarm)},
-        {"EventIcon_48.png", drawn(48, event)},
-        {"BirthdayIcon_48.png", drawn(48, birthday)},
-        {"AddAlarmIcon_48.png", drawn(48, with(alarm, Badge::Add))},
-        {"RemoveAlarmIcon_48.png", drawn(48, with(alarm, Badge::Remove))},
-        {"AlarmSettingsIcon_48.png", drawn(48, with(alarm, Badge::Settings))},
-        {"AddEventIcon_48.png", drawn(48, with(event, Badge::Add))},
-        {"RemoveEventIcon_48.png", drawn(48, with(event, Badge::Remove))},
-        {"EventSettingsIcon_48.png", drawn(48, with(event, Badge::Settings))},
-        {"AddReminderIcon_48.png", drawn(48, with(reminder, Badge::Add))},
-        {"RemoveReminderIcon_48.png", drawn(48, with(reminder, Badge::Remove))},
-        {"ReminderSettingsIcon_48.png", drawn(48, with(reminder, Badge::Settings))},
-        {"AddBirthdayIcon_48.png", drawn(48, with(birthday, Badge::Add))},
-        {"RemoveBirthdayIcon_48.png", drawn(48, with(birthday, Badge::Remove))},
-        {"BirthdaySettingsIcon_48.png", drawn(48, with(birthday, Badge::Settings))},
-        {"GeneralIcon_48.png", drawn(48, [](QPainter& p, qreal) {
-             p.scale(2.2, 2.2); p.translate(-27, -27); badge(p, Badge::Settings); })},
-        {"TasksIcon_48.png", drawn(48, [](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("AlarmIcon_48.png"), [=] { return drawn(48, alarm); }},
+        {QStringLiteral("EventIcon_48.png"), [=] { return drawn(48, event); }},
+        {QStringLiteral("BirthdayIcon_48.png"), [=] { return drawn(48, birthday); }},
+        {QStringLiteral("AddAlarmIcon_48.png"), [=] { return drawn(48, with(alarm, Badge::Add)); }},
+        {QStringLiteral("RemoveAlarmIcon_48.png"), [=] { return drawn(48, with(alarm, Badge::Remove)); }},
+        {QStringLiteral("AlarmSettingsIcon_48.png"), [=] { return drawn(48, with(alarm, Badge::Settings)); }},
+        {QStringLiteral("AddEventIcon_48.png"), [=] { return drawn(48, with(event, Badge::Add)); }},
+        {QStringLiteral("RemoveEventIcon_48.png"), [=] { return drawn(48, with(event, Badge::Remove)); }},
+        {QStringLiteral("EventSettingsIcon_48.png"), [=] { return drawn(48, with(event, Badge::Settings)); }},
+        {QStringLiteral("AddReminderIcon_48.png"), [=] { return drawn(48, with(reminder, Badge::Add)); }},
+        {QStringLiteral("RemoveReminderIcon_48.png"), [=] { return drawn(48, with(reminder, Badge::Remove)); }},
+        {QStringLiteral("ReminderSettingsIcon_48.png"), [=] { return drawn(48, with(reminder, Badge::Settings)); }},
+        {QStringLiteral("AddBirthdayIcon_48.png"), [=] { return drawn(48, with(birthday, Badge::Add)); }},
+        {QStringLiteral("RemoveBirthdayIcon_48.png"), [=] { return drawn(48, with(birthday, Badge::Remove)); }},
+        {QStringLiteral("BirthdaySettingsIcon_48.png"), [=] { return drawn(48, with(birthday, Badge::Settings)); }},
+        {QStringLiteral("GeneralIcon_48.png"), [=] { return drawn(48, [](QPainter& p, qreal) {
+             p.scale(2.2, 2.2); p.translate(-27, -27); badge(p, Badge::Settings); }); }},
+        {QStringLiteral("TasksIcon_48.png"), [=] { return drawn(48, [](QPainter& p, qreal) {
              p.setPen(QPen(QColor(90, 90, 90), 1.5));
              p.setBrush(Qt::white);
              p.drawRoundedRect(QRectF(8, 5, 32, 38), 3, 3);
@@ -327,49 +305,39 @@ int main(int argc, char** argv)
                  p.drawRect(QRectF(12, 11 + i * 8, 5, 5));
                  p.drawLine(QPointF(21, 13.5 + i * 8), QPointF(35, 13.5 + i * 8));
              }
-         })},
-        {"AddIcon_16.png", drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Add); })},
-        {"RemoveIcon_16.png", drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Remove); })},
-        {"DownArrowIcon_16.png", arrow(false)},
-        {"UpArrowIcon_16.png", arrow(true)},
-        {"AlarmsDisableIcon_28.png", drawn(28, [&](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("AddIcon_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Add); }); }},
+        {QStringLiteral("RemoveIcon_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Remove); }); }},
+        {QStringLiteral("DownArrowIcon_16.png"), [=] { return arrow(false); }},
+        {QStringLiteral("UpArrowIcon_16.png"), [=] { return arrow(true); }},
+        {QStringLiteral("AlarmsDisableIcon_28.png"), [=] { return drawn(28, [&](QPainter& p, qreal) {
              bell(p, alarmColor);
              p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(8, 40), QPointF(40, 8));
-         })},
-        {"AlarmsSkippedIcon_28.png", drawn(28, [&](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("AlarmsSkippedIcon_28.png"), [=] { return drawn(28, [&](QPainter& p, qreal) {
              bell(p, alarmColor);
              p.save(); p.translate(22, 22); p.scale(0.55, 0.55); clockFace(p, QColor(60, 120, 200)); p.restore();
-         })},
-        {"RemindMeIcon_28.png", drawn(28, [](QPainter& p, qreal) { clockFace(p, QColor(60, 120, 200)); })},
-        {"TwoWeeksIcon_28.png", drawn(28, [](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("RemindMeIcon_28.png"), [=] { return drawn(28, [](QPainter& p, qreal) { clockFace(p, QColor(60, 120, 200)); }); }},
+        {QStringLiteral("TwoWeeksIcon_28.png"), [=] { return drawn(28, [](QPainter& p, qreal) {
              calendarPage(p, QColor(60, 120, 200));
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(230, 80, 60));
              p.drawRect(QRectF(11, 21, 27, 5));
              p.drawRect(QRectF(11, 27, 27, 5));
-         })},
-        {"TwoDaysIcon_28.png", drawn(28, [](QPainter& p, qreal) {
+         }); }},
+        {QStringLiteral("TwoDaysIcon_28.png"), [=] { return drawn(28, [](QPainter& p, qreal) {
              calendarPage(p, QColor(60, 120, 200));
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(230, 80, 60));
              p.drawRect(QRectF(11, 21, 10, 5));
-         })},
+         }); }},
     };
     static const char* const anchorNames[9] = {"LeftUp", "CenterUp", "RightUp", "LeftCenter", "CenterCenter",
                                                 "RightCenter", "LeftDown", "CenterDown", "RightDown"};
     for (int i = 0; i < 9; ++i)
-        pictures.append({QStringLiteral("Anchor%1Icon_16.png").arg(QLatin1String(anchorNames[i])), anchor(i)});
+        pictures.append({QStringLiteral("Anchor%1Icon_16.png").arg(QLatin1String(anchorNames[i])), [i] { return anchor(i); }});
 
-    for (const Picture& picture : pictures) {
-        const QString path = out.filePath(picture.name);
-        const bool jpeg = picture.name.endsWith(QLatin1String(".jpg"));
-        const QImage image = jpeg ? picture.image.convertToFormat(QImage::Format_RGB32)
-                                  : picture.image.convertToFormat(QImage::Format_ARGB32);
-        if (!image.save(path, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1)) {
-            err << "cannot write " << path << "\n";
-            return 1;
-        }
-    }
-    return 0;
+    return pictures;
 }
