@@ -1,6 +1,5 @@
 #include "zaavatartile.h"
 
-
 #include <QFont>
 #include <QPainter>
 

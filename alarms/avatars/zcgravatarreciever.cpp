@@ -1,6 +1,5 @@
 #include "zcgravatarreciever.h"
 
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
