@@ -31,6 +31,8 @@
 #include <QtCrypto>
 #include <QDjango.h>
 
+#include <cstdio>
+
 namespace {
 
 // What the user is told about the database found at start.
@@ -61,9 +63,13 @@ void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(settingsimages);
     Q_INIT_RESOURCE(organizerimages);
 
     ZcSingleApplication app(argc, argv);
+    // Resource folders (Skins, Fonts, Languages ...) are opened by relative
+    // path: work in the program's folder wherever it was started from.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     if (relaunchUnelevated())
         return 0;
@@ -114,8 +120,18 @@ int main(int argc, char** argv)
         app.setActivationWindow(&window, true);
 
         // Start-up measurement: leave as soon as the event loop runs.
-        if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED"))
+        // With "settings" the settings window is shown first and its first
+        // frame announced on the error channel.
+        if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
+            if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings")) {
+                window.on_actionClock_triggered();
+                QTimer::singleShot(0, &app, [] {
+                    std::fputs("settings window shown\n", stderr);
+                    std::fflush(stderr);
+                });
+            }
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
 
         result = app.exec();
     }

@@ -1,38 +1,93 @@
 #include "zcmainwindow.h"
 
 #include "builtinnames.h"
+#include "formhelpers.h"
+#include "zcaboutdialog.h"
+#include "zcactiongroup.h"
 #include "zcaddonmanager.h"
-#include "zcdatafolder.h"
+#include "zcaddonstreemodel.h"
+#include "zcaddonstreeview.h"
+#include "zccalendarwidget.h"
+#include "zcfancytabwidget.h"
+#include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
-#include "zcxmlserializer.h"
+#include "zcmainwindowform.h"
+#include "zcnoteswidget.h"
+#include "zcskinselectionwidget.h"
+#include "zcsmartpopupmenu.h"
+#include "zctodoswidget.h"
+#include "zihourpaneaddon.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QMessageBox>
+#include <QToolBar>
+#include <QTranslator>
+#include <QUrl>
 
-ZcMainWindow::ZcMainWindow(QWidget* parent) : QMainWindow(parent)
+#include <phonon/AudioOutput>
+#include <phonon/VolumeSlider>
+
+namespace {
+
+// A tool bar of 48-pixel icons with their texts below, for a page's top.
+QToolBar* pageToolBar(const QList<QAction*>& actions)
 {
-    setWindowTitle(BuiltinNames::productName());
-    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    QToolBar* bar = new QToolBar();
+    bar->setIconSize(QSize(48, 48));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (QAction* action : actions) {
+        if (action)
+            bar->addAction(action);
+        else
+            bar->addSeparator();
+    }
+    return bar;
+}
 
-    m_clockMenu = new QMenu(this);
-    m_clockMenu->setTitle(BuiltinNames::productName());
-    m_exitAction = m_clockMenu->addAction(tr("Exit"));
-    connect(m_exitAction, &QAction::triggered, this, &ZcMainWindow::exitApplication);
+}
 
-    clock->setSkin(QStringLiteral("Default"));
-    clock->setContextMenu(m_clockMenu);
-
+ZcMainWindow::ZcMainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      ui(new Ui::ZcMainWindow),
+      clockWidget(ZcHourpaneWidget::instance()),
+      skinInstance(clockWidget->skinInstance()),
+      animationEffectsActionGroup(new ZcActionGroup(this)),
+      languageActionGroup(new ZcActionGroup(this)),
+      skinsActionGroup(new ZcActionGroup(this)),
+      ticTacVolumeOutput(new Phonon::AudioOutput(Phonon::MusicCategory)),
+      cuckooOutput(new Phonon::AudioOutput(Phonon::MusicCategory))
+{
+    // The calendar popup, the add-ons list and the pages of the other parts
+    // come first; the form's pages take them in init.
+    // The alarms page is created here, before the add-ons list.
+    calendarWidget = new ZcCalendarWidget();
+    trayAddonsTreeView = new ZcAddonsTreeView();
+    notesWidget = new ZcNotesWidget();
+    todosWidget = new ZcTodosWidget();
+    ui->setupUi(this);
+    clockWidget->setSkin(QStringLiteral("Default"));
+    createTrayMenu();
+    init();
     loadSettings();
 
-    if (!clock->startClock()) {
+    if (!clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
-        const QString problem = clock->startProblemText();
+        const QString problem = clockWidget->startProblemText();
         if (!problem.isEmpty())
             text += QStringLiteral("\n\n") + problem;
         QMessageBox::critical(nullptr, tr("Error"), text);
+        exiting = true;
         // exit() before the event loop runs would be lost: queue the quit.
         QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
     }
@@ -40,48 +95,308 @@ ZcMainWindow::ZcMainWindow(QWidget* parent) : QMainWindow(parent)
 
 ZcMainWindow::~ZcMainWindow()
 {
-    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
-    if (clock->contextMenu() == m_clockMenu)
-        clock->setContextMenu(nullptr);
+    delete ui;
+    delete cuckooOutput;
+    delete ticTacVolumeOutput;
+    if (clockWidget->contextMenu() == trayMenu)
+        clockWidget->setContextMenu(nullptr);
+    if (clockWidget->popup() == calendarWidget)
+        clockWidget->setPopup(nullptr);
+    delete calendarWidget;
 }
 
-void ZcMainWindow::saveSettings()
+QString ZcMainWindow::currentSkin() const
 {
-    if (m_loading)
-        return;
-    ZcXmlSerializer serializer(QStringLiteral("QuilletSettings"));
-    serializer.beginGroup(QStringLiteral("Addons"));
-    serializer.setValue(QStringLiteral("AddonsOrder"), ZcAddonManager::instance()->orderString());
-    if (!serializer.save(ZcDataFolder::settingsFile(), true))
-        qWarning("Cannot save the settings document");
+    return ui->traySkinsWidget->currentSkin();
 }
 
-void ZcMainWindow::loadSettings()
+QString ZcMainWindow::currentSkinFolder() const
 {
-    m_loading = true;
-    ZcXmlSerializer serializer(QStringLiteral("QuilletSettings"));
-    QString order;
-    if (serializer.load(ZcDataFolder::settingsFile(), true)) {
-        serializer.beginGroup(QStringLiteral("Addons"));
-        order = serializer.value(QStringLiteral("AddonsOrder"), QString()).toString();
+    return ui->traySkinsWidget->currentSkinDirectory();
+}
+
+QMenu* ZcMainWindow::clockMenu() const
+{
+    return trayMenu;
+}
+
+void ZcMainWindow::init()
+{
+    for (int i = 0; i <= 3; ++i)
+        dateFormats.insert(i, i);
+    animationEffects.insert(0, 0);
+    for (int i = 1; i <= 9; ++i)
+        animationEffects.insert(i, i + 1);
+    buildAnimationEffectsMenu();
+    connect(animationEffectsActionGroup, &QActionGroup::triggered, this,
+            &ZcMainWindow::onAnimationEffectsActionGroupTriggered);
+
+    static_cast<QBoxLayout*>(ui->timezonesTab->layout())
+        ->insertWidget(0, pageToolBar({ui->actionTimezoneAdd, ui->actionTimezoneRemove, nullptr,
+                                       ui->actionTimezoneSettings, nullptr, ui->actionTimezoneMoveUp,
+                                       ui->actionTimezoneMoveDown}));
+    // The alarms page is inserted at position 0 of alarmsTab's layout.
+    static_cast<QBoxLayout*>(ui->addonsTab->layout())
+        ->insertWidget(0,
+                       pageToolBar({ui->actionAddonActivateCurrent, ui->actionAddonDeactivateCurrent, nullptr,
+                                    ui->actionAddonSettings, nullptr, ui->actionAddonMoveUp, ui->actionAddonMoveDown}),
+                       0, Qt::AlignTop);
+    trayAddonsTreeView->setRootIsDecorated(false);
+    trayAddonsTreeView->setIndentation(0);
+    trayAddonsTreeView->setAllColumnsShowFocus(true);
+    trayAddonsTreeView->setExpandsOnDoubleClick(false);
+    trayAddonsTreeView->setAlternatingRowColors(true);
+    // Its addonAcivated and addonDeactivated reach the add-ons page's slots here.
+    static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
+    connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
+    connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
+
+    // The time zones' model comes with the time-zones page.
+    addonsTreeModel = new ZcAddonsTreeModel();
+    trayAddonsTreeView->setModel(addonsTreeModel);
+    trayAddonsTreeView->setColumnWidth(0, 50);
+    trayAddonsTreeView->setIconSize(QSize(16, 16));
+
+    buildLanguageList();
+    connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
+    fillCalendarAddons();
+    fillFileList(QStringLiteral("TicTacs"), {QStringLiteral("*.mp3")}, ui->ticTacComboBox, &ticTacIndexByName);
+    fillFileList(QStringLiteral("Cuckoos"),
+                 {QStringLiteral("*.mp3"), QStringLiteral("*.wma"), QStringLiteral("*.wav"), QStringLiteral("*.ogg")},
+                 ui->cuckooComboBox, &cuckooIndexByName);
+    fillFileList(QStringLiteral("Backgrounds"), {QStringLiteral("*.jpg"), QStringLiteral("*.png")},
+                 ui->backgroundImageComboBox, &backgroundIndexByName);
+    ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
+    ui->traySkinsWidget->setDirectory(QStringLiteral("Skins"), false);
+    buildSkinsMenu();
+    connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
+
+    ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
+    ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
+
+    ui->screensaverSkinListWidget->setRootDirectory(QStringLiteral("Skins"));
+    ui->screensaverSkinListWidget->setDirectory(QStringLiteral("Skins"), false);
+    ui->screensaverSkinListWidget->setCurrentSkin(QStringLiteral("Default"));
+    ui->screensaverSkinListWidget->setSingleClickActivation(true);
+
+    showClockOptions();
+    setCalendarAddonDefaults();
+
+    clockWidget->setPopup(calendarWidget);
+    connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, notesWidget,
+            [this] { notesWidget->on_actionAddNote_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
+            [this] { notesWidget->on_actionAddDiaryEntry_triggered(); });
+    // addTimezoneRequied goes to the time-zones page's add slot, addAlarmRequied
+    // and addBirthdayRequied to the alarms page.
+
+    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
+    setWindowIcon(mainIcon);
+    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+}
+
+void ZcMainWindow::fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,
+                                QMap<QString, int>* indexByName)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    int index = 0;
+    for (const QFileInfo& file : files) {
+        box->addItem(file.fileName(), file.absoluteFilePath());
+        indexByName->insert(file.fileName(), index++);
     }
-    ZcAddonManager::instance()->restoreOrder(order);
-    m_loading = false;
 }
 
-void ZcMainWindow::exitApplication()
+void ZcMainWindow::fillCalendarAddons()
 {
-    m_exiting = true;
+    const QList<ZiHourpaneAddon*>& addons = ZcAddonManager::instance()->calendarAddons();
+    for (ZiHourpaneAddon* addon : addons) {
+        const QString name = addon->name();
+        for (QComboBox* box : {ui->topAddonComboBox, ui->middleAddonComboBox, ui->bottomAddonComboBox})
+            box->addItem(name, QVariant::fromValue(static_cast<void*>(addon)));
+        calendarAddonIndexByName.insert(name, ui->topAddonComboBox->count() - 1);
+    }
+}
+
+void ZcMainWindow::showClockOptions()
+{
+    ui->trayShowSecondsCheckBox->setChecked(skinInstance->showSeconds());
+    ui->trayUse12CheckBox->setChecked(skinInstance->use12HourFormat());
+    ui->trayShowDateCheckBox->setChecked(skinInstance->showDate());
+    ui->trayShowDayOfWeekCheckBox->setChecked(skinInstance->showDayOfWeek());
+    ui->trayDateFormatComboBox->setCurrentIndex(dateFormats.key(skinInstance->dateFormat(), 0));
+    ui->trayShowLeadingZeroCheckBox->setChecked(skinInstance->showLeadingZero());
+    ui->trayShowUpTimeCheckBox->setChecked(skinInstance->showUpTime());
+    ui->trayBlinkSeparatorCheckBox->setChecked(skinInstance->blinkingTimeSeparator());
+    ui->trayDropShadowCheckBox->setChecked(skinInstance->dropShadow());
+    ui->trayShowReflectionCheckBox->setChecked(skinInstance->showReflection());
+    ui->trayUnderwaterEffectCheckBox->setChecked(skinInstance->underwaterEffect());
+    ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffects.key(skinInstance->animationEffect(), 0));
+    ui->trayShowSplitterCheckBox->setChecked(skinInstance->showSplitter());
+}
+
+void ZcMainWindow::setCalendarAddonDefaults()
+{
+    struct {
+        const char* name;
+        QComboBox* box;
+        QPushButton* customize;
+        QCheckBox* show;
+        QLabel* label;
+    } const calendarSlots[] = {
+        {"Round Dial", ui->topAddonComboBox, ui->topAddonCustomizePushButton, ui->showTopAddonCheckBox,
+         ui->showTopAddonLabel},
+        {"Night Disc", ui->middleAddonComboBox, ui->middleAddonCustomizePushButton, ui->showMiddleAddonCheckBox,
+         ui->showMiddleAddonLabel},
+        {"Star Wheel", ui->bottomAddonComboBox, ui->bottomAddonCustomizePushButton, ui->showBottomAddonCheckBox,
+         ui->showBottomAddonLabel},
+    };
+    for (const auto& slot : calendarSlots) {
+        const int index = calendarAddonIndexByName.value(QString::fromLatin1(slot.name), -1);
+        slot.box->setCurrentIndex(index);
+        slot.box->setEnabled(index != -1);
+        slot.customize->setEnabled(false);
+        slot.show->setChecked(index != -1);
+        slot.show->setEnabled(slot.box->count() > 0);
+        slot.label->setEnabled(slot.box->count() > 0);
+    }
+}
+
+void ZcMainWindow::showPage(QWidget* page)
+{
+    if (!isVisible() || isMinimized()) {
+        showNormal();
+        activateWindow();
+    }
+    ui->mainTabWidget->setCurrentIndex(ui->mainTabWidget->indexOf(page));
+}
+
+void ZcMainWindow::on_actionClock_triggered(bool)
+{
+    showPage(ui->clockTab);
+}
+
+void ZcMainWindow::on_actionTimezones_triggered(bool)
+{
+    showPage(ui->timezonesTab);
+}
+
+void ZcMainWindow::on_actionAlarms_triggered(bool)
+{
+    showPage(ui->alarmsTab);
+}
+
+void ZcMainWindow::on_actionAddons_triggered(bool)
+{
+    showPage(ui->addonsTab);
+}
+
+void ZcMainWindow::on_actionNotes_triggered(bool)
+{
+    showPage(ui->notesTab);
+}
+
+void ZcMainWindow::on_actionTodoManager_triggered(bool)
+{
+    showPage(ui->todosTab);
+}
+
+void ZcMainWindow::on_actionApplication_triggered(bool)
+{
+    showPage(ui->applicationTab);
+}
+
+void ZcMainWindow::on_actionSynchronization_triggered(bool)
+{
+    showPage(ui->synchronizeTab);
+}
+
+void ZcMainWindow::on_actionScreensaver_triggered(bool)
+{
+    showPage(ui->screensaverTab);
+}
+
+void ZcMainWindow::on_mainTabWidget_currentChanged(int index)
+{
+    // The synchronisation page fetches the server time again when it opens.
+    Q_UNUSED(index)
+}
+
+void ZcMainWindow::on_actionOnlineHelp_triggered(bool)
+{
+    QDesktopServices::openUrl(QUrl(BuiltinNames::helpAddress()));
+}
+
+void ZcMainWindow::on_actionReportBug_triggered(bool)
+{
+    QDesktopServices::openUrl(QUrl(BuiltinNames::bugReportAddress()));
+}
+
+void ZcMainWindow::on_actionAbout_triggered(bool)
+{
+    ZcAboutDialog dialog(this);
+    dialog.exec();
+}
+
+void ZcMainWindow::on_actionSaveSettings_triggered(bool)
+{
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::on_actionClose_triggered(bool)
+{
+    QCoreApplication::postEvent(this, new QCloseEvent);
+}
+
+void ZcMainWindow::on_actionExit_triggered(bool)
+{
+    exiting = true;
     QCoreApplication::postEvent(this, new QCloseEvent);
 }
 
 void ZcMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_exiting) {
-        event->accept();
+    if (exiting) {
         QCoreApplication::exit(0);
+        event->accept();
         return;
     }
-    event->ignore();
     hide();
+    event->ignore();
+}
+
+void ZcMainWindow::moveEvent(QMoveEvent*)
+{
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::resizeEvent(QResizeEvent*)
+{
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    // The two combo boxes are refilled with the same choices: nothing to apply or save.
+    const int dateFormat = ui->trayDateFormatComboBox->currentIndex();
+    const int animationEffect = ui->trayAnimationEffectComboBox->currentIndex();
+    {
+        const QSignalBlocker dateFormatBlocker(ui->trayDateFormatComboBox);
+        const QSignalBlocker animationEffectBlocker(ui->trayAnimationEffectComboBox);
+        ui->retranslateUi(this);
+        ui->trayDateFormatComboBox->setCurrentIndex(dateFormat);
+        ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffect);
+    }
+    ui->menuAnimationEffect->clear();
+    buildAnimationEffectsMenu();
+    retranslateTrayMenu();
 }

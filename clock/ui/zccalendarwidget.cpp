@@ -13,6 +13,7 @@
 #include "zihourpaneaddon.h"
 
 #include <QCalendarWidget>
+#include <QDate>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -349,7 +350,14 @@ void ZcCalendarWidget::showEvent(QShowEvent* event)
         return;
     installMouseHook();
     setWindowOpacity(0);
-    m_calendar->setLocale(QLocale());
+    if (m_calendar->locale() != QLocale()) {
+        // Another first day of the week moves the days under the selected
+        // cell: select the date again so the view follows.
+        const QDate selected = m_calendar->selectedDate();
+        m_calendar->setLocale(QLocale());
+        m_calendar->setSelectedDate(selected.addDays(1));
+        m_calendar->setSelectedDate(selected);
+    }
     updateUpcomingAlarms();
     updateNextBirthday();
     updateLayout();

@@ -19,9 +19,10 @@ private slots:
     void quitLeavesWithZero();
     void damagedDatabaseIsKeptAside();
     void terminateStopsTheClock();
+    void startedElsewhereWorksInItsFolder();
 
 private:
-    QProcess* start(const QProcessEnvironment& env);
+    QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
     static bool waitFor(const std::function<bool()>& condition, int ms);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
 
@@ -47,12 +48,12 @@ void TestStartup::cleanup()
     m_processes.clear();
 }
 
-QProcess* TestStartup::start(const QProcessEnvironment& env)
+QProcess* TestStartup::start(const QProcessEnvironment& env, const QString& folder)
 {
     auto* p = new QProcess;
     m_processes << p;
     p->setProcessEnvironment(env);
-    p->setWorkingDirectory(TestSupport::binDir());
+    p->setWorkingDirectory(folder.isEmpty() ? TestSupport::binDir() : folder);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
     return p;
@@ -160,6 +161,18 @@ void TestStartup::terminateStopsTheClock()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(waitFor([&] { return !QFileInfo::exists(block); }, 5000), "the companion's block was left behind");
+}
+
+void TestStartup::startedElsewhereWorksInItsFolder()
+{
+    // Skins/, Fonts/ and Languages/ are found from the program's folder, not
+    // from the folder the program was started in.
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QProcess* p = start(QProcessEnvironment::systemEnvironment(), QDir::homePath());
+    QVERIFY2(waitFor([&] { return QFileInfo::exists(block); }, 15000), "the clock did not start");
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -1,18 +1,44 @@
+#include "registry.h"
+#include "builtinnames.h"
+#include "testsupport.h"
+#include "zcaboutdialog.h"
+#include "registeralarmkinds.h"
 #include "zcaddonmanager.h"
+#include "zcalarminstance.h"
+#include "zcalarmmanager.h"
+#include "zccolorlabel.h"
+#include "zccustomizecolorsdialog.h"
 #include "zcdatafolder.h"
+#include "zcfancytabwidget.h"
+#include "zcgroupbox.h"
+#include "zchourpaneskin.h"
+#include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
+#include "zcmainwindowform.h"
 #include "zcskinmanager.h"
-#include "testsupport.h"
+#include "zctimesource.h"
 #include "zcxmlserializer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtCrypto>
 #include <QtTest>
+
+#include <phonon/AudioOutput>
+#include <phonon/VolumeSlider>
+
+#include <sys/stat.h>
 
 // Ends a hung event loop with 99; gone with the test that made it, so it
 // cannot end a later test's loop.
@@ -24,6 +50,48 @@ struct WatchDog {
         timer.start(5000);
     }
     QTimer timer;
+};
+
+namespace {
+
+// The settings file's identity: a save replaces the file, so a new inode
+// means it was written.
+ino_t settingsInode()
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(ZcDataFolder::settingsFile()).constData(), &info) != 0)
+        return 0;
+    return info.st_ino;
+}
+
+void writeDocument(const std::function<void(ZcXmlSerializer&)>& fill)
+{
+    QVERIFY(ZcDataFolder::create());
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    fill(document);
+    QVERIFY(document.save(ZcDataFolder::settingsFile(), true));
+}
+
+QString storedDocument()
+{
+    return QDir::home().filePath(QStringLiteral("stored.data"));
+}
+
+QStringList entryTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+}
+
+// A window that stops the clock it started, so the next one can start it again.
+class TestWindow : public ZcMainWindow
+{
+public:
+    ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
 };
 
 class TestMainWindow : public QObject
@@ -38,6 +106,22 @@ private slots:
     void addonsOrderIsSaved();
     void clockThatCannotStartEndsTheProgram_data();
     void clockThatCannotStartEndsTheProgram();
+    void clockMenuEntries();
+    void constructionAndLoadingWriteNothing();
+    void settingsRoundTrip();
+    void storedTypes_data();
+    void storedTypes();
+    void untrustedValuesTakeDefaults();
+    void damagedDocumentStartsAsFirstRun();
+    void displayOptionReachesClockAndIsSaved();
+    void pagesInTabOrder();
+    void skinsMenuBySubfolder();
+    void colorsDialogDisablesInvalidRows();
+    void customizeColorsWritesTheSkin();
+    void aboutShowsTheBuild();
+    void remindMeInAnHour();
+    void firstRunLanguageFromRegistry_data();
+    void firstRunLanguageFromRegistry();
 
 private:
     QCA::Initializer m_crypto;
@@ -55,31 +139,37 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::cleanup()
 {
     ZcHourpaneWidget::instance()->stopClock();
+    QFile::remove(ZcDataFolder::settingsFile());
 }
 
 void TestMainWindow::constructionHandsTheClockItsMenu()
 {
-    ZcMainWindow window;
+    TestWindow window;
     ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
     QCOMPARE(clock->contextMenu(), window.clockMenu());
     QCOMPARE(clock->skinName(), QStringLiteral("Default"));
     QVERIFY(!window.isVisible());
     QVERIFY(clock->isRunning());
+    QVERIFY(!window.isSettingsLoading());
 }
 
 void TestMainWindow::closeOnlyHides()
 {
-    ZcMainWindow window;
+    TestWindow window;
     window.show();
     QVERIFY(!window.close());
     QVERIFY(!window.isVisible());
     QVERIFY(!window.isExiting());
+    // A page command shows it again on its page.
+    window.on_actionSynchronization_triggered();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.form()->mainTabWidget->currentIndex(), int(ZcMainWindow::SynchronizePage));
 }
 
 void TestMainWindow::exitEndsTheLoopWithZero()
 {
-    ZcMainWindow window;
-    QAction* exit = window.clockMenu()->actions().value(0);
+    TestWindow window;
+    QAction* exit = window.clockMenu()->actions().value(window.clockMenu()->actions().size() - 1);
     QVERIFY(exit);
     QCOMPARE(exit->text(), QStringLiteral("Exit"));
     QTimer::singleShot(0, exit, &QAction::trigger);
@@ -91,7 +181,7 @@ void TestMainWindow::exitEndsTheLoopWithZero()
 void TestMainWindow::addonsOrderIsSaved()
 {
     QVERIFY(ZcDataFolder::create());
-    ZcMainWindow window;
+    TestWindow window;
     window.saveSettings();
 
     ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
@@ -135,6 +225,7 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     {
         ZcMainWindow window;
         closer.stop();
+        QVERIFY(window.isExiting());
         WatchDog watchdog;
         QCOMPARE(QCoreApplication::exec(), 0);
     }
@@ -142,6 +233,476 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet.") + detail);
+}
+
+void TestMainWindow::clockMenuEntries()
+{
+    TestWindow window;
+    QMenu* menu = window.clockMenu();
+    QCOMPARE(entryTexts(menu),
+             QStringList({"Clock settings...", "Application settings...", "More settings", "-", "Timezones", "Alarms",
+                          "Notes", "Todo manager", "-", "Quick options", "Animation effect", "Skins", "Language", "-",
+                          "Add", "Remind me in", "-", "About...", "-", "Exit"}));
+    QCOMPARE(menu->title(), BuiltinNames::productName());
+    QCOMPARE(menu->defaultAction(), window.form()->actionClock);
+    const QList<QAction*> entries = menu->actions();
+    QCOMPARE(entryTexts(entries.at(15)->menu()),
+             QStringList({"1 minute", "5 minutes", "10 minutes", "15 minutes", "30 minutes", "1 hour"}));
+    QCOMPARE(entryTexts(entries.at(2)->menu()), QStringList({"Add-ons", "Synchronization", "Screensaver"}));
+    // The run-time menus: ten effects, the skins of the catalogue, English at least.
+    QCOMPARE(entries.at(10)->menu()->actions().size(), 10);
+    QVERIFY(entryTexts(entries.at(11)->menu()).contains("Default"));
+    QCOMPARE(entryTexts(entries.at(12)->menu()).value(0), QStringLiteral("English"));
+    // The quick options are the form's own mirrored actions.
+    QVERIFY(entries.at(9)->menu()->actions().contains(window.form()->actionShowSeconds));
+}
+
+void TestMainWindow::constructionAndLoadingWriteNothing()
+{
+    {
+        TestWindow window;
+        window.move(40, 40);
+        window.resize(720, 720);
+    }
+    // A first run writes nothing until a change is made.
+    {
+        TestWindow window;
+        QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+        window.form()->trayShowSecondsCheckBox->toggle();
+        QVERIFY(QFile::exists(ZcDataFolder::settingsFile()));
+    }
+    const ino_t written = settingsInode();
+    QVERIFY(written != 0);
+    {
+        TestWindow window;
+        QCOMPARE(settingsInode(), written);
+    }
+}
+
+namespace {
+
+QList<QCheckBox*> storedCheckBoxes(Ui::ZcMainWindow* ui)
+{
+    return {ui->trayShowSecondsCheckBox, ui->trayUse12CheckBox, ui->trayShowDateCheckBox,
+            ui->trayShowDayOfWeekCheckBox, ui->trayShowLeadingZeroCheckBox, ui->trayShowUpTimeCheckBox,
+            ui->trayBlinkSeparatorCheckBox, ui->trayDropShadowCheckBox, ui->trayShowReflectionCheckBox,
+            ui->trayUnderwaterEffectCheckBox, ui->trayShowSplitterCheckBox, ui->launchOnStartupCheckBox,
+            ui->checkUpdatesDailyCheckBox, ui->calendarInvertFontColorCheckBox, ui->autoSynchronizeCheckBox,
+            ui->enableScreensaverCheckBox};
+}
+
+}
+
+void TestMainWindow::settingsRoundTrip()
+{
+    ZcHourpaneSkin* skin = nullptr;
+    QMap<QString, bool> ticks;
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        skin = ZcHourpaneWidget::instance()->skinInstance()->clockSkin();
+        QVERIFY(skin);
+        for (QCheckBox* box : storedCheckBoxes(ui)) {
+            box->toggle();
+            ticks.insert(box->objectName(), box->isChecked());
+        }
+        ui->trayDateFormatComboBox->setCurrentIndex(2);
+        ui->trayAnimationEffectComboBox->setCurrentIndex(3);
+        ui->ticTacVolumeSlider->audioOutput()->setVolume(0.25);
+        ui->timezonesSettingsGroupBox->setCollapsed(true);
+        ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+        options->addTimezone(QStringLiteral("Tokyo"), 70);
+        options->addTimezone(QStringLiteral("Paris"), 30);
+        options->addTimezone(QStringLiteral("Lima"), 12);
+        ZcMainWindow::ZsAlarmsOptions alarms;
+        alarms.alarmsDisabled = true;
+        alarms.eventRemindMinutes = 15;
+        alarms.birthdayRemindTwoDays = true;
+        window.setAlarmsOptions(alarms);
+        ui->calendarWidthSpinBox->setValue(321);
+        ui->autoSynchronizeSpinBox->setValue(45);
+        ui->ntpServersComboBox->clear();
+        ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
+        ui->ntpServersComboBox->addItem(QStringLiteral("odd.example"), QStringLiteral("not a port"));
+        ui->ntpServersComboBox->addItem(QStringLiteral("high.example"), QStringLiteral("10123"));
+        ui->ntpServersComboBox->setCurrentIndex(2);
+        skin->setFontColor(QColor(200, 10, 20));
+        window.saveSettings();
+    }
+    // The colours are pushed back after the skin is chosen.
+    skin->setFontColor(Qt::blue);
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    for (QCheckBox* box : storedCheckBoxes(ui))
+        QVERIFY2(box->isChecked() == ticks.value(box->objectName()), qPrintable(box->objectName()));
+    QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 2);
+    QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 3);
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    QCOMPARE(options->animationEffect(), 4);
+    QCOMPARE(options->dateFormat(), 2);
+    QCOMPARE(options->showSeconds(), ticks.value("trayShowSecondsCheckBox"));
+    QCOMPARE(options->showSplitter(), ticks.value("trayShowSplitterCheckBox"));
+    QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.25);
+    QVERIFY(ui->timezonesSettingsGroupBox->isCollapsed());
+    QCOMPARE(options->timezoneCount(), 3);
+    QCOMPARE(options->timezoneLabel(0), QStringLiteral("Tokyo"));
+    QCOMPARE(options->timezoneLabel(2), QStringLiteral("Lima"));
+    QCOMPARE(options->timezones().at(1).zone.id(), 30);
+    QVERIFY(window.alarmsOptions().alarmsDisabled);
+    QCOMPARE(window.alarmsOptions().eventRemindMinutes, 15);
+    QVERIFY(window.alarmsOptions().birthdayRemindTwoDays);
+    QVERIFY(!window.alarmsOptions().birthdayRemindTwoWeeks);
+    QCOMPARE(ui->calendarWidthSpinBox->value(), 321);
+    QCOMPARE(ui->autoSynchronizeSpinBox->value(), 45);
+    QCOMPARE(ui->ntpServersComboBox->count(), 3);
+    QCOMPARE(ui->ntpServersComboBox->itemData(1).toString(), QStringLiteral("123"));
+    QCOMPARE(ui->ntpServersComboBox->itemData(2).toString(), QStringLiteral("10123"));
+    QCOMPARE(ui->ntpServersComboBox->currentIndex(), 2);
+    QCOMPARE(skin->fontColor(), QColor(200, 10, 20));
+    QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
+}
+
+void TestMainWindow::storedTypes_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("type");
+    const char* const rows[][3] = {
+        {"Default", "Geometry", "QRect"},
+        {"Clock", "ShowSeconds", "bool"}, {"Clock", "Use12HourFormat", "bool"}, {"Clock", "ShowDate", "bool"},
+        {"Clock", "DateFormat", "int"}, {"Clock", "ShowDayOfWeek", "bool"}, {"Clock", "ShowLeadingZero", "bool"},
+        {"Clock", "ShowUpTime", "bool"}, {"Clock", "BlinkingTimeSeparator", "bool"}, {"Clock", "DropShadow", "bool"},
+        {"Clock", "ShowReflection", "bool"}, {"Clock", "UnderwaterEffect", "bool"},
+        {"Clock", "AnimationEffect", "int"},
+        {"Clock", "BackgroundSolidColor", "QColor"}, {"Clock", "BackgroundGradientStartColor", "QColor"},
+        {"Clock", "BackgroundGradientEndColor", "QColor"}, {"Clock", "FrameColor", "QColor"},
+        {"Clock", "TimePrimaryColor", "QColor"}, {"Clock", "TimeSecondaryColor", "QColor"},
+        {"Clock", "TimezoneNameColor", "QColor"}, {"Clock", "TimezoneTimeColor", "QColor"},
+        {"Clock", "TimezoneSplitterColor", "QColor"}, {"Clock", "AddonPrimaryColor", "QColor"},
+        {"Clock", "AddonSecondaryColor", "QColor"}, {"Clock", "AddonSpecialColor", "QColor"},
+        {"Clock", "PlayTicTac", "bool"}, {"Clock", "TicTac", "QString"}, {"Clock", "TicTacVolume", "double"},
+        {"Clock", "PlayCuckoo", "bool"}, {"Clock", "Cuckoo", "QString"}, {"Clock", "CuckooVolume", "double"},
+        {"Clock", "SkinPath", "QString"}, {"Clock", "Skin", "QString"},
+        {"Timezones", "TimezonesSettingsCollapsed", "bool"}, {"Timezones", "ShowSplitter", "bool"},
+        {"Timezones", "TimezonesCount", "int"}, {"Timezones", "TimezoneName0", "QString"},
+        {"Timezones", "TimezoneValue0", "int"},
+        {"Alarms", "AlarmSettingsCollapsed", "bool"}, {"Alarms", "DisableAlarms", "bool"},
+        {"Alarms", "ShowSkippedAlarms", "bool"}, {"Alarms", "EventRemind", "bool"},
+        {"Alarms", "EventRemindMinutes", "int"}, {"Alarms", "BirthdayRemindTwoWeeks", "bool"},
+        {"Alarms", "BirthdayRemindTwoDays", "bool"},
+        {"Addons", "AddonsOrder", "QString"},
+        {"Application", "LaunchOnStartup", "bool"}, {"Application", "CheckUpdatesDaily", "bool"},
+        {"Application", "Language", "QString"}, {"Application", "CalendarWidth", "int"},
+        {"Application", "CalendarInvertColors", "bool"},
+        {"Sync", "AutoSynchronize", "bool"}, {"Sync", "AutoSynchronizeTime", "int"},
+        {"Sync", "NtpServers", "QStringList"}, {"Sync", "CurrentNtpServer", "int"},
+        {"Screensaver", "EnableScreensaver", "bool"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[1]) << row[0] << row[1] << row[2];
+
+    // One document for every row.
+    {
+        TestWindow window;
+        ZcHourpaneWidget::instance()->skinInstance()->addTimezone(QStringLiteral("Home"), 5);
+        window.saveSettings();
+    }
+    QFile::remove(storedDocument());
+    QVERIFY(QFile::rename(ZcDataFolder::settingsFile(), storedDocument()));
+}
+
+void TestMainWindow::storedTypes()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, type);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(storedDocument(), true));
+    document.beginGroup(group);
+    QCOMPARE(QString::fromLatin1(document.value(key).typeName()), type);
+}
+
+void TestMainWindow::untrustedValuesTakeDefaults()
+{
+    writeDocument([](ZcXmlSerializer& document) {
+        document.setValue(QStringLiteral("Geometry"), QRect(0, 0, 0, 0));
+        document.beginGroup(QStringLiteral("Clock"));
+        document.setValue(QStringLiteral("ShowSeconds"), QStringLiteral("yes"));
+        document.setValue(QStringLiteral("DateFormat"), 7);
+        document.setValue(QStringLiteral("AnimationEffect"), -1);
+        document.setValue(QStringLiteral("TicTacVolume"), 4.5);
+        document.setValue(QStringLiteral("SkinPath"), QStringLiteral("../../etc"));
+        document.setValue(QStringLiteral("Skin"), QStringLiteral("No such skin"));
+        document.setValue(QStringLiteral("TimePrimaryColor"), QStringLiteral("#ff0000"));
+        document.beginGroup(QStringLiteral("Timezones"));
+        document.setValue(QStringLiteral("TimezonesCount"), 100000000);
+        document.beginGroup(QStringLiteral("Application"));
+        document.setValue(QStringLiteral("CalendarWidth"), 9999);
+        document.setValue(QStringLiteral("Language"), QStringLiteral("Klingon"));
+        document.beginGroup(QStringLiteral("Sync"));
+        document.setValue(QStringLiteral("NtpServers"), QStringList({"a.example", "123", "lonely.example"}));
+        document.setValue(QStringLiteral("CurrentNtpServer"), 5);
+    });
+    ZcHourpaneSkin* skin = ZcSkinManager::instance()->skin(QStringLiteral("Default"), false);
+    QVERIFY(skin);
+    const QColor before = skin->fontColor();
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    QVERIFY(!ui->trayShowSecondsCheckBox->isChecked());
+    QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 0);
+    QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 0);
+    QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.0);
+    QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins"));
+    QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
+    QCOMPARE(ZcHourpaneWidget::instance()->skinName(), QStringLiteral("Default"));
+    QCOMPARE(skin->fontColor(), before);
+    QCOMPARE(ZcHourpaneWidget::instance()->skinInstance()->timezoneCount(), 0);
+    QCOMPARE(ui->calendarWidthSpinBox->value(), 250);
+    QCOMPARE(ui->languageComboBox->currentIndex(), 0);
+    // A host without its port is dropped; an absent interval is raised to 1.
+    QCOMPARE(ui->ntpServersComboBox->count(), 1);
+    QCOMPARE(ui->ntpServersComboBox->currentIndex(), 0);
+    QCOMPARE(ui->autoSynchronizeSpinBox->value(), 1);
+    QVERIFY(window.size().width() > 0);
+}
+
+void TestMainWindow::damagedDocumentStartsAsFirstRun()
+{
+    QVERIFY(ZcDataFolder::create());
+    QFile file(ZcDataFolder::settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1000, '\x5a'));
+    file.close();
+    TestWindow window;
+    QCOMPARE(window.form()->ntpServersComboBox->count(), 7);
+    QCOMPARE(window.form()->ntpServersComboBox->itemData(0).toInt(), 123);
+    QVERIFY(!window.isSettingsLoading());
+}
+
+void TestMainWindow::displayOptionReachesClockAndIsSaved()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    const bool seconds = options->showSeconds();
+    // From the clock menu's twin action: the check box follows and its slot applies and saves.
+    ui->actionShowSeconds->trigger();
+    QCOMPARE(ui->trayShowSecondsCheckBox->isChecked(), !seconds);
+    QCOMPARE(options->showSeconds(), !seconds);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+    document.beginGroup(QStringLiteral("Clock"));
+    QCOMPARE(document.value(QStringLiteral("ShowSeconds")).toBool(), !seconds);
+
+    ui->trayShowDateCheckBox->setChecked(true);
+    ui->trayShowDateCheckBox->setChecked(false);
+    QVERIFY(!ui->trayDateFormatComboBox->isEnabled());
+    ui->trayShowDateCheckBox->setChecked(true);
+    QVERIFY(ui->trayDateFormatComboBox->isEnabled());
+
+    // Effects: index 1 is value 2; the menu ticks the entry of that index only.
+    ui->trayAnimationEffectComboBox->setCurrentIndex(1);
+    QCOMPARE(options->animationEffect(), 2);
+    QStringList ticked;
+    for (QAction* action : ui->menuAnimationEffect->actions()) {
+        if (action->isChecked())
+            ticked << action->data().toString();
+    }
+    QCOMPARE(ticked, QStringList({"1"}));
+    ui->menuAnimationEffect->actions().at(9)->trigger();
+    QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 9);
+    QCOMPARE(options->animationEffect(), 10);
+}
+
+void TestMainWindow::pagesInTabOrder()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    const QList<QPair<QAction*, QWidget*>> pages = {
+        {ui->actionClock, ui->clockTab},           {ui->actionTimezones, ui->timezonesTab},
+        {ui->actionAlarms, ui->alarmsTab},         {ui->actionAddons, ui->addonsTab},
+        {ui->actionNotes, ui->notesTab},           {ui->actionTodoManager, ui->todosTab},
+        {ui->actionApplication, ui->applicationTab}, {ui->actionSynchronization, ui->synchronizeTab},
+        {ui->actionScreensaver, ui->screensaverTab},
+    };
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(ui->mainTabWidget->indexOf(pages.at(i).second), i);
+        QCOMPARE(pages.at(i).first->shortcut(), QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)));
+        pages.at(i).first->trigger();
+        QCOMPARE(ui->mainTabWidget->currentIndex(), i);
+    }
+}
+
+void TestMainWindow::skinsMenuBySubfolder()
+{
+    // Skins in the root, in A and in A/B: entries in "Skins", in "A" and in "A/B".
+    QTemporaryDir root;
+    const QString skin = TestSupport::binDir() + "/Skins/Default.skin";
+    QVERIFY(QDir(root.path()).mkpath("A/B"));
+    QVERIFY(QFile::copy(skin, root.filePath("Default.skin")));
+    QVERIFY(QFile::copy(skin, root.filePath("A/Default.skin")));
+    QVERIFY(QFile::copy(skin, root.filePath("A/B/Default.skin")));
+    ZcSkinManager::instance()->setRootFolder(root.path());
+    {
+        TestWindow window;
+        QMenu* skins = window.form()->menuSkins;
+        QStringList entries;
+        for (QAction* action : skins->actions())
+            entries << (action->menu() ? action->menu()->title() + ":" + entryTexts(action->menu()).join(",")
+                                       : action->text());
+        // In the catalogue's scan order (folders before files).
+        QCOMPARE(entries, QStringList({"A/B:Default", "A:Default", "Default"}));
+        QCOMPARE(skins->findChild<QMenu*>("menuA/B")->actions().value(0)->data().toString(), QStringLiteral("A/B"));
+
+        // Choosing an entry takes its folder and saves.
+        skins->findChild<QMenu*>("menuA")->actions().value(0)->trigger();
+        QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins") + QDir::separator() + "A");
+        ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+        QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+        document.beginGroup(QStringLiteral("Clock"));
+        QCOMPARE(document.value(QStringLiteral("Skin")).toString(), QStringLiteral("Default"));
+    }
+    ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
+}
+
+void TestMainWindow::colorsDialogDisablesInvalidRows()
+{
+    ZcCustomizeColorsDialog dialog;
+    QCOMPARE(dialog.size(), QSize(280, 402));
+    dialog.setFrameColor(QColor());
+    dialog.setTimePrimaryColor(QColor(1, 2, 3));
+    QVERIFY(!dialog.swatch(ZcCustomizeColorsDialog::FrameRow)->isEnabled());
+    QVERIFY(!dialog.caption(ZcCustomizeColorsDialog::FrameRow)->isEnabled());
+    QVERIFY(!dialog.frameColor().isValid());
+    QVERIFY(dialog.swatch(ZcCustomizeColorsDialog::TimePrimaryRow)->isEnabled());
+    QCOMPARE(dialog.timePrimaryColor(), QColor(1, 2, 3));
+    // A valid colour after an invalid one leaves the row disabled.
+    dialog.setFrameColor(Qt::red);
+    QVERIFY(!dialog.swatch(ZcCustomizeColorsDialog::FrameRow)->isEnabled());
+    QCOMPARE(dialog.frameColor(), QColor(Qt::red));
+    QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton*>("okPushButton")->click(); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton*>("cancelPushButton")->click(); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestMainWindow::customizeColorsWritesTheSkin()
+{
+    TestWindow window;
+    ZcHourpaneSkin* skin = ZcHourpaneWidget::instance()->skinInstance()->clockSkin();
+    QVERIFY(skin);
+    const bool solid = skin->backgroundType() == 1;
+    const bool gradient = skin->backgroundType() == 2;
+    // The rows a skin may not use, put back at the end.
+    const QColor solidColor = skin->solidColor();
+    const QColor gradientStart = skin->gradientColor1();
+    const QColor gradientEnd = skin->gradientColor2();
+    const QColor frame = skin->frameColor();
+    const QColor timePrimary = skin->fontColor();
+    const QColor timezoneName = skin->timezoneNameColor();
+
+    // Cancel changes nothing and writes nothing.
+    QTimer::singleShot(0, &window, [] {
+        if (auto* dialog = qobject_cast<ZcCustomizeColorsDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window.form()->customizeColorsPushButton->click();
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+
+    // OK writes all twelve rows back (a disabled row its invalid colour) and saves.
+    QList<bool> enabled;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<ZcCustomizeColorsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (int row = 0; row < ZcCustomizeColorsDialog::RowCount; ++row)
+            enabled << dialog->swatch(ZcCustomizeColorsDialog::ZeColorRow(row))->isEnabled();
+        dialog->setTimezoneNameColor(QColor(1, 2, 3));
+        dialog->accept();
+    });
+    window.form()->customizeColorsPushButton->click();
+    QCOMPARE(enabled.size(), int(ZcCustomizeColorsDialog::RowCount));
+    QCOMPARE(enabled.at(ZcCustomizeColorsDialog::SolidBackgroundRow), solid);
+    QCOMPARE(enabled.at(ZcCustomizeColorsDialog::GradientBackgroundStartRow), gradient);
+    QCOMPARE(enabled.at(ZcCustomizeColorsDialog::FrameRow), skin->frameType() != 0);
+    QVERIFY(enabled.at(ZcCustomizeColorsDialog::TimezoneNameRow));
+    QCOMPARE(skin->timezoneNameColor(), QColor(1, 2, 3));
+    QCOMPARE(skin->solidColor().isValid(), solid);
+    QCOMPARE(skin->gradientColor1().isValid(), gradient);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+    document.beginGroup(QStringLiteral("Clock"));
+    QCOMPARE(document.value(QStringLiteral("TimezoneNameColor")).value<QColor>(), QColor(1, 2, 3));
+    skin->setSolidColor(solidColor);
+    skin->setGradientColor1(gradientStart);
+    skin->setGradientColor2(gradientEnd);
+    skin->setFrameColor(frame);
+    skin->setFontColor(timePrimary);
+    skin->setTimezoneNameColor(timezoneName);
+}
+
+void TestMainWindow::aboutShowsTheBuild()
+{
+    ZcAboutDialog dialog;
+    QCOMPARE(dialog.buildText(), QStringLiteral("Build: 2180"));
+    QCOMPARE(dialog.minimumSize(), QSize(300, 370));
+    QCOMPARE(dialog.maximumSize(), QSize(300, 370));
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCOMPARE(dialog.buildText(), QStringLiteral("Build: 2180"));
+}
+
+void TestMainWindow::remindMeInAnHour()
+{
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.sqlite")));
+    registerAlarmKinds(ZcAlarmManager::instance());
+    ZcAlarmManager::instance()->loadAlarms();
+    const QDateTime start(QDate(2026, 3, 5), QTime(10, 0));
+    ZcTimeSource::setFixed(start);
+    TestWindow window;
+    QList<const ZcAlarmInstance*> changed;
+    QObject listening; // ends the connection with this test
+    connect(ZcAlarmManager::instance(), &ZcAlarmManager::alarmsMapChanged, &listening,
+            [&](const ZcAlarmInstance* instance) { changed << instance; });
+    QMenu* remindMe = window.clockMenu()->actions().at(15)->menu();
+    remindMe->actions().at(5)->trigger();
+    ZcTimeSource::reset();
+    QVERIFY(!changed.isEmpty());
+    const ZcAlarmInstance* reminder = changed.last();
+    QCOMPARE(reminder->b_type(), 9);
+    QVERIFY2(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(reminder->a_name()).hasMatch(),
+             qPrintable(reminder->a_name()));
+    QCOMPARE(reminder->nextAlarm(start.addSecs(-1)), start.addSecs(3600));
+}
+
+void TestMainWindow::firstRunLanguageFromRegistry_data()
+{
+    QTest::addColumn<QVariant>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("French") << QVariant(1036) << "Français";
+    QTest::newRow("Japanese keeps English") << QVariant(1041) << "English";
+    QTest::newRow("no value") << QVariant() << "English";
+}
+
+void TestMainWindow::firstRunLanguageFromRegistry()
+{
+    QFETCH(QVariant, language);
+    QFETCH(QString, shown);
+    QVERIFY(QFile::exists(QStringLiteral("Languages/quillet_fr.qm")));
+    if (language.isValid())
+        QVERIFY(Registry::setValue(Registry::CurrentUser, BuiltinNames::registryKey(), "language", language));
+    else
+        QVERIFY(Registry::removeValue(Registry::CurrentUser, BuiltinNames::registryKey(), "language"));
+
+    TestWindow window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(window.form()->languageComboBox->currentText(), shown);
+    QCOMPARE(window.form()->actionExit->text() == QStringLiteral("Exit"), shown == QStringLiteral("English"));
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+    window.form()->languageComboBox->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(window.form()->actionExit->text(), QStringLiteral("Exit"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -10,7 +10,11 @@
 
 #include <zlib.h>
 
-static void initImages() { Q_INIT_RESOURCE(images); }
+static void initImages()
+{
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(settingsimages);
+}
 
 static QByteArray pngChunk(const char* type, const QByteArray& data)
 {

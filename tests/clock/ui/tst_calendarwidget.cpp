@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -107,6 +108,7 @@ private slots:
     void links_data();
     void links();
     void todayStaysOpen();
+    void selectionFollowsFirstDayOfWeek();
     void addonSlots();
     void invertColors();
     void headerCloseButton_data();
@@ -400,6 +402,26 @@ void TestCalendarWidget::links()
         QVERIFY(hidingWhenEmitted);
     disconnect(watch);
     qDeleteAll(spies);
+}
+
+// A locale whose week starts on another day must not leave the selection on
+// the cell of another date.
+void TestCalendarWidget::selectionFollowsFirstDayOfWeek()
+{
+    auto* calendar = m_popup->findChild<QCalendarWidget*>();
+    auto* view = calendar->findChild<QTableView*>();
+    QVERIFY(view);
+    calendar->setSelectedDate(ZcTimeSource::today());
+    showFully();
+    m_popup->hide();
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    showFully();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toInt(), ZcTimeSource::today().day());
 }
 
 void TestCalendarWidget::todayStaysOpen()

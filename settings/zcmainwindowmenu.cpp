@@ -1,0 +1,298 @@
+// ZcMainWindow: the clock's menu, the quick reminders and the menus built at
+// run time (animation effects, languages, skins).
+
+#include "zcmainwindow.h"
+
+#include "builtinnames.h"
+#include "zcactiongroup.h"
+#include "zcalarmmanager.h"
+#include "zchourpanewidget.h"
+#include "zcmainwindowform.h"
+#include "zcnoteswidget.h"
+#include "zcskinselectionwidget.h"
+#include "zcskinmanager.h"
+#include "zcsmartpopupmenu.h"
+#include "zctimesource.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTranslator>
+
+namespace {
+
+const int kTranslatorRole = Qt::UserRole;
+const int kLocaleRole = Qt::UserRole + 1;
+
+// The quick reminders, in menu order.
+struct ZsQuickReminder {
+    int minutes;
+    const char* caption;
+    const char* title;
+    const char* message;
+};
+
+const ZsQuickReminder kQuickReminders[] = {
+    {1, QT_TRANSLATE_NOOP("ZcMainWindow", "1 minute"), QT_TRANSLATE_NOOP("ZcMainWindow", "1 minute elapsed"),
+     QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 1 minute. It's time.")},
+    {5, QT_TRANSLATE_NOOP("ZcMainWindow", "5 minutes"), QT_TRANSLATE_NOOP("ZcMainWindow", "5 minutes elapsed"),
+     QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 5 minutes. It's time.")},
+    {10, QT_TRANSLATE_NOOP("ZcMainWindow", "10 minutes"), QT_TRANSLATE_NOOP("ZcMainWindow", "10 minutes elapsed"),
+     QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 10 minutes. It's time.")},
+    {15, QT_TRANSLATE_NOOP("ZcMainWindow", "15 minutes"), QT_TRANSLATE_NOOP("ZcMainWindow", "15 minutes elapsed"),
+     QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 15 minutes. It's time.")},
+    {30, QT_TRANSLATE_NOOP("ZcMainWindow", "30 minutes"), QT_TRANSLATE_NOOP("ZcMainWindow", "30 minutes elapsed"),
+     QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 30 minutes. It's time.")},
+    {60, QT_TRANSLATE_NOOP("ZcMainWindow", "1 hour"), QT_TRANSLATE_NOOP("ZcMainWindow", "1 hour elapsed"),
+     QT_TRANSLATE_NOOP("ZcMainWindow", "You have asked to remind after 1 hour. It's time.")},
+};
+
+}
+
+void ZcMainWindow::createTrayMenu()
+{
+    moreSettingsMenu = new QMenu(tr("More settings"));
+    moreSettingsMenu->addAction(ui->actionAddons);
+    moreSettingsMenu->addAction(ui->actionSynchronization);
+    moreSettingsMenu->addAction(ui->actionScreensaver);
+
+    addMenu = new QMenu(tr("Add"));
+    addMenu->setIcon(QIcon(QStringLiteral(":/Images/AddIcon_16.png")));
+    addTimezoneAction = addMenu->addAction(QIcon(QStringLiteral(":/Images/TimezoneIcon_16.png")), tr("Add timezone..."));
+    addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+    // The alarms page's four add actions follow this separator.
+    addMenu->addSeparator();
+    addMenu->addSeparator();
+    addMenu->addAction(notesWidget->addNoteAction());
+    addMenu->addAction(notesWidget->addDiaryEntryAction());
+
+    remindMeMenu = new QMenu(tr("Remind me in"));
+    remindMeMenu->setIcon(QIcon(QStringLiteral(":/Images/ReminderIcon_16.png")));
+    void (ZcMainWindow::*const reminderSlots[])() = {
+        &ZcMainWindow::onRemindMeInMinute,    &ZcMainWindow::onRemindMeIn5Minutes,
+        &ZcMainWindow::onRemindMeIn10Minutes, &ZcMainWindow::onRemindMeIn15Minutes,
+        &ZcMainWindow::onRemindMeIn30Minutes, &ZcMainWindow::onRemindMeIn60Minutes,
+    };
+    for (int i = 0; i < 6; ++i) {
+        QAction* action = remindMeMenu->addAction(tr(kQuickReminders[i].caption));
+        connect(action, &QAction::triggered, this, reminderSlots[i]);
+        remindMeActions.append(action);
+    }
+
+    quickOptionsMenu = new QMenu(tr("Quick options"));
+    quickOptionsMenu->addActions({ui->actionShowSeconds, ui->actionUse12HourFormat, ui->actionShowDate,
+                                  ui->actionShowDayOfWeek, ui->actionShowLeadingZero, ui->actionShowSystemUpTime});
+    quickOptionsMenu->addSeparator();
+    quickOptionsMenu->addActions({ui->actionBlinkingTimeSeparator, ui->actionDropShadow, ui->actionShowReflection,
+                                  ui->actionUnderwaterEffect});
+    quickOptionsMenu->addSeparator();
+    quickOptionsMenu->addActions({ui->actionPlayTicTac, ui->actionPlayCuckooEveryHour});
+
+    trayMenu = new ZcSmartPopupMenu(nullptr);
+    trayMenu->addAction(ui->actionClock);
+    trayMenu->addAction(ui->actionApplication);
+    trayMenu->addMenu(moreSettingsMenu);
+    trayMenu->addSeparator();
+    trayMenu->addAction(ui->actionTimezones);
+    trayMenu->addAction(ui->actionAlarms);
+    trayMenu->addAction(ui->actionNotes);
+    trayMenu->addAction(ui->actionTodoManager);
+    trayMenu->addSeparator();
+    trayMenu->addMenu(quickOptionsMenu);
+    trayMenu->addMenu(ui->menuAnimationEffect);
+    trayMenu->addMenu(ui->menuSkins);
+    trayMenu->addMenu(ui->menuLanguage);
+    trayMenu->addSeparator();
+    trayMenu->addMenu(addMenu);
+    trayMenu->addMenu(remindMeMenu);
+    trayMenu->addSeparator();
+    trayMenu->addAction(ui->actionAbout);
+    trayMenu->addSeparator();
+    trayMenu->addAction(ui->actionExit);
+    trayMenu->setTitle(BuiltinNames::productName());
+    trayMenu->setDefaultAction(ui->actionClock);
+
+    clockWidget->setContextMenu(trayMenu);
+}
+
+void ZcMainWindow::retranslateTrayMenu()
+{
+    moreSettingsMenu->setTitle(tr("More settings"));
+    addMenu->setTitle(tr("Add"));
+    addTimezoneAction->setText(tr("Add timezone..."));
+    remindMeMenu->setTitle(tr("Remind me in"));
+    for (int i = 0; i < remindMeActions.size(); ++i)
+        remindMeActions.at(i)->setText(tr(kQuickReminders[i].caption));
+    quickOptionsMenu->setTitle(tr("Options"));
+}
+
+void ZcMainWindow::remindMe(int minutes, const QString& title, const QString& message)
+{
+    ZcAlarmManager::instance()->remindMe(ZcTimeSource::now(), minutes, title, message);
+}
+
+void ZcMainWindow::onRemindMeInMinute()
+{
+    remindMe(1, tr(kQuickReminders[0].title), tr(kQuickReminders[0].message));
+}
+
+void ZcMainWindow::onRemindMeIn5Minutes()
+{
+    remindMe(5, tr(kQuickReminders[1].title), tr(kQuickReminders[1].message));
+}
+
+void ZcMainWindow::onRemindMeIn10Minutes()
+{
+    remindMe(10, tr(kQuickReminders[2].title), tr(kQuickReminders[2].message));
+}
+
+void ZcMainWindow::onRemindMeIn15Minutes()
+{
+    remindMe(15, tr(kQuickReminders[3].title), tr(kQuickReminders[3].message));
+}
+
+void ZcMainWindow::onRemindMeIn30Minutes()
+{
+    remindMe(30, tr(kQuickReminders[4].title), tr(kQuickReminders[4].message));
+}
+
+void ZcMainWindow::onRemindMeIn60Minutes()
+{
+    remindMe(60, tr(kQuickReminders[5].title), tr(kQuickReminders[5].message));
+}
+
+void ZcMainWindow::buildAnimationEffectsMenu()
+{
+    for (auto it = animationEffects.constBegin(); it != animationEffects.constEnd(); ++it) {
+        QAction* action = ui->menuAnimationEffect->addAction(ui->trayAnimationEffectComboBox->itemText(it.key()));
+        action->setCheckable(true);
+        action->setData(it.key());
+        action->setChecked(it.key() == ui->trayAnimationEffectComboBox->currentIndex());
+        animationEffectsActionGroup->addAction(action);
+    }
+}
+
+void ZcMainWindow::buildLanguageList()
+{
+    languageNames.insert(QString(), QStringLiteral("English"));
+    languageNames.insert(QStringLiteral("quillet_de"), QStringLiteral("Deutsch"));
+    languageNames.insert(QStringLiteral("quillet_es"), QStringLiteral("Español"));
+    languageNames.insert(QStringLiteral("quillet_fr"), QStringLiteral("Français"));
+    languageNames.insert(QStringLiteral("quillet_it"), QStringLiteral("Italiano"));
+    languageNames.insert(QStringLiteral("quillet_ru"), QStringLiteral("Русский"));
+    languageLocales.insert(QStringLiteral("quillet_de"), QLocale(QLocale::German, QLocale::AnyCountry));
+    languageLocales.insert(QStringLiteral("quillet_es"), QLocale(QLocale::Spanish, QLocale::AnyCountry));
+    languageLocales.insert(QStringLiteral("quillet_fr"), QLocale(QLocale::French, QLocale::AnyCountry));
+    languageLocales.insert(QStringLiteral("quillet_it"), QLocale(QLocale::Italian, QLocale::AnyCountry));
+    languageLocales.insert(QStringLiteral("quillet_ru"), QLocale(QLocale::Russian, QLocale::AnyCountry));
+
+    for (auto it = languageNames.constBegin(); it != languageNames.constEnd(); ++it) {
+        QTranslator* languageTranslator = nullptr;
+        if (!it.key().isEmpty()) {
+            languageTranslator = new QTranslator();
+            if (!languageTranslator->load(it.key(), QStringLiteral("Languages"))) {
+                delete languageTranslator;
+                continue;
+            }
+        }
+        QAction* action = ui->menuLanguage->addAction(it.value());
+        action->setCheckable(true);
+        action->setData(ui->languageComboBox->count());
+        languageActionGroup->addAction(action);
+        if (!languageTranslator) {
+            ui->languageComboBox->addItem(it.value());
+            continue;
+        }
+        ui->languageComboBox->addItem(it.value(), QVariant::fromValue(static_cast<QObject*>(languageTranslator)));
+        const int index = ui->languageComboBox->count() - 1;
+        ui->languageComboBox->setItemData(index, languageLocales.value(it.key()), kLocaleRole);
+        languageIndexByName.insert(it.value(), index);
+    }
+}
+
+void ZcMainWindow::buildSkinsMenu()
+{
+    ZcSkinManager* catalogue = ZcSkinManager::instance();
+    const QString root = catalogue->rootFolder();
+    const QString currentName = clockWidget->skinName();
+    for (const ZsSkinInfo& info : catalogue->skins()) {
+        QString folder = QFileInfo(info.path).absolutePath();
+        QMenu* menu = ui->menuSkins;
+        if (!root.isEmpty() && folder.startsWith(root)) {
+            folder = folder.mid(root.size());
+            while (folder.startsWith(QLatin1Char('/')))
+                folder.remove(0, 1);
+            if (!folder.isEmpty()) {
+                const QString menuName = QStringLiteral("menu") + folder;
+                menu = ui->menuSkins->findChild<QMenu*>(menuName, Qt::FindDirectChildrenOnly);
+                if (!menu) {
+                    menu = new QMenu(folder, ui->menuSkins);
+                    menu->setObjectName(menuName);
+                    ui->menuSkins->addMenu(menu);
+                }
+            }
+        }
+        QAction* action = menu->addAction(info.name);
+        action->setCheckable(true);
+        action->setData(folder);
+        action->setChecked(info.name == currentName);
+        skinsActionGroup->addAction(action);
+        skinActions.insert(info.name, action);
+    }
+}
+
+void ZcMainWindow::onAnimationEffectsActionGroupTriggered(QAction* action)
+{
+    if (action)
+        ui->trayAnimationEffectComboBox->setCurrentIndex(action->data().toInt());
+}
+
+void ZcMainWindow::onLanguageActionGroupTriggered(QAction* action)
+{
+    if (!action)
+        return;
+    const int index = action->data().toInt();
+    if (index != ui->languageComboBox->currentIndex())
+        ui->languageComboBox->setCurrentIndex(index);
+}
+
+void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
+{
+    if (!action)
+        return;
+    const QString name = action->text();
+    const QString folder = action->data().toString();
+    ui->traySkinsWidget->setDirectory(QStringLiteral("Skins") + QDir::separator() + folder, false);
+    ui->traySkinsWidget->setCurrentSkin(name);
+    clockWidget->setSkin(name);
+    // The calendar's add-on slots are made anew with the new skin's fonts here.
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
+{
+    if (index == -1)
+        return;
+    languageActionGroup->setCheckedByData(index, true);
+    if (index == 0)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::AnyCountry));
+    else
+        QLocale::setDefault(ui->languageComboBox->itemData(index, kLocaleRole).toLocale());
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        translator = nullptr;
+    } else {
+        ZcAlarmManager::instance()->retranslateUi();
+    }
+    auto* next = qobject_cast<QTranslator*>(ui->languageComboBox->itemData(index, kTranslatorRole).value<QObject*>());
+    if (next) {
+        QCoreApplication::installTranslator(next);
+        translator = next;
+    }
+    if (!settingsLoading)
+        saveSettings();
+}
