@@ -150,26 +150,6 @@ QImage anchor(int marked)
     });
 }
 
-QImage arrow(bool up)
-{
-    return drawn(16, [up](QPainter& p, qreal) {
-        QPainterPath path;
-        const qreal tip = up ? 6 : 42;
-        const qreal base = up ? 26 : 22;
-        path.moveTo(24, tip);
-        path.lineTo(42, base);
-        path.lineTo(31, base);
-        path.lineTo(31, up ? 42 : 6);
-        path.lineTo(17, up ? 42 : 6);
-        path.lineTo(17, base);
-        path.lineTo(6, base);
-        path.closeSubpath();
-        p.setPen(QPen(QColor(20, 70, 140), 2));
-        p.setBrush(QColor(70, 140, 230));
-        p.drawPath(path);
-    });
-}
-
 // A head and shoulders on a coloured background; `frameless` for the tiles.
 QImage person(int side, const QColor& background, const QColor& figure)
 {
@@ -279,7 +259,6 @@ QList<ZsDrawnPicture> alarmPictures()
              p.drawLine(QPointF(10, 10), QPointF(38, 38));
              p.drawLine(QPointF(38, 10), QPointF(10, 38));
          }); }},
-        {QStringLiteral("AlarmIcon_48.png"), [=] { return drawn(48, alarm); }},
         {QStringLiteral("EventIcon_48.png"), [=] { return drawn(48, event); }},
         {QStringLiteral("BirthdayIcon_48.png"), [=] { return drawn(48, birthday); }},
         {QStringLiteral("AddAlarmIcon_48.png"), [=] { return drawn(48, with(alarm, Badge::Add)); }},
@@ -306,10 +285,7 @@ QList<ZsDrawnPicture> alarmPictures()
                  p.drawLine(QPointF(21, 13.5 + i * 8), QPointF(35, 13.5 + i * 8));
              }
          }); }},
-        {QStringLiteral("AddIcon_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Add); }); }},
         {QStringLiteral("RemoveIcon_16.png"), [=] { return drawn(16, [](QPainter& p, qreal) { p.scale(2.5, 2.5); p.translate(-28, -28); badge(p, Badge::Remove); }); }},
-        {QStringLiteral("DownArrowIcon_16.png"), [=] { return arrow(false); }},
-        {QStringLiteral("UpArrowIcon_16.png"), [=] { return arrow(true); }},
         {QStringLiteral("AlarmsDisableIcon_28.png"), [=] { return drawn(28, [&](QPainter& p, qreal) {
              bell(p, alarmColor);
              p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
