@@ -4,6 +4,7 @@
 #include "formhelpers.h"
 #include "zcaboutdialog.h"
 #include "zcactiongroup.h"
+#include "zcalarmswidget.h"
 #include "zcaddonmanager.h"
 #include "zcaddonstreemodel.h"
 #include "zcaddonstreeview.h"
@@ -72,6 +73,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     // come first; the form's pages take them in init.
     // The alarms page is created here, before the add-ons list.
     calendarWidget = new ZcCalendarWidget();
+    alarmsWidget = new ZcAlarmsWidget();
     trayAddonsTreeView = new ZcAddonsTreeView();
     notesWidget = new ZcNotesWidget();
     todosWidget = new ZcTodosWidget();
@@ -148,6 +150,8 @@ void ZcMainWindow::init()
     trayAddonsTreeView->setAlternatingRowColors(true);
     // Its addonAcivated and addonDeactivated reach the add-ons page's slots here.
     static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
+    connect(alarmsWidget, &ZcAlarmsWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->alarmsTab->layout())->insertWidget(0, alarmsWidget);
     connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
     static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
     connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
@@ -190,8 +194,11 @@ void ZcMainWindow::init()
             [this] { notesWidget->on_actionAddNote_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
             [this] { notesWidget->on_actionAddDiaryEntry_triggered(); });
-    // addTimezoneRequied goes to the time-zones page's add slot, addAlarmRequied
-    // and addBirthdayRequied to the alarms page.
+    // addTimezoneRequied goes to the time-zones page's add slot.
+    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, alarmsWidget,
+            [this] { alarmsWidget->on_actionAlarmAdd_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,
+            [this] { alarmsWidget->on_actionBirthdayAdd_triggered(); });
 
     mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
     setWindowIcon(mainIcon);

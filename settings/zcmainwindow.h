@@ -12,6 +12,7 @@ class QComboBox;
 class QMenu;
 class QTranslator;
 class ZcActionGroup;
+class ZcAlarmsWidget;
 class ZcAddonsTreeModel;
 class ZcAddonsTreeView;
 class ZcCalendarWidget;
@@ -52,8 +53,7 @@ public:
         ScreensaverPage = 8
     };
 
-    // The alarms page's stored options, kept here until that page is placed
-    // on the window; it then answers them itself.
+    // The alarms page's stored options, as its getters and setters give them.
     struct ZsAlarmsOptions {
         bool settingsCollapsed = false;
         bool alarmsDisabled = false;
@@ -71,8 +71,10 @@ public:
     QMenu* clockMenu() const;
     bool isExiting() const { return exiting; }
     bool isSettingsLoading() const { return settingsLoading; }
-    const ZsAlarmsOptions& alarmsOptions() const { return alarmsPageOptions; }
-    void setAlarmsOptions(const ZsAlarmsOptions& options) { alarmsPageOptions = options; }
+    ZsAlarmsOptions alarmsOptions() const;
+    // Hands each option to the page's setter, in the stored order.
+    void setAlarmsOptions(const ZsAlarmsOptions& options);
+    ZcAlarmsWidget* alarmsPage() const { return alarmsWidget; }
     // The skin list's current skin and the folder it was chosen in.
     QString currentSkin() const;
     QString currentSkinFolder() const;
@@ -196,7 +198,7 @@ private:
     ZcAddonsTreeModel* addonsTreeModel = nullptr;
     QMap<QString, int> backgroundIndexByName;
     QMenu* moreSettingsMenu = nullptr;
-    ZsAlarmsOptions alarmsPageOptions;
+    ZcAlarmsWidget* alarmsWidget = nullptr;
     ZcNotesWidget* notesWidget = nullptr;
     ZcTodosWidget* todosWidget = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "builtinnames.h"
 #include "zcactiongroup.h"
+#include "zcalarmswidget.h"
 #include "zcalarmmanager.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
@@ -63,8 +64,11 @@ void ZcMainWindow::createTrayMenu()
     addMenu->setIcon(QIcon(QStringLiteral(":/Images/AddIcon_16.png")));
     addTimezoneAction = addMenu->addAction(QIcon(QStringLiteral(":/Images/TimezoneIcon_16.png")), tr("Add timezone..."));
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-    // The alarms page's four add actions follow this separator.
     addMenu->addSeparator();
+    addMenu->addAction(alarmsWidget->addAlarmAction());
+    addMenu->addAction(alarmsWidget->addEventAction());
+    addMenu->addAction(alarmsWidget->addReminderAction());
+    addMenu->addAction(alarmsWidget->addBirthdayAction());
     addMenu->addSeparator();
     addMenu->addAction(notesWidget->addNoteAction());
     addMenu->addAction(notesWidget->addDiaryEntryAction());

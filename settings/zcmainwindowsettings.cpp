@@ -8,6 +8,7 @@
 #include "builtinnames.h"
 #include "registry.h"
 #include "zcactiongroup.h"
+#include "zcalarmswidget.h"
 #include "zcaddonmanager.h"
 #include "zcdatafolder.h"
 #include "zcgroupbox.h"
@@ -191,13 +192,14 @@ void ZcMainWindow::saveSettings()
     }
 
     document.beginGroup(QStringLiteral("Alarms"));
-    document.setValue(QStringLiteral("AlarmSettingsCollapsed"), alarmsPageOptions.settingsCollapsed);
-    document.setValue(QStringLiteral("DisableAlarms"), alarmsPageOptions.alarmsDisabled);
-    document.setValue(QStringLiteral("ShowSkippedAlarms"), alarmsPageOptions.showSkippedAlarms);
-    document.setValue(QStringLiteral("EventRemind"), alarmsPageOptions.eventRemind);
-    document.setValue(QStringLiteral("EventRemindMinutes"), alarmsPageOptions.eventRemindMinutes);
-    document.setValue(QStringLiteral("BirthdayRemindTwoWeeks"), alarmsPageOptions.birthdayRemindTwoWeeks);
-    document.setValue(QStringLiteral("BirthdayRemindTwoDays"), alarmsPageOptions.birthdayRemindTwoDays);
+    const ZsAlarmsOptions alarms = alarmsOptions();
+    document.setValue(QStringLiteral("AlarmSettingsCollapsed"), alarms.settingsCollapsed);
+    document.setValue(QStringLiteral("DisableAlarms"), alarms.alarmsDisabled);
+    document.setValue(QStringLiteral("ShowSkippedAlarms"), alarms.showSkippedAlarms);
+    document.setValue(QStringLiteral("EventRemind"), alarms.eventRemind);
+    document.setValue(QStringLiteral("EventRemindMinutes"), alarms.eventRemindMinutes);
+    document.setValue(QStringLiteral("BirthdayRemindTwoWeeks"), alarms.birthdayRemindTwoWeeks);
+    document.setValue(QStringLiteral("BirthdayRemindTwoDays"), alarms.birthdayRemindTwoDays);
 
     document.beginGroup(QStringLiteral("Addons"));
     document.setValue(QStringLiteral("AddonsOrder"), ZcAddonManager::instance()->orderString());
@@ -305,13 +307,15 @@ void ZcMainWindow::loadSettings()
     // The time-zone list's rows are laid out again here (expandAll).
 
     document.beginGroup(QStringLiteral("Alarms"));
-    alarmsPageOptions.settingsCollapsed = read.boolean("AlarmSettingsCollapsed");
-    alarmsPageOptions.alarmsDisabled = read.boolean("DisableAlarms");
-    alarmsPageOptions.showSkippedAlarms = read.boolean("ShowSkippedAlarms");
-    alarmsPageOptions.eventRemind = read.boolean("EventRemind");
-    alarmsPageOptions.eventRemindMinutes = read.integer("EventRemindMinutes", 0, 0, 100000);
-    alarmsPageOptions.birthdayRemindTwoWeeks = read.boolean("BirthdayRemindTwoWeeks");
-    alarmsPageOptions.birthdayRemindTwoDays = read.boolean("BirthdayRemindTwoDays");
+    ZsAlarmsOptions alarms;
+    alarms.settingsCollapsed = read.boolean("AlarmSettingsCollapsed");
+    alarms.alarmsDisabled = read.boolean("DisableAlarms");
+    alarms.showSkippedAlarms = read.boolean("ShowSkippedAlarms");
+    alarms.eventRemind = read.boolean("EventRemind");
+    alarms.eventRemindMinutes = read.integer("EventRemindMinutes", 0, 0, 100000);
+    alarms.birthdayRemindTwoWeeks = read.boolean("BirthdayRemindTwoWeeks");
+    alarms.birthdayRemindTwoDays = read.boolean("BirthdayRemindTwoDays");
+    setAlarmsOptions(alarms);
 
     document.beginGroup(QStringLiteral("Addons"));
     ZcAddonManager::instance()->restoreOrder(read.text("AddonsOrder"));
@@ -382,4 +386,28 @@ void ZcMainWindow::addDefaultNtpServers()
     for (const char* host : kDefaultNtpServers)
         ui->ntpServersComboBox->addItem(QString::fromLatin1(host), kNtpPort);
     ui->ntpServersComboBox->setCurrentIndex(0);
+}
+
+ZcMainWindow::ZsAlarmsOptions ZcMainWindow::alarmsOptions() const
+{
+    ZsAlarmsOptions options;
+    options.settingsCollapsed = alarmsWidget->isAlarmSettingsCollapsed();
+    options.alarmsDisabled = alarmsWidget->isAlarmsDisabled();
+    options.showSkippedAlarms = alarmsWidget->isShowSkippedAlarms();
+    options.eventRemind = alarmsWidget->isEventRemind();
+    options.eventRemindMinutes = alarmsWidget->eventRemindMinutes();
+    options.birthdayRemindTwoWeeks = alarmsWidget->isBirthdayRemindTwoWeeks();
+    options.birthdayRemindTwoDays = alarmsWidget->isBirthdayRemindTwoDays();
+    return options;
+}
+
+void ZcMainWindow::setAlarmsOptions(const ZsAlarmsOptions& options)
+{
+    alarmsWidget->setAlarmSettingsCollapsed(options.settingsCollapsed);
+    alarmsWidget->setAlarmsDisabled(options.alarmsDisabled);
+    alarmsWidget->setShowSkippedAlarms(options.showSkippedAlarms);
+    alarmsWidget->setEventRemind(options.eventRemind);
+    alarmsWidget->setEventRemindMinutes(options.eventRemindMinutes);
+    alarmsWidget->setBirthdayRemindTwoWeeks(options.birthdayRemindTwoWeeks);
+    alarmsWidget->setBirthdayRemindTwoDays(options.birthdayRemindTwoDays);
 }

@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include "alarmimages.h"
 #include "taskimages.h"
 
 #include <functional>
@@ -376,7 +377,8 @@ static bool writePictures(const QDir& out, const QList<ZsDrawnPicture>& pictures
     for (const ZsDrawnPicture& picture : pictures) {
         const QString path = out.filePath(picture.name);
         const QImage image = picture.draw().convertToFormat(QImage::Format_ARGB32);
-        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+        // The format follows the name's suffix (".png", ".jpg").
+        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path)) {
             err << "cannot write " << path << "\n";
             return false;
         }
@@ -442,5 +444,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return writePictures(out, taskPictures(), err) ? 0 : 1;
+    return writePictures(out, taskPictures() + alarmPictures(), err) ? 0 : 1;
 }

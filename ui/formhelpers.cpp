@@ -1,6 +1,7 @@
 #include "formhelpers.h"
 
 #include <QComboBox>
+#include <QWidget>
 #include <QLayout>
 #include <QLineEdit>
 #include <QValidator>
@@ -58,4 +59,15 @@ void deleteChildrenLater(QObject* object)
         child->deleteLater();
         deleteChildrenLater(child);
     }
+}
+
+void fillBackground(QWidget* widget, const QColor& window, const QColor& base)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::Base, base);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }

@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QString>
 
+class QColor;
 class QLayout;
+class QWidget;
 class QObject;
 
 // Validates every enabled line edit and combo box with a validator under root,
@@ -16,6 +18,10 @@ QIcon iconFromFiles(const QString& file1, const QString& file2);
 
 // Empties the layout: nested layouts are cleared, widgets hidden (not deleted).
 void clearLayout(QLayout* layout);
+
+// Gives the widget these window and base colours in every colour group and
+// makes it fill its background.
+void fillBackground(QWidget* widget, const QColor& window, const QColor& base);
 
 // Schedules the deletion of every child and grandchild of object.
 void deleteChildrenLater(QObject* object);

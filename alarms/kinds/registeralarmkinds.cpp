@@ -2,6 +2,7 @@
 
 #include "zcalarmmanager.h"
 #include "zcannualyalarm.h"
+#include "zcbirthday.h"
 #include "zcdailyalarm.h"
 #include "zcevent.h"
 #include "zchourlyalarm.h"
@@ -22,4 +23,5 @@ void registerAlarmKinds(ZcAlarmManager* manager)
     manager->registerAlarmPrototype(new ZcPeriodicAlarm());
     manager->registerAlarmPrototype(new ZcEvent());
     manager->registerAlarmPrototype(new ZcReminder());
+    manager->registerAlarmPrototype(new ZcBirthday());
 }

@@ -4,7 +4,8 @@
 class ZcAlarmManager;
 
 // Gives the manager a prototype of every alarm kind of this library
-// (one-off to periodic, event, reminder); call once at start, before loadAlarms.
+// (one-off to periodic, event, reminder, birthday); call once at start,
+// before loadAlarms.
 void registerAlarmKinds(ZcAlarmManager* manager);
 
 #endif

@@ -34,6 +34,9 @@ QStringList names(const QList<ZcAlarmInstance*>& instances)
 
 }
 
+// A type id no kind of this build has.
+const int UnknownKind = 42;
+
 class TestAlarmManager : public QObject
 {
     Q_OBJECT
@@ -128,7 +131,7 @@ void TestAlarmManager::saveAndLoad()
     {
         ZcAlarmInstance full;
         full.setA_name("full");
-        full.setB_type(ZaAlarm::Birthday);
+        full.setB_type(UnknownKind);
         full.setC_alarmData("alarm\0data");
         full.setD_createTime(created);
         full.setE_lastActive(created.addDays(1));
@@ -157,7 +160,7 @@ void TestAlarmManager::saveAndLoad()
     QVERIFY(full);
     QVERIFY(changed.at(0).at(0).value<const ZcAlarmInstance*>() == fresh
             || changed.at(1).at(0).value<const ZcAlarmInstance*>() == fresh);
-    QCOMPARE(full->b_type(), int(ZaAlarm::Birthday)); // kept for the kind to come
+    QCOMPARE(full->b_type(), int(UnknownKind)); // kept for a kind this build lacks
     QCOMPARE(full->c_alarmData(), QByteArray("alarm\0data"));
     QCOMPARE(full->d_createTime(), created);
     QCOMPARE(full->e_lastActive(), created.addDays(1));
@@ -323,7 +326,7 @@ void TestAlarmManager::prototypesInOrder()
     registerAlarmKinds(&manager);
     QCOMPARE(manager.alarmTypeNames(),
              QStringList({"Once alarm", "Hourly alarm", "Daily alarm", "Weekly alarm", "Monthly alarm",
-                          "Annualy alarm", "Periodic alarm", "Event", "Reminder"}));
+                          "Annualy alarm", "Periodic alarm", "Event", "Reminder", "Birthday"}));
 }
 
 void TestAlarmManager::createAlarmReplacesAndRemoves()

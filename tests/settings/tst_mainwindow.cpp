@@ -249,6 +249,9 @@ void TestMainWindow::clockMenuEntries()
     QCOMPARE(entryTexts(entries.at(15)->menu()),
              QStringList({"1 minute", "5 minutes", "10 minutes", "15 minutes", "30 minutes", "1 hour"}));
     QCOMPARE(entryTexts(entries.at(2)->menu()), QStringList({"Add-ons", "Synchronization", "Screensaver"}));
+    QCOMPARE(entryTexts(entries.at(14)->menu()),
+             QStringList({"Add timezone...", "-", "Add alarm...", "Add event...", "Add reminder...", "Add birthday...",
+                          "-", "Add note...", "Add diary entry..."}));
     // The run-time menus: ten effects, the skins of the catalogue, English at least.
     QCOMPARE(entries.at(10)->menu()->actions().size(), 10);
     QVERIFY(entryTexts(entries.at(11)->menu()).contains("Default"));

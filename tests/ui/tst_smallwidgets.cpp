@@ -284,6 +284,12 @@ void TestSmallWidgets::layoutHelpers()
     QVERIFY(!child);
     QVERIFY(!grandChild);
     QVERIFY(!label);
+
+    QWidget panel;
+    fillBackground(&panel, QColor(254, 255, 183), Qt::white);
+    QVERIFY(panel.autoFillBackground());
+    QCOMPARE(panel.palette().color(QPalette::Disabled, QPalette::Window), QColor(254, 255, 183));
+    QCOMPARE(panel.palette().color(QPalette::Inactive, QPalette::Base), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestSmallWidgets)

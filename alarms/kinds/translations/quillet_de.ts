@@ -218,4 +218,51 @@
         <translation>Beschreibung</translation>
     </message>
 </context>
+    <context>
+        <name>ZcBirthday</name>
+        <message numerus="yes">
+            <source>Turns %n year(s) old today</source>
+            <translation>
+                <numerusform>Wird heute %n Jahr alt</numerusform>
+                <numerusform>Wird heute %n Jahre alt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old tomorrow</source>
+            <translation>
+                <numerusform>Wird morgen %n Jahr alt</numerusform>
+                <numerusform>Wird morgen %n Jahre alt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 days</source>
+            <translation>
+                <numerusform>Wird in etwa %1 Tagen %n Jahr alt</numerusform>
+                <numerusform>Wird in etwa %1 Tagen %n Jahre alt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 months</source>
+            <translation>
+                <numerusform>Wird in etwa %1 Monaten %n Jahr alt</numerusform>
+                <numerusform>Wird in etwa %1 Monaten %n Jahre alt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Gravatar</source>
+            <translation>Gravatar</translation>
+        </message>
+        <message>
+            <source>Custom avatar</source>
+            <translation>Eigener Avatar</translation>
+        </message>
+    </context>
 </TS>

@@ -218,4 +218,51 @@
         <translation>Descripción</translation>
     </message>
 </context>
+    <context>
+        <name>ZcBirthday</name>
+        <message numerus="yes">
+            <source>Turns %n year(s) old today</source>
+            <translation>
+                <numerusform>Cumple %n año hoy</numerusform>
+                <numerusform>Cumple %n años hoy</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old tomorrow</source>
+            <translation>
+                <numerusform>Cumple %n año mañana</numerusform>
+                <numerusform>Cumple %n años mañana</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 days</source>
+            <translation>
+                <numerusform>Cumple %n año dentro de unos %1 días</numerusform>
+                <numerusform>Cumple %n años dentro de unos %1 días</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 months</source>
+            <translation>
+                <numerusform>Cumple %n año dentro de unos %1 meses</numerusform>
+                <numerusform>Cumple %n años dentro de unos %1 meses</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Correo</translation>
+        </message>
+        <message>
+            <source>Gravatar</source>
+            <translation>Gravatar</translation>
+        </message>
+        <message>
+            <source>Custom avatar</source>
+            <translation>Avatar propio</translation>
+        </message>
+    </context>
 </TS>

@@ -218,4 +218,51 @@
         <translation>Description</translation>
     </message>
 </context>
+    <context>
+        <name>ZcBirthday</name>
+        <message numerus="yes">
+            <source>Turns %n year(s) old today</source>
+            <translation>
+                <numerusform>Aura %n an aujourd'hui</numerusform>
+                <numerusform>Aura %n ans aujourd'hui</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old tomorrow</source>
+            <translation>
+                <numerusform>Aura %n an demain</numerusform>
+                <numerusform>Aura %n ans demain</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 days</source>
+            <translation>
+                <numerusform>Aura %n an dans environ %1 jours</numerusform>
+                <numerusform>Aura %n ans dans environ %1 jours</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 months</source>
+            <translation>
+                <numerusform>Aura %n an dans environ %1 mois</numerusform>
+                <numerusform>Aura %n ans dans environ %1 mois</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Gravatar</source>
+            <translation>Gravatar</translation>
+        </message>
+        <message>
+            <source>Custom avatar</source>
+            <translation>Avatar personnalisé</translation>
+        </message>
+    </context>
 </TS>

@@ -218,4 +218,51 @@
         <translation>Descrizione</translation>
     </message>
 </context>
+    <context>
+        <name>ZcBirthday</name>
+        <message numerus="yes">
+            <source>Turns %n year(s) old today</source>
+            <translation>
+                <numerusform>Compie %n anno oggi</numerusform>
+                <numerusform>Compie %n anni oggi</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old tomorrow</source>
+            <translation>
+                <numerusform>Compie %n anno domani</numerusform>
+                <numerusform>Compie %n anni domani</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 days</source>
+            <translation>
+                <numerusform>Compie %n anno tra circa %1 giorni</numerusform>
+                <numerusform>Compie %n anni tra circa %1 giorni</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 months</source>
+            <translation>
+                <numerusform>Compie %n anno tra circa %1 mesi</numerusform>
+                <numerusform>Compie %n anni tra circa %1 mesi</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Gravatar</source>
+            <translation>Gravatar</translation>
+        </message>
+        <message>
+            <source>Custom avatar</source>
+            <translation>Avatar personalizzato</translation>
+        </message>
+    </context>
 </TS>

@@ -222,4 +222,55 @@
         <translation>Описание</translation>
     </message>
 </context>
+    <context>
+        <name>ZcBirthday</name>
+        <message numerus="yes">
+            <source>Turns %n year(s) old today</source>
+            <translation>
+                <numerusform>Сегодня исполняется %n год</numerusform>
+                <numerusform>Сегодня исполняется %n года</numerusform>
+                <numerusform>Сегодня исполняется %n лет</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old tomorrow</source>
+            <translation>
+                <numerusform>Завтра исполняется %n год</numerusform>
+                <numerusform>Завтра исполняется %n года</numerusform>
+                <numerusform>Завтра исполняется %n лет</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 days</source>
+            <translation>
+                <numerusform>Примерно через %1 дн. исполняется %n год</numerusform>
+                <numerusform>Примерно через %1 дн. исполняется %n года</numerusform>
+                <numerusform>Примерно через %1 дн. исполняется %n лет</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Turns %n year(s) old in about %1 months</source>
+            <translation>
+                <numerusform>Примерно через %1 мес. исполняется %n год</numerusform>
+                <numerusform>Примерно через %1 мес. исполняется %n года</numerusform>
+                <numerusform>Примерно через %1 мес. исполняется %n лет</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Дата</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Gravatar</source>
+            <translation>Gravatar</translation>
+        </message>
+        <message>
+            <source>Custom avatar</source>
+            <translation>Свой аватар</translation>
+        </message>
+    </context>
 </TS>

@@ -407,4 +407,336 @@
         <translation>Bitte wählen Sie einen Ton, um fortzufahren.</translation>
     </message>
 </context>
+    <context>
+        <name>ZcAlarmSettingsDialog</name>
+        <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Tasks</source>
+            <translation>Aufgaben</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Event settings:</source>
+            <translation>Termineinstellungen:</translation>
+        </message>
+        <message>
+            <source>Add event</source>
+            <translation>Termin hinzufügen</translation>
+        </message>
+        <message>
+            <source>Reminder settings</source>
+            <translation>Erinnerungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Add reminder</source>
+            <translation>Erinnerung hinzufügen</translation>
+        </message>
+        <message>
+            <source>Birthday settings:</source>
+            <translation>Geburtstagseinstellungen:</translation>
+        </message>
+        <message>
+            <source>Add birthday</source>
+            <translation>Geburtstag hinzufügen</translation>
+        </message>
+        <message>
+            <source>Alarm settings:</source>
+            <translation>Weckereinstellungen:</translation>
+        </message>
+        <message>
+            <source>Add alarm</source>
+            <translation>Wecker hinzufügen</translation>
+        </message>
+        <message>
+            <source>Wrong alarm name</source>
+            <translation>Ungültiger Weckername</translation>
+        </message>
+        <message>
+            <source>You specify wrong name for alarm. Select another one.</source>
+            <translation>Der Name des Weckers ist ungültig. Wählen Sie einen anderen.</translation>
+        </message>
+        <message>
+            <source>No description</source>
+            <translation>Keine Beschreibung</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minute(s) elapsed</source>
+            <translation>
+                <numerusform>%n Minute vergangen</numerusform>
+                <numerusform>%n Minuten vergangen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Birthday: %1</source>
+            <translation>Geburtstag: %1</translation>
+        </message>
+        <message>
+            <source>Task restriction</source>
+            <translation>Aufgabenbeschränkung</translation>
+        </message>
+        <message>
+            <source>Multiple tasks of this type are not allowed!</source>
+            <translation>Mehrere Aufgaben dieses Typs sind nicht erlaubt!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmTreeModel</name>
+        <message>
+            <source>Active</source>
+            <translation>Aktiv</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Next alarm</source>
+            <translation>Nächster Alarm</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Nie</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmTreeView</name>
+        <message>
+            <source>Settings...</source>
+            <translation>Einstellungen...</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmsWidget</name>
+        <message>
+            <source>Add alarm...</source>
+            <translation>Wecker hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add new alarm</source>
+            <translation>Neuen Wecker hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove alarm</source>
+            <translation>Wecker entfernen</translation>
+        </message>
+        <message>
+            <source>Remove selected alarm</source>
+            <translation>Ausgewählten Wecker entfernen</translation>
+        </message>
+        <message>
+            <source>Alarm settings...</source>
+            <translation>Weckereinstellungen...</translation>
+        </message>
+        <message>
+            <source>Show alarm settings</source>
+            <translation>Weckereinstellungen anzeigen</translation>
+        </message>
+        <message>
+            <source>Add event...</source>
+            <translation>Termin hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add new event</source>
+            <translation>Neuen Termin hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove event</source>
+            <translation>Termin entfernen</translation>
+        </message>
+        <message>
+            <source>Remove selected event</source>
+            <translation>Ausgewählten Termin entfernen</translation>
+        </message>
+        <message>
+            <source>Event settings...</source>
+            <translation>Termineinstellungen...</translation>
+        </message>
+        <message>
+            <source>Show event settings</source>
+            <translation>Termineinstellungen anzeigen</translation>
+        </message>
+        <message>
+            <source>Add reminder...</source>
+            <translation>Erinnerung hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add new reminder</source>
+            <translation>Neue Erinnerung hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove reminder</source>
+            <translation>Erinnerung entfernen</translation>
+        </message>
+        <message>
+            <source>Remove selected reminder</source>
+            <translation>Ausgewählte Erinnerung entfernen</translation>
+        </message>
+        <message>
+            <source>Reminder settings...</source>
+            <translation>Erinnerungseinstellungen...</translation>
+        </message>
+        <message>
+            <source>Show reminder settings</source>
+            <translation>Erinnerungseinstellungen anzeigen</translation>
+        </message>
+        <message>
+            <source>Add birthday...</source>
+            <translation>Geburtstag hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add new birthday</source>
+            <translation>Neuen Geburtstag hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove birthday</source>
+            <translation>Geburtstag entfernen</translation>
+        </message>
+        <message>
+            <source>Remove selected birthday</source>
+            <translation>Ausgewählten Geburtstag entfernen</translation>
+        </message>
+        <message>
+            <source>Birthday settings...</source>
+            <translation>Geburtstagseinstellungen...</translation>
+        </message>
+        <message>
+            <source>Show birthday settings</source>
+            <translation>Geburtstagseinstellungen anzeigen</translation>
+        </message>
+        <message>
+            <source>Alarms</source>
+            <translation>Wecker</translation>
+        </message>
+        <message>
+            <source>Events</source>
+            <translation>Termine</translation>
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation>Erinnerungen</translation>
+        </message>
+        <message>
+            <source>Birthdays</source>
+            <translation>Geburtstage</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Disable alarms</source>
+            <translation>Wecker deaktivieren</translation>
+        </message>
+        <message>
+            <source>Show skipped alarms</source>
+            <translation>Verpasste Wecker anzeigen</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Erinnern</translation>
+        </message>
+        <message>
+            <source> min.</source>
+            <translation> Min.</translation>
+        </message>
+        <message>
+            <source>before</source>
+            <translation>vorher</translation>
+        </message>
+        <message>
+            <source>Remind me two weeks before</source>
+            <translation>Zwei Wochen vorher erinnern</translation>
+        </message>
+        <message>
+            <source>Remind me two days before</source>
+            <translation>Zwei Tage vorher erinnern</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcBirthdayTreeModel</name>
+        <message>
+            <source>Avatar</source>
+            <translation>Avatar</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Geburtstag</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcEventTreeModel</name>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Termin</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcReminderTreeModel</name>
+        <message>
+            <source>Remind in</source>
+            <translation>Erinnern in</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source> min.</source>
+            <translation> Min.</translation>
+        </message>
+    </context>
 </TS>

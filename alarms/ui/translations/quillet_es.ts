@@ -407,4 +407,336 @@
         <translation>Seleccione un sonido para continuar.</translation>
     </message>
 </context>
+    <context>
+        <name>ZcAlarmSettingsDialog</name>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Tasks</source>
+            <translation>Tareas</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Event settings:</source>
+            <translation>Configuración del evento:</translation>
+        </message>
+        <message>
+            <source>Add event</source>
+            <translation>Añadir evento</translation>
+        </message>
+        <message>
+            <source>Reminder settings</source>
+            <translation>Configuración del recordatorio</translation>
+        </message>
+        <message>
+            <source>Add reminder</source>
+            <translation>Añadir recordatorio</translation>
+        </message>
+        <message>
+            <source>Birthday settings:</source>
+            <translation>Configuración del cumpleaños:</translation>
+        </message>
+        <message>
+            <source>Add birthday</source>
+            <translation>Añadir cumpleaños</translation>
+        </message>
+        <message>
+            <source>Alarm settings:</source>
+            <translation>Configuración de la alarma:</translation>
+        </message>
+        <message>
+            <source>Add alarm</source>
+            <translation>Añadir alarma</translation>
+        </message>
+        <message>
+            <source>Wrong alarm name</source>
+            <translation>Nombre de alarma incorrecto</translation>
+        </message>
+        <message>
+            <source>You specify wrong name for alarm. Select another one.</source>
+            <translation>El nombre de la alarma no es válido. Elija otro.</translation>
+        </message>
+        <message>
+            <source>No description</source>
+            <translation>Sin descripción</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minute(s) elapsed</source>
+            <translation>
+                <numerusform>%n minuto transcurrido</numerusform>
+                <numerusform>%n minutos transcurridos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Birthday: %1</source>
+            <translation>Cumpleaños: %1</translation>
+        </message>
+        <message>
+            <source>Task restriction</source>
+            <translation>Restricción de tareas</translation>
+        </message>
+        <message>
+            <source>Multiple tasks of this type are not allowed!</source>
+            <translation>¡No se permiten varias tareas de este tipo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmTreeModel</name>
+        <message>
+            <source>Active</source>
+            <translation>Activa</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Next alarm</source>
+            <translation>Próxima alarma</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Nunca</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmTreeView</name>
+        <message>
+            <source>Settings...</source>
+            <translation>Configuración...</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmsWidget</name>
+        <message>
+            <source>Add alarm...</source>
+            <translation>Añadir alarma...</translation>
+        </message>
+        <message>
+            <source>Add new alarm</source>
+            <translation>Añadir una alarma nueva</translation>
+        </message>
+        <message>
+            <source>Remove alarm</source>
+            <translation>Eliminar alarma</translation>
+        </message>
+        <message>
+            <source>Remove selected alarm</source>
+            <translation>Eliminar la alarma seleccionada</translation>
+        </message>
+        <message>
+            <source>Alarm settings...</source>
+            <translation>Configuración de la alarma...</translation>
+        </message>
+        <message>
+            <source>Show alarm settings</source>
+            <translation>Mostrar la configuración de la alarma</translation>
+        </message>
+        <message>
+            <source>Add event...</source>
+            <translation>Añadir evento...</translation>
+        </message>
+        <message>
+            <source>Add new event</source>
+            <translation>Añadir un evento nuevo</translation>
+        </message>
+        <message>
+            <source>Remove event</source>
+            <translation>Eliminar evento</translation>
+        </message>
+        <message>
+            <source>Remove selected event</source>
+            <translation>Eliminar el evento seleccionado</translation>
+        </message>
+        <message>
+            <source>Event settings...</source>
+            <translation>Configuración del evento...</translation>
+        </message>
+        <message>
+            <source>Show event settings</source>
+            <translation>Mostrar la configuración del evento</translation>
+        </message>
+        <message>
+            <source>Add reminder...</source>
+            <translation>Añadir recordatorio...</translation>
+        </message>
+        <message>
+            <source>Add new reminder</source>
+            <translation>Añadir un recordatorio nuevo</translation>
+        </message>
+        <message>
+            <source>Remove reminder</source>
+            <translation>Eliminar recordatorio</translation>
+        </message>
+        <message>
+            <source>Remove selected reminder</source>
+            <translation>Eliminar el recordatorio seleccionado</translation>
+        </message>
+        <message>
+            <source>Reminder settings...</source>
+            <translation>Configuración del recordatorio...</translation>
+        </message>
+        <message>
+            <source>Show reminder settings</source>
+            <translation>Mostrar la configuración del recordatorio</translation>
+        </message>
+        <message>
+            <source>Add birthday...</source>
+            <translation>Añadir cumpleaños...</translation>
+        </message>
+        <message>
+            <source>Add new birthday</source>
+            <translation>Añadir un cumpleaños nuevo</translation>
+        </message>
+        <message>
+            <source>Remove birthday</source>
+            <translation>Eliminar cumpleaños</translation>
+        </message>
+        <message>
+            <source>Remove selected birthday</source>
+            <translation>Eliminar el cumpleaños seleccionado</translation>
+        </message>
+        <message>
+            <source>Birthday settings...</source>
+            <translation>Configuración del cumpleaños...</translation>
+        </message>
+        <message>
+            <source>Show birthday settings</source>
+            <translation>Mostrar la configuración del cumpleaños</translation>
+        </message>
+        <message>
+            <source>Alarms</source>
+            <translation>Alarmas</translation>
+        </message>
+        <message>
+            <source>Events</source>
+            <translation>Eventos</translation>
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation>Recordatorios</translation>
+        </message>
+        <message>
+            <source>Birthdays</source>
+            <translation>Cumpleaños</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Disable alarms</source>
+            <translation>Desactivar las alarmas</translation>
+        </message>
+        <message>
+            <source>Show skipped alarms</source>
+            <translation>Mostrar las alarmas omitidas</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Recordarme</translation>
+        </message>
+        <message>
+            <source> min.</source>
+            <translation> min.</translation>
+        </message>
+        <message>
+            <source>before</source>
+            <translation>antes</translation>
+        </message>
+        <message>
+            <source>Remind me two weeks before</source>
+            <translation>Recordarme dos semanas antes</translation>
+        </message>
+        <message>
+            <source>Remind me two days before</source>
+            <translation>Recordarme dos días antes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcBirthdayTreeModel</name>
+        <message>
+            <source>Avatar</source>
+            <translation>Avatar</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Cumpleaños</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Correo</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcEventTreeModel</name>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Evento</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcReminderTreeModel</name>
+        <message>
+            <source>Remind in</source>
+            <translation>Recordar en</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source> min.</source>
+            <translation> min.</translation>
+        </message>
+    </context>
 </TS>

@@ -407,4 +407,336 @@
         <translation>Selezionare un suono per continuare.</translation>
     </message>
 </context>
+    <context>
+        <name>ZcAlarmSettingsDialog</name>
+        <message>
+            <source>General</source>
+            <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Tasks</source>
+            <translation>Attività</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opzioni</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Event settings:</source>
+            <translation>Impostazioni evento:</translation>
+        </message>
+        <message>
+            <source>Add event</source>
+            <translation>Aggiungi evento</translation>
+        </message>
+        <message>
+            <source>Reminder settings</source>
+            <translation>Impostazioni promemoria</translation>
+        </message>
+        <message>
+            <source>Add reminder</source>
+            <translation>Aggiungi promemoria</translation>
+        </message>
+        <message>
+            <source>Birthday settings:</source>
+            <translation>Impostazioni compleanno:</translation>
+        </message>
+        <message>
+            <source>Add birthday</source>
+            <translation>Aggiungi compleanno</translation>
+        </message>
+        <message>
+            <source>Alarm settings:</source>
+            <translation>Impostazioni sveglia:</translation>
+        </message>
+        <message>
+            <source>Add alarm</source>
+            <translation>Aggiungi sveglia</translation>
+        </message>
+        <message>
+            <source>Wrong alarm name</source>
+            <translation>Nome sveglia non valido</translation>
+        </message>
+        <message>
+            <source>You specify wrong name for alarm. Select another one.</source>
+            <translation>Il nome della sveglia non è valido. Scegline un altro.</translation>
+        </message>
+        <message>
+            <source>No description</source>
+            <translation>Nessuna descrizione</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minute(s) elapsed</source>
+            <translation>
+                <numerusform>%n minuto trascorso</numerusform>
+                <numerusform>%n minuti trascorsi</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Birthday: %1</source>
+            <translation>Compleanno: %1</translation>
+        </message>
+        <message>
+            <source>Task restriction</source>
+            <translation>Limitazione attività</translation>
+        </message>
+        <message>
+            <source>Multiple tasks of this type are not allowed!</source>
+            <translation>Non sono consentite più attività di questo tipo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmTreeModel</name>
+        <message>
+            <source>Active</source>
+            <translation>Attiva</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Next alarm</source>
+            <translation>Prossima sveglia</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrizione</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Mai</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmTreeView</name>
+        <message>
+            <source>Settings...</source>
+            <translation>Impostazioni...</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Rimuovi</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcAlarmsWidget</name>
+        <message>
+            <source>Add alarm...</source>
+            <translation>Aggiungi sveglia...</translation>
+        </message>
+        <message>
+            <source>Add new alarm</source>
+            <translation>Aggiungi una nuova sveglia</translation>
+        </message>
+        <message>
+            <source>Remove alarm</source>
+            <translation>Rimuovi sveglia</translation>
+        </message>
+        <message>
+            <source>Remove selected alarm</source>
+            <translation>Rimuovi la sveglia selezionata</translation>
+        </message>
+        <message>
+            <source>Alarm settings...</source>
+            <translation>Impostazioni sveglia...</translation>
+        </message>
+        <message>
+            <source>Show alarm settings</source>
+            <translation>Mostra le impostazioni della sveglia</translation>
+        </message>
+        <message>
+            <source>Add event...</source>
+            <translation>Aggiungi evento...</translation>
+        </message>
+        <message>
+            <source>Add new event</source>
+            <translation>Aggiungi un nuovo evento</translation>
+        </message>
+        <message>
+            <source>Remove event</source>
+            <translation>Rimuovi evento</translation>
+        </message>
+        <message>
+            <source>Remove selected event</source>
+            <translation>Rimuovi l'evento selezionato</translation>
+        </message>
+        <message>
+            <source>Event settings...</source>
+            <translation>Impostazioni evento...</translation>
+        </message>
+        <message>
+            <source>Show event settings</source>
+            <translation>Mostra le impostazioni dell'evento</translation>
+        </message>
+        <message>
+            <source>Add reminder...</source>
+            <translation>Aggiungi promemoria...</translation>
+        </message>
+        <message>
+            <source>Add new reminder</source>
+            <translation>Aggiungi un nuovo promemoria</translation>
+        </message>
+        <message>
+            <source>Remove reminder</source>
+            <translation>Rimuovi promemoria</translation>
+        </message>
+        <message>
+            <source>Remove selected reminder</source>
+            <translation>Rimuovi il promemoria selezionato</translation>
+        </message>
+        <message>
+            <source>Reminder settings...</source>
+            <translation>Impostazioni promemoria...</translation>
+        </message>
+        <message>
+            <source>Show reminder settings</source>
+            <translation>Mostra le impostazioni del promemoria</translation>
+        </message>
+        <message>
+            <source>Add birthday...</source>
+            <translation>Aggiungi compleanno...</translation>
+        </message>
+        <message>
+            <source>Add new birthday</source>
+            <translation>Aggiungi un nuovo compleanno</translation>
+        </message>
+        <message>
+            <source>Remove birthday</source>
+            <translation>Rimuovi compleanno</translation>
+        </message>
+        <message>
+            <source>Remove selected birthday</source>
+            <translation>Rimuovi il compleanno selezionato</translation>
+        </message>
+        <message>
+            <source>Birthday settings...</source>
+            <translation>Impostazioni compleanno...</translation>
+        </message>
+        <message>
+            <source>Show birthday settings</source>
+            <translation>Mostra le impostazioni del compleanno</translation>
+        </message>
+        <message>
+            <source>Alarms</source>
+            <translation>Sveglie</translation>
+        </message>
+        <message>
+            <source>Events</source>
+            <translation>Eventi</translation>
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation>Promemoria</translation>
+        </message>
+        <message>
+            <source>Birthdays</source>
+            <translation>Compleanni</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Disable alarms</source>
+            <translation>Disattiva le sveglie</translation>
+        </message>
+        <message>
+            <source>Show skipped alarms</source>
+            <translation>Mostra le sveglie saltate</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Ricordami</translation>
+        </message>
+        <message>
+            <source> min.</source>
+            <translation> min.</translation>
+        </message>
+        <message>
+            <source>before</source>
+            <translation>prima</translation>
+        </message>
+        <message>
+            <source>Remind me two weeks before</source>
+            <translation>Ricordami due settimane prima</translation>
+        </message>
+        <message>
+            <source>Remind me two days before</source>
+            <translation>Ricordami due giorni prima</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcBirthdayTreeModel</name>
+        <message>
+            <source>Avatar</source>
+            <translation>Avatar</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Compleanno</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrizione</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcEventTreeModel</name>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Evento</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZcReminderTreeModel</name>
+        <message>
+            <source>Remind in</source>
+            <translation>Ricorda tra</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrizione</translation>
+        </message>
+        <message>
+            <source> min.</source>
+            <translation> min.</translation>
+        </message>
+    </context>
 </TS>

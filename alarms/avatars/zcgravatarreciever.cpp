@@ -1,0 +1,179 @@
+#include "zcgravatarreciever.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImageReader>
+#include <QSettings>
+#include <QTcpSocket>
+
+#include <functional>
+
+namespace {
+
+const char* const defaultHost = "www.gravatar.com";
+const quint16 defaultPort = 80;
+// Socket waits are cut into slices so that a cancel is seen soon.
+const int waitSliceMsecs = 50;
+
+QSettings* programSettings()
+{
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return new QSettings(QDir(folder).filePath(QStringLiteral("quillet.ini")), QSettings::IniFormat);
+}
+
+}
+
+ZcGravatarReciever::ZcGravatarReciever(const QString& email, const QString& host, quint16 port, QObject* parent)
+    : QThread(parent)
+    , m_email(email)
+    , m_host(host)
+    , m_port(port)
+{
+    m_picture = QImage(QStringLiteral(":/Images/Gravatar_80.png"));
+}
+
+ZcGravatarReciever::~ZcGravatarReciever()
+{
+    cancel();
+    wait();
+}
+
+void ZcGravatarReciever::cancel()
+{
+    QMutexLocker locker(&m_mutex);
+    m_cancelled = true;
+}
+
+bool ZcGravatarReciever::isCancelled() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_cancelled;
+}
+
+QImage ZcGravatarReciever::picture() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_picture;
+}
+
+QByteArray ZcGravatarReciever::request(const QString& email, const QString& host)
+{
+    const QByteArray hash = QCryptographicHash::hash(email.toLatin1(), QCryptographicHash::Md5).toHex();
+    const QByteArray hostBytes = host.toLatin1();
+    return "GET http://" + hostBytes + "/avatar/" + hash + " HTTP/1.1\n" + "Host: " + hostBytes + "\n" + "\n";
+}
+
+QString ZcGravatarReciever::serviceHost()
+{
+    QScopedPointer<QSettings> ini(programSettings());
+    const QString host = ini->value(QStringLiteral("Avatars/Host")).toString().trimmed();
+    return host.isEmpty() ? QString::fromLatin1(defaultHost) : host;
+}
+
+quint16 ZcGravatarReciever::servicePort()
+{
+    QScopedPointer<QSettings> ini(programSettings());
+    bool ok = false;
+    const int port = ini->value(QStringLiteral("Avatars/Port")).toInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : defaultPort;
+}
+
+void ZcGravatarReciever::run()
+{
+    QTcpSocket socket;
+    // A hostile peer cannot make the socket buffer more than this.
+    socket.setReadBufferSize(64 * 1024);
+
+    // Waits in slices for `ready`; false on time-out, socket failure or cancel.
+    auto waitFor = [&](const std::function<bool(int)>& ready) {
+        QDeadlineTimer deadline(WaitMsecs);
+        while (!isCancelled()) {
+            const int slice = int(qMin<qint64>(waitSliceMsecs, deadline.remainingTime()));
+            if (ready(slice))
+                return true;
+            if (deadline.hasExpired() || (socket.error() != QAbstractSocket::SocketTimeoutError
+                                          && socket.error() != QAbstractSocket::UnknownSocketError))
+                return false;
+        }
+        return false;
+    };
+
+    socket.connectToHost(m_host, m_port, QIODevice::ReadWrite);
+    // A timed-out connect gives up the attempt, so it is not waited for in slices.
+    if (!socket.waitForConnected(WaitMsecs))
+        return;
+    if (isCancelled())
+        return;
+
+    socket.write(request(m_email, m_host));
+    while (socket.bytesToWrite() > 0) {
+        if (!waitFor([&](int ms) { return socket.waitForBytesWritten(ms); }))
+            return;
+    }
+    if (isCancelled())
+        return;
+    if (socket.bytesAvailable() == 0 && !waitFor([&](int ms) { return socket.waitForReadyRead(ms); }))
+        return;
+    if (isCancelled())
+        return;
+
+    // Header: only the lines already received.
+    qint64 remaining = 0;
+    bool statusOk = false;
+    bool statusSeen = false;
+    while (socket.canReadLine()) {
+        const QByteArray line = socket.readLine();
+        if (line.size() == 2)
+            break;
+        if (isCancelled())
+            return;
+        if (!statusSeen) {
+            statusSeen = true;
+            const QList<QByteArray> words = line.simplified().split(' ');
+            statusOk = words.size() >= 2 && words.at(0).startsWith("HTTP/") && words.at(1) == "200";
+            continue;
+        }
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() == 2 && parts.at(0).trimmed().toLower() == "content-length") {
+            bool ok = false;
+            remaining = parts.at(1).trimmed().toLongLong(&ok);
+            if (!ok)
+                remaining = 0;
+        }
+    }
+    if (!statusOk || remaining > MaxBodyBytes)
+        return;
+
+    QByteArray body;
+    while (remaining > 0) {
+        if (isCancelled())
+            return;
+        if (socket.bytesAvailable() == 0) {
+            if (!waitFor([&](int ms) { return socket.waitForReadyRead(ms); }))
+                return;
+            continue;
+        }
+        const QByteArray chunk = socket.read(qMin<qint64>(1024, remaining));
+        body.append(chunk);
+        remaining -= chunk.size();
+    }
+    socket.disconnectFromHost();
+
+    if (isCancelled() || body.isEmpty())
+        return;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        return;
+    const QImage decoded = reader.read();
+    if (decoded.isNull())
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (!m_cancelled)
+        m_picture = decoded;
+}

@@ -1,0 +1,49 @@
+#ifndef ZCGRAVATARRECIEVER_H
+#define ZCGRAVATARRECIEVER_H
+
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+// One avatar lookup in a worker thread: a plain HTTP request for
+// "/avatar/<md5 of the address>" and the picture of the reply. The reply is
+// untrusted: only a status 200 with a body of at most 1 MiB whose picture is
+// of a sensible size replaces the placeholder picture.
+class ZcGravatarReciever : public QThread
+{
+    Q_OBJECT
+
+public:
+    static const int WaitMsecs = 30000;
+    static const qint64 MaxBodyBytes = 1024 * 1024;
+    static const int MaxPictureSide = 2048;
+
+    // `email` is already lower-case and trimmed.
+    ZcGravatarReciever(const QString& email, const QString& host, quint16 port, QObject* parent = nullptr);
+    ~ZcGravatarReciever() override;
+
+    void cancel();
+    bool isCancelled() const;
+    QImage picture() const;
+
+    // The request bytes for an address.
+    static QByteArray request(const QString& email, const QString& host);
+    // The avatar service from "[Avatars] Host" and "Port" of quillet.ini
+    // beside the program; the public service on port 80 by default.
+    static QString serviceHost();
+    static quint16 servicePort();
+
+protected:
+    void run() override;
+
+private:
+    QString m_email;
+    QString m_host;
+    quint16 m_port;
+    mutable QMutex m_mutex;
+    QImage m_picture;
+    bool m_cancelled = false;
+};
+
+#endif

@@ -1,0 +1,619 @@
+#include "zcalarmswidget.h"
+
+#include "formhelpers.h"
+#include "zaalarm.h"
+#include "zcalarminstance.h"
+#include "zcalarmmanager.h"
+#include "zcalarmsettingsdialog.h"
+#include "zcalarmtreemodel.h"
+#include "zcalarmtreeview.h"
+#include "zcbirthdaytreemodel.h"
+#include "zceventtreemodel.h"
+#include "zcgroupbox.h"
+#include "zcremindertreemodel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const int twoWeeksMinutes = 20160;
+const int twoDaysMinutes = 2880;
+
+QLabel* iconLabel(const char* name, const char* picture, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFixedSize(28, 28);
+    label->setPixmap(QPixmap(QLatin1String(picture)));
+    return label;
+}
+
+QCheckBox* checkBox(const char* name, QWidget* parent)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+}
+
+ZcAlarmsWidget::ZcAlarmsWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi();
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setIconSize(QSize(48, 48));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    pageLayout->insertWidget(0, m_toolBar);
+    on_alarmTypeTabWidget_currentChanged(AlarmsTab);
+
+    m_tabs[AlarmsTab].model = new ZcAlarmTreeModel(this);
+    m_tabs[EventsTab].model = new ZcEventTreeModel(this);
+    m_tabs[RemindersTab].model = new ZcReminderTreeModel(this);
+    m_tabs[BirthdaysTab].model = new ZcBirthdayTreeModel(this);
+    const QList<QList<QPair<int, int>>> widths = {
+        {{0, 50}, {1, 150}, {2, 150}, {3, 100}}, {{0, 120}, {1, 120}}, {{0, 120}}, {{0, 56}, {1, 150}, {3, 150}}};
+    using Slot = void (ZcAlarmsWidget::*)(const QModelIndex&, const QModelIndex&);
+    const Slot selectionSlots[4] = {&ZcAlarmsWidget::onCurrentAlarmSelectionChanged, &ZcAlarmsWidget::onCurrentEventSelectionChanged,
+                           &ZcAlarmsWidget::onCurrentReminderSelectionChanged,
+                           &ZcAlarmsWidget::onCurrentBirthdaySelectionChanged};
+    for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
+        ZsTab& t = m_tabs[tab];
+        t.view->setModel(t.model);
+        t.view->setCurrentIndex(t.model->index(0, 0));
+        for (const auto& width : widths.at(tab))
+            t.view->setColumnWidth(width.first, width.second);
+        connect(t.view->selectionModel(), &QItemSelectionModel::currentChanged, this, selectionSlots[tab]);
+        (this->*selectionSlots[tab])(t.view->currentIndex(), QModelIndex());
+    }
+    connect(ZcAlarmManager::instance(), &ZcAlarmManager::alarmsMapChanged, this, &ZcAlarmsWidget::updateAlarmsView);
+}
+
+ZcAlarmsWidget::~ZcAlarmsWidget() = default;
+
+QAction* ZcAlarmsWidget::makeAction(const char* name, const char* icon)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    action->setIcon(QIcon(QLatin1String(icon)));
+    return action;
+}
+
+void ZcAlarmsWidget::setupUi()
+{
+    setObjectName(QStringLiteral("ZcAlarmsWidget"));
+    pageLayout = new QVBoxLayout(this);
+    pageLayout->setObjectName(QStringLiteral("verticalLayout"));
+    pageLayout->setSpacing(0);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+
+    const char* const actionNames[4][3] = {{"actionAlarmAdd", "actionAlarmRemove", "actionAlarmSettings"},
+                                           {"actionEventAdd", "actionEventRemove", "actionEventSettings"},
+                                           {"actionReminderAdd", "actionReminderRemove", "actionReminderSettings"},
+                                           {"actionBirthdayAdd", "actionBirthdayRemove", "actionBirthdaySettings"}};
+    const char* const actionIcons[4][3] = {
+        {":/Images/AddAlarmIcon_48.png", ":/Images/RemoveAlarmIcon_48.png", ":/Images/AlarmSettingsIcon_48.png"},
+        {":/Images/AddEventIcon_48.png", ":/Images/RemoveEventIcon_48.png", ":/Images/EventSettingsIcon_48.png"},
+        {":/Images/AddReminderIcon_48.png", ":/Images/RemoveReminderIcon_48.png",
+         ":/Images/ReminderSettingsIcon_48.png"},
+        {":/Images/AddBirthdayIcon_48.png", ":/Images/RemoveBirthdayIcon_48.png",
+         ":/Images/BirthdaySettingsIcon_48.png"}};
+    for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
+        m_tabs[tab].add = makeAction(actionNames[tab][0], actionIcons[tab][0]);
+        m_tabs[tab].remove = makeAction(actionNames[tab][1], actionIcons[tab][1]);
+        m_tabs[tab].settings = makeAction(actionNames[tab][2], actionIcons[tab][2]);
+    }
+
+    // The options.
+    settingsLayout = new QVBoxLayout();
+    settingsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    settingsLayout->setSpacing(6);
+    settingsLayout->setContentsMargins(9, 9, 9, 9);
+    alarmsSettingsGroupBox = new ZcGroupBox(this);
+    alarmsSettingsGroupBox->setObjectName(QStringLiteral("alarmsSettingsGroupBox"));
+    QFont bold = alarmsSettingsGroupBox->font();
+    bold.setBold(true);
+    alarmsSettingsGroupBox->setFont(bold);
+    alarmsSettingsGroupBox->setFlat(true);
+    alarmsSettingsGroupBox->setCheckable(true);
+    alarmsSettingsGroupBox->setChecked(true);
+    gridLayout = new QGridLayout(alarmsSettingsGroupBox);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(11, 11, 11, 11);
+
+    widget = new QWidget(alarmsSettingsGroupBox);
+    widget->setObjectName(QStringLiteral("widget"));
+    fillBackground(widget, QColor(254, 255, 183), QColor(255, 255, 255));
+    bannerLayout = new QHBoxLayout(widget);
+    bannerLayout->setContentsMargins(2, 2, 2, 2);
+    disableIconLabel = iconLabel("disableIconLabel", ":/Images/AlarmsDisableIcon_28.png", widget);
+    bannerLayout->addWidget(disableIconLabel);
+    disableAlarmsCheckBox = checkBox("disableAlarmsCheckBox", widget);
+    bannerLayout->addWidget(disableAlarmsCheckBox, 1);
+    gridLayout->addWidget(widget, 0, 0, 1, 5);
+
+    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 0);
+    auto* skippedLayout = new QHBoxLayout();
+    showSkippedIconLabel = iconLabel("showSkippedIconLabel", ":/Images/AlarmsSkippedIcon_28.png", alarmsSettingsGroupBox);
+    skippedLayout->addWidget(showSkippedIconLabel);
+    showSkippedAlarmsCheckBox = checkBox("showSkippedAlarmsCheckBox", alarmsSettingsGroupBox);
+    skippedLayout->addWidget(showSkippedAlarmsCheckBox);
+    gridLayout->addLayout(skippedLayout, 1, 1);
+    gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+
+    eventsGroupBox = new QGroupBox(alarmsSettingsGroupBox);
+    eventsGroupBox->setObjectName(QStringLiteral("eventsGroupBox"));
+    auto* eventsLayout = new QGridLayout(eventsGroupBox);
+    eventsLayout->setSpacing(6);
+    eventsLayout->setContentsMargins(11, 11, 11, 11);
+    remindMeIconLabel = iconLabel("remindMeIconLabel", ":/Images/RemindMeIcon_28.png", eventsGroupBox);
+    eventsLayout->addWidget(remindMeIconLabel, 0, 0);
+    eventsRemindCheckBox = checkBox("eventsRemindCheckBox", eventsGroupBox);
+    eventsLayout->addWidget(eventsRemindCheckBox, 0, 1);
+    eventsRemindMinutesSpinBox = new QSpinBox(eventsGroupBox);
+    eventsRemindMinutesSpinBox->setObjectName(QStringLiteral("eventsRemindMinutesSpinBox"));
+    eventsRemindMinutesSpinBox->setRange(1, 60);
+    eventsRemindMinutesSpinBox->setValue(5);
+    eventsRemindMinutesSpinBox->setEnabled(false);
+    eventsLayout->addWidget(eventsRemindMinutesSpinBox, 0, 2);
+    eventRemindBeforeLabel = new QLabel(eventsGroupBox);
+    eventRemindBeforeLabel->setObjectName(QStringLiteral("eventRemindBeforeLabel"));
+    eventsLayout->addWidget(eventRemindBeforeLabel, 0, 3);
+    eventsLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    gridLayout->addWidget(eventsGroupBox, 1, 2, 2, 1);
+
+    birthdaysGroupBox = new QGroupBox(alarmsSettingsGroupBox);
+    birthdaysGroupBox->setObjectName(QStringLiteral("birthdaysGroupBox"));
+    auto* birthdaysLayout = new QGridLayout(birthdaysGroupBox);
+    birthdaysLayout->setSpacing(6);
+    birthdaysLayout->setContentsMargins(11, 11, 11, 11);
+    twoWeeksIconLabel = iconLabel("twoWeeksIconLabel", ":/Images/TwoWeeksIcon_28.png", birthdaysGroupBox);
+    birthdaysLayout->addWidget(twoWeeksIconLabel, 0, 0);
+    birthdayTwoWeeksCheckBox = checkBox("birthdayTwoWeeksCheckBox", birthdaysGroupBox);
+    birthdaysLayout->addWidget(birthdayTwoWeeksCheckBox, 0, 1);
+    twoDaysIconLabel = iconLabel("twoDaysIconLabel", ":/Images/TwoDaysIcon_28.png", birthdaysGroupBox);
+    birthdaysLayout->addWidget(twoDaysIconLabel, 1, 0);
+    birthdayTwoDaysCheckBox = checkBox("birthdayTwoDaysCheckBox", birthdaysGroupBox);
+    birthdaysLayout->addWidget(birthdayTwoDaysCheckBox, 1, 1);
+    gridLayout->addWidget(birthdaysGroupBox, 1, 3, 2, 1);
+    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 4);
+
+    // Only the group's title is bold.
+    QFont normal = bold;
+    normal.setBold(false);
+    for (QWidget* child : alarmsSettingsGroupBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setFont(normal);
+    settingsLayout->addWidget(alarmsSettingsGroupBox);
+    pageLayout->addLayout(settingsLayout);
+
+    // The lists.
+    tabsLayout = new QVBoxLayout();
+    tabsLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    tabsLayout->setSpacing(6);
+    tabsLayout->setContentsMargins(9, 9, 9, 9);
+    alarmTypeTabWidget = new QTabWidget(this);
+    alarmTypeTabWidget->setObjectName(QStringLiteral("alarmTypeTabWidget"));
+    const char* const pages[4] = {"concreateAlarmsTab", "concreateEventsTab", "concreateRemindersTab",
+                                  "concreateBirthdaysTab"};
+    const char* const views[4] = {"alarmsTreeView", "eventsTreeView", "remindersTreeView", "birthdaysTreeView"};
+    const char* const icons[4] = {":/Images/AlarmIcon_16.png", ":/Images/EventIcon_16.png",
+                                  ":/Images/ReminderIcon_16.png", ":/Images/BirthdayIcon_16.png"};
+    for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
+        ZsTab& t = m_tabs[tab];
+        t.page = new QWidget();
+        t.page->setObjectName(QLatin1String(pages[tab]));
+        auto* layout = new QVBoxLayout(t.page);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        t.view = new ZcAlarmTreeView(t.page);
+        t.view->setObjectName(QLatin1String(views[tab]));
+        t.view->setFrameShape(QFrame::StyledPanel);
+        t.view->setAlternatingRowColors(true);
+        t.view->setRootIsDecorated(false);
+        t.view->setItemsExpandable(false);
+        t.view->setWordWrap(true);
+        t.view->setExpandsOnDoubleClick(false);
+        layout->addWidget(t.view);
+        alarmTypeTabWidget->addTab(t.page, QIcon(QLatin1String(icons[tab])), QString());
+    }
+    m_tabs[BirthdaysTab].view->setIconSize(QSize(48, 48));
+    alarmTypeTabWidget->setCurrentIndex(AlarmsTab);
+    tabsLayout->addWidget(alarmTypeTabWidget);
+    pageLayout->addLayout(tabsLayout, 1);
+
+    setTabOrder(disableAlarmsCheckBox, showSkippedAlarmsCheckBox);
+    setTabOrder(showSkippedAlarmsCheckBox, eventsRemindCheckBox);
+    setTabOrder(eventsRemindCheckBox, eventsRemindMinutesSpinBox);
+    setTabOrder(eventsRemindMinutesSpinBox, birthdayTwoWeeksCheckBox);
+    setTabOrder(birthdayTwoWeeksCheckBox, birthdayTwoDaysCheckBox);
+    setTabOrder(birthdayTwoDaysCheckBox, alarmTypeTabWidget);
+    QWidget* previous = alarmTypeTabWidget;
+    for (const ZsTab& t : m_tabs) {
+        setTabOrder(previous, t.view);
+        previous = t.view;
+    }
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void ZcAlarmsWidget::retranslateUi()
+{
+    const QString texts[4][6] = {
+        {tr("Add alarm..."), tr("Add new alarm"), tr("Remove alarm"), tr("Remove selected alarm"),
+         tr("Alarm settings..."), tr("Show alarm settings")},
+        {tr("Add event..."), tr("Add new event"), tr("Remove event"), tr("Remove selected event"),
+         tr("Event settings..."), tr("Show event settings")},
+        {tr("Add reminder..."), tr("Add new reminder"), tr("Remove reminder"), tr("Remove selected reminder"),
+         tr("Reminder settings..."), tr("Show reminder settings")},
+        {tr("Add birthday..."), tr("Add new birthday"), tr("Remove birthday"), tr("Remove selected birthday"),
+         tr("Birthday settings..."), tr("Show birthday settings")}};
+    const QString tabTexts[4] = {tr("Alarms"), tr("Events"), tr("Reminders"), tr("Birthdays")};
+    for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
+        ZsTab& t = m_tabs[tab];
+        t.add->setText(texts[tab][0]);
+        t.add->setToolTip(texts[tab][1]);
+        t.remove->setText(texts[tab][2]);
+        t.remove->setToolTip(texts[tab][3]);
+        t.settings->setText(texts[tab][4]);
+        t.settings->setToolTip(texts[tab][5]);
+        alarmTypeTabWidget->setTabText(tab, tabTexts[tab]);
+    }
+    alarmsSettingsGroupBox->setTitle(tr("Settings"));
+    disableAlarmsCheckBox->setText(tr("Disable alarms"));
+    showSkippedAlarmsCheckBox->setText(tr("Show skipped alarms"));
+    eventsGroupBox->setTitle(tr("Events"));
+    eventsRemindCheckBox->setText(tr("Remind me"));
+    eventsRemindMinutesSpinBox->setSuffix(tr(" min."));
+    eventRemindBeforeLabel->setText(tr("before"));
+    birthdaysGroupBox->setTitle(tr("Birthdays"));
+    birthdayTwoWeeksCheckBox->setText(tr("Remind me two weeks before"));
+    birthdayTwoDaysCheckBox->setText(tr("Remind me two days before"));
+    if (m_addAlarmAction)
+        m_addAlarmAction->setText(tr("Add alarm..."));
+    if (m_addEventAction)
+        m_addEventAction->setText(tr("Add event..."));
+    if (m_addReminderAction)
+        m_addReminderAction->setText(tr("Add reminder..."));
+    if (m_addBirthdayAction)
+        m_addBirthdayAction->setText(tr("Add birthday..."));
+}
+
+void ZcAlarmsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    retranslateUi();
+    for (ZsTab& t : m_tabs) {
+        t.model->retranslateUi();
+        t.view->header()->viewport()->update();
+    }
+}
+
+ZcAlarmTreeView* ZcAlarmsWidget::view(int tab) const
+{
+    return tab >= AlarmsTab && tab <= BirthdaysTab ? m_tabs[tab].view : nullptr;
+}
+
+ZaAlarmTreeModel* ZcAlarmsWidget::model(int tab) const
+{
+    return tab >= AlarmsTab && tab <= BirthdaysTab ? m_tabs[tab].model : nullptr;
+}
+
+// The clock menu's actions.
+
+QAction* ZcAlarmsWidget::quickAction(QAction*& action, const char* icon, const char* shortcut,
+                                     void (ZcAlarmsWidget::*slot)(bool))
+{
+    if (!action) {
+        action = new QAction(QIcon(QLatin1String(icon)), QString(), this);
+        action->setShortcut(QKeySequence(QLatin1String(shortcut)));
+        connect(action, &QAction::triggered, this, slot);
+        retranslateUi();
+    }
+    return action;
+}
+
+QAction* ZcAlarmsWidget::addAlarmAction()
+{
+    return quickAction(m_addAlarmAction, ":/Images/AlarmIcon_16.png", "Ctrl+Alt+A",
+                       &ZcAlarmsWidget::on_actionAlarmAdd_triggered);
+}
+
+QAction* ZcAlarmsWidget::addEventAction()
+{
+    return quickAction(m_addEventAction, ":/Images/EventIcon_16.png", "Ctrl+Alt+E",
+                       &ZcAlarmsWidget::on_actionEventAdd_triggered);
+}
+
+QAction* ZcAlarmsWidget::addReminderAction()
+{
+    return quickAction(m_addReminderAction, ":/Images/ReminderIcon_16.png", "Ctrl+Alt+R",
+                       &ZcAlarmsWidget::on_actionReminderAdd_triggered);
+}
+
+QAction* ZcAlarmsWidget::addBirthdayAction()
+{
+    return quickAction(m_addBirthdayAction, ":/Images/BirthdayIcon_16.png", "Ctrl+Alt+B",
+                       &ZcAlarmsWidget::on_actionBirthdayAdd_triggered);
+}
+
+// The options.
+
+bool ZcAlarmsWidget::isAlarmSettingsCollapsed() const { return alarmsSettingsGroupBox->isCollapsed(); }
+bool ZcAlarmsWidget::isAlarmsDisabled() const { return disableAlarmsCheckBox->isChecked(); }
+bool ZcAlarmsWidget::isShowSkippedAlarms() const { return showSkippedAlarmsCheckBox->isChecked(); }
+bool ZcAlarmsWidget::isEventRemind() const { return eventsRemindCheckBox->isChecked(); }
+int ZcAlarmsWidget::eventRemindMinutes() const { return eventsRemindMinutesSpinBox->value(); }
+bool ZcAlarmsWidget::isBirthdayRemindTwoWeeks() const { return birthdayTwoWeeksCheckBox->isChecked(); }
+bool ZcAlarmsWidget::isBirthdayRemindTwoDays() const { return birthdayTwoDaysCheckBox->isChecked(); }
+
+void ZcAlarmsWidget::setAlarmSettingsCollapsed(bool collapsed)
+{
+    alarmsSettingsGroupBox->setCollapsed(collapsed);
+}
+
+void ZcAlarmsWidget::setAlarmsDisabled(bool disabled)
+{
+    disableAlarmsCheckBox->setChecked(disabled);
+}
+
+void ZcAlarmsWidget::setShowSkippedAlarms(bool show)
+{
+    showSkippedAlarmsCheckBox->setChecked(show);
+    ZcAlarmManager::instance()->setShowSkipped(show);
+}
+
+void ZcAlarmsWidget::setEventRemind(bool remind)
+{
+    holdReminders();
+    eventsRemindCheckBox->setChecked(remind);
+}
+
+void ZcAlarmsWidget::setEventRemindMinutes(int minutes)
+{
+    holdReminders();
+    eventsRemindMinutesSpinBox->setValue(minutes);
+}
+
+void ZcAlarmsWidget::setBirthdayRemindTwoWeeks(bool remind)
+{
+    holdReminders();
+    birthdayTwoWeeksCheckBox->setChecked(remind);
+}
+
+void ZcAlarmsWidget::setBirthdayRemindTwoDays(bool remind)
+{
+    holdReminders();
+    birthdayTwoDaysCheckBox->setChecked(remind);
+}
+
+void ZcAlarmsWidget::holdReminders()
+{
+    if (m_held)
+        return;
+    m_held = true;
+    m_beforeRestore.eventRemind = isEventRemind();
+    m_beforeRestore.minutes = eventRemindMinutes();
+    m_beforeRestore.twoWeeks = isBirthdayRemindTwoWeeks();
+    m_beforeRestore.twoDays = isBirthdayRemindTwoDays();
+    QTimer::singleShot(0, this, &ZcAlarmsWidget::applyHeldReminders);
+}
+
+void ZcAlarmsWidget::applyHeldReminders()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    const ZsReminderState& before = m_beforeRestore;
+    if (isEventRemind() && (!before.eventRemind || before.minutes != eventRemindMinutes()))
+        manager->addEventReminders(eventRemindMinutes());
+    else if (!isEventRemind() && before.eventRemind)
+        manager->removeEventReminders();
+    if (before.twoWeeks != isBirthdayRemindTwoWeeks() || before.twoDays != isBirthdayRemindTwoDays())
+        manager->setBirthdayReminders(isBirthdayRemindTwoWeeks(), isBirthdayRemindTwoDays());
+}
+
+void ZcAlarmsWidget::on_alarmsSettingsGroupBox_collapsed()
+{
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_alarmsSettingsGroupBox_expanded()
+{
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_disableAlarmsCheckBox_stateChanged(int state)
+{
+    const bool enabled = state == Qt::Unchecked;
+    showSkippedIconLabel->setEnabled(enabled);
+    showSkippedAlarmsCheckBox->setEnabled(enabled);
+    eventsGroupBox->setEnabled(enabled);
+    birthdaysGroupBox->setEnabled(enabled);
+    ZcAlarmManager::instance()->setAlarmsEnabled(enabled);
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_showSkippedAlarmsCheckBox_stateChanged(int state)
+{
+    if (state == Qt::Checked)
+        ZcAlarmManager::instance()->setShowSkipped(true);
+    else if (state == Qt::Unchecked)
+        ZcAlarmManager::instance()->setShowSkipped(false);
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_eventsRemindCheckBox_stateChanged(int state)
+{
+    const bool checked = state == Qt::Checked;
+    eventsRemindMinutesSpinBox->setEnabled(checked);
+    if (!m_held) {
+        if (checked)
+            ZcAlarmManager::instance()->addEventReminders(eventsRemindMinutesSpinBox->value());
+        else
+            ZcAlarmManager::instance()->removeEventReminders();
+    }
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_eventsRemindMinutesSpinBox_valueChanged(int value)
+{
+    if (eventsRemindCheckBox->isChecked() && !m_held)
+        ZcAlarmManager::instance()->addEventReminders(value);
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_birthdayTwoWeeksCheckBox_stateChanged(int)
+{
+    if (!m_held)
+        ZcAlarmManager::instance()->setBirthdayReminders(isBirthdayRemindTwoWeeks(), isBirthdayRemindTwoDays());
+    emit saveSettings();
+}
+
+void ZcAlarmsWidget::on_birthdayTwoDaysCheckBox_stateChanged(int)
+{
+    on_birthdayTwoWeeksCheckBox_stateChanged(0);
+}
+
+// The tabs.
+
+void ZcAlarmsWidget::on_alarmTypeTabWidget_currentChanged(int index)
+{
+    if (!m_toolBar)
+        return;
+    m_toolBar->clear();
+    if (index < AlarmsTab || index > BirthdaysTab)
+        return;
+    m_toolBar->addAction(m_tabs[index].add);
+    m_toolBar->addAction(m_tabs[index].remove);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_tabs[index].settings);
+}
+
+ZcAlarmInstance* ZcAlarmsWidget::currentInstance(int tab) const
+{
+    const ZsTab& t = m_tabs[tab];
+    return t.view && t.view->model() ? ZaAlarmTreeModel::instanceAt(t.view->currentIndex()) : nullptr;
+}
+
+void ZcAlarmsWidget::updateTabActions(int tab)
+{
+    const bool has = currentInstance(tab) != nullptr;
+    m_tabs[tab].remove->setEnabled(has);
+    m_tabs[tab].settings->setEnabled(has);
+}
+
+void ZcAlarmsWidget::onCurrentAlarmSelectionChanged(const QModelIndex&, const QModelIndex&)
+{
+    updateTabActions(AlarmsTab);
+}
+
+void ZcAlarmsWidget::onCurrentEventSelectionChanged(const QModelIndex&, const QModelIndex&)
+{
+    updateTabActions(EventsTab);
+}
+
+void ZcAlarmsWidget::onCurrentReminderSelectionChanged(const QModelIndex&, const QModelIndex&)
+{
+    updateTabActions(RemindersTab);
+}
+
+void ZcAlarmsWidget::onCurrentBirthdaySelectionChanged(const QModelIndex&, const QModelIndex&)
+{
+    updateTabActions(BirthdaysTab);
+}
+
+void ZcAlarmsWidget::refreshTab(int tab, const ZcAlarmInstance* instance)
+{
+    ZsTab& t = m_tabs[tab];
+    t.view->reset();
+    t.view->setCurrentIndex(instance ? t.model->indexOfAlarm(instance) : t.model->index(0, 0));
+    updateTabActions(tab);
+}
+
+void ZcAlarmsWidget::updateAlarmsView(const ZcAlarmInstance* newAlarm)
+{
+    if (!newAlarm) {
+        for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab)
+            refreshTab(tab, nullptr);
+        return;
+    }
+    switch (newAlarm->b_type()) {
+    case ZaAlarm::Event:
+        refreshTab(EventsTab, newAlarm);
+        break;
+    case ZaAlarm::Reminder:
+        refreshTab(RemindersTab, newAlarm);
+        break;
+    case ZaAlarm::Birthday:
+        refreshTab(BirthdaysTab, newAlarm);
+        break;
+    default:
+        refreshTab(AlarmsTab, newAlarm);
+        break;
+    }
+}
+
+// Add, remove and settings.
+
+void ZcAlarmsWidget::addAlarm(int tab, int type)
+{
+    ZcAlarmSettingsDialog dialog(nullptr, isVisible() ? this : nullptr);
+    if (type != 0)
+        dialog.selectAlarmType(type);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    if (tab == EventsTab && isEventRemind())
+        manager->addEventReminders(eventRemindMinutes());
+    if (tab == BirthdaysTab && (isBirthdayRemindTwoWeeks() || isBirthdayRemindTwoDays()))
+        manager->setBirthdayReminders(isBirthdayRemindTwoWeeks(), isBirthdayRemindTwoDays());
+}
+
+void ZcAlarmsWidget::removeCurrent(int tab)
+{
+    if (ZcAlarmInstance* instance = currentInstance(tab))
+        ZcAlarmManager::instance()->removeAlarm(instance);
+}
+
+void ZcAlarmsWidget::showSettings(int tab)
+{
+    ZcAlarmInstance* instance = currentInstance(tab);
+    if (!instance)
+        return;
+    ZcAlarmSettingsDialog dialog(instance, isVisible() ? this : nullptr);
+    dialog.exec();
+}
+
+void ZcAlarmsWidget::on_actionAlarmAdd_triggered(bool) { addAlarm(AlarmsTab, 0); }
+void ZcAlarmsWidget::on_actionEventAdd_triggered(bool) { addAlarm(EventsTab, ZaAlarm::Event); }
+void ZcAlarmsWidget::on_actionReminderAdd_triggered(bool) { addAlarm(RemindersTab, ZaAlarm::Reminder); }
+void ZcAlarmsWidget::on_actionBirthdayAdd_triggered(bool) { addAlarm(BirthdaysTab, ZaAlarm::Birthday); }
+void ZcAlarmsWidget::on_actionAlarmRemove_triggered(bool) { removeCurrent(AlarmsTab); }
+void ZcAlarmsWidget::on_actionEventRemove_triggered(bool) { removeCurrent(EventsTab); }
+void ZcAlarmsWidget::on_actionReminderRemove_triggered(bool) { removeCurrent(RemindersTab); }
+void ZcAlarmsWidget::on_actionBirthdayRemove_triggered(bool) { removeCurrent(BirthdaysTab); }
+void ZcAlarmsWidget::on_actionAlarmSettings_triggered(bool) { showSettings(AlarmsTab); }
+void ZcAlarmsWidget::on_actionEventSettings_triggered(bool) { showSettings(EventsTab); }
+void ZcAlarmsWidget::on_actionReminderSettings_triggered(bool) { showSettings(RemindersTab); }
+void ZcAlarmsWidget::on_actionBirthdaySettings_triggered(bool) { showSettings(BirthdaysTab); }

@@ -1,0 +1,171 @@
+#ifndef ZCALARMSWIDGET_H
+#define ZCALARMSWIDGET_H
+
+#include <QModelIndex>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QVBoxLayout;
+class ZaAlarmTreeModel;
+class ZcAlarmInstance;
+class ZcAlarmTreeView;
+class ZcGroupBox;
+
+// The "Alarms" page of the settings window: the stored alarms on four tabs
+// (alarms, events, reminders, birthdays) with their add, remove and settings
+// actions, and the global alarm options.
+class ZcAlarmsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The tabs, in order.
+    enum ZeAlarmTab {
+        AlarmsTab = 0,
+        EventsTab = 1,
+        RemindersTab = 2,
+        BirthdaysTab = 3
+    };
+
+    explicit ZcAlarmsWidget(QWidget* parent = nullptr);
+    ~ZcAlarmsWidget() override;
+
+    // The add actions for the clock's menu, made on the first call.
+    QAction* addAlarmAction();
+    QAction* addEventAction();
+    QAction* addReminderAction();
+    QAction* addBirthdayAction();
+
+    bool isAlarmSettingsCollapsed() const;
+    bool isAlarmsDisabled() const;
+    bool isShowSkippedAlarms() const;
+    bool isEventRemind() const;
+    int eventRemindMinutes() const;
+    bool isBirthdayRemindTwoWeeks() const;
+    bool isBirthdayRemindTwoDays() const;
+
+    // The setters restore stored options: what they change in the events'
+    // and birthdays' sub-reminders is applied once, when control returns to
+    // the event loop, and only where the restored state differs.
+    void setAlarmSettingsCollapsed(bool collapsed);
+    void setAlarmsDisabled(bool disabled);
+    void setShowSkippedAlarms(bool show);
+    void setEventRemind(bool remind);
+    void setEventRemindMinutes(int minutes);
+    void setBirthdayRemindTwoWeeks(bool remind);
+    void setBirthdayRemindTwoDays(bool remind);
+
+    ZcAlarmTreeView* view(int tab) const;
+    ZaAlarmTreeModel* model(int tab) const;
+    QToolBar* toolBar() const { return m_toolBar; }
+
+signals:
+    void saveSettings();
+
+public slots:
+    void on_actionAlarmAdd_triggered(bool checked = false);
+    void on_actionEventAdd_triggered(bool checked = false);
+    void on_actionReminderAdd_triggered(bool checked = false);
+    void on_actionBirthdayAdd_triggered(bool checked = false);
+    void on_actionAlarmRemove_triggered(bool checked = false);
+    void on_actionEventRemove_triggered(bool checked = false);
+    void on_actionReminderRemove_triggered(bool checked = false);
+    void on_actionBirthdayRemove_triggered(bool checked = false);
+    void on_actionAlarmSettings_triggered(bool checked = false);
+    void on_actionEventSettings_triggered(bool checked = false);
+    void on_actionReminderSettings_triggered(bool checked = false);
+    void on_actionBirthdaySettings_triggered(bool checked = false);
+    void on_alarmsSettingsGroupBox_collapsed();
+    void on_alarmsSettingsGroupBox_expanded();
+    void on_alarmTypeTabWidget_currentChanged(int index);
+    void onCurrentAlarmSelectionChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onCurrentEventSelectionChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onCurrentReminderSelectionChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onCurrentBirthdaySelectionChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_disableAlarmsCheckBox_stateChanged(int state);
+    void on_showSkippedAlarmsCheckBox_stateChanged(int state);
+    void on_eventsRemindCheckBox_stateChanged(int state);
+    void on_birthdayTwoWeeksCheckBox_stateChanged(int state);
+    void on_birthdayTwoDaysCheckBox_stateChanged(int state);
+    void on_eventsRemindMinutesSpinBox_valueChanged(int value);
+    void updateAlarmsView(const ZcAlarmInstance* newAlarm);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct ZsTab {
+        QWidget* page = nullptr;
+        ZcAlarmTreeView* view = nullptr;
+        ZaAlarmTreeModel* model = nullptr;
+        QAction* add = nullptr;
+        QAction* remove = nullptr;
+        QAction* settings = nullptr;
+    };
+    // The sub-reminder options as they stood before a restore.
+    struct ZsReminderState {
+        bool eventRemind = false;
+        int minutes = 0;
+        bool twoWeeks = false;
+        bool twoDays = false;
+    };
+
+    void setupUi();
+    void retranslateUi();
+    QAction* makeAction(const char* name, const char* icon);
+    QAction* quickAction(QAction*& action, const char* icon, const char* shortcut, void (ZcAlarmsWidget::*slot)(bool));
+    void addAlarm(int tab, int type);
+    void removeCurrent(int tab);
+    void showSettings(int tab);
+    void updateTabActions(int tab);
+    ZcAlarmInstance* currentInstance(int tab) const;
+    // Makes the tab's view re-read its rows; `instance` (or the first row) becomes current.
+    void refreshTab(int tab, const ZcAlarmInstance* instance);
+    // Holds the sub-reminder handlers until the event loop runs again.
+    void holdReminders();
+    void applyHeldReminders();
+    bool remindersHeld() const { return m_held; }
+
+    QVBoxLayout* pageLayout;
+    QToolBar* m_toolBar = nullptr;
+    QVBoxLayout* settingsLayout;
+    ZcGroupBox* alarmsSettingsGroupBox;
+    QGridLayout* gridLayout;
+    QWidget* widget;
+    QHBoxLayout* bannerLayout;
+    QLabel* disableIconLabel;
+    QCheckBox* disableAlarmsCheckBox;
+    QLabel* showSkippedIconLabel;
+    QCheckBox* showSkippedAlarmsCheckBox;
+    QGroupBox* eventsGroupBox;
+    QLabel* remindMeIconLabel;
+    QCheckBox* eventsRemindCheckBox;
+    QSpinBox* eventsRemindMinutesSpinBox;
+    QLabel* eventRemindBeforeLabel;
+    QGroupBox* birthdaysGroupBox;
+    QLabel* twoWeeksIconLabel;
+    QCheckBox* birthdayTwoWeeksCheckBox;
+    QLabel* twoDaysIconLabel;
+    QCheckBox* birthdayTwoDaysCheckBox;
+    QVBoxLayout* tabsLayout;
+    QTabWidget* alarmTypeTabWidget;
+    ZsTab m_tabs[4];
+
+    QAction* m_addAlarmAction = nullptr;
+    QAction* m_addEventAction = nullptr;
+    QAction* m_addReminderAction = nullptr;
+    QAction* m_addBirthdayAction = nullptr;
+
+    bool m_held = false;
+    ZsReminderState m_beforeRestore;
+};
+
+#endif

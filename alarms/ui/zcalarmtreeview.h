@@ -1,0 +1,51 @@
+#ifndef ZCALARMTREEVIEW_H
+#define ZCALARMTREEVIEW_H
+
+#include <QModelIndex>
+#include <QTreeView>
+
+class QAction;
+class QMenu;
+class ZcAlarmInstance;
+
+// The list of one alarms tab: a click in the check square at the left of the
+// first column switches an alarm on or off, a double click edits it, and the
+// right button offers its settings and its removal.
+class ZcAlarmTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit ZcAlarmTreeView(QWidget* parent = nullptr);
+    ~ZcAlarmTreeView() override;
+
+    // The 16 x 16 square at the top left of a first-column cell.
+    QRect checkSquare(const QModelIndex& index) const;
+    QMenu* contextMenu() const { return m_contextMenu; }
+    QString contextName() const { return m_contextName; }
+
+public slots:
+    void onContextMenuSettings(bool checked = false);
+    void onContextMenuRemove(bool checked = false);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    // The alarm settings dialog for an instance, run modally.
+    void editAlarm(ZcAlarmInstance* instance);
+    // The instance of the row last pressed with the right button, looked up
+    // again by its name: it may have gone meanwhile.
+    ZcAlarmInstance* contextInstance() const;
+
+    QMenu* m_contextMenu;
+    QAction* m_settingsAction;
+    QAction* m_removeAction;
+    QModelIndex m_contextIndex;
+    QString m_contextName;
+};
+
+#endif

@@ -1,0 +1,299 @@
+#include "mouse.h"
+#include "testsupport.h"
+#include "zcanchorwidget.h"
+#include "zcavatareditordialog.h"
+#include "zcavatareditorwidget.h"
+#include "zcavatarframe.h"
+#include "zcimagecropframe.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QPropertyAnimation>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+class TestAvatarEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { ZcAvatarEditorWidget::setFileChooser({}); }
+    void startsOnPlaceholder();
+    void openingPicture_data();
+    void openingPicture();
+    void unreadableFileIgnored();
+    void sizeBoxesKeepSquare();
+    void anchorChooser();
+    void clearGoesBackToPlaceholder();
+    void tileTakesAcceptedPreview();
+    void dialogKeepsCentre();
+
+private:
+    static QString writePicture(int w, int h);
+    static void settle(ZcAvatarEditorWidget& editor)
+    {
+        QTRY_COMPARE(editor.cropFrame()->animation()->state(), QAbstractAnimation::Stopped);
+        editor.cropFrame()->repaint();
+    }
+    static QList<int> maxima(ZcAvatarEditorWidget& editor)
+    {
+        QList<int> values;
+        for (int i = 0; i < 4; ++i)
+            values << editor.spinBox(i)->maximum();
+        return values;
+    }
+    static QRect boxes(ZcAvatarEditorWidget& editor)
+    {
+        return QRect(editor.spinBox(0)->value(), editor.spinBox(1)->value(), editor.spinBox(2)->value(),
+                     editor.spinBox(3)->value());
+    }
+};
+
+void TestAvatarEditor::initTestCase()
+{
+    TestSupport::initResources();
+}
+
+QString TestAvatarEditor::writePicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = QDir::home().filePath(QStringLiteral("picture-%1x%2.png").arg(w).arg(h));
+    if (!image.save(path))
+        return QString();
+    return path;
+}
+
+void TestAvatarEditor::startsOnPlaceholder()
+{
+    ZcAvatarEditorWidget editor;
+    QCOMPARE(editor.cropFrame()->pixmapWidth(), 800);
+    QCOMPARE(editor.cropFrame()->pixmapHeight(), 600);
+    QCOMPARE(editor.cropFrame()->aspectRatio(), 1.0);
+    QCOMPARE(editor.cropFrame()->minimumCropSize(), QSize(80, 80));
+    QCOMPARE(maxima(editor), (QList<int>{99, 99, 99, 99}));
+    QCOMPARE(editor.spinBox(2)->minimum(), 80);
+
+    editor.show();
+    QCOMPARE(editor.anchorWidget()->anchor(), 5);
+    settle(editor);
+    QCOMPARE(editor.cropFrame()->selection(), QRect(202, 102, 400, 400));
+    // The boxes cannot hold the centred 400 x 400 square.
+    QCOMPARE(editor.spinBox(2)->value(), 99);
+    QCOMPARE(editor.pixmap().size(), QSize(80, 80));
+}
+
+void TestAvatarEditor::openingPicture_data()
+{
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QList<int>>("openMaxima");
+    QTest::addColumn<QRect>("reported");
+    QTest::addColumn<QList<int>>("settledMaxima");
+
+    QTest::newRow("small picture enlarged") << QSize(400, 300) << QSize(800, 600)
+                                            << QList<int>{800, 600, 600, 600} << QRect(0, 0, 400, 400)
+                                            << QList<int>{400, 200, 600, 600};
+    QTest::newRow("wide picture reduced") << QSize(1600, 900) << QSize(800, 450)
+                                          << QList<int>{800, 450, 450, 450} << QRect(0, 0, 400, 400)
+                                          << QList<int>{400, 50, 450, 450};
+}
+
+void TestAvatarEditor::openingPicture()
+{
+    QFETCH(QSize, file);
+    QFETCH(QSize, shown);
+    QFETCH(QList<int>, openMaxima);
+    QFETCH(QRect, reported);
+    QFETCH(QList<int>, settledMaxima);
+
+    const QString path = writePicture(file.width(), file.height());
+    QVERIFY(!path.isEmpty());
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+    ZcAvatarEditorWidget editor;
+    editor.show();
+    settle(editor);
+    QSignalSpy before(&editor, &ZcAvatarEditorWidget::aboutToPixmapChange);
+    QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
+
+    editor.on_fileOpenToolButton_clicked();
+    QCOMPARE(before.count(), 1);
+    QCOMPARE(after.count(), 1);
+    QCOMPARE(after.at(0).at(0).value<QPixmap>().size(), shown);
+    QCOMPARE(editor.cropFrame()->pixmapWidth(), shown.width());
+    QCOMPARE(editor.cropFrame()->pixmapHeight(), shown.height());
+    QCOMPARE(maxima(editor), openMaxima);
+    QCOMPARE(editor.anchorWidget()->anchor(), 1);
+    QVERIFY(editor.anchorWidget()->button(1)->isChecked());
+
+    settle(editor);
+    QCOMPARE(boxes(editor), reported);
+    QCOMPARE(maxima(editor), settledMaxima);
+}
+
+void TestAvatarEditor::unreadableFileIgnored()
+{
+    const QString path = QDir::home().filePath(QStringLiteral("not-a-picture.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no picture here");
+    file.close();
+    for (const QString& answer : {QString(), path}) {
+        ZcAvatarEditorWidget::setFileChooser([answer](QWidget*) { return answer; });
+        ZcAvatarEditorWidget editor;
+        QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
+        editor.on_fileOpenToolButton_clicked();
+        QCOMPARE(after.count(), 0);
+        QCOMPARE(maxima(editor), (QList<int>{99, 99, 99, 99}));
+    }
+}
+
+void TestAvatarEditor::sizeBoxesKeepSquare()
+{
+    const QString path = writePicture(800, 600);
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+    ZcAvatarEditorWidget editor;
+    editor.show();
+    editor.on_fileOpenToolButton_clicked();
+    settle(editor);
+    editor.spinBox(0)->setValue(30);
+    settle(editor);
+    editor.spinBox(1)->setValue(40);
+    settle(editor);
+
+    editor.spinBox(2)->setValue(120);
+    QCOMPARE(editor.spinBox(3)->value(), 120);
+    QCOMPARE(editor.spinBox(0)->maximum(), 680);
+    QCOMPARE(editor.spinBox(1)->maximum(), 480);
+    QCOMPARE(editor.cropFrame()->animation()->endValue().toRect(), QRect(32, 42, 120, 120));
+    settle(editor);
+    QCOMPARE(editor.cropFrame()->selection(), QRect(32, 42, 120, 120));
+    QCOMPARE(boxes(editor), QRect(30, 40, 120, 120));
+
+    editor.spinBox(3)->setValue(200);
+    QCOMPARE(editor.spinBox(2)->value(), 200);
+    settle(editor);
+    QCOMPARE(editor.cropFrame()->selection(), QRect(32, 42, 200, 200));
+}
+
+void TestAvatarEditor::anchorChooser()
+{
+    ZcAvatarEditorWidget editor;
+    editor.show();
+    settle(editor);
+    QSignalSpy edited(editor.anchorWidget(), &ZcAnchorWidget::anchorEdited);
+
+    editor.anchorWidget()->button(1)->click();
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.at(0).at(0).toInt(), 5);
+    QCOMPARE(edited.at(0).at(1).toInt(), 1);
+    settle(editor);
+    QCOMPARE(editor.cropFrame()->selection(), QRect(2, 2, 400, 400));
+
+    editor.anchorWidget()->button(1)->click();
+    QCOMPARE(edited.count(), 1);
+
+    // setAnchor with an id without a button only changes the current anchor.
+    editor.anchorWidget()->setAnchor(0);
+    QCOMPARE(editor.anchorWidget()->anchor(), 0);
+    QVERIFY(editor.anchorWidget()->button(1)->isChecked());
+}
+
+void TestAvatarEditor::clearGoesBackToPlaceholder()
+{
+    const QString path = writePicture(300, 300);
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+    ZcAvatarEditorWidget editor;
+    editor.show();
+    editor.on_fileOpenToolButton_clicked();
+    settle(editor);
+    QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
+    const QList<int> ranges = maxima(editor);
+    editor.on_clearToolButton_clicked();
+    QCOMPARE(after.count(), 0);
+    QCOMPARE(editor.cropFrame()->pixmapWidth(), 800);
+    QCOMPARE(editor.anchorWidget()->anchor(), 5);
+    QCOMPARE(maxima(editor), ranges);
+    settle(editor);
+    QCOMPARE(editor.cropFrame()->selection(), QRect(202, 102, 400, 400));
+}
+
+void TestAvatarEditor::tileTakesAcceptedPreview()
+{
+    QImage red(200, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = QDir::home().filePath(QStringLiteral("red.png"));
+    QVERIFY(red.save(path));
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+
+    ZcAvatarFrame tile;
+    QCOMPARE(tile.size(), QSize(82, 82));
+    const QImage anonymous = tile.icon().pixmap(80, 80).toImage();
+    tile.show();
+
+    // Cancel: the picture stays.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<ZcAvatarEditorDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    sendMouse(&tile, QEvent::MouseButtonPress, QPoint(40, 40), Qt::RightButton, Qt::RightButton);
+    QCOMPARE(tile.icon().pixmap(80, 80).toImage(), anonymous);
+
+    // OK: the preview of the opened picture becomes the picture.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<ZcAvatarEditorDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->editor()->on_fileOpenToolButton_clicked();
+        QTRY_COMPARE(dialog->editor()->cropFrame()->animation()->state(), QAbstractAnimation::Stopped);
+        dialog->editor()->cropFrame()->repaint();
+        dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    });
+    sendMouse(&tile, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton);
+    const QImage chosen = tile.icon().pixmap(80, 80).toImage();
+    QCOMPARE(chosen.size(), QSize(80, 80));
+    QCOMPARE(chosen.pixelColor(40, 40), QColor(Qt::red));
+
+    // The framed form: 84 x 84, the picture inside the frame at (10, 10).
+    const QImage framed = tile.avatarIcon().pixmap(84, 84).toImage();
+    QCOMPARE(framed.size(), QSize(84, 84));
+    QCOMPARE(framed.pixelColor(40, 40), QColor(Qt::red));
+    QCOMPARE(framed.pixelColor(0, 0).alpha(), 0);
+
+    tile.reset();
+    QCOMPARE(tile.icon().pixmap(80, 80).toImage(), anonymous);
+}
+
+void TestAvatarEditor::dialogKeepsCentre()
+{
+    const QString path = writePicture(200, 100);
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+    ZcAvatarEditorDialog dialog;
+    dialog.show();
+    dialog.move(100, 80);
+    QTRY_COMPARE(dialog.pos(), QPoint(100, 80));
+    const QRect before = dialog.geometry();
+    dialog.editor()->on_fileOpenToolButton_clicked();
+    QTRY_VERIFY(dialog.minimumSize() == dialog.maximumSize());
+    const QRect after = dialog.geometry();
+    QVERIFY(after.size() != before.size());
+    // The centre is kept, at least 10 pixels inside the available area.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    auto expected = [](int start, int oldSize, int newSize, int room) {
+        int v = start + (oldSize - newSize) / 2;
+        if (v + newSize + 10 > room)
+            v = room - newSize - 10;
+        return qMax(10, v);
+    };
+    QCOMPARE(dialog.pos().x(), expected(before.x(), before.width(), after.width(), available.width()));
+    QCOMPARE(dialog.pos().y(), expected(before.y(), before.height(), after.height(), available.height()));
+    QCOMPARE(dialog.minimumSize(), after.size());
+}
+
+QTEST_MAIN(TestAvatarEditor)
+#include "tst_avatareditor.moc"

@@ -1,0 +1,545 @@
+#include "../testalarmkit.h"
+#include "alarmuitest.h"
+#include "registeralarmkinds.h"
+#include "testsupport.h"
+#include "zcalarminstance.h"
+#include "zcalarmmanager.h"
+#include "zcalarmsettingsdialog.h"
+#include "zcbirthday.h"
+#include "zcfancytabbar.h"
+#include "zcfancytabwidget.h"
+#include "zctimesource.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtCrypto>
+#include <QtTest>
+
+// A task kind for the list: restart-like or not, alone or not.
+class ListTask : public TestTask
+{
+    Q_OBJECT
+public:
+    ListTask(int type, bool shutdown, bool multiple, bool settings = true)
+        : TestTask(type), m_shutdown(shutdown), m_multiple(multiple), m_settings(settings)
+    {
+    }
+    ZaTask* clone() const override
+    {
+        auto* copy = new ListTask(type(), m_shutdown, m_multiple, m_settings);
+        copy->setParameters(parameters());
+        return copy;
+    }
+    int edit(QWidget*) override
+    {
+        ++edits;
+        setParameter(QStringLiteral("EDITED"), true);
+        return editResult;
+    }
+    bool hasSettings() const override { return m_settings; }
+    bool allowsMultiple() const override { return m_multiple; }
+    bool isSystemShutdown() const override { return m_shutdown; }
+    QString name() const override { return QString::number(type()); }
+    int editResult = 1;
+    int edits = 0;
+
+private:
+    bool m_shutdown, m_multiple, m_settings;
+};
+
+class TestAlarmSettingsDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void kindRows();
+    void nameCheck_data();
+    void nameCheck();
+    void predefinedTasks_data();
+    void predefinedTasks();
+    void reminderGetsFreshName();
+    void renameFreesOldName();
+    void cancelWritesNothing();
+    void removedWhileOpen();
+    void editingTitleFollowsKind();
+    void languageChangeKeepsOptions();
+    void taskColours();
+    void taskRestrictionAndEditors();
+    void taskMovesAndButtons();
+    void tasksHandedOverOnOk();
+
+private:
+    static int storedRows();
+    static QAction* menuAction(ZcAlarmSettingsDialog& dialog, int type);
+    static QStringList rowColours(ZcAlarmSettingsDialog& dialog);
+    static void addTasks(ZcAlarmSettingsDialog& dialog, const QList<int>& types);
+    // Closes the next message box and remembers its text.
+    void answerMessageBox();
+
+    QCA::Initializer m_crypto;
+    QString m_messageText;
+    QDateTime m_now = QDateTime(QDate(2024, 4, 20), QTime(12, 0));
+};
+
+void TestAlarmSettingsDialog::initTestCase()
+{
+    QVERIFY(startAlarmUiTest());
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    registerAlarmKinds(manager);
+    manager->registerTaskPrototype(new ListTask(ZaTask::ShutdownSystemTask, true, false, false));
+    manager->registerTaskPrototype(new ListTask(ZaTask::RestartSystemTask, true, false, false));
+    manager->registerTaskPrototype(new ListTask(ZaTask::PopupBoxTask, false, true));
+    manager->registerTaskPrototype(new ListTask(ZaTask::PlaySoundTask, false, true));
+}
+
+void TestAlarmSettingsDialog::init()
+{
+    removeAllAlarms();
+    ZcTimeSource::setFixed(m_now);
+}
+
+int TestAlarmSettingsDialog::storedRows()
+{
+    QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM zcalarminstance"));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+QAction* TestAlarmSettingsDialog::menuAction(ZcAlarmSettingsDialog& dialog, int type)
+{
+    const QList<QAction*> actions = dialog.addTaskMenu()->findChildren<QAction*>();
+    for (QAction* action : actions) {
+        const ZaTask* task = action->data().value<ZaTask*>();
+        if (task && task->type() == type)
+            return action;
+    }
+    return nullptr;
+}
+
+void TestAlarmSettingsDialog::addTasks(ZcAlarmSettingsDialog& dialog, const QList<int>& types)
+{
+    for (int type : types) {
+        QAction* action = menuAction(dialog, type);
+        QVERIFY(action);
+        action->trigger();
+    }
+}
+
+QStringList TestAlarmSettingsDialog::rowColours(ZcAlarmSettingsDialog& dialog)
+{
+    QStringList colours;
+    for (int row = 0; row < dialog.tasksListWidget()->count(); ++row) {
+        const QBrush brush = dialog.tasksListWidget()->item(row)->background();
+        colours << (brush.style() == Qt::NoBrush ? QStringLiteral("-") : brush.color().name());
+    }
+    return colours;
+}
+
+void TestAlarmSettingsDialog::answerMessageBox()
+{
+    QTimer::singleShot(0, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        m_messageText = box ? box->windowTitle() + QLatin1Char('|') + box->text() : QString();
+        if (box)
+            box->accept();
+    });
+}
+
+void TestAlarmSettingsDialog::kindRows()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QComboBox* combo = dialog.alarmTypeComboBox();
+    QCOMPARE(combo->count(), 11);
+    const QList<int> types = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10};
+    for (int row = 0; row < 11; ++row) {
+        const ZaAlarm* kind = combo->itemData(row).value<ZaAlarm*>();
+        QCOMPARE(kind ? kind->type() : 0, types.at(row));
+    }
+    QCOMPARE(combo->itemText(7), QStringLiteral("-"));
+    QCOMPARE(combo->itemText(0), QStringLiteral("Once alarm"));
+    QCOMPARE(combo->itemText(10), QStringLiteral("Birthday"));
+    const QStandardItem* separator = qobject_cast<QStandardItemModel*>(combo->model())->item(7);
+    QVERIFY(!(separator->flags() & Qt::ItemIsSelectable));
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add alarm"));
+
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    QCOMPARE(combo->currentIndex(), 10);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add birthday"));
+    dialog.selectAlarmType(42);
+    QCOMPARE(combo->currentIndex(), 0);
+}
+
+void TestAlarmSettingsDialog::nameCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("blank") << QString() << false << QString();
+    QTest::newRow("blanks only") << QStringLiteral("   ") << false << QString();
+    QTest::newRow("another alarm's name") << QStringLiteral("Taken") << false << QString();
+    QTest::newRow("taken after trimming") << QStringLiteral("  Taken ") << false << QString();
+    QTest::newRow("trimmed") << QStringLiteral("  Wake up  ") << true << QStringLiteral("Wake up");
+}
+
+void TestAlarmSettingsDialog::nameCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+
+    ZcAlarmInstance* taken = ZcAlarmManager::instance()->createAlarm(QStringLiteral("Taken"), ZaAlarm::DailyAlarm);
+    ZcAlarmManager::instance()->setAlarm(taken, ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::DailyAlarm));
+    const int rows = storedRows();
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.alarmNameLineEdit()->setText(name);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click(); });
+    QTimer::singleShot(200, &dialog, &QDialog::reject);
+    const int result = dialog.exec();
+    QCOMPARE(result == QDialog::Accepted, accepted);
+    QCOMPARE(dialog.alarmNameLineEdit()->styleSheet().contains(QLatin1String("#FFCCCC")), !accepted);
+    if (accepted) {
+        QVERIFY(ZcAlarmManager::instance()->findAlarm(stored));
+        QCOMPARE(storedRows(), rows + 1);
+    } else {
+        QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 1);
+        QCOMPARE(storedRows(), rows);
+    }
+
+    // Editing: the alarm's own unchanged name passes.
+    ZcAlarmSettingsDialog editing(taken);
+    editing.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(editing.result(), int(QDialog::Accepted));
+}
+
+void TestAlarmSettingsDialog::predefinedTasks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("ring");
+
+    QTest::newRow("event") << int(ZaAlarm::Event) << "Meeting - 3:30 PM" << "No description" << QColor(255, 204, 51)
+                           << "Event.mp3";
+    QTest::newRow("reminder") << int(ZaAlarm::Reminder) << "15 minute(s) elapsed" << "Tea" << QColor(51, 102, 255)
+                              << "Reminder.mp3";
+    QTest::newRow("birthday") << int(ZaAlarm::Birthday) << "Birthday: Meeting" << "Turns 10 year(s) old tomorrow"
+                              << QColor(255, 0, 153) << "Happy Birthday.mp3";
+}
+
+void TestAlarmSettingsDialog::predefinedTasks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QColor, color);
+    QFETCH(QString, ring);
+
+    ZcAlarmSettingsDialog dialog(nullptr);
+    addTasks(dialog, {ZaTask::PlaySoundTask});
+    dialog.selectAlarmType(type);
+    QCOMPARE(dialog.tasksListWidget()->count(), 0);
+    QVERIFY(!dialog.tabs()->tabBar()->isTabEnabled(1));
+    ZaAlarm* kind = ZcAlarmManager::instance()->alarmPrototype(type);
+    QWidget* form = kind->optionsWidget();
+    if (type == ZaAlarm::Event) {
+        form->findChild<QDateEdit*>()->setDate(QDate(2024, 4, 21));
+        form->findChild<QTimeEdit*>()->setTime(QTime(15, 30));
+    } else if (type == ZaAlarm::Reminder) {
+        form->findChild<QSpinBox*>()->setValue(15);
+        form->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Tea"));
+    } else {
+        qobject_cast<ZcBirthday*>(kind)->dateEdit()->setDate(QDate(2014, 4, 21));
+    }
+    QCOMPARE(dialog.alarmNameLineEdit()->isHidden(), type == ZaAlarm::Reminder);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Meeting"));
+    dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 1);
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->alarmAt(0, ZaAlarm::AllCategories);
+    QCOMPARE(instance->b_type(), type);
+    QCOMPARE(instance->tasks().size(), 2);
+    const ZaTask* popup = instance->tasks().at(0);
+    const ZaTask* sound = instance->tasks().at(1);
+    QCOMPARE(popup->type(), int(ZaTask::PopupBoxTask));
+    QCOMPARE(sound->type(), int(ZaTask::PlaySoundTask));
+    QCOMPARE(popup->parameter(QStringLiteral("TITLE")).toString(), title);
+    QCOMPARE(popup->parameter(QStringLiteral("MESSAGE")).toString(), message);
+    QCOMPARE(popup->parameter(QStringLiteral("COLOR")).value<QColor>(), color);
+    QCOMPARE(popup->parameter(QStringLiteral("HIDEMOVE")), QVariant(false));
+    QCOMPARE(popup->parameter(QStringLiteral("HIDECLICK")), QVariant(true));
+    if (type == ZaAlarm::Birthday)
+        QVERIFY(popup->parameter(QStringLiteral("AVATAR")).canConvert<QIcon>());
+    else
+        QCOMPARE(popup->parameter(QStringLiteral("AVATAR")).toString(),
+                 type == ZaAlarm::Event ? QStringLiteral(":/Images/EventIcon_48.png")
+                                        : QStringLiteral(":/Images/ReminderIcon_48.png"));
+    QCOMPARE(sound->parameters(), (QMap<QString, QVariant>{{QStringLiteral("TYPE"), QStringLiteral("predefined")},
+                                                           {QStringLiteral("PREDEFINED"), ring}}));
+    if (type == ZaAlarm::Reminder)
+        QCOMPARE(instance->data(QStringLiteral("date-time")).toDateTime(), m_now);
+    QVERIFY(instance->pk().isValid());
+}
+
+void TestAlarmSettingsDialog::reminderGetsFreshName()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::Reminder);
+    QVERIFY(!dialog.tabs()->tabBar()->isTabEnabled(1));
+    QVERIFY(dialog.alarmNameLineEdit()->isHidden());
+    dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->alarmAt(0, ZaAlarm::ReminderCategory);
+    QVERIFY(instance);
+    const QString first = instance->a_name();
+    QVERIFY(!QUuid(first).isNull());
+    QVERIFY(first.startsWith(QLatin1Char('{')));
+
+    ZcAlarmSettingsDialog editing(instance);
+    QCOMPARE(editing.windowTitle(), QStringLiteral("Reminder settings"));
+    editing.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::ReminderCategory), 1);
+    QVERIFY(instance->a_name() != first);
+    QVERIFY(!ZcAlarmManager::instance()->findAlarm(first));
+}
+
+void TestAlarmSettingsDialog::renameFreesOldName()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* one = manager->createAlarm(QStringLiteral("One"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(one, manager->alarmPrototype(ZaAlarm::DailyAlarm));
+    one->setF_snoozeTime(10);
+    ZcAlarmInstance* other = manager->createAlarm(QStringLiteral("Other"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(other, manager->alarmPrototype(ZaAlarm::DailyAlarm));
+    ZcTimeSource::setFixed(m_now.addSecs(600));
+
+    {
+        ZcAlarmSettingsDialog dialog(one);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Alarm settings: \"One\""));
+        dialog.alarmNameLineEdit()->setText(QStringLiteral("Two"));
+        dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(manager->findAlarm(QStringLiteral("Two")), one);
+    QVERIFY(!manager->findAlarm(QStringLiteral("One")));
+    QCOMPARE(one->f_snoozeTime(), 0);
+    QCOMPARE(one->d_createTime(), m_now.addSecs(600));
+
+    // The old name is free, the new one is taken for every other alarm.
+    ZcAlarmSettingsDialog renaming(other);
+    renaming.alarmNameLineEdit()->setText(QStringLiteral("Two"));
+    renaming.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QVERIFY(renaming.result() != QDialog::Accepted);
+    renaming.alarmNameLineEdit()->setText(QStringLiteral("One"));
+    renaming.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(renaming.result(), int(QDialog::Accepted));
+    QCOMPARE(manager->findAlarm(QStringLiteral("One")), other);
+}
+
+void TestAlarmSettingsDialog::cancelWritesNothing()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* kept = manager->createAlarm(QStringLiteral("Kept"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(kept, manager->alarmPrototype(ZaAlarm::DailyAlarm));
+    kept->setF_snoozeTime(5);
+    kept->save();
+    const int rows = storedRows();
+    {
+        ZcAlarmSettingsDialog adding(nullptr);
+        adding.alarmNameLineEdit()->setText(QStringLiteral("New"));
+        adding.findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
+        QCOMPARE(adding.result(), int(QDialog::Rejected));
+    }
+    {
+        ZcAlarmSettingsDialog editing(kept);
+        editing.alarmNameLineEdit()->setText(QStringLiteral("Renamed"));
+        editing.selectAlarmType(ZaAlarm::Event);
+        editing.reject();
+    }
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 1);
+    QCOMPARE(manager->findAlarm(QStringLiteral("Kept")), kept);
+    QCOMPARE(kept->b_type(), int(ZaAlarm::DailyAlarm));
+    QCOMPARE(kept->f_snoozeTime(), 5);
+    QCOMPARE(storedRows(), rows);
+    // The prototype's form went back to its kind.
+    QVERIFY(!manager->alarmPrototype(ZaAlarm::Event)->optionsWidget()->parent());
+}
+
+void TestAlarmSettingsDialog::removedWhileOpen()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* doomed = manager->createAlarm(QStringLiteral("Doomed"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(doomed, manager->alarmPrototype(ZaAlarm::DailyAlarm));
+    ZcAlarmInstance* bystander = manager->createAlarm(QStringLiteral("Bystander"), ZaAlarm::DailyAlarm);
+    ZcAlarmSettingsDialog dialog(doomed);
+    QTimer::singleShot(0, [=] {
+        manager->removeAlarm(bystander);
+        manager->removeAlarm(doomed);
+    });
+    QTimer::singleShot(2000, &dialog, &QDialog::accept);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 0);
+}
+
+void TestAlarmSettingsDialog::editingTitleFollowsKind()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* party = manager->createAlarm(QStringLiteral("Party"), ZaAlarm::Event);
+    manager->setAlarm(party, manager->alarmPrototype(ZaAlarm::Event));
+    ZcAlarmSettingsDialog dialog(party);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Event settings: \"Party\""));
+    QCOMPARE(dialog.alarmTypeComboBox()->currentIndex(), 8);
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add birthday"));
+}
+
+void TestAlarmSettingsDialog::languageChangeKeepsOptions()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::Event);
+    QWidget* form = ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Event)->optionsWidget();
+    form->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Bring cake"));
+    form->findChild<QTimeEdit*>()->setTime(QTime(7, 15));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&dialog, &change);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add alarm"));
+    QCOMPARE(dialog.alarmTypeComboBox()->currentIndex(), 8);
+    QCOMPARE(form->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("Bring cake"));
+    QCOMPARE(form->findChild<QTimeEdit*>()->time(), QTime(7, 15));
+    QCOMPARE(form->parentWidget() != nullptr, true);
+}
+
+void TestAlarmSettingsDialog::taskColours()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    const QString green = QColor(102, 204, 102).name();
+    const QString red = QColor(255, 153, 153).name();
+    addTasks(dialog, {ZaTask::PopupBoxTask, ZaTask::RestartSystemTask, ZaTask::PlaySoundTask, ZaTask::PopupBoxTask});
+    QCOMPARE(rowColours(dialog), (QStringList{"-", green, red, red}));
+
+    // A second shutdown-type task below the first is red, not green.
+    addTasks(dialog, {ZaTask::ShutdownSystemTask});
+    QCOMPARE(rowColours(dialog), (QStringList{"-", green, red, red, red}));
+
+    // The restart task moved to the end: nothing after it.
+    dialog.tasksListWidget()->setCurrentRow(1);
+    for (int i = 0; i < 3; ++i)
+        dialog.findChild<QToolButton*>(QStringLiteral("taskDownToolButton"))->click();
+    QCOMPARE(dialog.taskAt(4)->type(), int(ZaTask::RestartSystemTask));
+    QCOMPARE(rowColours(dialog), (QStringList{"-", "-", "-", green, red}));
+    dialog.findChild<QToolButton*>(QStringLiteral("taskDownToolButton"))->click();
+    QCOMPARE(rowColours(dialog), (QStringList{"-", "-", "-", green, red}));
+}
+
+void TestAlarmSettingsDialog::taskRestrictionAndEditors()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    addTasks(dialog, {ZaTask::ShutdownSystemTask, ZaTask::PlaySoundTask, ZaTask::PlaySoundTask});
+    QCOMPARE(dialog.tasksListWidget()->count(), 3);
+
+    answerMessageBox();
+    menuAction(dialog, ZaTask::ShutdownSystemTask)->trigger();
+    QCOMPARE(m_messageText, QStringLiteral("Task restriction|Multiple tasks of this type are not allowed!"));
+    QCOMPARE(dialog.tasksListWidget()->count(), 3);
+
+    // A cancelled editor adds nothing; an accepted one adds a copy and empties the prototype.
+    auto* popup = static_cast<ListTask*>(ZcAlarmManager::instance()->taskPrototype(ZaTask::PopupBoxTask));
+    popup->editResult = 0;
+    menuAction(dialog, ZaTask::PopupBoxTask)->trigger();
+    QCOMPARE(dialog.tasksListWidget()->count(), 3);
+    QCOMPARE(popup->parameter(QStringLiteral("EDITED")), QVariant(true));
+    popup->editResult = 1;
+    menuAction(dialog, ZaTask::PopupBoxTask)->trigger();
+    QCOMPARE(dialog.tasksListWidget()->count(), 4);
+    QCOMPARE(dialog.taskAt(3)->parameter(QStringLiteral("EDITED")), QVariant(true));
+    QVERIFY(popup->parameters().isEmpty());
+    QCOMPARE(dialog.tasksListWidget()->currentRow(), 3);
+
+    // The menu: one submenu per group, in the order of the first task.
+    const QList<QAction*> top = dialog.addTaskMenu()->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top.at(0)->text(), ZaTask::groupName(ZaTask::SystemGroup));
+    QCOMPARE(top.at(0)->menu()->actions().size(), 2);
+}
+
+void TestAlarmSettingsDialog::taskMovesAndButtons()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    auto button = [&dialog](const char* name) { return dialog.findChild<QToolButton*>(QLatin1String(name)); };
+    QVERIFY(!button("removeTaskToolButton")->isEnabled());
+    addTasks(dialog, {ZaTask::PopupBoxTask, ZaTask::PlaySoundTask, ZaTask::RestartSystemTask});
+    // The last row: up yes, down no; a system task has no settings.
+    QVERIFY(button("removeTaskToolButton")->isEnabled());
+    QVERIFY(button("taskUpToolButton")->isEnabled());
+    QVERIFY(!button("taskDownToolButton")->isEnabled());
+    QVERIFY(!button("taskSettingsToolButton")->isEnabled());
+
+    dialog.tasksListWidget()->setCurrentRow(0);
+    QVERIFY(!button("taskUpToolButton")->isEnabled());
+    QVERIFY(button("taskSettingsToolButton")->isEnabled());
+    dialog.on_taskUpToolButton_clicked();
+    QCOMPARE(dialog.taskAt(0)->type(), int(ZaTask::PopupBoxTask));
+    dialog.on_taskDownToolButton_clicked();
+    QCOMPARE(dialog.taskAt(1)->type(), int(ZaTask::PopupBoxTask));
+    QCOMPARE(dialog.tasksListWidget()->currentRow(), 1);
+
+    button("removeTaskToolButton")->click();
+    QCOMPARE(dialog.tasksListWidget()->count(), 2);
+    QVERIFY(!button("removeTaskToolButton")->isEnabled());
+    QVERIFY(!dialog.tasksListWidget()->currentItem());
+
+    // Choosing a kind without tasks empties the list and disables the tab.
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    QCOMPARE(dialog.tasksListWidget()->count(), 0);
+    dialog.selectAlarmType(ZaAlarm::DailyAlarm);
+    QCOMPARE(dialog.tasksListWidget()->count(), 0);
+}
+
+void TestAlarmSettingsDialog::tasksHandedOverOnOk()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    {
+        ZcAlarmSettingsDialog dialog(nullptr);
+        dialog.alarmNameLineEdit()->setText(QStringLiteral("Work"));
+        dialog.selectAlarmType(ZaAlarm::DailyAlarm);
+        addTasks(dialog, {ZaTask::PlaySoundTask, ZaTask::RestartSystemTask});
+        dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    ZcAlarmInstance* work = manager->findAlarm(QStringLiteral("Work"));
+    QVERIFY(work);
+    QCOMPARE(work->tasks().size(), 2);
+    QCOMPARE(work->tasks().at(0)->type(), int(ZaTask::PlaySoundTask));
+    QCOMPARE(work->tasks().at(1)->type(), int(ZaTask::RestartSystemTask));
+
+    // Editing lists copies; cancelling leaves the instance's own tasks.
+    const ZaTask* first = work->tasks().at(0);
+    {
+        ZcAlarmSettingsDialog dialog(work);
+        QCOMPARE(dialog.tasksListWidget()->count(), 2);
+        QVERIFY(dialog.taskAt(0) != first);
+        dialog.tasksListWidget()->setCurrentRow(0);
+        dialog.on_removeTaskToolButton_clicked();
+        dialog.reject();
+    }
+    QCOMPARE(work->tasks().size(), 2);
+    QCOMPARE(work->tasks().at(0), first);
+}
+
+QTEST_MAIN(TestAlarmSettingsDialog)
+#include "tst_alarmsettingsdialog.moc"
