@@ -659,6 +659,32 @@ Exchange exchange(const QByteArray& path, const RequestFrame* request, const QEl
     }
 }
 
+enum class Route { Delivered, Socket, Nowhere };
+
+// A mailbox of the calling thread is called directly (its answer in
+// *direct); any other is reached through its socket at *path.
+Route route(WindowHandle handle, unsigned message, WParam wParam, LParam lParam, LResult* direct, QByteArray* path)
+{
+    *direct = 0;
+    if (handle == 0)
+        return Route::Nowhere;
+    ZcMessageService& service = ZcMessageService::instance();
+    if (ownerPid(handle) == ::getpid()) {
+        bool found = false;
+        *direct = service.deliver(handle, message, wParam, lParam, &found);
+        if (found)
+            return Route::Delivered;
+        if (!service.hasMailbox(handle))
+            return Route::Nowhere;
+        // A mailbox of another thread of this process: through its socket.
+    }
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return Route::Nowhere;
+    *path = filePath(folder, handle, ".sock");
+    return Route::Socket;
+}
+
 // Waits for the answer still to come on the entry's connection and keeps it
 // for takeAnswer(); a connection that gives none is closed.
 void settleAnswer(const QByteArray& path, const QElapsedTimer& clock, ZcConnectionCache::Entry* entry)
@@ -702,22 +728,10 @@ WindowHandle findWindow(const QString& className)
 
 LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam lParam)
 {
-    if (handle == 0)
-        return 0;
-    ZcMessageService& service = ZcMessageService::instance();
-    if (ownerPid(handle) == ::getpid()) {
-        bool found = false;
-        const LResult result = service.deliver(handle, message, wParam, lParam, &found);
-        if (found)
-            return result;
-        if (!service.hasMailbox(handle))
-            return 0;
-        // A mailbox of another thread of this process: through its socket.
-    }
-    const QString folder = runtimeFolder();
-    if (folder.isEmpty())
-        return 0;
-    const QByteArray path = filePath(folder, handle, ".sock");
+    LResult direct = 0;
+    QByteArray path;
+    if (route(handle, message, wParam, lParam, &direct, &path) != Route::Socket)
+        return direct;
 
     QElapsedTimer clock;
     clock.start();
@@ -748,23 +762,17 @@ LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam
 
 bool sendMessageNoWait(WindowHandle handle, unsigned message, WParam wParam, LParam lParam)
 {
-    if (handle == 0)
+    LResult direct = 0;
+    QByteArray path;
+    switch (route(handle, message, wParam, lParam, &direct, &path)) {
+    case Route::Delivered:
+        t_connections.keepAnswer(handle, direct);
+        return true;
+    case Route::Nowhere:
         return false;
-    ZcMessageService& service = ZcMessageService::instance();
-    if (ownerPid(handle) == ::getpid()) {
-        bool found = false;
-        const LResult result = service.deliver(handle, message, wParam, lParam, &found);
-        if (found) {
-            t_connections.keepAnswer(handle, result);
-            return true;
-        }
-        if (!service.hasMailbox(handle))
-            return false;
+    case Route::Socket:
+        break;
     }
-    const QString folder = runtimeFolder();
-    if (folder.isEmpty())
-        return false;
-    const QByteArray path = filePath(folder, handle, ".sock");
 
     QElapsedTimer clock;
     clock.start();

@@ -13,6 +13,7 @@ ZcCalendarHeaderFrame::ZcCalendarHeaderFrame(QWidget* parent)
 {
     setMouseTracking(true);
     connect(&m_repaintTimer, &QTimer::timeout, this, &ZcCalendarHeaderFrame::onTimerTimeout);
+    m_repaintTimer.setParent(this);
     m_repaintTimer.setInterval(333);
 }
 

@@ -118,6 +118,7 @@ ZcCalendarWidget::ZcCalendarWidget(QWidget* parent)
 
     connect(&m_repaintTimer, &QTimer::timeout, this, &ZcCalendarWidget::onTimerTimeout);
     // Repaints run while the popup is shown: hidden, it costs no wake-ups.
+    m_repaintTimer.setParent(this);
     m_repaintTimer.setInterval(1000);
     connect(m_slide->timeLine(), &QTimeLine::valueChanged, this, &ZcCalendarWidget::valueChanged);
     valueChanged(0);

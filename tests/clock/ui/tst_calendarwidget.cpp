@@ -100,6 +100,7 @@ private slots:
     void placement();
     void fallsBackToBottomOfScreen();
     void appearanceAndDisappearance();
+    void timersRunOnlyWhileShown();
     void outsidePresses_data();
     void outsidePresses();
     void emptyLists();
@@ -229,6 +230,25 @@ void TestCalendarWidget::fallsBackToBottomOfScreen()
     showFully();
     QCOMPARE(m_popup->geometry().bottom(), rect.top() - 11);
     QCOMPARE(m_popup->geometry().right(), rect.right() - 11);
+}
+
+// Hidden, the popup wakes the program for nothing: its repaints of the
+// running time stop and come back with the next show.
+void TestCalendarWidget::timersRunOnlyWhileShown()
+{
+    const auto repaintTimers = [this] {
+        QVector<int> intervals;
+        for (QTimer* timer : m_popup->findChildren<QTimer*>())
+            if (timer->isActive() && (timer->interval() == 1000 || timer->interval() == 333))
+                intervals << timer->interval();
+        std::sort(intervals.begin(), intervals.end());
+        return intervals;
+    };
+    QCOMPARE(repaintTimers(), QVector<int>());
+    showFully();
+    QCOMPARE(repaintTimers(), (QVector<int>{333, 1000}));
+    m_popup->hide();
+    QCOMPARE(repaintTimers(), QVector<int>());
 }
 
 void TestCalendarWidget::appearanceAndDisappearance()
