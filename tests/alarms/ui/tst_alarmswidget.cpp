@@ -1,5 +1,5 @@
-#include "../avatars/avatarserver.h"
-#include "../avatars/mouse.h"
+#include "avatars/avatarserver.h"
+#include "avatars/mouse.h"
 #include "../testalarmkit.h"
 #include "alarmuitest.h"
 #include "registeralarmkinds.h"

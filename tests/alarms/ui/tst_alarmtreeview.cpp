@@ -1,4 +1,4 @@
-#include "../avatars/mouse.h"
+#include "avatars/mouse.h"
 #include "../testalarmkit.h"
 #include "alarmuitest.h"
 #include "testsupport.h"
