@@ -208,7 +208,7 @@ QByteArray boundedUncompress(const QByteArray& data)
 // must fit the bytes left (the toolkit reserves memory for a count before any
 // element); pictures must be PNG files whose header stays within the bounds,
 // and their pixels are counted against the document's budget; colours whose
-// spec lies outside the toolkit's range are noted so that they read as invalid.
+// colour model lies outside the toolkit's range are noted so that they read as invalid.
 
 // User types by their stored names: the toolkit's own polygon of reals (a
 // user type at this stream version) and the two the program registers.
@@ -216,7 +216,7 @@ const char kPolygonFName[] = "QPolygonF";
 const char kBrushStampName[] = "ZcAdobeBrush::ZsBrush";
 const char kStampLocationName[] = "ZcAdobeDrawingFrame::ZsLocation";
 
-const int kStoredColourBytes = 11;   // spec, then five 16-bit words
+const int kStoredColourBytes = 11;   // colour model, then five 16-bit words
 const int kStoredTransformBytes = 72;  // nine doubles
 const int kPaletteBrushes = QPalette::NColorGroups * (QPalette::ToolTipText + 1);
 
@@ -226,9 +226,9 @@ bool fits(QDataStream& s, quint32 count, qint64 minElementBytes)
     return s.status() == QDataStream::Ok && qint64(count) * minElementBytes <= s.device()->bytesAvailable();
 }
 
-bool colourSpecInRange(int spec)
+bool colourModelInRange(int model)
 {
-    return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+    return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
 // The picture after a picture variant's header: a null marker, or a PNG file
@@ -293,7 +293,7 @@ public:
     // The value itself when the toolkit has already read all of it.
     const QVariant& wholeValue() const { return whole; }
     qint64 picturePixels() const { return pixels; }
-    // Where colours with a spec out of range start.
+    // Where colours with a colour model out of range start.
     const QVector<int>& damagedColours() const { return colours; }
 
 private:
@@ -323,11 +323,11 @@ private:
     bool colour()
     {
         const qint64 at = stream.device()->pos();
-        qint8 spec = 0;
-        stream >> spec;
+        qint8 model = 0;
+        stream >> model;
         if (!ok() || !skip(kStoredColourBytes - 1))
             return false;
-        if (!colourSpecInRange(spec))
+        if (!colourModelInRange(model))
             colours.append(int(at));
         return true;
     }
@@ -501,16 +501,16 @@ private:
     QVector<int> colours;
 };
 
-// One stored colour; a spec outside the toolkit's range reads as an invalid colour.
+// One stored colour; a colour model outside the toolkit's range reads as an invalid colour.
 QColor readColour(QDataStream& s)
 {
     const qint64 at = s.device()->pos();
-    qint8 spec = 0;
-    s >> spec;
+    qint8 model = 0;
+    s >> model;
     s.device()->seek(at);
     QColor colour;
     s >> colour;
-    return colourSpecInRange(spec) ? colour : QColor();
+    return colourModelInRange(model) ? colour : QColor();
 }
 
 // ---- gradient record ----------------------------------------------------------

@@ -106,10 +106,10 @@ QByteArray u32(quint32 v)
     return streamed(v);
 }
 
-// A colour record with the given spec: spec, alpha, red, green, blue, padding.
-QByteArray storedColour(qint8 spec)
+// A colour record with the given colour model: model, alpha, red, green, blue, padding.
+QByteArray storedColour(qint8 model)
 {
-    return QByteArray(1, char(spec)) + QByteArray::fromHex("ffff" "1111" "2222" "3333" "0000");
+    return QByteArray(1, char(model)) + QByteArray::fromHex("ffff" "1111" "2222" "3333" "0000");
 }
 
 // The compressed and encrypted form of a text, as the store writes it.
@@ -417,8 +417,8 @@ void TestXmlSerializer::damagedColoursReadAsInvalid_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QVariant>("expected");
     const QByteArray transform = streamed(QTransform());
-    QTest::newRow("colour, spec 9") << variantHeader(67) + storedColour(9) << QVariant(QColor());
-    QTest::newRow("colour, spec -1") << variantHeader(67) + storedColour(-1) << QVariant(QColor());
+    QTest::newRow("colour, model 9") << variantHeader(67) + storedColour(9) << QVariant(QColor());
+    QTest::newRow("colour, model -1") << variantHeader(67) + storedColour(-1) << QVariant(QColor());
     QTest::newRow("colour in a list") << variantHeader(9) + u32(2) + variantHeader(67) + storedColour(100)
             + variantHeader(67) + storedColour(1)
                                       << QVariant(QVariantList{QColor(), QColor::fromRgba64(0x1111, 0x2222, 0x3333)});
