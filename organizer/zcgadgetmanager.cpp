@@ -85,12 +85,8 @@ bool ZcGadgetManager::setGadgetData(const QString& fullKey, const QVariant& data
 
 void ZcGadgetManager::removeGadget(ZiGadget* gadget)
 {
-    const QString key = m_gadgets.key(gadget);
-    if (key.isEmpty() || !gadget)
-        return;
-    m_gadgets.remove(key);
-    emit gadgetsMapChanged(nullptr);
-    gadget->fadeOutAndClose();
+    if (gadget)
+        removeGadget(m_gadgets.key(gadget));
 }
 
 bool ZcGadgetManager::removeGadget(const QString& fullKey)
