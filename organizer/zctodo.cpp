@@ -63,13 +63,11 @@ bool ZcTodo::readClipboardData(const QByteArray& data, QString* text, int* prior
     if (in.status() != QDataStream::Ok || bytes == 0xFFFFFFFFu || (bytes & 1u)
         || qint64(bytes) + 8 > qint64(data.size()))
         return false;
-    const QByteArray units = data.mid(4, int(bytes));
-    QString read(int(bytes / 2), Qt::Uninitialized);
-    for (int i = 0; i < read.size(); ++i)
-        read[i] = QChar(ushort((uchar(units.at(2 * i)) << 8) | uchar(units.at(2 * i + 1))));
-    in.skipRawData(int(bytes));
+    // With its length checked, the stream reads the text itself.
+    in.device()->seek(0);
+    QString read;
     qint32 value = 0;
-    in >> value;
+    in >> read >> value;
     if (in.status() != QDataStream::Ok)
         return false;
     *text = read.left(maxClipboardText);
