@@ -163,9 +163,7 @@ void ZcTodoContentTreeView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        reset();
-        expandAll();
-        repaint();
+        refresh();
     }
     QTreeView::changeEvent(event);
 }

@@ -23,6 +23,8 @@ public:
     QMenu* contextMenu() const { return m_contextMenu; }
     // Opens and enables the context menu for the row at a view position.
     void showContextMenu(const QPoint& position, const QPoint& globalPosition);
+    // Rebuilds the rows from the model, expanded, and paints them at once.
+    void refresh();
 
 signals:
     void contextMenuRemove();
@@ -46,7 +48,6 @@ protected:
 
 private:
     ZcTodo* currentTodo() const;
-    void refresh();
     void retranslateUi();
 
     ZcFlickCharm* m_flickCharm;

@@ -175,9 +175,7 @@ void ZcTodosWidget::refreshView()
     const QModelIndex current = todoContentTreeView->currentIndex();
     const int row = current.row();
     const int column = current.column();
-    todoContentTreeView->reset();
-    todoContentTreeView->expandAll();
-    todoContentTreeView->repaint();
+    todoContentTreeView->refresh();
     const QModelIndex again = m_model->index(row, column);
     if (again.isValid())
         todoContentTreeView->setCurrentIndex(again);
