@@ -1,5 +1,6 @@
 #include "zcnoteswidget.h"
 
+#include "formhelpers.h"
 #include "formparts.h"
 #include "zcnotemanager.h"
 #include "zcnotetreemodel.h"
@@ -78,12 +79,7 @@ void ZcNotesWidget::setupUi()
     searchInfoLabel->setMinimumHeight(32);
     searchInfoLabel->setIndent(16);
     searchInfoLabel->setTextFormat(Qt::RichText);
-    QPalette info = searchInfoLabel->palette();
-    info.setColor(QPalette::Window, QColor(254, 255, 183));
-    info.setColor(QPalette::Active, QPalette::Base, Qt::white);
-    info.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
-    searchInfoLabel->setPalette(info);
-    searchInfoLabel->setAutoFillBackground(true);
+    fillBackground(searchInfoLabel, QColor(254, 255, 183), Qt::white);
     verticalLayout->addWidget(searchInfoLabel);
 
     QHBoxLayout* lists = new QHBoxLayout();
