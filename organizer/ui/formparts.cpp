@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -24,6 +25,15 @@ QGridLayout* formGrid(const char* name, int spacing, int margin)
     grid->setSpacing(spacing);
     grid->setContentsMargins(margin, margin, margin, margin);
     return grid;
+}
+
+QToolBar* pageToolBar(QWidget* page)
+{
+    QToolBar* bar = new QToolBar(page);
+    bar->setIconSize(QSize(48, 48));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, bar);
+    return bar;
 }
 
 QLabel* pictureLabel(QWidget* parent, const char* name, const char* picture, const QSize& size)

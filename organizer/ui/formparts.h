@@ -7,6 +7,7 @@ class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QToolBar;
 class QTreeView;
 class QVBoxLayout;
 class QWidget;
@@ -16,6 +17,9 @@ class QWidget;
 // A layout of `form` (or a free one without a form) with an object name, spacing and equal margins.
 QVBoxLayout* formColumn(QWidget* form, const char* name, int spacing, int margin);
 QGridLayout* formGrid(const char* name, int spacing, int margin);
+// A tool bar of 48-pixel icons with their text below, put on top of the
+// page's column layout.
+QToolBar* pageToolBar(QWidget* page);
 // A fixed-size label that shows one picture and no text.
 QLabel* pictureLabel(QWidget* parent, const char* name, const char* picture, const QSize& size);
 // The foot of the organizer's dialogs: a plain one-pixel line, then a white

@@ -131,9 +131,7 @@ void ZcNotesWidget::retranslateUi()
 
 void ZcNotesWidget::init()
 {
-    toolBar = new QToolBar(this);
-    toolBar->setIconSize(QSize(48, 48));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar = pageToolBar(this);
     QMenu* addMenu = new QMenu(this);
     addMenu->addAction(actionAddDiaryEntry);
     addMenu->addAction(actionAddNote);
@@ -147,7 +145,6 @@ void ZcNotesWidget::init()
     toolBar->addAction(actionDiary);
     actionNotes->setChecked(true);
     actionDiary->setChecked(true);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, toolBar);
 
     noteModel = new ZcNoteTreeModel(this);
     entriesTreeView->setModel(noteModel);

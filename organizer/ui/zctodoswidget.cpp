@@ -134,14 +134,11 @@ void ZcTodosWidget::retranslateUi()
 
 void ZcTodosWidget::init()
 {
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setIconSize(QSize(48, 48));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar = pageToolBar(this);
     m_toolBar->addAction(actionTodoAdd);
     m_toolBar->addAction(actionTodoRemove);
     m_toolBar->addSeparator();
     m_toolBar->addAction(actionTodoEdit);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_toolBar);
 
     m_priorityGroup.setExclusive(true);
     m_priorityGroup.addButton(lowPriorityToolButton);
