@@ -7,6 +7,7 @@
 #include "zcalarmmanager.h"
 #include "zcalarmnamevalidator.h"
 #include "zcalarmtypeitemdelegateprivate.h"
+#include "zcdialogbuttonbar.h"
 #include "zcfaderwidget.h"
 #include "zcfancytabwidget.h"
 #include "zcnotificationqueue.h"
@@ -14,7 +15,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -149,29 +149,11 @@ void ZcAlarmSettingsDialog::setupUi()
     tabWidget->addTab(tasksTab, QIcon(QStringLiteral(":/Images/TasksIcon_48.png")), QString());
     verticalLayout->addWidget(tabWidget);
 
-    line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setMinimumSize(0, 1);
-    line->setMaximumSize(16777215, 1);
-    verticalLayout->addWidget(line);
-
-    widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    fillBackground(widget, QColor(255, 255, 255), QColor(255, 255, 255));
-    horizontalLayout = new QHBoxLayout(widget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(6);
-    horizontalLayout->setContentsMargins(10, 10, 10, 10);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    okPushButton = new QPushButton(widget);
-    okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    horizontalLayout->addWidget(okPushButton);
-    cancelPushButton = new QPushButton(widget);
-    cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    horizontalLayout->addWidget(cancelPushButton);
-    verticalLayout->addWidget(widget);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this, verticalLayout);
+    bar->layout()->setContentsMargins(10, 10, 10, 10);
+    bar->addStretch(40);
+    okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
 
     setTabOrder(tabWidget, m_alarmNameLineEdit);
     setTabOrder(m_alarmNameLineEdit, m_alarmTypeComboBox);

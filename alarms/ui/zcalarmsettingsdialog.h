@@ -6,7 +6,6 @@
 #include <QPointer>
 
 class QComboBox;
-class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -97,9 +96,6 @@ private:
     QToolButton* taskDownToolButton;
     QToolButton* taskUpToolButton;
     QListWidget* selectedTasksListWidget;
-    QFrame* line;
-    QWidget* widget;
-    QHBoxLayout* horizontalLayout;
     QPushButton* okPushButton;
     QPushButton* cancelPushButton;
 

@@ -1,10 +1,10 @@
 #include "zcskippedalarmsdialog.h"
 
 #include "zcalarminstance.h"
+#include "zcdialogbuttonbar.h"
 #include "zctimesource.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -89,34 +89,10 @@ void ZcSkippedAlarmsDialog::setupUi()
     verticalLayout->addLayout(horizontalLayout_3);
     verticalLayout_2->addLayout(verticalLayout);
 
-    line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
-    verticalLayout_2->addWidget(line);
-
-    widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    QPalette white = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        white.setColor(group, QPalette::Base, Qt::white);
-        white.setColor(group, QPalette::Window, Qt::white);
-    }
-    widget->setPalette(white);
-    widget->setAutoFillBackground(true);
-    horizontalLayout = new QHBoxLayout(widget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(6);
-    horizontalLayout->setContentsMargins(11, 11, 11, 11);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    performPushButton = new QPushButton(widget);
-    performPushButton->setObjectName(QStringLiteral("performPushButton"));
-    horizontalLayout->addWidget(performPushButton);
-    skipPushButton = new QPushButton(widget);
-    skipPushButton->setObjectName(QStringLiteral("skipPushButton"));
-    horizontalLayout->addWidget(skipPushButton);
-    verticalLayout_2->addWidget(widget);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this, verticalLayout_2);
+    bar->addStretch(40);
+    performPushButton = bar->addPushButton(QStringLiteral("performPushButton"));
+    skipPushButton = bar->addPushButton(QStringLiteral("skipPushButton"));
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);

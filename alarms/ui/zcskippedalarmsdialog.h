@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPointer>
 
-class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -56,9 +55,6 @@ private:
     QHBoxLayout* horizontalLayout_3;
     QToolButton* selectAllToolButton;
     QToolButton* deselectAllToolButton;
-    QFrame* line;
-    QWidget* widget;
-    QHBoxLayout* horizontalLayout;
     QPushButton* performPushButton;
     QPushButton* skipPushButton;
 

@@ -1,15 +1,12 @@
 #include "zcavatareditordialog.h"
 
-#include "formhelpers.h"
 #include "zcavatareditorwidget.h"
+#include "zcdialogbuttonbar.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 ZcAvatarEditorDialog::ZcAvatarEditorDialog(QWidget* parent)
@@ -35,28 +32,10 @@ void ZcAvatarEditorDialog::setupUi()
     avatarEditorWidget->setObjectName(QStringLiteral("avatarEditorWidget"));
     verticalLayout->addWidget(avatarEditorWidget, 1);
 
-    line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
-    verticalLayout->addWidget(line);
-
-    widget_2 = new QWidget(this);
-    widget_2->setObjectName(QStringLiteral("widget_2"));
-    fillBackground(widget_2, Qt::white, Qt::white);
-    horizontalLayout = new QHBoxLayout(widget_2);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(6);
-    horizontalLayout->setContentsMargins(11, 11, 11, 11);
-    horizontalLayout->addItem(new QSpacerItem(585, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    okPushButton = new QPushButton(widget_2);
-    okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    horizontalLayout->addWidget(okPushButton);
-    cancelPushButton = new QPushButton(widget_2);
-    cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    horizontalLayout->addWidget(cancelPushButton);
-    verticalLayout->addWidget(widget_2);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(this, verticalLayout);
+    bar->addStretch(585);
+    okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);

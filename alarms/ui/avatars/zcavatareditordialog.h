@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QRect>
 
-class QFrame;
-class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 class ZcAvatarEditorWidget;
@@ -40,9 +38,6 @@ private:
 
     QVBoxLayout* verticalLayout;
     ZcAvatarEditorWidget* avatarEditorWidget;
-    QFrame* line;
-    QWidget* widget_2;
-    QHBoxLayout* horizontalLayout;
     QPushButton* okPushButton;
     QPushButton* cancelPushButton;
 
