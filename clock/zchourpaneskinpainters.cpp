@@ -5,8 +5,11 @@
 #include "zcglfont.h"
 #include "zihourpaneaddon.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -28,6 +31,57 @@ bool sameLocale(QLocale* stored)
     if (current == *stored)
         return true;
     *stored = current;
+    return false;
+}
+
+// Counts the application's language changes: a translator installed or removed.
+class LanguageWatch : public QObject
+{
+public:
+    explicit LanguageWatch(QObject* application)
+        : QObject(application)
+    {
+    }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == parent())
+            ++changes;
+        return false;
+    }
+};
+
+int languageChanges()
+{
+    static QPointer<LanguageWatch> watch;
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (!application)
+        return 0;
+    if (!watch) {
+        watch = new LanguageWatch(application);
+        application->installEventFilter(watch);
+    }
+    return watch->changes;
+}
+
+// True when an element's texts would be made from what they were made from
+// last time; otherwise that is stored.
+bool sameInputs(ZsHourpaneFrameState::ZsTextInputs* kept, qint64 day, int flags, int format,
+                const QString& separator)
+{
+    const QLocale locale;
+    const int language = languageChanges();
+    if (kept->day == day && kept->flags == flags && kept->format == format && kept->separator == separator
+        && kept->locale == locale && kept->language == language)
+        return true;
+    kept->day = day;
+    kept->flags = flags;
+    kept->format = format;
+    kept->separator = separator;
+    kept->locale = locale;
+    kept->language = language;
     return false;
 }
 
@@ -74,7 +128,17 @@ QList<QRect> ZcHourpaneSkin::paintWeekday(QPainter* painter, const QDateTime& ti
         return rects;
     const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
-    // The key is the texts themselves, so a new translation or locale shows.
+    // The texts are made again only when what they depend on changed; they
+    // are then compared with the key.
+    int inputs = m_options.showUpTime ? 1 : 2;
+    if (marker)
+        inputs |= 4 | (time.time().hour() >= 12 ? 8 : 0);
+    if (weekday)
+        inputs |= 16 | (time.date().dayOfWeek() << 5);
+    if (sameInputs(&m_frame.weekdayInputs, 0, inputs, 0, QString()) && !m_weekdayKey.isEmpty()) {
+        painter->drawPixmap(at, m_weekdayPicture);
+        return rects;
+    }
     QString& line1 = m_frame.line1;
     QString& line2 = m_frame.line2;
     if (m_options.showUpTime) {
@@ -116,11 +180,20 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
         return rects;
     const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
-    // The key is the texts themselves, so a new translation or locale shows.
-    QString& line1 = m_frame.line1;
-    QString& line2 = m_frame.line2;
+    // The texts are made again only when what they depend on changed; they
+    // are then compared with the key.
     const QDate date = time.date();
     const bool lz = m_options.showLeadingZero;
+    const qint64 day = m_options.showUpTime ? qint64(uptimeDays) : date.toJulianDay();
+    const int flags = m_options.showUpTime ? 1 : (2 | (lz ? 4 : 0));
+    const int format = m_options.showUpTime ? 0 : m_options.dateFormat;
+    const QString separator = m_options.showUpTime ? QString() : m_dateSeparator;
+    if (sameInputs(&m_frame.dateInputs, day, flags, format, separator) && !m_dateKey.isEmpty()) {
+        painter->drawPixmap(at, m_datePicture);
+        return rects;
+    }
+    QString& line1 = m_frame.line1;
+    QString& line2 = m_frame.line2;
     const QString dayFormat = lz ? QStringLiteral("dd") : QStringLiteral("d");
     if (m_options.showUpTime) {
         line1 = QString::number(uptimeDays);
@@ -150,8 +223,10 @@ QList<QRect> ZcHourpaneSkin::paintDate(QPainter* painter, const QDateTime& time,
             break;
         }
     }
-    if (line1.isEmpty() && line2.isEmpty())
+    if (line1.isEmpty() && line2.isEmpty()) {
+        m_frame.dateInputs = ZsHourpaneFrameState::ZsTextInputs();
         return rects;
+    }
     if (!m_dateKey.isEmpty() && sameKey(m_dateKey, line1, line2)) {
         painter->drawPixmap(at, m_datePicture);
         return rects;

@@ -46,7 +46,20 @@ struct ZsHourpaneFrameState
     int reflectionFade = 0;
     QSize reflectionGradientSize;
 
-    // paintWeekday, paintDate: the element's two lines, compared with its key.
+    // paintWeekday, paintDate: what each element's texts were made from
+    // (language counts translators installed or removed) and its two lines,
+    // compared with its key when they are made again.
+    struct ZsTextInputs
+    {
+        qint64 day = std::numeric_limits<qint64>::min();
+        int flags = -1;
+        int format = 0;
+        QString separator;
+        QLocale locale;
+        int language = -1;
+    };
+    ZsTextInputs weekdayInputs;
+    ZsTextInputs dateInputs;
     QString line1;
     QString line2;
 
