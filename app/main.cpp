@@ -38,24 +38,20 @@ namespace {
 // What the user is told about the database found at start.
 void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
 {
-    const QColor errorColor(204, 102, 102);
+    QString text;
     switch (status) {
     case ZeDatabaseStatus::Opened:
-        break;
+        return;
     case ZeDatabaseStatus::Recovered:
-        ZcNotificationQueue::instance()->post(
-            QCoreApplication::translate("Database", "Error"),
-            QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
-                .arg(QDir::toNativeSeparators(keptAside)),
-            QIcon(), errorColor, false, true);
+        text = QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
+                   .arg(QDir::toNativeSeparators(keptAside));
         break;
     case ZeDatabaseStatus::Failed:
-        ZcNotificationQueue::instance()->post(
-            QCoreApplication::translate("Database", "Error"),
-            QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved."),
-            QIcon(), errorColor, false, true);
+        text = QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved.");
         break;
     }
+    ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"), text, QIcon(),
+                                          QColor(204, 102, 102), false, true);
 }
 
 } // namespace

@@ -54,10 +54,9 @@ qint64 threadCpuNs()
 // utime + stime of a process in clock ticks; -1 when it is gone.
 qint64 processTicks(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray stat = BenchProcess::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.isEmpty())
         return -1;
-    const QByteArray stat = file.readAll();
     // The command name may hold blanks: fields count from its closing ')'.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     if (fields.size() < 13)

@@ -21,12 +21,7 @@ FixedTime g_fixed;
 
 QDateTime ZcTimeSource::now()
 {
-    {
-        QMutexLocker lock(&g_mutex);
-        if (g_fixed.fixed)
-            return QDateTime::fromMSecsSinceEpoch(g_fixed.msecsSinceEpoch);
-    }
-    return QDateTime::currentDateTime();
+    return QDateTime::fromMSecsSinceEpoch(currentMSecsSinceEpoch());
 }
 
 QDate ZcTimeSource::today()

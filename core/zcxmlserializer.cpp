@@ -5,7 +5,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QMutex>
 #include <QPalette>
 #include <QPen>

@@ -36,7 +36,7 @@ void setInterpreter(const QString& path);
 QString scriptFolder();
 
 // Creates the first free "lintwell-<n>.sh" exclusively (0600), writes the
-// bytes and closes it. A null file when it cannot be created or written
+// bytes; the file stays open. A null file when it cannot be created or written
 // (a partly written file is removed).
 ZsScriptFile createScriptFile(const QByteArray& content);
 
