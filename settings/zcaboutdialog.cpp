@@ -1,6 +1,6 @@
 #include "zcaboutdialog.h"
 
-#include "dialogbuttonbar.h"
+#include "formhelpers.h"
 #include "zcdatafolder.h"
 
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ void ZcAboutDialog::Form::setupUi(QDialog* dialog)
     widget = new QWidget(dialog);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(QRect(0, 327, 300, 43));
-    makeWhiteButtonBar(widget);
+    fillBackground(widget, Qt::white, Qt::white);
 
     horizontalLayout = new QHBoxLayout(widget);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));

@@ -1,8 +1,8 @@
 #include "zccustomizecolorsdialog.h"
 
-#include "dialogbuttonbar.h"
 #include "formhelpers.h"
 #include "zccolorlabel.h"
+#include "zcdialogbuttonbar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -69,9 +69,6 @@ struct ZcCustomizeColorsDialog::Form {
     QGridLayout* gridLayout;
     QLabel* captions[RowCount];
     ZcColorLabel* swatches[RowCount];
-    QFrame* line;
-    QWidget* widget;
-    QHBoxLayout* horizontalLayout;
     QPushButton* okPushButton;
     QPushButton* cancelPushButton;
 
@@ -139,29 +136,10 @@ void ZcCustomizeColorsDialog::Form::setupUi(QDialog* dialog)
     verticalLayout->addWidget(foregroundGroupBox);
     verticalLayout_2->addLayout(verticalLayout, 1);
 
-    line = new QFrame(dialog);
-    line->setObjectName(QStringLiteral("line"));
-    line->setMinimumSize(0, 1);
-    line->setMaximumSize(16777215, 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    verticalLayout_2->addWidget(line);
-
-    widget = new QWidget(dialog);
-    widget->setObjectName(QStringLiteral("widget"));
-    makeWhiteButtonBar(widget);
-    horizontalLayout = new QHBoxLayout(widget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(6);
-    horizontalLayout->setContentsMargins(11, 11, 11, 11);
-    horizontalLayout->addItem(new QSpacerItem(67, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    okPushButton = new QPushButton(widget);
-    okPushButton->setObjectName(QStringLiteral("okPushButton"));
-    horizontalLayout->addWidget(okPushButton);
-    cancelPushButton = new QPushButton(widget);
-    cancelPushButton->setObjectName(QStringLiteral("cancelPushButton"));
-    horizontalLayout->addWidget(cancelPushButton);
-    verticalLayout_2->addWidget(widget);
+    ZcDialogButtonBar* bar = new ZcDialogButtonBar(dialog, verticalLayout_2);
+    bar->addStretch(67);
+    okPushButton = bar->addPushButton(QStringLiteral("okPushButton"));
+    cancelPushButton = bar->addPushButton(QStringLiteral("cancelPushButton"));
 
     retranslateUi(dialog);
     QMetaObject::connectSlotsByName(dialog);

@@ -38,6 +38,14 @@ QLinearGradient vertical(const QColor& top, const QColor& bottom, qreal y0 = 0, 
     return g;
 }
 
+// The avatars' backdrop: a rounded tile shading from top to bottom.
+void tile(QPainter& p, const QColor& top, const QColor& bottom)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(top, bottom));
+    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+}
+
 // A glossy disc filling most of the picture.
 void disc(QPainter& p, const QColor& light, const QColor& dark)
 {
@@ -228,9 +236,7 @@ void stopSquare(QPainter& p)
 // 32 x 32 drawing scaled to 48 x 48: a face on a coloured disc.
 void face(QPainter& p, const QColor& skin, const QColor& backdrop)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(backdrop.lighter(130), backdrop));
-    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    tile(p, backdrop.lighter(130), backdrop);
     p.setBrush(skin.darker(115));
     p.drawEllipse(QRectF(5, 22, 22, 16)); // shoulders
     p.setBrush(skin);
@@ -245,9 +251,7 @@ void face(QPainter& p, const QColor& skin, const QColor& backdrop)
 
 void silhouette(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(QColor(235, 238, 242), QColor(200, 205, 214)));
-    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    tile(p, QColor(235, 238, 242), QColor(200, 205, 214));
     p.setBrush(QColor(150, 158, 172));
     p.drawEllipse(QRectF(10.5, 5, 11, 12));
     p.drawEllipse(QRectF(4, 19, 24, 20));
@@ -255,9 +259,7 @@ void silhouette(QPainter& p)
 
 void bell(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(QColor(255, 250, 225), QColor(245, 225, 170)));
-    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    tile(p, QColor(255, 250, 225), QColor(245, 225, 170));
     QPainterPath shape;
     shape.moveTo(7, 24);
     shape.cubicTo(10, 21, 9, 8, 16, 7);
@@ -272,9 +274,7 @@ void bell(QPainter& p)
 
 void star(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(QColor(70, 90, 160), QColor(30, 40, 90)));
-    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    tile(p, QColor(70, 90, 160), QColor(30, 40, 90));
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
         const qreal angle = -M_PI / 2 + i * M_PI / 5;
@@ -293,9 +293,7 @@ void star(QPainter& p)
 
 void heart(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(QColor(255, 235, 240), QColor(250, 200, 215)));
-    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    tile(p, QColor(255, 235, 240), QColor(250, 200, 215));
     QPainterPath path;
     path.moveTo(16, 27);
     path.cubicTo(4, 19, 3, 9, 10, 8);
@@ -309,9 +307,7 @@ void heart(QPainter& p)
 
 void cake(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(QColor(230, 245, 255), QColor(190, 220, 245)));
-    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    tile(p, QColor(230, 245, 255), QColor(190, 220, 245));
     p.setPen(QPen(QColor(140, 80, 50), 1));
     p.setBrush(vertical(QColor(250, 200, 160), QColor(210, 140, 90), 15, 27));
     p.drawRoundedRect(QRectF(6, 15, 20, 12), 2, 2);

@@ -1,10 +1,11 @@
 #include "zcdialogbuttonbar.h"
 
+#include "formhelpers.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,13 +47,7 @@ ZcDialogButtonBar::ZcDialogButtonBar(QWidget* dialog, QBoxLayout* outer)
     outer->addWidget(line);
 
     setObjectName(QStringLiteral("widget"));
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Window, Qt::white);
-    }
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, Qt::white, Qt::white);
     m_layout->setObjectName(QStringLiteral("horizontalLayout"));
     m_layout->setSpacing(6);
     m_layout->setContentsMargins(11, 11, 11, 11);

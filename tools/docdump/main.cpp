@@ -89,7 +89,6 @@ int main(int argc, char** argv)
     }
     const QDomElement root = tree.documentElement();
     for (QDomElement group = root.firstChildElement(); !group.isNull(); group = group.nextSiblingElement()) {
-        document.beginGroup(group.tagName());
         for (QDomElement child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
             // A section holds value elements; a value element holds text only.
             const bool isSection = !child.firstChildElement().isNull();
