@@ -274,16 +274,11 @@ ZcAlarmInstance* ZcAlarmManager::findAlarm(const QString& name) const
     return m_alarms.value(name, nullptr);
 }
 
-bool ZcAlarmManager::matchesCategory(int type, int mask)
-{
-    return ZaAlarm::matchesCategory(type, mask);
-}
-
 QList<ZcAlarmInstance*> ZcAlarmManager::matching(int mask) const
 {
     QList<ZcAlarmInstance*> result;
     for (ZcAlarmInstance* instance : m_alarms) {
-        if (matchesCategory(instance->b_type(), mask))
+        if (ZaAlarm::matchesCategory(instance->b_type(), mask))
             result << instance;
     }
     return result;
@@ -308,7 +303,7 @@ int ZcAlarmManager::indexOf(const ZcAlarmInstance* instance, int mask) const
 
 bool ZcAlarmManager::dueOn(const ZcAlarmInstance* instance, const QDate& date, int mask) const
 {
-    if (!instance->g_isActive() || !instance->showInCalendar() || !matchesCategory(instance->b_type(), mask))
+    if (!instance->g_isActive() || !instance->showInCalendar() || !ZaAlarm::matchesCategory(instance->b_type(), mask))
         return false;
     // From just before midnight, so an occurrence at 00:00 counts for its day.
     const QDateTime from = ZaAlarm::localDateTime(date, QTime(0, 0)).addMSecs(-1);
@@ -338,7 +333,7 @@ QList<ZcAlarmInstance*> ZcAlarmManager::upcomingAlarms(const QDateTime& from, in
     QList<QDateTime> times;
     const QDateTime until = from.addDays(days);
     for (ZcAlarmInstance* instance : m_alarms) {
-        if (!instance->g_isActive() || !matchesCategory(instance->b_type(), mask))
+        if (!instance->g_isActive() || !ZaAlarm::matchesCategory(instance->b_type(), mask))
             continue;
         const QDateTime due = instance->nextAlarm(from);
         if (!due.isValid() || !(due < until))
@@ -490,7 +485,7 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     // compare without conversions.
     const QDateTime nowUtc = now.toUTC();
     const QDateTime previousUtc = previous.toUTC();
-    QDateTime current = ZcTimeSource::now().toUTC();
+    QDateTime current = nowUtc;
     for (ZcAlarmInstance* instance : snapshot) {
         if (!isFiled(instance))
             continue;

@@ -76,7 +76,6 @@ public:
                               const QString& message);
 
     ZcAlarmInstance* findAlarm(const QString& name) const;
-    static bool matchesCategory(int type, int mask);
     int alarmCount(int mask) const;
     ZcAlarmInstance* alarmAt(int index, int mask) const;
     int indexOf(const ZcAlarmInstance* instance, int mask) const;
