@@ -82,6 +82,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     createTrayMenu();
     init();
     loadSettings();
+    loadScreensaverSettings();
 
     if (!clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
@@ -97,6 +98,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
 
 ZcMainWindow::~ZcMainWindow()
 {
+    releaseSounds();
     delete ui;
     delete cuckooOutput;
     delete ticTacVolumeOutput;
@@ -124,6 +126,7 @@ QMenu* ZcMainWindow::clockMenu() const
 
 void ZcMainWindow::init()
 {
+    initSounds();
     for (int i = 0; i <= 3; ++i)
         dateFormats.insert(i, i);
     animationEffects.insert(0, 0);
@@ -157,7 +160,6 @@ void ZcMainWindow::init()
     connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
     static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
 
-    // The time zones' model comes with the time-zones page.
     addonsTreeModel = new ZcAddonsTreeModel();
     trayAddonsTreeView->setModel(addonsTreeModel);
     trayAddonsTreeView->setColumnWidth(0, 50);
@@ -180,21 +182,18 @@ void ZcMainWindow::init()
     ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
     ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
 
-    ui->screensaverSkinListWidget->setRootDirectory(QStringLiteral("Skins"));
-    ui->screensaverSkinListWidget->setDirectory(QStringLiteral("Skins"), false);
-    ui->screensaverSkinListWidget->setCurrentSkin(QStringLiteral("Default"));
-    ui->screensaverSkinListWidget->setSingleClickActivation(true);
+    initScreensaverPage();
 
     showClockOptions();
     setCalendarAddonDefaults();
 
     clockWidget->setPopup(calendarWidget);
+    initTimezonesPage();
     connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, notesWidget,
             [this] { notesWidget->on_actionAddNote_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
             [this] { notesWidget->on_actionAddDiaryEntry_triggered(); });
-    // addTimezoneRequied goes to the time-zones page's add slot.
     connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, alarmsWidget,
             [this] { alarmsWidget->on_actionAlarmAdd_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,

@@ -95,6 +95,7 @@ void ZcMainWindow::on_trayUnderwaterEffectCheckBox_stateChanged(int state)
 void ZcMainWindow::on_trayShowSplitterCheckBox_stateChanged(int state)
 {
     skinInstance->setShowSplitter(state == Qt::Checked);
+    clockOptionChanged(true);
 }
 
 void ZcMainWindow::on_trayDateFormatComboBox_currentIndexChanged(int index)

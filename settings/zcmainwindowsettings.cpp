@@ -19,6 +19,8 @@
 #include "zcmainwindowform.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
+#include "zctimezonestreemodel.h"
+#include "zctimezonestreeview.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
@@ -125,8 +127,9 @@ private:
     const ZcXmlSerializer& document;
 };
 
-// The folder of the skin list, only when it lies within the skins root.
-QString checkedSkinFolder(const QString& folder)
+}
+
+QString ZcMainWindow::checkedSkinFolder(const QString& folder)
 {
     const QString root = QDir(QStringLiteral("Skins")).absolutePath();
     const QString path = QDir::cleanPath(QDir(folder).absolutePath());
@@ -134,6 +137,8 @@ QString checkedSkinFolder(const QString& folder)
         return folder;
     return QStringLiteral("Skins");
 }
+
+namespace {
 
 ZiHourpaneAddon* addonOf(const QComboBox* box)
 {
@@ -245,6 +250,7 @@ void ZcMainWindow::loadSettings()
         settingsLoading = false;
         return;
     }
+    settingsDocumentLoaded = true;
     const ZcSettingsReader read(document);
 
     const QRect geometry = read.raw("Geometry", QMetaType::QRect).toRect();
@@ -304,7 +310,9 @@ void ZcMainWindow::loadSettings()
         const int zoneId = zone.toInt();
         skinInstance->addTimezone(label, zoneId >= 0 && zoneId < kTimeZoneCount ? zoneId : 0);
     }
-    // The time-zone list's rows are laid out again here (expandAll).
+    if (timezonesTreeModel)
+        timezonesTreeModel->refresh();
+    ui->trayTimezonesTreeView->expandAll();
 
     document.beginGroup(QStringLiteral("Alarms"));
     ZsAlarmsOptions alarms;

@@ -94,6 +94,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Select Image for Background</source>
+        <translation>Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Bilddateien (*.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
         <source>Can&apos;t start tray clock. Please try to reinstall Quillet.</source>
         <translation>Die Taskleistenuhr kann nicht gestartet werden. Bitte installieren Sie Quillet neu.</translation>
     </message>
@@ -672,6 +680,59 @@
     <message>
         <source>Quick options</source>
         <translation>Schnelloptionen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezoneSettingsDialog</name>
+    <message>
+        <source>Add timezone</source>
+        <translation>Zeitzone hinzufügen</translation>
+    </message>
+    <message>
+        <source>Timezone settings: &quot;%1&quot;</source>
+        <translation>Zeitzone: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Wrong timezone name</source>
+        <translation>Falscher Zeitzonenname</translation>
+    </message>
+    <message>
+        <source>You specify wrong name for timezone. Select another one.</source>
+        <translation>Der Name der Zeitzone ist ungültig. Wählen Sie einen anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <translation>Zeitzone</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeView</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 </TS>

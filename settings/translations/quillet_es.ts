@@ -94,6 +94,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Select Image for Background</source>
+        <translation>Seleccione imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
         <source>Can&apos;t start tray clock. Please try to reinstall Quillet.</source>
         <translation>No se puede iniciar el reloj de la barra de tareas. Intente reinstalar Quillet.</translation>
     </message>
@@ -672,6 +680,59 @@
     <message>
         <source>Quick options</source>
         <translation>Opciones rápidas</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezoneSettingsDialog</name>
+    <message>
+        <source>Add timezone</source>
+        <translation>Añadir zona horaria</translation>
+    </message>
+    <message>
+        <source>Timezone settings: &quot;%1&quot;</source>
+        <translation>Zona horaria: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Wrong timezone name</source>
+        <translation>Nombre de zona incorrecto</translation>
+    </message>
+    <message>
+        <source>You specify wrong name for timezone. Select another one.</source>
+        <translation>El nombre de la zona horaria no es válido. Elija otro.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <translation>Zona horaria</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeView</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Select Image for Background</source>
+        <translation>Choisir une image de fond</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Images (*.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
         <source>Can&apos;t start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossible de démarrer l&apos;horloge de la barre des tâches. Veuillez réinstaller Quillet.</translation>
     </message>
@@ -672,6 +680,59 @@
     <message>
         <source>Quick options</source>
         <translation>Options rapides</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezoneSettingsDialog</name>
+    <message>
+        <source>Add timezone</source>
+        <translation>Ajouter un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Timezone settings: &quot;%1&quot;</source>
+        <translation>Fuseau horaire : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Wrong timezone name</source>
+        <translation>Nom de fuseau incorrect</translation>
+    </message>
+    <message>
+        <source>You specify wrong name for timezone. Select another one.</source>
+        <translation>Le nom du fuseau horaire est incorrect. Choisissez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeView</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>

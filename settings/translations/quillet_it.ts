@@ -94,6 +94,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Select Image for Background</source>
+        <translation>Seleziona immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>File immagine (*.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
         <source>Can&apos;t start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossibile avviare l&apos;orologio della barra. Prova a reinstallare Quillet.</translation>
     </message>
@@ -672,6 +680,59 @@
     <message>
         <source>Quick options</source>
         <translation>Opzioni rapide</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezoneSettingsDialog</name>
+    <message>
+        <source>Add timezone</source>
+        <translation>Aggiungi fuso orario</translation>
+    </message>
+    <message>
+        <source>Timezone settings: &quot;%1&quot;</source>
+        <translation>Fuso orario: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Wrong timezone name</source>
+        <translation>Nome fuso orario errato</translation>
+    </message>
+    <message>
+        <source>You specify wrong name for timezone. Select another one.</source>
+        <translation>Il nome del fuso orario non è valido. Scegline un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <translation>Fuso orario</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeView</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Select Image for Background</source>
+        <translation>Выберите изображение для фона</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Изображения (*.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
         <source>Can&apos;t start tray clock. Please try to reinstall Quillet.</source>
         <translation>Не удалось запустить часы на панели задач. Попробуйте переустановить Quillet.</translation>
     </message>
@@ -672,6 +680,59 @@
     <message>
         <source>Quick options</source>
         <translation>Быстрые настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezoneSettingsDialog</name>
+    <message>
+        <source>Add timezone</source>
+        <translation>Добавить часовой пояс</translation>
+    </message>
+    <message>
+        <source>Timezone settings: &quot;%1&quot;</source>
+        <translation>Часовой пояс: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Wrong timezone name</source>
+        <translation>Неверное имя пояса</translation>
+    </message>
+    <message>
+        <source>You specify wrong name for timezone. Select another one.</source>
+        <translation>Указано неверное имя часового пояса. Выберите другое.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesTreeView</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 </TS>
