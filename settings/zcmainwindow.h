@@ -205,7 +205,7 @@ private:
     // released with the window; the tic-tac takes the slider's volume.
     void initSounds();
     void releaseSounds();
-    void applyTicTacVolume();
+    void applyTicTacVolume(bool muted);
     // Screensaver page: the start-up state of its controls, and the save of
     // its document unless that is still being read.
     void initScreensaverPage();

@@ -75,7 +75,7 @@ void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
     ticTacPlayer->stop();
     if (ticTacPlayer->openFile(QFile::encodeName(path), kOpenBufferMsecs, 0, 0) == 0)
         return;
-    applyTicTacVolume();
+    applyTicTacVolume(ticTacVolumeOutput->isMuted());
     ZsLoopPosition start;
     ZsLoopPosition end;
     ticTacPlayer->queryStart(&start);
@@ -85,9 +85,9 @@ void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
         saveSettings();
 }
 
-void ZcMainWindow::applyTicTacVolume()
+void ZcMainWindow::applyTicTacVolume(bool muted)
 {
-    const int percent = ticTacVolumeOutput->isMuted() ? 0 : percentOf(ticTacVolumeOutput->volume());
+    const int percent = muted ? 0 : percentOf(ticTacVolumeOutput->volume());
     ticTacPlayer->setPlayerVolume(percent, percent);
 }
 
@@ -100,11 +100,11 @@ void ZcMainWindow::onTicTacVolumeChanged(qreal volume)
         saveSettings();
 }
 
-void ZcMainWindow::onTicTacMutedChanged(bool)
+void ZcMainWindow::onTicTacMutedChanged(bool muted)
 {
     if (!ticTacPlayer)
         return;
-    applyTicTacVolume();
+    applyTicTacVolume(muted);
     if (!settingsLoading)
         saveSettings();
 }
