@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing.
 #   install-deps.sh run   what building and running the program needs (make run)
 #   install-deps.sh test  that, plus the tests' peers and tools (make test)
+# mpg123 carries libout123's sound-device modules for the tic-tac.
 # The tests' time server (chrony) replaces the machine's own time service, so it
 # is never installed for `make run`.
 set -euo pipefail
@@ -12,7 +13,8 @@ libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev mpg123 libao-
 libx11-dev libxi-dev openssl zlib1g-dev fonts-liberation fonts-dejavu-core fonts-comic-neue
 lame sox xvfb xauth"
 if [ "$mode" = test ]; then
-  pkgs="$pkgs chrony sqlite3 x11-apps imagemagick xdotool"
+  # mingw-w64 cross-builds the screen-saver launcher, wine runs its tests.
+  pkgs="$pkgs chrony sqlite3 x11-apps imagemagick xdotool gcc-mingw-w64-x86-64 wine wine64"
 elif [ "$mode" != run ]; then
   echo "usage: $0 run|test" >&2
   exit 2
