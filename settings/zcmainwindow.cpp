@@ -16,6 +16,7 @@
 #include "zcnoteswidget.h"
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
+#include "zctimezonestreemodel.h"
 #include "zctodoswidget.h"
 #include "zihourpaneaddon.h"
 
@@ -405,4 +406,5 @@ void ZcMainWindow::changeEvent(QEvent* event)
     ui->menuAnimationEffect->clear();
     buildAnimationEffectsMenu();
     retranslateTrayMenu();
+    timezonesTreeModel->retranslateUi();
 }

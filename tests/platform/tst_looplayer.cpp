@@ -145,7 +145,7 @@ private slots:
         char host[256] = {};
         gethostname(host, sizeof(host) - 1);
         // A process id far above any that runs.
-        lock.write(QByteArray("4194000\nkilled\n") + host + "\n");
+        lock.write(QByteArray("4194000\nkilled\n") + QByteArray(host) + "\n");
         lock.close();
         QVERIFY(ScreensaverRegistration::registerScreensaver("Quillet"));
         QCOMPARE(ScreensaverRegistration::currentValue(), ScreensaverRegistration::screensaverFile("Quillet"));
