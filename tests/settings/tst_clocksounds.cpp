@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
+#include <QProcess>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -95,6 +96,8 @@ private slots:
     void cuckooStrikesOncePerHour_data();
     void cuckooStrikesOncePerHour();
     void cuckooStrikesThreeTimesAtThree();
+    void cuckooPreviewAndStop();
+    void ticTacPlaysThroughTheRealPlayer();
 
 private:
     QCA::Initializer m_crypto;
@@ -227,6 +230,49 @@ void TestClockSounds::cuckooStrikesThreeTimesAtThree()
     ui->playCuckooCheckBox->setChecked(false);
     QTest::qWait(1500);
     QCOMPARE(struck.count(), 4);
+}
+
+void TestClockSounds::cuckooPreviewAndStop()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ui->playCuckooCheckBox->setChecked(true);
+    QVERIFY(ui->previewCuckooToolButton->isEnabled());
+    QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+    ui->previewCuckooToolButton->click();
+    QVERIFY(!ui->previewCuckooToolButton->isEnabled());
+    QVERIFY(ui->stopCuckooToolButton->isEnabled());
+    ui->stopCuckooToolButton->click();
+    QVERIFY(ui->previewCuckooToolButton->isEnabled());
+    QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+    // Played to its end, the preview gives its buttons back the same way.
+    ui->previewCuckooToolButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->previewCuckooToolButton->isEnabled(), 10000);
+    QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+}
+
+// The page's tic-tac through the real player into a WAV file: it lasts as
+// long as the box was ticked.
+void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
+{
+    ZaLoopPlayer::setFactory({});
+    const QString wav = QDir::home().filePath("tictac.wav");
+    qputenv("QUILLET_TICTAC_OUTPUT", QFile::encodeName("wav:" + wav));
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        ui->ticTacVolumeSlider->audioOutput()->setVolume(0.5);
+        ui->playTicTacCheckBox->setChecked(true);
+        QTest::qWait(1500);
+        ui->playTicTacCheckBox->setChecked(false);
+    }
+    qunsetenv("QUILLET_TICTAC_OUTPUT");
+    ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
+    QProcess sox;
+    sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});
+    QVERIFY(sox.waitForFinished(20000));
+    const double seconds = sox.readAllStandardOutput().trimmed().toDouble();
+    QVERIFY2(seconds > 1.3 && seconds < 1.8, qPrintable(QString::number(seconds)));
 }
 
 QTEST_MAIN(TestClockSounds)

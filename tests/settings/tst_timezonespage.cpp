@@ -6,6 +6,7 @@
 #include "zctimezoneselect.h"
 #include "zctimezonestreemodel.h"
 #include "zctimezonestreeview.h"
+#include "zccalendarwidget.h"
 #include "zcxmlserializer.h"
 
 #include <QAction>
@@ -81,6 +82,8 @@ private slots:
     void operations_data();
     void operations();
     void actionsFollowTheCurrentLine();
+    void addFromCalendarAndClockMenu_data();
+    void addFromCalendarAndClockMenu();
     void linesSurviveARestart();
     void blankNamesAreRefused();
     void splitterShowsAndIsSaved();
@@ -198,6 +201,30 @@ void TestTimezonesPage::actionsFollowTheCurrentLine()
     ui->actionTimezoneRemove->setEnabled(true);
     ui->actionTimezoneRemove->trigger();
     QCOMPARE(options->timezoneCount(), 1);
+}
+
+void TestTimezonesPage::addFromCalendarAndClockMenu_data()
+{
+    QTest::addColumn<bool>("fromCalendar");
+    QTest::newRow("calendar link") << true;
+    QTest::newRow("clock menu") << false;
+}
+
+void TestTimezonesPage::addFromCalendarAndClockMenu()
+{
+    QFETCH(bool, fromCalendar);
+    TestWindow window;
+    answerTimezoneDialog("Tokyo", zoneNamed("Tokyo"));
+    if (fromCalendar) {
+        emit window.calendar()->addTimezoneRequied();
+    } else {
+        QMenu* add = nullptr;
+        for (QAction* entry : window.clockMenu()->actions())
+            add = entry->text() == "Add" ? entry->menu() : add;
+        QVERIFY(add);
+        add->actions().value(0)->trigger();
+    }
+    QCOMPARE(SettingsTest::clockLines(), Lines({{"Tokyo", zoneNamed("Tokyo")}}));
 }
 
 // The clock shows the lines at once and in their order, and they come back
