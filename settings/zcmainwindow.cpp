@@ -351,6 +351,8 @@ void ZcMainWindow::on_actionSaveSettings_triggered(bool)
 {
     if (!settingsLoading)
         saveSettings();
+    if (!screensaverSettingsLoading)
+        saveScreensaverSettings();
 }
 
 void ZcMainWindow::on_actionClose_triggered(bool)

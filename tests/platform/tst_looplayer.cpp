@@ -55,7 +55,7 @@ class TestLoopPlayer : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { qunsetenv("QUILLET_TICTAC_OUTPUT"); }
+    void cleanup() { qputenv("QUILLET_TICTAC_OUTPUT", "null"); }
 
     // A WAV of the loop lasts as long as it played, and half the volume
     // gives half the RMS on both channels. Both runs stop between two clicks

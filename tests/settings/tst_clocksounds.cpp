@@ -266,7 +266,7 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
         QTest::qWait(1500);
         ui->playTicTacCheckBox->setChecked(false);
     }
-    qunsetenv("QUILLET_TICTAC_OUTPUT");
+    qputenv("QUILLET_TICTAC_OUTPUT", "null");
     ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
     QProcess sox;
     sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});

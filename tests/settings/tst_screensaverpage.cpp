@@ -8,6 +8,7 @@
 #include "zcskinselectionwidget.h"
 #include "zcxmlserializer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -116,8 +117,10 @@ void TestScreensaverPage::documentKeysAndTypes()
     QFETCH(QString, key);
     QFETCH(QString, type);
     {
+        // A first run writes no document until asked to.
         TestWindow window;
-        window.saveScreensaverSettings();
+        QVERIFY(!QFile::exists(ZcDataFolder::screensaverFile()));
+        window.form()->actionSaveSettings->trigger();
     }
     ZcXmlSerializer document(QStringLiteral("Any"));
     QVERIFY(document.load(ZcDataFolder::screensaverFile(), true));
