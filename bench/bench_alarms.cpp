@@ -9,7 +9,7 @@
 #include "zcalarmmanager.h"
 #include "zctimesource.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDjango.h>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -61,9 +61,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCA::Initializer crypto;
     const int ticks = argc > 1 ? qMax(1, atoi(argv[1])) : 201;
 

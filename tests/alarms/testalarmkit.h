@@ -57,7 +57,6 @@ public:
     bool autoDelete() const override { return m_autoDelete; }
     bool showInCalendar() const override { return true; }
     bool hasTasks() const override { return true; }
-    QWidget* optionsWidget() const override { return nullptr; }
     bool serialize(ZcXmlSerializer*) override { return true; }
     bool deserialize(ZcXmlSerializer*) override { return true; }
 

@@ -329,5 +329,5 @@ void TestAlarmInstance::removedWhileItsTasksRun()
     QTRY_VERIFY(guard.isNull());
 }
 
-QTEST_MAIN(TestAlarmInstance)
+QTEST_GUILESS_MAIN(TestAlarmInstance)
 #include "tst_alarminstance.moc"

@@ -353,5 +353,5 @@ void TestAlarmTick::daylightSavingNights()
     QCOMPARE(seen, fired);
 }
 
-QTEST_MAIN(TestAlarmTick)
+QTEST_GUILESS_MAIN(TestAlarmTick)
 #include "tst_alarmtick.moc"
