@@ -116,6 +116,6 @@ int main(int argc, char** argv)
 
     std::printf("alarms: %d of mixed kinds\n", kAlarms);
     std::printf("load: %.1f ms (median of %zu; aim under 100 ms)\n", median(loads), loads.size());
-    std::printf("tick: %.0f us (median of %d; aim under 1000 us)\n", median(times), ticks);
+    std::printf("tick: %.1f us (median of %d; aim under 100 us)\n", median(times), ticks);
     return 0;
 }

@@ -105,6 +105,9 @@ void TestAlarmKinds::nextAlarm_data()
     const QString narrow = "MinutesAfter=15;LimitTime=true;BeginTime=10:00;EndTime=10:30";
     QTest::newRow("hourly narrow, 24th candidate") << 2 << narrow << "2011-05-10T10:20:00" << "2011-05-11T10:15:00";
     QTest::newRow("hourly narrow, same day") << 2 << narrow << "2011-05-10T09:00:00" << "2011-05-10T10:15:00";
+    // The eve of the autumn change: the next day's 10:15 lies 25 hours on.
+    QTest::newRow("hourly narrow, autumn eve") << 2 << narrow << "2026-10-24T10:20:00" << "2026-10-25T10:15:00+01:00";
+    QTest::newRow("hourly narrow, spring eve") << 2 << narrow << "2026-03-28T10:20:00" << "2026-03-29T10:15:00+02:00";
     QTest::newRow("hourly window of one minute") << 2 << "MinutesAfter=15;LimitTime=true;BeginTime=10:15;EndTime=10:15"
                                                  << "2011-05-10T10:15:00" << "2011-05-11T10:15:00";
     QTest::newRow("hourly, begin after end") << 2 << "MinutesAfter=15;LimitTime=true;BeginTime=22:00;EndTime=06:00"
