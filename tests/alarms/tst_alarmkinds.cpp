@@ -1,4 +1,5 @@
 #include "alarmoptions.h"
+#include "testalarmkit.h"
 #include "registeralarmkinds.h"
 #include "zaalarm.h"
 #include "zcalarmmanager.h"
@@ -8,17 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-// "Key=Value;Key=Value" as option pairs.
-QList<QPair<QString, QString>> parseOptions(const QString& text)
-{
-    QList<QPair<QString, QString>> options;
-    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        options << qMakePair(part.left(eq), part.mid(eq + 1));
-    }
-    return options;
-}
 
 QDateTime parse(const QString& text)
 {

@@ -228,12 +228,7 @@ void TestAlarmTick::longBoxFiresEachOccurrenceOnce()
         }
     };
     ZcAlarmInstance* repeating = m_manager->createAlarm("b repeating", kind);
-    QList<QPair<QString, QString>> pairs;
-    for (const QString& part : options.split(';')) {
-        const int eq = part.indexOf('=');
-        pairs << qMakePair(part.left(eq), part.mid(eq + 1));
-    }
-    QVERIFY(applyAlarmOptions(repeating->alarm(), pairs));
+    QVERIFY(applyAlarmOptions(repeating->alarm(), parseOptions(options)));
     QList<QDateTime> fired;
     auto* counter = static_cast<TestTask*>(repeating->addTask(ZaTask::PopupBoxTask));
     counter->onExecute = [&fired, repeating](TestTask*) { fired << repeating->e_lastActive(); };

@@ -1,3 +1,4 @@
+#include "../../testalarmkit.h"
 #include "alarmoptions.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -13,16 +14,6 @@
 #include <memory>
 
 namespace {
-
-QList<QPair<QString, QString>> parseOptions(const QString& text)
-{
-    QList<QPair<QString, QString>> options;
-    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        options << qMakePair(part.left(eq), part.mid(eq + 1));
-    }
-    return options;
-}
 
 // The kind's stored document, plain.
 QByteArray stored(ZaAlarm* kind)
