@@ -36,6 +36,7 @@ class TestKitFrames : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(kitimages); }
     void fontPreviewFitsFrame_data();
     void fontPreviewFitsFrame();
     void imagePreviewAnchors_data();
@@ -208,6 +209,9 @@ void TestKitFrames::toggleButtonTexts()
     QImage image(button.size(), QImage::Format_RGB32);
     image.fill(QColor(0, 0, 255));
     button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The border pictures: a dark number strip, a light body.
+    QVERIFY(QColor(image.pixel(10, 3)).value() < 100);
+    QVERIFY(QColor(image.pixel(button.width() - 4, 3)).value() > 200);
     const QList<int> black = inkColumns(image, qRgb(0, 0, 0), 0, button.width());
     QVERIFY(!black.isEmpty());
     QVERIFY(black.first() >= 22);
@@ -221,6 +225,7 @@ void TestKitFrames::toggleButtonTexts()
     button.setChecked(true);
     image.fill(QColor(0, 0, 255));
     button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVERIFY(QColor(image.pixel(button.width() - 4, 3)).value() < 160);
     QVERIFY(inkColumns(image, qRgb(0, 0, 0), 22, button.width()).isEmpty());
     QVERIFY(!inkColumns(image, qRgb(255, 255, 255), 22, button.width()).isEmpty());
 }

@@ -229,8 +229,12 @@ bool writeKitPictures(const QDir& folder, QTextStream& out)
     on->setChecked(true);
     auto* narrow = new ZcFancyToggleButton(7, QStringLiteral("A caption too long for its room"));
     narrow->setFixedWidth(110);
-    std::unique_ptr<QWidget> toggles(row({off, on, narrow}));
-    ok &= save(toggles.get(), folder, QStringLiteral("fancytogglebutton.png"), out);
+    // On a panel, where they belong.
+    ZcFancyFrame toggles;
+    auto* toggleLayout = new QHBoxLayout(&toggles);
+    for (QWidget* toggle : {off, on, narrow})
+        toggleLayout->addWidget(toggle);
+    ok &= save(&toggles, folder, QStringLiteral("fancytogglebutton.png"), out);
     return ok;
 }
 
@@ -280,6 +284,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(kitimages);
     QTextStream out(stdout);
     const QStringList args = app.arguments().mid(1);
     const bool withStyle = args.contains(QStringLiteral("--style"));
