@@ -28,6 +28,27 @@ QImage paintAt(ZcTransition& transition, const QTime& now)
     transition.paintStepAt(&painter, &option, now);
     return target;
 }
+
+// A shown tool bar under the style with one dock button, painted once (so
+// that its next hover change starts a transition).
+struct DockBar
+{
+    ZcVarnethStyle style;
+    QToolBar bar;
+    QToolButton* button;
+
+    DockBar() : button(new QToolButton(&bar))
+    {
+        bar.setStyle(&style);
+        button->setStyle(&style);
+        button->setProperty("type", QStringLiteral("dockbutton"));
+        button->setText(QStringLiteral("Dock"));
+        bar.addWidget(button);
+        bar.resize(200, 30);
+        bar.show();
+    }
+    bool painted() const { return button->property("_q_stylerect").isValid(); }
+};
 }
 
 // The cross-fade of two looks and the animator's list and tick.
@@ -133,19 +154,11 @@ void TestStyleAnimator::tickEndsWithLastTransition()
 {
     // Through the style: a panel button's hover starts a 130 ms transition
     // that the 35 ms tick repaints until it ends, then the tick stops.
-    ZcVarnethStyle style;
-    QToolBar bar;
-    bar.setStyle(&style);
-    auto* button = new QToolButton(&bar);
-    button->setStyle(&style);
-    button->setProperty("type", QStringLiteral("dockbutton"));
-    button->setText(QStringLiteral("Dock"));
-    bar.addWidget(button);
-    bar.resize(200, 30);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    ZcStyleAnimator* animator = style.animator();
-    QTRY_VERIFY(button->property("_q_stylerect").isValid());
+    DockBar dock;
+    QToolButton* button = dock.button;
+    QVERIFY(QTest::qWaitForWindowExposed(&dock.bar));
+    QTRY_VERIFY(dock.painted());
+    ZcStyleAnimator* animator = dock.style.animator();
     QVERIFY(!animator->isTicking());
 
     QElapsedTimer clock;
@@ -162,34 +175,29 @@ void TestStyleAnimator::tickEndsWithLastTransition()
     button->setAttribute(Qt::WA_UnderMouse, false);
     button->repaint();
     QVERIFY(animator->animationFor(button));
-    bar.hide();
+    dock.bar.hide();
     QTRY_COMPARE(animator->animationCount(), 0);
     QVERIFY(!animator->isTicking());
 }
 
 void TestStyleAnimator::widgetDestroyedMidBlend()
 {
-    ZcVarnethStyle style;
-    QToolBar bar;
-    bar.setStyle(&style);
-    auto* button = new QToolButton(&bar);
-    button->setStyle(&style);
-    button->setProperty("type", QStringLiteral("dockbutton"));
-    bar.addWidget(button);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    QTRY_VERIFY(button->property("_q_stylerect").isValid());
+    DockBar dock;
+    QToolButton* button = dock.button;
+    QVERIFY(QTest::qWaitForWindowExposed(&dock.bar));
+    QTRY_VERIFY(dock.painted());
     button->setAttribute(Qt::WA_UnderMouse, true);
     button->repaint();
-    ZcAnimation* animation = style.animator()->animationFor(button);
+    ZcStyleAnimator* animator = dock.style.animator();
+    ZcAnimation* animation = animator->animationFor(button);
     QVERIFY(animation);
     delete button;
     QCOMPARE(animation->targetWidget(), nullptr);
     // A new widget, perhaps at the same address, is not the old one.
-    QToolButton other(&bar);
-    QCOMPARE(style.animator()->animationFor(&other), nullptr);
-    QTRY_COMPARE(style.animator()->animationCount(), 0);
-    QVERIFY(!style.animator()->isTicking());
+    QToolButton other(&dock.bar);
+    QCOMPARE(animator->animationFor(&other), nullptr);
+    QTRY_COMPARE(animator->animationCount(), 0);
+    QVERIFY(!animator->isTicking());
 }
 
 QTEST_MAIN(TestStyleAnimator)

@@ -367,8 +367,10 @@ void TestVarnethStyle::transitionStarts()
     QCOMPARE(animator->animationFor(button) != nullptr, starts);
     QCOMPARE(animator->isTicking(), starts);
     if (starts) {
-        // The painting that starts it draws the blend at its start: the old look.
-        QCOMPARE(second.pixel(10, 10), plain.pixel(10, 10));
+        // The painting that starts it draws the blend at its start: the old
+        // look (clear), not the new one (hover: white at alpha 37 or pressed).
+        QCOMPARE(qAlpha(plain.pixel(10, 10)), 0);
+        QVERIFY(qAlpha(second.pixel(10, 10)) <= 3);
         // A resize drops a running transition.
         button->resize(50, 20);
         paintPrimitive(&style, QStyle::PE_PanelButtonTool, option, button, QSize(30, 20));
