@@ -124,6 +124,7 @@ QMenu* ZcMainWindow::clockMenu() const
 
 void ZcMainWindow::init()
 {
+    connectDisplayOptions();
     for (int i = 0; i <= 3; ++i)
         dateFormats.insert(i, i);
     animationEffects.insert(0, 0);
