@@ -65,6 +65,9 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(settingsimages);
     Q_INIT_RESOURCE(organizerimages);
 
+    // Every window is drawn by the raster engine alone: none loads a GL
+    // integration (or the GL drivers it would map).
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     ZcSingleApplication app(argc, argv);
     // The session's end asks politely: quit so the clock is stopped.
     ZcTerminationSignals termination;

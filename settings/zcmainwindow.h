@@ -113,6 +113,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_mainTabWidget_currentChanged(int index);
@@ -154,6 +155,8 @@ private:
     void applySkin(const QString& name);
     // The stored rows in document order, bound to this window's controls.
     QVector<ZsSettingsRow> settingsRows();
+    // The tic-tac and cuckoo outputs, made once and handed to the sliders.
+    void createAudioOutputs();
     // The first-run branch of loading: language from the registry, default servers.
     void applyFirstRun();
 
@@ -176,8 +179,12 @@ private:
     QMap<QString, int> calendarAddonIndexByName;
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
-    Phonon::AudioOutput* ticTacVolumeOutput;
-    Phonon::AudioOutput* cuckooOutput;
+    // Made on first use (the sound system's start is slow); until then the
+    // volumes wait in plain values.
+    Phonon::AudioOutput* ticTacVolumeOutput = nullptr;
+    Phonon::AudioOutput* cuckooOutput = nullptr;
+    qreal ticTacVolume = 1.0;
+    qreal cuckooVolume = 1.0;
     bool exiting = false;
     bool settingsLoading = true;
     QMenu* quickOptionsMenu = nullptr;

@@ -232,10 +232,12 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
          << ZsSettingsRow{clock, QStringLiteral("TicTacVolume"), QMetaType::Double,
                           [this] {
                               Phonon::AudioOutput* output = ui->ticTacVolumeSlider->audioOutput();
-                              return QVariant(output ? output->volume() : 1.0);
+                              return QVariant(output ? output->volume() : ticTacVolume);
                           },
                           [this](const QVariant& value, const ZcSettingsReader&) {
-                              ticTacVolumeOutput->setVolume(value.toDouble());
+                              ticTacVolume = value.toDouble();
+                              if (ticTacVolumeOutput)
+                                  ticTacVolumeOutput->setVolume(ticTacVolume);
                           },
                           0.0, 0.0, 1.0}
          << tickRow(clock, "PlayCuckoo", ui->playCuckooCheckBox)
@@ -243,10 +245,12 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
          << ZsSettingsRow{clock, QStringLiteral("CuckooVolume"), QMetaType::Double,
                           [this] {
                               Phonon::AudioOutput* output = ui->cuckooVolumeSlider->audioOutput();
-                              return QVariant(output ? output->volume() : 1.0);
+                              return QVariant(output ? output->volume() : cuckooVolume);
                           },
                           [this](const QVariant& value, const ZcSettingsReader&) {
-                              cuckooOutput->setVolume(value.toDouble());
+                              cuckooVolume = value.toDouble();
+                              if (cuckooOutput)
+                                  cuckooOutput->setVolume(cuckooVolume);
                           },
                           0.0, 0.0, 1.0}
          << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,

@@ -299,6 +299,10 @@ QList<QCheckBox*> storedCheckBoxes(Ui::ZcMainWindow* ui)
 void setFixedState(ZcMainWindow& window)
 {
     Ui::ZcMainWindow* ui = window.form();
+    // The volume sliders get their outputs once the window shows (the
+    // event alone: a window on screen would keep its minimum size).
+    QShowEvent shown;
+    QCoreApplication::sendEvent(&window, &shown);
     window.setGeometry(QRect(31, 42, 701, 523));
     const QList<QCheckBox*> boxes = storedCheckBoxes(ui);
     for (int i = 0; i < boxes.size(); ++i)
@@ -365,6 +369,9 @@ void TestMainWindow::settingsRoundTrip()
         }
         ui->trayDateFormatComboBox->setCurrentIndex(2);
         ui->trayAnimationEffectComboBox->setCurrentIndex(3);
+        // No sound output is made until the window shows.
+        QVERIFY(!ui->ticTacVolumeSlider->audioOutput());
+        window.show();
         ui->ticTacVolumeSlider->audioOutput()->setVolume(0.25);
         ui->timezonesSettingsGroupBox->setCollapsed(true);
         ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
@@ -399,6 +406,8 @@ void TestMainWindow::settingsRoundTrip()
     QCOMPARE(options->dateFormat(), 2);
     QCOMPARE(options->showSeconds(), ticks.value("trayShowSecondsCheckBox"));
     QCOMPARE(options->showSplitter(), ticks.value("trayShowSplitterCheckBox"));
+    QVERIFY(!ui->ticTacVolumeSlider->audioOutput());
+    window.show();
     QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.25);
     QVERIFY(ui->timezonesSettingsGroupBox->isCollapsed());
     QCOMPARE(options->timezoneCount(), 3);
@@ -543,6 +552,7 @@ void TestMainWindow::untrustedValuesTakeDefaults()
     QVERIFY(!ui->trayShowSecondsCheckBox->isChecked());
     QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 0);
     QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 0);
+    window.show();
     QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.0);
     QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins"));
     QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
