@@ -177,6 +177,24 @@ ZsSettingsRow nameRow(const char* group, const char* key, QComboBox* box, const 
             QString()};
 }
 
+// The volume of the output behind the slider; while there is no output yet,
+// the value it will start with.
+ZsSettingsRow volumeRow(const char* group, const char* key, Phonon::VolumeSlider* slider, qreal* pending,
+                        Phonon::AudioOutput** output)
+{
+    return {group, QString::fromLatin1(key), QMetaType::Double,
+            [slider, pending] {
+                Phonon::AudioOutput* shown = slider->audioOutput();
+                return QVariant(shown ? shown->volume() : *pending);
+            },
+            [pending, output](const QVariant& value, const ZcSettingsReader&) {
+                *pending = value.toDouble();
+                if (*output)
+                    (*output)->setVolume(*pending);
+            },
+            0.0, 0.0, 1.0};
+}
+
 ZsSettingsRow numberRow(const char* group, const char* key, QSpinBox* box, int absent, int minimum, int maximum)
 {
     return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->value()); },
@@ -229,30 +247,10 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
     }
     rows << tickRow(clock, "PlayTicTac", ui->playTicTacCheckBox)
          << nameRow(clock, "TicTac", ui->ticTacComboBox, &ticTacIndexByName)
-         << ZsSettingsRow{clock, QStringLiteral("TicTacVolume"), QMetaType::Double,
-                          [this] {
-                              Phonon::AudioOutput* output = ui->ticTacVolumeSlider->audioOutput();
-                              return QVariant(output ? output->volume() : ticTacVolume);
-                          },
-                          [this](const QVariant& value, const ZcSettingsReader&) {
-                              ticTacVolume = value.toDouble();
-                              if (ticTacVolumeOutput)
-                                  ticTacVolumeOutput->setVolume(ticTacVolume);
-                          },
-                          0.0, 0.0, 1.0}
+         << volumeRow(clock, "TicTacVolume", ui->ticTacVolumeSlider, &ticTacVolume, &ticTacVolumeOutput)
          << tickRow(clock, "PlayCuckoo", ui->playCuckooCheckBox)
          << nameRow(clock, "Cuckoo", ui->cuckooComboBox, &cuckooIndexByName)
-         << ZsSettingsRow{clock, QStringLiteral("CuckooVolume"), QMetaType::Double,
-                          [this] {
-                              Phonon::AudioOutput* output = ui->cuckooVolumeSlider->audioOutput();
-                              return QVariant(output ? output->volume() : cuckooVolume);
-                          },
-                          [this](const QVariant& value, const ZcSettingsReader&) {
-                              cuckooVolume = value.toDouble();
-                              if (cuckooOutput)
-                                  cuckooOutput->setVolume(cuckooVolume);
-                          },
-                          0.0, 0.0, 1.0}
+         << volumeRow(clock, "CuckooVolume", ui->cuckooVolumeSlider, &cuckooVolume, &cuckooOutput)
          << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,
                           [this] { return QVariant(ui->traySkinsWidget->currentSkinDirectory()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {
