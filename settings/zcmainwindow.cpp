@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -65,9 +66,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       skinInstance(clockWidget->skinInstance()),
       animationEffectsActionGroup(new ZcActionGroup(this)),
       languageActionGroup(new ZcActionGroup(this)),
-      skinsActionGroup(new ZcActionGroup(this)),
-      ticTacVolumeOutput(new Phonon::AudioOutput(Phonon::MusicCategory)),
-      cuckooOutput(new Phonon::AudioOutput(Phonon::MusicCategory))
+      skinsActionGroup(new ZcActionGroup(this))
 {
     // The calendar popup, the add-ons list and the pages of the other parts
     // come first; the form's pages take them in init.
@@ -124,6 +123,7 @@ QMenu* ZcMainWindow::clockMenu() const
 
 void ZcMainWindow::init()
 {
+    connectDisplayOptions();
     for (int i = 0; i <= 3; ++i)
         dateFormats.insert(i, i);
     animationEffects.insert(0, 0);
@@ -177,9 +177,6 @@ void ZcMainWindow::init()
     buildSkinsMenu();
     connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
 
-    ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
-    ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
-
     ui->screensaverSkinListWidget->setRootDirectory(QStringLiteral("Skins"));
     ui->screensaverSkinListWidget->setDirectory(QStringLiteral("Skins"), false);
     ui->screensaverSkinListWidget->setCurrentSkin(QStringLiteral("Default"));
@@ -203,6 +200,25 @@ void ZcMainWindow::init()
     mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
     setWindowIcon(mainIcon);
     setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+}
+
+void ZcMainWindow::createAudioOutputs()
+{
+    if (ticTacVolumeOutput)
+        return;
+    ticTacVolumeOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
+    cuckooOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
+    ticTacVolumeOutput->setVolume(ticTacVolume);
+    cuckooOutput->setVolume(cuckooVolume);
+    ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
+    ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
+}
+
+void ZcMainWindow::showEvent(QShowEvent* event)
+{
+    // The volume sliders need their outputs once the window shows.
+    createAudioOutputs();
+    QMainWindow::showEvent(event);
 }
 
 void ZcMainWindow::fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,

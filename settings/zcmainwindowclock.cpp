@@ -31,70 +31,41 @@ void ZcMainWindow::clockOptionChanged(bool refresh)
         saveSettings();
 }
 
-void ZcMainWindow::on_trayShowSecondsCheckBox_stateChanged(int state)
+void ZcMainWindow::connectDisplayOptions()
 {
-    skinInstance->setShowSeconds(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayUse12CheckBox_stateChanged(int state)
-{
-    skinInstance->setUse12HourFormat(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowDateCheckBox_stateChanged(int state)
-{
-    ui->trayDateFormatComboBox->setEnabled(state == Qt::Checked);
-    skinInstance->setShowDate(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowDayOfWeekCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowDayOfWeek(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowLeadingZeroCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowLeadingZero(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowUpTimeCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowUpTime(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayBlinkSeparatorCheckBox_stateChanged(int state)
-{
-    skinInstance->setBlinkingTimeSeparator(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayDropShadowCheckBox_stateChanged(int state)
-{
-    skinInstance->setDropShadow(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowReflectionCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowReflection(state == Qt::Checked);
-    clockOptionChanged(false);
-}
-
-void ZcMainWindow::on_trayUnderwaterEffectCheckBox_stateChanged(int state)
-{
-    skinInstance->setUnderwaterEffect(state == Qt::Checked);
-    clockOptionChanged(false);
-}
-
-void ZcMainWindow::on_trayShowSplitterCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowSplitter(state == Qt::Checked);
+    // What a tick changes: the clock's size, or only its picture; the
+    // splitter lines only take effect with the next frame.
+    enum ZeAfterTick { RefreshAndSave, Save, NothingMore };
+    struct ZsDisplayOption {
+        QCheckBox* Ui::ZcMainWindow::*box;
+        void (ZcHourpaneSkinInstance::*set)(bool);
+        ZeAfterTick after;
+    };
+    static const ZsDisplayOption options[] = {
+        {&Ui::ZcMainWindow::trayShowSecondsCheckBox, &ZcHourpaneSkinInstance::setShowSeconds, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayUse12CheckBox, &ZcHourpaneSkinInstance::setUse12HourFormat, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowDateCheckBox, &ZcHourpaneSkinInstance::setShowDate, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowDayOfWeekCheckBox, &ZcHourpaneSkinInstance::setShowDayOfWeek, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowLeadingZeroCheckBox, &ZcHourpaneSkinInstance::setShowLeadingZero, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowUpTimeCheckBox, &ZcHourpaneSkinInstance::setShowUpTime, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayBlinkSeparatorCheckBox, &ZcHourpaneSkinInstance::setBlinkingTimeSeparator,
+         RefreshAndSave},
+        {&Ui::ZcMainWindow::trayDropShadowCheckBox, &ZcHourpaneSkinInstance::setDropShadow, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowReflectionCheckBox, &ZcHourpaneSkinInstance::setShowReflection, Save},
+        {&Ui::ZcMainWindow::trayUnderwaterEffectCheckBox, &ZcHourpaneSkinInstance::setUnderwaterEffect, Save},
+        {&Ui::ZcMainWindow::trayShowSplitterCheckBox, &ZcHourpaneSkinInstance::setShowSplitter, NothingMore},
+    };
+    for (const ZsDisplayOption& option : options) {
+        QCheckBox* box = ui->*option.box;
+        connect(box, &QCheckBox::stateChanged, this, [this, box, &option](int state) {
+            const bool ticked = state == Qt::Checked;
+            if (box == ui->trayShowDateCheckBox)
+                ui->trayDateFormatComboBox->setEnabled(ticked);
+            (skinInstance->*option.set)(ticked);
+            if (option.after != NothingMore)
+                clockOptionChanged(option.after == RefreshAndSave);
+        });
+    }
 }
 
 void ZcMainWindow::on_trayDateFormatComboBox_currentIndexChanged(int index)

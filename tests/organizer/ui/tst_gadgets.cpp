@@ -96,9 +96,22 @@ void TestGadgets::fadeInAndOut()
     gadget->grab(); // a paint settles the level
     QVERIFY(!gadget->isFading());
     QCOMPARE(gadget->fadeLevel(), 1.0);
-    // Idle: the update timer slows down.
+    // Idle: nothing wakes the gadget, no menu is watched.
     tick(gadget, 3);
     QCOMPARE(gadget->updateInterval(), 500);
+    QVERIFY(!gadget->isUpdating());
+    QVERIFY(!gadget->isWatchingMenu());
+    // The pointer over it shows the menu: both run until it leaves.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(gadget, &enter);
+    QVERIFY(gadget->isUpdating());
+    QVERIFY(gadget->isWatchingMenu());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(gadget, &leave);
+    QVERIFY(!gadget->isWatchingMenu());
+    tick(gadget, 20);
+    gadget->grab();
+    QVERIFY(!gadget->isUpdating());
 
     QPointer<ZaGadget> watched(gadget);
     QVERIFY(ZcGadgetManager::instance()->removeGadget("note" + QString::number(pk)));
