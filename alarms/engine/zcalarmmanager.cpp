@@ -65,8 +65,14 @@ ZcAlarmManager::ZcAlarmManager(QObject* parent)
     armAlarmTimer();
 
     m_skippedAlarmTimer.setSingleShot(true);
+    m_skippedAlarmTimer.setInterval(5000);
     connect(&m_skippedAlarmTimer, &QTimer::timeout, this, &ZcAlarmManager::on_skippedAlarmTimer_timeout);
-    m_skippedAlarmTimer.start(5000);
+    // The five seconds count from the first pass of the event loop: a start-up
+    // that takes longer must not bring the dialog before the clock's first frame.
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_startCheckDone)
+            m_skippedAlarmTimer.start();
+    });
 }
 
 ZcAlarmManager::~ZcAlarmManager()
@@ -652,6 +658,7 @@ void ZcAlarmManager::checkSkippedAlarms()
 
 void ZcAlarmManager::on_skippedAlarmTimer_timeout()
 {
+    m_startCheckDone = true;
     m_skippedAlarmTimer.stop();
     checkSkippedAlarms();
 }

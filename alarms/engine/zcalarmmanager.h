@@ -151,6 +151,8 @@ private:
     QDateTime m_previousTick;
     bool m_checkingSkipped = false;
     bool m_checkPending = false;
+    // The check after start has run (its timer is not armed again).
+    bool m_startCheckDone = false;
 };
 
 #endif

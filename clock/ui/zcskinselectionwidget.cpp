@@ -190,6 +190,12 @@ void ZcSkinSelectionWidget::setRootDirectory(const QString& folder)
     m_rootDirectory = folder;
 }
 
+void ZcSkinSelectionWidget::keepBusyIndicatorTurning()
+{
+    if (isVisible())
+        QCoreApplication::processEvents();
+}
+
 void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory)
 {
     // Filling lets the event loop run; a second filling from there would walk
@@ -213,7 +219,7 @@ void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory
     const QFileInfoList folders =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : folders) {
-        QCoreApplication::processEvents();
+        keepBusyIndicatorTurning();
         const QString path = folder + QDir::separator() + sub.fileName();
         auto* item = new QListWidgetItem(QIcon(folderPicture(path)), QString(), ui->skinsListWidget);
         item->setData(KindRole, int(FolderItem));
@@ -222,7 +228,7 @@ void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory
 
     const QMap<int, ZsSkinInfo> skins = catalogue->browseSkins();
     for (const ZsSkinInfo& skin : skins) {
-        QCoreApplication::processEvents();
+        keepBusyIndicatorTurning();
         auto* item = new QListWidgetItem(QIcon(skin.previewTile(kTileSize)), QString(), ui->skinsListWidget);
         item->setData(KindRole, int(SkinItem));
         item->setData(PathOrNameRole, skin.name);

@@ -101,6 +101,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void constructionHandsTheClockItsMenu();
+    void constructionRunsNoTimer();
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
     void addonsOrderIsSaved();
@@ -152,6 +153,19 @@ void TestMainWindow::constructionHandsTheClockItsMenu()
     QVERIFY(!window.isVisible());
     QVERIFY(clock->isRunning());
     QVERIFY(!window.isSettingsLoading());
+}
+
+// No event loop runs while the window is built: a timer firing there (an
+// alarm's box, the skipped-alarms dialog) would come before the first frame.
+void TestMainWindow::constructionRunsNoTimer()
+{
+    bool fired = false;
+    QTimer::singleShot(0, this, [&] { fired = true; });
+    {
+        TestWindow window;
+        QVERIFY(!fired);
+    }
+    QTRY_VERIFY(fired);
 }
 
 void TestMainWindow::closeOnlyHides()
