@@ -1,5 +1,6 @@
 // The SNTP query against scripted loopback servers and a real one (chronyd),
 // and the query thread's progress events.
+#include "chronyserver.h"
 #include "fakentpserver.h"
 #include "zcntpclient.h"
 #include "zcntpprocessevent.h"
@@ -13,7 +14,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -217,35 +217,17 @@ void TestNtpClient::threadDestroyedMidQuery()
 
 void TestNtpClient::chronyOnLoopback()
 {
-    const QString chronyd = QStandardPaths::findExecutable(QStringLiteral("chronyd"), {"/usr/sbin", "/sbin"});
-    if (chronyd.isEmpty())
+    if (ChronyServer::program().isEmpty())
         QSKIP("chronyd is not installed");
-    const QString home = QDir::homePath();
-    const quint16 port = freeUdpPort();
-    QFile conf(home + "/chrony.conf");
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("port %1\nbindaddress 127.0.0.1\nlocal stratum 8\nallow 127.0.0.1\ncmdport 0\n"
-                              "driftfile %2/chrony.drift\npidfile %2/chrony.pid\n")
-                   .arg(port)
-                   .arg(home)
-                   .toLatin1());
-    conf.close();
-    QProcess server;
-    QStringList arguments{"-x", "-d", "-f", conf.fileName()};
-    if (::getuid() == 0)
-        arguments << "-u" << "root";
-    server.start(chronyd, arguments);
-    QVERIFY(server.waitForStarted());
-
+    ChronyServer server;
+    QVERIFY(server.start());
     ZcNtpClient client;
     client.setTimeout(500);
     ZsNtpResult result;
     bool answered = false;
     for (int attempt = 0; attempt < 20 && !answered; ++attempt)
-        answered = client.query(QStringLiteral("127.0.0.1"), result, port);
-    server.terminate();
-    server.waitForFinished(5000);
-    QVERIFY2(answered, server.readAllStandardError().constData());
+        answered = client.query(QStringLiteral("127.0.0.1"), result, server.port());
+    QVERIFY2(answered, server.errors().constData());
     QCOMPARE(result.stratum, 8);
     // The offset is the local zone's offset from UTC, negated.
     const int zoneOffset = QDateTime::currentDateTime().offsetFromUtc();
