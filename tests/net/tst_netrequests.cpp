@@ -1,5 +1,6 @@
 // The time-setting service's request and the update check, each against a
 // scripted TCP server on loopback.
+#include "scriptedtcpserver.h"
 #include "zctimesyncrequest.h"
 #include "zcupdatechecker.h"
 
@@ -7,43 +8,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-
-namespace {
-
-// Answers each connection with `reply` (split into its parts, written 50 ms
-// apart), then closes when `close` is set; records what the peer sent.
-class ScriptedServer : public QObject
-{
-public:
-    ScriptedServer(const QList<QByteArray>& reply, bool close)
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [this, reply, close] {
-            QTcpSocket* peer = server.nextPendingConnection();
-            connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
-            int delay = 100;
-            for (const QByteArray& part : reply) {
-                QTimer::singleShot(delay, peer, [peer, part] { peer->write(part); });
-                delay += 50;
-            }
-            if (close)
-                QTimer::singleShot(delay, peer, [peer] { peer->disconnectFromHost(); });
-        });
-    }
-    quint16 port() const { return server.serverPort(); }
-
-    QTcpServer server;
-    QByteArray received;
-};
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-}
 
 class TestNetRequests : public QObject
 {
@@ -105,7 +69,7 @@ void TestNetRequests::syncExchange()
     QFETCH(QList<QByteArray>, reply);
     QFETCH(bool, close);
     QFETCH(bool, synchronized);
-    ScriptedServer server(reply, close);
+    ScriptedTcpServer server(reply, !close);
     ZcTimeSyncRequest request;
     QSignalSpy finished(&request, &ZcTimeSyncRequest::finished);
     request.start(QStringLiteral("time.example"), QStringLiteral("123"), server.port());
@@ -120,12 +84,12 @@ void TestNetRequests::syncRefusedAndInvalid()
 {
     ZcTimeSyncRequest refused;
     QSignalSpy finished(&refused, &ZcTimeSyncRequest::finished);
-    refused.start(QStringLiteral("127.0.0.1"), QStringLiteral("123"), closedPort());
+    refused.start(QStringLiteral("127.0.0.1"), QStringLiteral("123"), ScriptedTcpServer::closedPort());
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.at(0).at(0).toBool(), false);
 
     // A host that is no name is never sent.
-    ScriptedServer server({"OK"}, true);
+    ScriptedTcpServer server({"OK"}, false);
     ZcTimeSyncRequest invalid;
     QSignalSpy invalidFinished(&invalid, &ZcTimeSyncRequest::finished);
     invalid.start(QStringLiteral("x-$-1"), QStringLiteral("123"), server.port());
@@ -155,7 +119,7 @@ void TestNetRequests::updateReplies()
     QFETCH(QList<QByteArray>, reply);
     QFETCH(bool, close);
     QFETCH(int, newest);
-    ScriptedServer server(reply, close);
+    ScriptedTcpServer server(reply, !close);
     ZcUpdateChecker checker(QStringLiteral("127.0.0.1"), server.port());
     checker.setWaitMsecs(1500);
     QSignalSpy versions(&checker, &ZcUpdateChecker::newVersion);

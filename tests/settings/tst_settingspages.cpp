@@ -3,6 +3,7 @@
 #include "builtinnames.h"
 #include "chronyserver.h"
 #include "registry.h"
+#include "scriptedtcpserver.h"
 #include "testsupport.h"
 #include "zcaddonmanager.h"
 #include "zcaddonstreeview.h"
@@ -61,34 +62,6 @@ int notifications(const QString& title)
 void clearNotifications(const QString& title)
 {
     qDeleteAll(popups(title));
-}
-
-// Answers every connection with `reply`, then closes unless `keepOpen`.
-class ScriptedService : public QObject
-{
-public:
-    ScriptedService(const QByteArray& reply, bool keepOpen)
-    {
-        server.listen(QHostAddress(QHostAddress::LocalHost), 0);
-        connect(&server, &QTcpServer::newConnection, this, [this, reply, keepOpen] {
-            QTcpSocket* peer = server.nextPendingConnection();
-            connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
-            QTimer::singleShot(100, peer, [peer, reply, keepOpen] {
-                peer->write(reply);
-                if (!keepOpen)
-                    peer->disconnectFromHost();
-            });
-        });
-    }
-    QTcpServer server;
-    QByteArray received;
-};
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.serverPort();
 }
 
 }
@@ -252,7 +225,7 @@ void TestSettingsPages::synchronize_data()
     QTest::newRow("OK") << QByteArray("OK") << true << 0 << true;
     QTest::newRow("OK CR LF") << QByteArray("OK\r\n") << false << 0 << false;
     QTest::newRow("silence") << QByteArray() << true << 0 << false;
-    QTest::newRow("refused") << QByteArray() << false << int(closedPort()) << false;
+    QTest::newRow("refused") << QByteArray() << false << int(ScriptedTcpServer::closedPort()) << false;
 }
 
 void TestSettingsPages::synchronize()
@@ -265,7 +238,7 @@ void TestSettingsPages::synchronize()
     Ui::ZcMainWindow* ui = window.form();
     ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
     ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
-    ScriptedService service(reply, keepOpen);
+    ScriptedTcpServer service({reply}, keepOpen);
     auto* page = window.findChild<ZcSyncPage*>(QStringLiteral("syncPage"));
     page->setServicePort(port ? quint16(port) : service.server.serverPort());
     const QString title = QStringLiteral("Can't synchronize");
@@ -373,7 +346,7 @@ void TestSettingsPages::updateNotice()
     ui->checkUpdatesDailyCheckBox->setChecked(false);
     QVERIFY(!timer->isActive());
 
-    ScriptedService server(reply, false);
+    ScriptedTcpServer server({reply}, false);
     page->setUpdateServer(QStringLiteral("127.0.0.1"), server.server.serverPort());
     const QString title = QStringLiteral("New version available");
     clearNotifications(title);
