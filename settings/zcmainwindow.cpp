@@ -6,7 +6,9 @@
 #include "zcactiongroup.h"
 #include "zcalarmswidget.h"
 #include "zcaddonmanager.h"
+#include "zcaddonspage.h"
 #include "zcaddonstreemodel.h"
+#include "zcapplicationpage.h"
 #include "zcaddonstreeview.h"
 #include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
@@ -16,6 +18,7 @@
 #include "zcnoteswidget.h"
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
+#include "zcsyncpage.h"
 #include "zctodoswidget.h"
 #include "zihourpaneaddon.h"
 
@@ -166,6 +169,12 @@ void ZcMainWindow::init()
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
     fillCalendarAddons();
+    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, calendarWidget, clockWidget, this);
+    connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
+    syncPage = new ZcSyncPage(ui, this);
+    connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
+    applicationPage = new ZcApplicationPage(ui, this);
+    connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
     fillFileList(QStringLiteral("TicTacs"), {QStringLiteral("*.mp3")}, ui->ticTacComboBox, &ticTacIndexByName);
     fillFileList(QStringLiteral("Cuckoos"),
                  {QStringLiteral("*.mp3"), QStringLiteral("*.wma"), QStringLiteral("*.wav"), QStringLiteral("*.ogg")},
@@ -344,7 +353,8 @@ void ZcMainWindow::on_actionScreensaver_triggered(bool)
 void ZcMainWindow::on_mainTabWidget_currentChanged(int index)
 {
     // The synchronisation page fetches the server time again when it opens.
-    Q_UNUSED(index)
+    if (index == SynchronizePage)
+        syncPage->refreshNtpTime();
 }
 
 void ZcMainWindow::on_actionOnlineHelp_triggered(bool)

@@ -14,7 +14,9 @@ class QMenu;
 class QTranslator;
 class ZcActionGroup;
 class ZcAlarmsWidget;
+class ZcAddonsPage;
 class ZcAddonsTreeModel;
+class ZcApplicationPage;
 class ZcAddonsTreeView;
 class ZcCalendarWidget;
 class ZcNotesWidget;
@@ -22,6 +24,7 @@ class ZcTodosWidget;
 class ZcHourpaneSkinInstance;
 class ZcHourpaneWidget;
 class ZcSmartPopupMenu;
+class ZcSyncPage;
 
 namespace Phonon {
 class AudioOutput;
@@ -199,6 +202,10 @@ private:
     ZcAlarmsWidget* alarmsWidget = nullptr;
     ZcNotesWidget* notesWidget = nullptr;
     ZcTodosWidget* todosWidget = nullptr;
+    // The behaviour of the Add-ons, Sync and Application pages.
+    ZcAddonsPage* addonsPage = nullptr;
+    ZcSyncPage* syncPage = nullptr;
+    ZcApplicationPage* applicationPage = nullptr;
 };
 
 #endif

@@ -4,6 +4,8 @@
 
 #include "zcmainwindow.h"
 
+#include "zcaddonspage.h"
+
 #include "zcactiongroup.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcglfont.h"
@@ -128,7 +130,8 @@ void ZcMainWindow::on_traySkinsWidget_currentSkinChanged(const QString& name)
     if (QAction* action = skinActions.value(name))
         action->setChecked(true);
     clockWidget->setSkin(name);
-    // The calendar's add-on slots are made anew with the new skin's fonts here.
+    // The calendar's add-on slots are made anew with the new skin's fonts.
+    addonsPage->refreshCalendarSlots();
     if (!settingsLoading)
         saveSettings();
 }

@@ -3,6 +3,8 @@
 
 #include "zcmainwindow.h"
 
+#include "zcaddonspage.h"
+
 #include "builtinnames.h"
 #include "zcactiongroup.h"
 #include "zcalarmswidget.h"
@@ -239,7 +241,8 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
     ui->traySkinsWidget->setDirectory(QStringLiteral("Skins") + QDir::separator() + folder, false);
     ui->traySkinsWidget->setCurrentSkin(name);
     clockWidget->setSkin(name);
-    // The calendar's add-on slots are made anew with the new skin's fonts here.
+    // The calendar's add-on slots are made anew with the new skin's fonts.
+    addonsPage->refreshCalendarSlots();
     if (!settingsLoading)
         saveSettings();
 }

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ZcApplicationPage</name>
+    <message>
+        <source>New version available</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>New version (build %1) available to download from %2.</source>
+        <translation>Neue Version (Build %1) verfügbar auf %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZcCustomizeColorsDialog</name>
     <message>
         <source>Solid background color</source>
@@ -672,6 +683,60 @@
     <message>
         <source>Quick options</source>
         <translation>Schnelloptionen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpServerSettingsDialog</name>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add NTP server</source>
+        <translation>NTP-Server hinzufügen</translation>
+    </message>
+    <message>
+        <source>NTP server settings: </source>
+        <translation>NTP-Server-Einstellungen: </translation>
+    </message>
+    <message>
+        <source>Wrong server</source>
+        <translation>Falscher Server</translation>
+    </message>
+    <message>
+        <source>Please enter the server&apos;s name or address.</source>
+        <translation>Bitte Namen oder Adresse des Servers eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSyncPage</name>
+    <message>
+        <source>Can&apos;t synchronize</source>
+        <translation>Keine Synchronisation</translation>
+    </message>
+    <message>
+        <source>Can&apos;t perform synchronization with NTP server</source>
+        <translation>Synchronisation mit dem NTP-Server nicht möglich</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete last NTP server record</source>
+        <translation>Der letzte NTP-Server kann nicht gelöscht werden</translation>
     </message>
 </context>
 </TS>

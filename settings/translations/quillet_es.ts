@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ZcApplicationPage</name>
+    <message>
+        <source>New version available</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>New version (build %1) available to download from %2.</source>
+        <translation>Nueva versión (compilación %1) disponible en %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZcCustomizeColorsDialog</name>
     <message>
         <source>Solid background color</source>
@@ -672,6 +683,60 @@
     <message>
         <source>Quick options</source>
         <translation>Opciones rápidas</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpServerSettingsDialog</name>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add NTP server</source>
+        <translation>Añadir servidor NTP</translation>
+    </message>
+    <message>
+        <source>NTP server settings: </source>
+        <translation>Ajustes del servidor NTP: </translation>
+    </message>
+    <message>
+        <source>Wrong server</source>
+        <translation>Servidor incorrecto</translation>
+    </message>
+    <message>
+        <source>Please enter the server&apos;s name or address.</source>
+        <translation>Introduzca el nombre o la dirección del servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSyncPage</name>
+    <message>
+        <source>Can&apos;t synchronize</source>
+        <translation>Sin sincronización</translation>
+    </message>
+    <message>
+        <source>Can&apos;t perform synchronization with NTP server</source>
+        <translation>No se puede sincronizar con el servidor NTP</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete</source>
+        <translation>No se puede eliminar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete last NTP server record</source>
+        <translation>No se puede eliminar el último servidor NTP</translation>
     </message>
 </context>
 </TS>

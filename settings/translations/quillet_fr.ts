@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ZcApplicationPage</name>
+    <message>
+        <source>New version available</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>New version (build %1) available to download from %2.</source>
+        <translation>Nouvelle version (build %1) disponible sur %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZcCustomizeColorsDialog</name>
     <message>
         <source>Solid background color</source>
@@ -672,6 +683,60 @@
     <message>
         <source>Quick options</source>
         <translation>Options rapides</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpServerSettingsDialog</name>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add NTP server</source>
+        <translation>Ajouter un serveur NTP</translation>
+    </message>
+    <message>
+        <source>NTP server settings: </source>
+        <translation>Réglages du serveur NTP : </translation>
+    </message>
+    <message>
+        <source>Wrong server</source>
+        <translation>Serveur incorrect</translation>
+    </message>
+    <message>
+        <source>Please enter the server&apos;s name or address.</source>
+        <translation>Saisissez le nom ou l&apos;adresse du serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSyncPage</name>
+    <message>
+        <source>Can&apos;t synchronize</source>
+        <translation>Synchronisation impossible</translation>
+    </message>
+    <message>
+        <source>Can&apos;t perform synchronization with NTP server</source>
+        <translation>Synchronisation avec le serveur NTP impossible</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete last NTP server record</source>
+        <translation>Impossible de supprimer le dernier serveur NTP</translation>
     </message>
 </context>
 </TS>

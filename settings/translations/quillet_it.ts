@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ZcApplicationPage</name>
+    <message>
+        <source>New version available</source>
+        <translation>Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>New version (build %1) available to download from %2.</source>
+        <translation>Nuova versione (build %1) disponibile su %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZcCustomizeColorsDialog</name>
     <message>
         <source>Solid background color</source>
@@ -672,6 +683,60 @@
     <message>
         <source>Quick options</source>
         <translation>Opzioni rapide</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpServerSettingsDialog</name>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add NTP server</source>
+        <translation>Aggiungi server NTP</translation>
+    </message>
+    <message>
+        <source>NTP server settings: </source>
+        <translation>Impostazioni server NTP: </translation>
+    </message>
+    <message>
+        <source>Wrong server</source>
+        <translation>Server errato</translation>
+    </message>
+    <message>
+        <source>Please enter the server&apos;s name or address.</source>
+        <translation>Inserire nome o indirizzo del server.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSyncPage</name>
+    <message>
+        <source>Can&apos;t synchronize</source>
+        <translation>Sincronizzazione fallita</translation>
+    </message>
+    <message>
+        <source>Can&apos;t perform synchronization with NTP server</source>
+        <translation>Impossibile sincronizzare con il server NTP</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete</source>
+        <translation>Impossibile eliminare</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete last NTP server record</source>
+        <translation>Impossibile eliminare l&apos;ultimo server NTP</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ZcApplicationPage</name>
+    <message>
+        <source>New version available</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <source>New version (build %1) available to download from %2.</source>
+        <translation>Доступна новая версия (сборка %1) на %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZcCustomizeColorsDialog</name>
     <message>
         <source>Solid background color</source>
@@ -672,6 +683,60 @@
     <message>
         <source>Quick options</source>
         <translation>Быстрые настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpServerSettingsDialog</name>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Add NTP server</source>
+        <translation>Добавить NTP-сервер</translation>
+    </message>
+    <message>
+        <source>NTP server settings: </source>
+        <translation>Настройки NTP-сервера: </translation>
+    </message>
+    <message>
+        <source>Wrong server</source>
+        <translation>Неверный сервер</translation>
+    </message>
+    <message>
+        <source>Please enter the server&apos;s name or address.</source>
+        <translation>Введите имя или адрес сервера.</translation>
+    </message>
+</context>
+<context>
+    <name>ZcSyncPage</name>
+    <message>
+        <source>Can&apos;t synchronize</source>
+        <translation>Нет синхронизации</translation>
+    </message>
+    <message>
+        <source>Can&apos;t perform synchronization with NTP server</source>
+        <translation>Не удалось синхронизироваться с NTP-сервером</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete</source>
+        <translation>Нельзя удалить</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete last NTP server record</source>
+        <translation>Нельзя удалить последний NTP-сервер</translation>
     </message>
 </context>
 </TS>
