@@ -200,7 +200,8 @@ void TestGadgets::unpinGoesThroughManager()
         ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "pinned", pk));
     QVERIFY(gadget);
     int changed = 0;
-    connect(ZcNoteManager::instance(), &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+    QObject listening; // ends the connection with this test
+    connect(ZcNoteManager::instance(), &ZcNoteManager::entriesMapChanged, &listening, [&] { ++changed; });
 
     emit gadget->menuItemClicked(ZcNoteGadget::UnpinItem);
     QCOMPARE(changed, 1);
