@@ -12,7 +12,7 @@ namespace {
 // Centred horizontally, at the bottom, wrapped at word boundaries.
 const int kTabTextFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextWordWrap;
 // Room either side of a caption that widens its tab.
-const int kTabTextMargin = 4;
+const int kTabTextMargin = 2;
 }
 
 ZcFancyTabBar::ZcFancyTabBar(QWidget* parent) : QTabBar(parent), m_hoverTimeLine(1000)
