@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "zcaboutdialog.h"
 #include "zcaddonstreeview.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcfancytabbar.h"
@@ -26,7 +27,12 @@ namespace {
 class TestWindow : public ZcMainWindow
 {
 public:
-    ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
+    // English again also when a check failed half-way.
+    ~TestWindow() override
+    {
+        useLanguage("English");
+        ZcHourpaneWidget::instance()->stopClock();
+    }
 
     // Switches the language as the Application page's list does.
     void useLanguage(const QString& name)
@@ -55,6 +61,7 @@ private slots:
     void colorsDialogCaptionsFit_data();
     void colorsDialogCaptionsFit();
     void colorsDialogKeepsItsSizeWhereTextsFit();
+    void aboutBuildStandsOutOfThePicture();
 
 private:
     QCA::Initializer m_crypto;
@@ -105,7 +112,6 @@ void TestWindowTexts::alarmOptionsInOptionsMenu()
     window.useLanguage("Deutsch");
     QCOMPARE(options.at(0)->text(), disable->text());
     QVERIFY(options.at(0)->text() != QStringLiteral("Disable alarms"));
-    window.useLanguage("English");
 }
 
 void TestWindowTexts::addMenuDefaultsToAddAlarm()
@@ -175,7 +181,6 @@ void TestWindowTexts::tabCaptionsFit()
             window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language).arg(page));
         }
     }
-    window.useLanguage("English");
 }
 
 void TestWindowTexts::colorsDialogCaptionsFit_data()
@@ -202,7 +207,6 @@ void TestWindowTexts::colorsDialogCaptionsFit()
         if (!shots.isEmpty())
             dialog.grab().save(QStringLiteral("%1/%2-colors.png").arg(shots, language));
     }
-    window.useLanguage("English");
 }
 
 void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
@@ -220,6 +224,28 @@ void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     }
     QApplication::setFont(before);
+}
+
+// The build number's letters differ clearly from the picture around them.
+void TestWindowTexts::aboutBuildStandsOutOfThePicture()
+{
+    ZcAboutDialog dialog;
+    QLabel* build = dialog.findChild<QLabel*>("buildLabel");
+    const QImage shown = dialog.grab().toImage();
+    const QRect area = build->geometry();
+    const QImage picture = QImage(":/Images/About.png").scaled(300, 324).copy(area);
+    QVERIFY(!picture.isNull());
+    qreal background = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            background += QColor(picture.pixel(x, y)).lightnessF();
+    background /= picture.width() * picture.height();
+    // The letters: the pixels farthest from the background.
+    qreal farthest = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            farthest = qMax(farthest, qAbs(QColor(shown.pixel(x, y)).lightnessF() - background));
+    QVERIFY2(farthest > 0.5, qPrintable(QString::number(farthest)));
 }
 
 QTEST_MAIN(TestWindowTexts)
