@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTranslator>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -185,28 +186,31 @@ void TestWindowTexts::tabCaptionsFit()
 
 void TestWindowTexts::colorsDialogCaptionsFit_data()
 {
-    tabCaptionsFit_data();
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"", "de", "es", "fr", "it", "ru"})
+        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
 }
 
 void TestWindowTexts::colorsDialogCaptionsFit()
 {
     QFETCH(QString, language);
-    TestWindow window;
-    window.useLanguage(language);
-    {
-        ZcCustomizeColorsDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.width() >= 280 && dialog.height() >= 402);
-        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        for (int row = 0; row < ZcCustomizeColorsDialog::RowCount; ++row) {
-            const QLabel* caption = dialog.caption(ZcCustomizeColorsDialog::ZeColorRow(row));
-            QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
-        }
-        const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
-        if (!shots.isEmpty())
-            dialog.grab().save(QStringLiteral("%1/%2-colors.png").arg(shots, language));
+    QTranslator translator; // leaves the application with the test
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("Languages/quillet_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
     }
+    ZcCustomizeColorsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() >= 280 && dialog.height() >= 402);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    for (int row = 0; row < ZcCustomizeColorsDialog::RowCount; ++row) {
+        const QLabel* caption = dialog.caption(ZcCustomizeColorsDialog::ZeColorRow(row));
+        QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+    }
+    const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
+    if (!shots.isEmpty())
+        dialog.grab().save(QStringLiteral("%1/colors-%2.png").arg(shots, QTest::currentDataTag()));
 }
 
 void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
