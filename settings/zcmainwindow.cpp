@@ -166,6 +166,11 @@ void ZcMainWindow::init()
     trayAddonsTreeView->setColumnWidth(0, 50);
     trayAddonsTreeView->setIconSize(QSize(16, 16));
 
+    for (const char* name : {"actionDisableAlarms", "actionShowSkippedAlarms"}) {
+        if (QAction* option = alarmsWidget->findChild<QAction*>(QLatin1String(name)))
+            ui->menuAlarmsOptions->addAction(option);
+    }
+
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
     fillCalendarAddons();
@@ -431,5 +436,6 @@ void ZcMainWindow::changeEvent(QEvent* event)
     }
     ui->menuAnimationEffect->clear();
     buildAnimationEffectsMenu();
+    addonsTreeModel->retranslateUi();
     retranslateTrayMenu();
 }

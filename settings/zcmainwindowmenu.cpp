@@ -68,6 +68,7 @@ void ZcMainWindow::createTrayMenu()
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     addMenu->addSeparator();
     addMenu->addAction(alarmsWidget->addAlarmAction());
+    addMenu->setDefaultAction(alarmsWidget->addAlarmAction());
     addMenu->addAction(alarmsWidget->addEventAction());
     addMenu->addAction(alarmsWidget->addReminderAction());
     addMenu->addAction(alarmsWidget->addBirthdayAction());

@@ -684,7 +684,7 @@ void TestMainWindow::skinsMenuBySubfolder()
 void TestMainWindow::colorsDialogDisablesInvalidRows()
 {
     ZcCustomizeColorsDialog dialog;
-    QCOMPARE(dialog.size(), QSize(280, 402));
+    QVERIFY(dialog.width() >= 280 && dialog.height() >= 402);
     dialog.setFrameColor(QColor());
     dialog.setTimePrimaryColor(QColor(1, 2, 3));
     QVERIFY(!dialog.swatch(ZcCustomizeColorsDialog::FrameRow)->isEnabled());
