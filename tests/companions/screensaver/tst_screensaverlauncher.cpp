@@ -99,9 +99,10 @@ void TestScreensaverLauncher::initTestCase()
     // No downloads of the .NET and HTML runtimes while the prefix is made.
     m_environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
 
-    // One persistent server for the whole run keeps each wine start short.
+    // One server for the whole run keeps each wine start short; it ends itself
+    // 30 s after its last program, should the test be cut short.
     QVERIFY(QDir().mkpath(m_prefix));
-    QVERIFY(run("wineserver", {"-p"}, 10000));
+    QVERIFY(run("wineserver", {"-p30"}, 10000));
     QElapsedTimer boot;
     boot.start();
     QVERIFY2(run("wineboot", {"-i"}, 150000), "wineboot did not make the prefix in time");
