@@ -58,11 +58,20 @@ void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
 
 int main(int argc, char** argv)
 {
+    // The session's end may ask at any moment of start-up: keep the request
+    // from the start and act on it once the event loop can end cleanly.
+    ZcTerminationSignals::catchSignals();
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(settingsimages);
     Q_INIT_RESOURCE(organizerimages);
 
+    // Every window is drawn by the raster engine alone: none loads a GL
+    // integration (or the GL drivers it would map).
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     ZcSingleApplication app(argc, argv);
+    // The session's end asks politely: quit so the clock is stopped.
+    ZcTerminationSignals termination;
+    QObject::connect(&termination, &ZcTerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
     // Resource folders (Skins, Fonts, Languages ...) are opened by relative
     // path: work in the program's folder wherever it was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -109,9 +118,6 @@ int main(int argc, char** argv)
     int result = 0;
     {
         ZcQuitProcessor quitProcessor;
-        // The session's end asks politely: quit so the clock is stopped.
-        ZcTerminationSignals termination;
-        QObject::connect(&termination, &ZcTerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
         ZcMainWindow window;
         app.setActivationWindow(&window, true);
 
@@ -129,6 +135,10 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         }
 
+        // A request seen before the loop ran (by a nested loop of start-up)
+        // was lost on quit(): leave through the loop, which stops the clock.
+        if (ZcTerminationSignals::isRequested())
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         result = app.exec();
     }
     db = QSqlDatabase();

@@ -9,7 +9,7 @@
 #include "zcalarmmanager.h"
 #include "zctimesource.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDjango.h>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -61,9 +61,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCA::Initializer crypto;
     const int ticks = argc > 1 ? qMax(1, atoi(argv[1])) : 201;
 
@@ -118,6 +116,6 @@ int main(int argc, char** argv)
 
     std::printf("alarms: %d of mixed kinds\n", kAlarms);
     std::printf("load: %.1f ms (median of %zu; aim under 100 ms)\n", median(loads), loads.size());
-    std::printf("tick: %.0f us (median of %d; aim under 1000 us)\n", median(times), ticks);
+    std::printf("tick: %.1f us (median of %d; aim under 100 us)\n", median(times), ticks);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QPluginLoader>
 #include <QStringList>
 
@@ -68,6 +69,9 @@ void ZcAddonManager::loadAddons()
             continue;
 
         QPluginLoader loader(path);
+        // A library of another interface is skipped before any of its code runs.
+        if (loader.metaData().value(QStringLiteral("IID")).toString() != QLatin1String(ZiHourpaneAddon_iid))
+            continue;
         QObject* root = loader.instance();
         if (!root)
             continue;

@@ -1,6 +1,5 @@
 #include "zcskinmanager.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -156,7 +155,6 @@ void ZcBasicSkinManager<T>::scanRecursive(const QString& folder)
     T scratch(nullptr);
     const QFileInfoList entries = listFolder(folder);
     for (const QFileInfo& entry : entries) {
-        QCoreApplication::processEvents();
         bool isFolder = false;
         const QString file = skinFile(scratch, entry.absoluteFilePath(), &isFolder);
         if (isFolder) {
@@ -179,7 +177,6 @@ void ZcBasicSkinManager<T>::scanFlat()
     T scratch(nullptr);
     const QFileInfoList entries = listFolder(m_browseFolder);
     for (const QFileInfo& entry : entries) {
-        QCoreApplication::processEvents();
         bool isFolder = false;
         const QString file = skinFile(scratch, entry.absoluteFilePath(), &isFolder);
         if (file.isEmpty())

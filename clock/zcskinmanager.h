@@ -39,8 +39,8 @@ struct ZsSkinInfo
 // A skin is a file whose suffix is "skin" (any case), or a folder holding a
 // "skin.xml", that reads as a skin file; a folder that is no skin is searched
 // by the recursive scan only. Skins handed out by name are read once and kept
-// for the life of the process. GUI thread only; scans keep the UI responsive
-// by processing pending events between entries.
+// for the life of the process. GUI thread only; scans run no event loop, so
+// no timer fires in the middle of one (at start-up, before the first frame).
 template <class T>
 class ZcBasicSkinManager
 {

@@ -725,6 +725,19 @@ QGradient ZcXmlSerializer::value(const QString& name, const QGradient& defaultVa
     return result;
 }
 
+QByteArray ZcXmlSerializer::storedBytes(const QString& name) const
+{
+    const QDomElement element = currentElement().firstChildElement(name);
+    return element.isNull() ? QByteArray() : elementBytes(element);
+}
+
+void ZcXmlSerializer::setStoredBytes(const QString& name, const QByteArray& bytes)
+{
+    QDomElement element = document.createElement(name);
+    element.appendChild(document.createTextNode(QString::fromLatin1(bytes.toBase64())));
+    currentElement().appendChild(element);
+}
+
 bool ZcXmlSerializer::encode(QByteArray& out, bool encrypted) const
 {
     const QByteArray plain = document.toByteArray(1);

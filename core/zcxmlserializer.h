@@ -73,6 +73,10 @@ public:
     void setValue(const QString& name, const QGradient& gradient);
     QVariant value(const QString& name, const QVariant& defaultValue = QVariant()) const;
     QGradient value(const QString& name, const QGradient& defaultValue) const;
+    // A value's stored bytes as they are, unread; empty when it is missing.
+    // setStoredBytes appends such bytes unchanged under `name`.
+    QByteArray storedBytes(const QString& name) const;
+    void setStoredBytes(const QString& name, const QByteArray& bytes);
 
     bool encode(QByteArray& out, bool encrypted) const;
     bool decode(const QByteArray& data, bool encrypted);

@@ -277,16 +277,19 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
         const std::unique_ptr<ZcNote> note(s_noteEditor(nullptr, isDiaryEntry, parent));
         if (!note)
             return false;
-        note->save();
-        fileNewEntry(note.get());
-        syncGadget(note.get());
-        emit entriesMapChanged(note.get());
+        storeNew(note.get());
         return true;
     }
 
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
     if (!note || !s_noteEditor(note.get(), note->isDiaryEntry(), parent))
         return false;
+    if (!std::unique_ptr<ZcNote>(noteByPk(pk))) {
+        // Removed while its editor was open: the accepted edits come back as a new note.
+        note->setPk(QVariant());
+        storeNew(note.get());
+        return true;
+    }
     storeChanged(note.get());
     return true;
 }
@@ -315,6 +318,14 @@ bool ZcNoteManager::unpinEntry(int pk)
     note->setPinToDesktop(false);
     storeChanged(note.get());
     return true;
+}
+
+void ZcNoteManager::storeNew(ZcNote* note)
+{
+    note->save();
+    fileNewEntry(note);
+    syncGadget(note);
+    emit entriesMapChanged(note);
 }
 
 void ZcNoteManager::storeChanged(ZcNote* note)

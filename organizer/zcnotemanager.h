@@ -81,6 +81,8 @@ private:
     const QMap<QString, ZsNoteTag*>* tagMap(int list) const;
     void fileNewEntry(const ZcNote* note);
     void syncGadget(const ZcNote* note);
+    // Saves a new note, files its entry, follows its pin, tells the views.
+    void storeNew(ZcNote* note);
     // Saves a changed stored note, refiles its entry, follows its pin, tells the views.
     void storeChanged(ZcNote* note);
     void fileTags(ZsNoteEntry* entry);

@@ -63,6 +63,11 @@ void setInterpreter(const QString& path)
     interpreterOverride() = path;
 }
 
+QString defaultScript()
+{
+    return QStringLiteral("#!") + interpreter();
+}
+
 QString scriptFolder()
 {
     return runtimeFolder();
@@ -110,6 +115,22 @@ bool removeScriptFile(const ZsScriptFile& file)
     if (file.descriptor >= 0)
         ::close(file.descriptor);
     return removed;
+}
+
+bool setOutputFile(QProcess* process, const QString& path)
+{
+    if (path.isEmpty()) {
+        process->setStandardOutputFile(QString());
+        return true;
+    }
+    // Made here with the mode of the script files; QProcess would open it 0666
+    // less the umask. A file already there keeps its own mode.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    process->setStandardOutputFile(path, QIODevice::Truncate);
+    return fd >= 0;
 }
 
 void start(QProcess* process, const ZsScriptFile& file)

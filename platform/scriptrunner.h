@@ -32,6 +32,10 @@ QString interpreter();
 // Test seam: another interpreter; an empty path restores the setting.
 void setInterpreter(const QString& path);
 
+// The text of a new script: the interpreter's "#!" line, which every shell
+// reads as a comment, so it runs cleanly and does nothing.
+QString defaultScript();
+
 // The folder of the script files; empty when there is no private folder.
 QString scriptFolder();
 
@@ -43,6 +47,12 @@ ZsScriptFile createScriptFile(const QByteArray& content);
 // Deletes the file when it is still the one createScriptFile made (same
 // device and inode, a regular file) and closes it; true when it was deleted.
 bool removeScriptFile(const ZsScriptFile& file);
+
+// Sends the standard output of `process` to `path`, replacing its contents;
+// a file that is not there yet is created 0600. An empty path sends it
+// nowhere in particular (the process's own channel). False when the file
+// cannot be made: the process then fails to start.
+bool setOutputFile(QProcess* process, const QString& path);
 
 // Starts `process` on the script: the interpreter with the path as argument.
 void start(QProcess* process, const ZsScriptFile& file);

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -17,6 +18,10 @@ const char* const kManagerPath = "/org/freedesktop/login1";
 const char* const kManagerInterface = "org.freedesktop.login1.Manager";
 const char* const kSessionInterface = "org.freedesktop.login1.Session";
 
+// One action, its questions included, waits this long for logind at most:
+// it runs on the GUI thread, and the clock must not stop.
+const int kLogindBudgetMs = 1000;
+
 SystemActionBackend& backendSlot()
 {
     static SystemActionBackend backend;
@@ -29,24 +34,32 @@ QDBusMessage managerCall(const char* method)
                                           QString::fromLatin1(kManagerInterface), QString::fromLatin1(method));
 }
 
-bool permitted(const char* canMethod)
+// Calls logind on the bus with what is left of the action's budget.
+QDBusMessage callWithin(const QDBusConnection& bus, const QElapsedTimer& clock, const QDBusMessage& message)
 {
-    const QDBusReply<QString> reply = QDBusConnection::systemBus().call(managerCall(canMethod));
+    const qint64 left = kLogindBudgetMs - clock.elapsed();
+    if (left <= 0)
+        return message.createErrorReply(QDBusError::Timeout, QStringLiteral("no time left"));
+    return bus.call(message, QDBus::Block, int(left));
+}
+
+bool permitted(const QDBusConnection& bus, const QElapsedTimer& clock, const char* canMethod)
+{
+    const QDBusReply<QString> reply = callWithin(bus, clock, managerCall(canMethod));
     return reply.isValid() && reply.value() == QLatin1String("yes");
 }
 
-bool callSucceeded(const QDBusMessage& message)
+bool callSucceeded(const QDBusConnection& bus, const QElapsedTimer& clock, const QDBusMessage& message)
 {
-    const QDBusMessage reply = QDBusConnection::systemBus().call(message);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return callWithin(bus, clock, message).type() == QDBusMessage::ReplyMessage;
 }
 
 // The object path of this process's session; logind's "auto" session otherwise.
-QString sessionPath()
+QString sessionPath(const QDBusConnection& bus, const QElapsedTimer& clock)
 {
     QDBusMessage call = managerCall("GetSessionByPID");
     call << quint32(::getpid());
-    const QDBusReply<QDBusObjectPath> reply = QDBusConnection::systemBus().call(call);
+    const QDBusReply<QDBusObjectPath> reply = callWithin(bus, clock, call);
     if (reply.isValid())
         return reply.value().path();
     return QStringLiteral("/org/freedesktop/login1/session/auto");
@@ -54,33 +67,40 @@ QString sessionPath()
 
 bool logindPerform(ZeSystemAction action)
 {
-    if (qEnvironmentVariableIsSet("QUILLET_TEST")) {
+    return performThroughLogind(action, QDBusConnection::systemBus());
+}
+
+}
+
+bool performThroughLogind(ZeSystemAction action, const QDBusConnection& bus)
+{
+    if (qEnvironmentVariableIsSet("QUILLET_TEST") && bus.name() == QDBusConnection::systemBus().name()) {
         qWarning("performSystemAction: refused while QUILLET_TEST is set");
         return false;
     }
-    if (!QDBusConnection::systemBus().isConnected())
+    if (!bus.isConnected())
         return false;
+    QElapsedTimer clock;
+    clock.start();
     switch (action) {
     case ShutdownAction:
     case RestartAction: {
         const bool shutdown = action == ShutdownAction;
-        if (!permitted(shutdown ? "CanPowerOff" : "CanReboot"))
+        if (!permitted(bus, clock, shutdown ? "CanPowerOff" : "CanReboot"))
             return false;
         QDBusMessage call = managerCall(shutdown ? "PowerOff" : "Reboot");
         call << false; // not interactive: forced, nobody is asked
-        return callSucceeded(call);
+        return callSucceeded(bus, clock, call);
     }
     case LogOffAction:
     case LockWorkstationAction: {
         const QDBusMessage call = QDBusMessage::createMethodCall(
-            QString::fromLatin1(kService), sessionPath(), QString::fromLatin1(kSessionInterface),
+            QString::fromLatin1(kService), sessionPath(bus, clock), QString::fromLatin1(kSessionInterface),
             action == LogOffAction ? QStringLiteral("Terminate") : QStringLiteral("Lock"));
-        return callSucceeded(call);
+        return callSucceeded(bus, clock, call);
     }
     }
     return false;
-}
-
 }
 
 bool performSystemAction(int action)

@@ -14,8 +14,15 @@ public:
     explicit ZcTerminationSignals(QObject* parent = nullptr);
     ~ZcTerminationSignals() override;
 
+    // Catches the two signals from now on, before any object exists (the
+    // first thing a program does); a signal caught early is announced once an
+    // object's event loop runs. False when the handlers could not be installed.
+    static bool catchSignals();
+
     // False when the handlers could not be installed.
     bool isValid() const { return m_notifier != nullptr; }
+    // A signal arrived, whether or not it was announced yet.
+    static bool isRequested();
 
 signals:
     void terminationRequested();

@@ -54,6 +54,10 @@ void ZcAboutDialog::Form::setupUi(QDialog* dialog)
     buildLabel->setObjectName(QStringLiteral("buildLabel"));
     buildLabel->setGeometry(QRect(15, 160, 271, 20));
     buildLabel->setAlignment(Qt::AlignCenter);
+    // It stands on the dark part of the picture.
+    QPalette light = buildLabel->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    buildLabel->setPalette(light);
 
     retranslateUi(dialog);
     QMetaObject::connectSlotsByName(dialog);

@@ -80,9 +80,6 @@ void ZcCustomizeColorsDialog::Form::setupUi(QDialog* dialog)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("ZcCustomizeColorsDialog"));
-    dialog->resize(280, 402);
-    dialog->setMinimumSize(280, 402);
-    dialog->setMaximumSize(280, 402);
 
     verticalLayout_2 = new QVBoxLayout(dialog);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -156,6 +153,7 @@ void ZcCustomizeColorsDialog::Form::retranslateUi(QDialog* dialog)
     }
     okPushButton->setText(QCoreApplication::translate("ZcCustomizeColorsDialog", "OK"));
     cancelPushButton->setText(QCoreApplication::translate("ZcCustomizeColorsDialog", "Cancel"));
+    setFittingFixedSize(dialog, QSize(280, 402));
 }
 
 ZcCustomizeColorsDialog::ZcCustomizeColorsDialog(QWidget* parent) : QDialog(parent), ui(new Form)

@@ -6,7 +6,9 @@
 #include "zcactiongroup.h"
 #include "zcalarmswidget.h"
 #include "zcaddonmanager.h"
+#include "zcaddonspage.h"
 #include "zcaddonstreemodel.h"
+#include "zcapplicationpage.h"
 #include "zcaddonstreeview.h"
 #include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
@@ -17,6 +19,7 @@
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
 #include "zctimezonestreemodel.h"
+#include "zcsyncpage.h"
 #include "zctodoswidget.h"
 #include "zihourpaneaddon.h"
 
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -66,9 +70,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       skinInstance(clockWidget->skinInstance()),
       animationEffectsActionGroup(new ZcActionGroup(this)),
       languageActionGroup(new ZcActionGroup(this)),
-      skinsActionGroup(new ZcActionGroup(this)),
-      ticTacVolumeOutput(new Phonon::AudioOutput(Phonon::MusicCategory)),
-      cuckooOutput(new Phonon::AudioOutput(Phonon::MusicCategory))
+      skinsActionGroup(new ZcActionGroup(this))
 {
     // The calendar popup, the add-ons list and the pages of the other parts
     // come first; the form's pages take them in init.
@@ -127,6 +129,7 @@ QMenu* ZcMainWindow::clockMenu() const
 
 void ZcMainWindow::init()
 {
+    connectDisplayOptions();
     initSounds();
     for (int i = 0; i <= 3; ++i)
         dateFormats.insert(i, i);
@@ -166,9 +169,20 @@ void ZcMainWindow::init()
     trayAddonsTreeView->setColumnWidth(0, 50);
     trayAddonsTreeView->setIconSize(QSize(16, 16));
 
+    for (const char* name : {"actionDisableAlarms", "actionShowSkippedAlarms"}) {
+        if (QAction* option = alarmsWidget->findChild<QAction*>(QLatin1String(name)))
+            ui->menuAlarmsOptions->addAction(option);
+    }
+
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
     fillCalendarAddons();
+    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, calendarWidget, clockWidget, this);
+    connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
+    syncPage = new ZcSyncPage(ui, this);
+    connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
+    applicationPage = new ZcApplicationPage(ui, this);
+    connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
     fillFileList(QStringLiteral("TicTacs"), {QStringLiteral("*.mp3")}, ui->ticTacComboBox, &ticTacIndexByName);
     fillFileList(QStringLiteral("Cuckoos"),
                  {QStringLiteral("*.mp3"), QStringLiteral("*.wma"), QStringLiteral("*.wav"), QStringLiteral("*.ogg")},
@@ -179,9 +193,6 @@ void ZcMainWindow::init()
     ui->traySkinsWidget->setDirectory(QStringLiteral("Skins"), false);
     buildSkinsMenu();
     connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
-
-    ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
-    ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
 
     initScreensaverPage();
 
@@ -203,6 +214,26 @@ void ZcMainWindow::init()
     mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
     setWindowIcon(mainIcon);
     setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+}
+
+void ZcMainWindow::createAudioOutputs()
+{
+    if (ticTacVolumeOutput)
+        return;
+    ticTacVolumeOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
+    cuckooOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
+    ticTacVolumeOutput->setVolume(ticTacVolume);
+    cuckooOutput->setVolume(cuckooVolume);
+    ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
+    ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
+    connectTicTacOutput();
+}
+
+void ZcMainWindow::showEvent(QShowEvent* event)
+{
+    // The volume sliders need their outputs once the window shows.
+    createAudioOutputs();
+    QMainWindow::showEvent(event);
 }
 
 void ZcMainWindow::fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,
@@ -328,7 +359,8 @@ void ZcMainWindow::on_actionScreensaver_triggered(bool)
 void ZcMainWindow::on_mainTabWidget_currentChanged(int index)
 {
     // The synchronisation page fetches the server time again when it opens.
-    Q_UNUSED(index)
+    if (index == SynchronizePage)
+        syncPage->refreshNtpTime();
 }
 
 void ZcMainWindow::on_actionOnlineHelp_triggered(bool)
@@ -407,6 +439,7 @@ void ZcMainWindow::changeEvent(QEvent* event)
     }
     ui->menuAnimationEffect->clear();
     buildAnimationEffectsMenu();
+    addonsTreeModel->retranslateUi();
     retranslateTrayMenu();
     timezonesTreeModel->retranslateUi();
 }

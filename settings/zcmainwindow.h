@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QPair>
 #include <QString>
+#include <QVector>
 
 class QAction;
 class QColor;
@@ -16,7 +17,9 @@ class QMenu;
 class QTranslator;
 class ZcActionGroup;
 class ZcAlarmsWidget;
+class ZcAddonsPage;
 class ZcAddonsTreeModel;
+class ZcApplicationPage;
 class ZcAddonsTreeView;
 class ZcCalendarWidget;
 class ZcNotesWidget;
@@ -27,6 +30,7 @@ class ZcSmartPopupMenu;
 class ZcTimezonesTreeModel;
 class ZcCuckoo;
 class ZaLoopPlayer;
+class ZcSyncPage;
 
 namespace Phonon {
 class AudioOutput;
@@ -69,6 +73,9 @@ public:
         bool birthdayRemindTwoWeeks = false;
         bool birthdayRemindTwoDays = false;
     };
+
+    // One stored row of the main settings document.
+    struct ZsSettingsRow;
 
     explicit ZcMainWindow(QWidget* parent = nullptr);
     ~ZcMainWindow() override;
@@ -125,24 +132,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_mainTabWidget_currentChanged(int index);
 
     // Clock page
-    void on_trayShowSecondsCheckBox_stateChanged(int state);
-    void on_trayUse12CheckBox_stateChanged(int state);
-    void on_trayShowDateCheckBox_stateChanged(int state);
-    void on_trayShowDayOfWeekCheckBox_stateChanged(int state);
-    void on_trayShowLeadingZeroCheckBox_stateChanged(int state);
-    void on_trayShowUpTimeCheckBox_stateChanged(int state);
-    void on_trayBlinkSeparatorCheckBox_stateChanged(int state);
-    void on_trayDropShadowCheckBox_stateChanged(int state);
-    void on_trayShowReflectionCheckBox_stateChanged(int state);
-    void on_trayUnderwaterEffectCheckBox_stateChanged(int state);
     void on_trayDateFormatComboBox_currentIndexChanged(int index);
-    // Timezones page: the splitter lines between the extra time-zone lines.
-    void on_trayShowSplitterCheckBox_stateChanged(int state);
     void on_trayAnimationEffectComboBox_currentIndexChanged(int index);
     void on_customizeColorsPushButton_clicked();
 
@@ -182,12 +178,6 @@ private slots:
     void on_languageComboBox_currentIndexChanged(int index);
 
     // Clock menu
-    void onRemindMeInMinute();
-    void onRemindMeIn5Minutes();
-    void onRemindMeIn10Minutes();
-    void onRemindMeIn15Minutes();
-    void onRemindMeIn30Minutes();
-    void onRemindMeIn60Minutes();
     void onAnimationEffectsActionGroupTriggered(QAction* action);
     void onLanguageActionGroupTriggered(QAction* action);
     void onSkinsActionGroupTriggered(QAction* action);
@@ -204,6 +194,7 @@ private:
     // Sounds: the tic-tac player and the cuckoo, made at construction and
     // released with the window; the tic-tac takes the slider's volume.
     void initSounds();
+    void connectTicTacOutput();
     void releaseSounds();
     void applyTicTacVolume(bool muted);
     // Screensaver page: the start-up state of its controls, and the save of
@@ -226,11 +217,18 @@ private:
     void setCalendarAddonDefaults();
     void addDefaultNtpServers();
     void showPage(QWidget* page);
-    void remindMe(int minutes, const QString& title, const QString& message);
+    // The quick reminder of the "Remind me in" menu's entry.
+    void remindMe(int entry);
+    // The Clock page's display check boxes, each to its clock option.
+    void connectDisplayOptions();
     // The display-option slots' common end: refresh the clock's size when asked, then save.
     void clockOptionChanged(bool refresh);
     // The skin by name: clock, Skins menu; saves unless loading.
     void applySkin(const QString& name);
+    // The stored rows in document order, bound to this window's controls.
+    QVector<ZsSettingsRow> settingsRows();
+    // The tic-tac and cuckoo outputs, made once and handed to the sliders.
+    void createAudioOutputs();
     // The first-run branch of loading: language from the registry, default servers.
     void applyFirstRun();
 
@@ -253,8 +251,12 @@ private:
     QMap<QString, int> calendarAddonIndexByName;
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
-    Phonon::AudioOutput* ticTacVolumeOutput;
-    Phonon::AudioOutput* cuckooOutput;
+    // Made on first use (the sound system's start is slow); until then the
+    // volumes wait in plain values.
+    Phonon::AudioOutput* ticTacVolumeOutput = nullptr;
+    Phonon::AudioOutput* cuckooOutput = nullptr;
+    qreal ticTacVolume = 1.0;
+    qreal cuckooVolume = 1.0;
     ZaLoopPlayer* ticTacPlayer = nullptr;
     ZcCuckoo* cuckoo = nullptr;
     bool exiting = false;
@@ -276,6 +278,10 @@ private:
     ZcAlarmsWidget* alarmsWidget = nullptr;
     ZcNotesWidget* notesWidget = nullptr;
     ZcTodosWidget* todosWidget = nullptr;
+    // The behaviour of the Add-ons, Sync and Application pages.
+    ZcAddonsPage* addonsPage = nullptr;
+    ZcSyncPage* syncPage = nullptr;
+    ZcApplicationPage* applicationPage = nullptr;
 };
 
 #endif

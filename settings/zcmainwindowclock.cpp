@@ -4,6 +4,8 @@
 
 #include "zcmainwindow.h"
 
+#include "zcaddonspage.h"
+
 #include "zcactiongroup.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcglfont.h"
@@ -31,71 +33,39 @@ void ZcMainWindow::clockOptionChanged(bool refresh)
         saveSettings();
 }
 
-void ZcMainWindow::on_trayShowSecondsCheckBox_stateChanged(int state)
+void ZcMainWindow::connectDisplayOptions()
 {
-    skinInstance->setShowSeconds(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayUse12CheckBox_stateChanged(int state)
-{
-    skinInstance->setUse12HourFormat(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowDateCheckBox_stateChanged(int state)
-{
-    ui->trayDateFormatComboBox->setEnabled(state == Qt::Checked);
-    skinInstance->setShowDate(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowDayOfWeekCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowDayOfWeek(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowLeadingZeroCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowLeadingZero(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowUpTimeCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowUpTime(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayBlinkSeparatorCheckBox_stateChanged(int state)
-{
-    skinInstance->setBlinkingTimeSeparator(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayDropShadowCheckBox_stateChanged(int state)
-{
-    skinInstance->setDropShadow(state == Qt::Checked);
-    clockOptionChanged(true);
-}
-
-void ZcMainWindow::on_trayShowReflectionCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowReflection(state == Qt::Checked);
-    clockOptionChanged(false);
-}
-
-void ZcMainWindow::on_trayUnderwaterEffectCheckBox_stateChanged(int state)
-{
-    skinInstance->setUnderwaterEffect(state == Qt::Checked);
-    clockOptionChanged(false);
-}
-
-void ZcMainWindow::on_trayShowSplitterCheckBox_stateChanged(int state)
-{
-    skinInstance->setShowSplitter(state == Qt::Checked);
-    clockOptionChanged(true);
+    // What a tick changes: the clock's size, or only its picture.
+    enum ZeAfterTick { RefreshAndSave, Save };
+    struct ZsDisplayOption {
+        QCheckBox* Ui::ZcMainWindow::*box;
+        void (ZcHourpaneSkinInstance::*set)(bool);
+        ZeAfterTick after;
+    };
+    static const ZsDisplayOption options[] = {
+        {&Ui::ZcMainWindow::trayShowSecondsCheckBox, &ZcHourpaneSkinInstance::setShowSeconds, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayUse12CheckBox, &ZcHourpaneSkinInstance::setUse12HourFormat, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowDateCheckBox, &ZcHourpaneSkinInstance::setShowDate, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowDayOfWeekCheckBox, &ZcHourpaneSkinInstance::setShowDayOfWeek, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowLeadingZeroCheckBox, &ZcHourpaneSkinInstance::setShowLeadingZero, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowUpTimeCheckBox, &ZcHourpaneSkinInstance::setShowUpTime, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayBlinkSeparatorCheckBox, &ZcHourpaneSkinInstance::setBlinkingTimeSeparator,
+         RefreshAndSave},
+        {&Ui::ZcMainWindow::trayDropShadowCheckBox, &ZcHourpaneSkinInstance::setDropShadow, RefreshAndSave},
+        {&Ui::ZcMainWindow::trayShowReflectionCheckBox, &ZcHourpaneSkinInstance::setShowReflection, Save},
+        {&Ui::ZcMainWindow::trayUnderwaterEffectCheckBox, &ZcHourpaneSkinInstance::setUnderwaterEffect, Save},
+        {&Ui::ZcMainWindow::trayShowSplitterCheckBox, &ZcHourpaneSkinInstance::setShowSplitter, RefreshAndSave},
+    };
+    for (const ZsDisplayOption& option : options) {
+        QCheckBox* box = ui->*option.box;
+        connect(box, &QCheckBox::stateChanged, this, [this, box, &option](int state) {
+            const bool ticked = state == Qt::Checked;
+            if (box == ui->trayShowDateCheckBox)
+                ui->trayDateFormatComboBox->setEnabled(ticked);
+            (skinInstance->*option.set)(ticked);
+            clockOptionChanged(option.after == RefreshAndSave);
+        });
+    }
 }
 
 void ZcMainWindow::on_trayDateFormatComboBox_currentIndexChanged(int index)
@@ -158,7 +128,8 @@ void ZcMainWindow::on_traySkinsWidget_currentSkinChanged(const QString& name)
     if (QAction* action = skinActions.value(name))
         action->setChecked(true);
     clockWidget->setSkin(name);
-    // The calendar's add-on slots are made anew with the new skin's fonts here.
+    // The calendar's add-on slots are made anew with the new skin's fonts.
+    addonsPage->refreshCalendarSlots();
     if (!settingsLoading)
         saveSettings();
 }

@@ -2,6 +2,7 @@
 
 #include "zccolorlabel.h"
 #include "zcfancytabwidget.h"
+#include "zcdatetimeframe.h"
 #include "zcgroupbox.h"
 #include "zcskinselectionwidget.h"
 #include "zctimezonestreeview.h"
@@ -136,15 +137,6 @@ void setTitleWeights(QGroupBox* box)
 QCheckBox* checkBox(QWidget* parent, const char* name)
 {
     return named(new QCheckBox(parent), name);
-}
-
-QFrame* placeholderFrame(QWidget* parent, const char* name)
-{
-    QFrame* frame = named(new QFrame(parent), name);
-    QVBoxLayout* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return frame;
 }
 
 QWidget* emptyPage(const char* name)
@@ -503,7 +495,7 @@ void ZcMainWindow::setupSyncPage()
 
     groupBox = pageGroupBox(synchronizeTab, "groupBox");
     QVBoxLayout* local = boxLayout<QVBoxLayout>(groupBox);
-    localTimeFrame = placeholderFrame(groupBox, "localTimeFrame");
+    localTimeFrame = named(new ZcDateTimeFrame(groupBox), "localTimeFrame");
     localTimeFrame->setMinimumHeight(64);
     localTimeFrame->setMaximumHeight(64);
     localTimeFrame->setFrameShape(QFrame::NoFrame);
@@ -517,7 +509,7 @@ void ZcMainWindow::setupSyncPage()
 
     groupBox_2 = pageGroupBox(synchronizeTab, "groupBox_2");
     QVBoxLayout* server = boxLayout<QVBoxLayout>(groupBox_2);
-    ntpServerTimeFrame = placeholderFrame(groupBox_2, "ntpServerTimeFrame");
+    ntpServerTimeFrame = named(new ZcDateTimeFrame(groupBox_2), "ntpServerTimeFrame");
     ntpServerTimeFrame->setMinimumHeight(64);
     ntpServerTimeFrame->setMaximumHeight(64);
     ntpServerTimeFrame->setFrameShape(QFrame::StyledPanel);

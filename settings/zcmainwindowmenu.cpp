@@ -3,6 +3,8 @@
 
 #include "zcmainwindow.h"
 
+#include "zcaddonspage.h"
+
 #include "builtinnames.h"
 #include "zcactiongroup.h"
 #include "zcalarmswidget.h"
@@ -66,6 +68,7 @@ void ZcMainWindow::createTrayMenu()
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     addMenu->addSeparator();
     addMenu->addAction(alarmsWidget->addAlarmAction());
+    addMenu->setDefaultAction(alarmsWidget->addAlarmAction());
     addMenu->addAction(alarmsWidget->addEventAction());
     addMenu->addAction(alarmsWidget->addReminderAction());
     addMenu->addAction(alarmsWidget->addBirthdayAction());
@@ -75,14 +78,9 @@ void ZcMainWindow::createTrayMenu()
 
     remindMeMenu = new QMenu(tr("Remind me in"));
     remindMeMenu->setIcon(QIcon(QStringLiteral(":/Images/ReminderIcon_16.png")));
-    void (ZcMainWindow::*const reminderSlots[])() = {
-        &ZcMainWindow::onRemindMeInMinute,    &ZcMainWindow::onRemindMeIn5Minutes,
-        &ZcMainWindow::onRemindMeIn10Minutes, &ZcMainWindow::onRemindMeIn15Minutes,
-        &ZcMainWindow::onRemindMeIn30Minutes, &ZcMainWindow::onRemindMeIn60Minutes,
-    };
     for (int i = 0; i < 6; ++i) {
         QAction* action = remindMeMenu->addAction(tr(kQuickReminders[i].caption));
-        connect(action, &QAction::triggered, this, reminderSlots[i]);
+        connect(action, &QAction::triggered, this, [this, i] { remindMe(i); });
         remindMeActions.append(action);
     }
 
@@ -133,39 +131,11 @@ void ZcMainWindow::retranslateTrayMenu()
     quickOptionsMenu->setTitle(tr("Options"));
 }
 
-void ZcMainWindow::remindMe(int minutes, const QString& title, const QString& message)
+void ZcMainWindow::remindMe(int entry)
 {
-    ZcAlarmManager::instance()->remindMe(ZcTimeSource::now(), minutes, title, message);
-}
-
-void ZcMainWindow::onRemindMeInMinute()
-{
-    remindMe(1, tr(kQuickReminders[0].title), tr(kQuickReminders[0].message));
-}
-
-void ZcMainWindow::onRemindMeIn5Minutes()
-{
-    remindMe(5, tr(kQuickReminders[1].title), tr(kQuickReminders[1].message));
-}
-
-void ZcMainWindow::onRemindMeIn10Minutes()
-{
-    remindMe(10, tr(kQuickReminders[2].title), tr(kQuickReminders[2].message));
-}
-
-void ZcMainWindow::onRemindMeIn15Minutes()
-{
-    remindMe(15, tr(kQuickReminders[3].title), tr(kQuickReminders[3].message));
-}
-
-void ZcMainWindow::onRemindMeIn30Minutes()
-{
-    remindMe(30, tr(kQuickReminders[4].title), tr(kQuickReminders[4].message));
-}
-
-void ZcMainWindow::onRemindMeIn60Minutes()
-{
-    remindMe(60, tr(kQuickReminders[5].title), tr(kQuickReminders[5].message));
+    const ZsQuickReminder& reminder = kQuickReminders[entry];
+    ZcAlarmManager::instance()->remindMe(ZcTimeSource::now(), reminder.minutes, tr(reminder.title),
+                                         tr(reminder.message));
 }
 
 void ZcMainWindow::buildAnimationEffectsMenu()
@@ -272,7 +242,8 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
     ui->traySkinsWidget->setDirectory(QStringLiteral("Skins") + QDir::separator() + folder, false);
     ui->traySkinsWidget->setCurrentSkin(name);
     clockWidget->setSkin(name);
-    // The calendar's add-on slots are made anew with the new skin's fonts here.
+    // The calendar's add-on slots are made anew with the new skin's fonts.
+    addonsPage->refreshCalendarSlots();
     if (!settingsLoading)
         saveSettings();
 }

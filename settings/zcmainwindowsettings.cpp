@@ -24,6 +24,7 @@
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
@@ -34,6 +35,8 @@
 
 #include <phonon/AudioOutput>
 #include <phonon/VolumeSlider>
+
+#include <functional>
 
 namespace {
 
@@ -93,34 +96,11 @@ class ZcSettingsReader
 public:
     explicit ZcSettingsReader(const ZcXmlSerializer& document) : document(document) {}
 
-    QVariant raw(const char* key, QMetaType::Type type) const
+    // The stored value, only when it has the type asked for.
+    QVariant raw(const QString& key, QMetaType::Type type) const
     {
-        const QVariant value = document.value(QString::fromLatin1(key));
+        const QVariant value = document.value(key);
         return int(value.userType()) == int(type) ? value : QVariant();
-    }
-    QVariant raw(const QString& key, QMetaType::Type type) const { return raw(key.toLatin1().constData(), type); }
-
-    bool boolean(const char* key, bool absent = false) const
-    {
-        const QVariant value = raw(key, QMetaType::Bool);
-        return value.isValid() ? value.toBool() : absent;
-    }
-    int integer(const char* key, int absent, int minimum, int maximum) const
-    {
-        const QVariant value = raw(key, QMetaType::Int);
-        const int number = value.toInt();
-        return value.isValid() && number >= minimum && number <= maximum ? number : absent;
-    }
-    double real(const char* key, double absent, double minimum, double maximum) const
-    {
-        const QVariant value = raw(key, QMetaType::Double);
-        const double number = value.toDouble();
-        return value.isValid() && number >= minimum && number <= maximum ? number : absent;
-    }
-    QString text(const char* key, const QString& absent = QString()) const
-    {
-        const QVariant value = raw(key, QMetaType::QString);
-        return value.isValid() ? value.toString() : absent;
     }
 
 private:
@@ -149,95 +129,315 @@ ZiHourpaneAddon* addonOf(const QComboBox* box)
 
 }
 
+// One stored value: where it lives, its type, how the window gives and takes
+// it, and what a document without it (or with a value of another type or out
+// of bounds) means. Saving and loading both walk the rows in table order; a
+// row marked loadLast is read at the end of its group.
+struct ZcMainWindow::ZsSettingsRow {
+    const char* group;
+    QString key;
+    QMetaType::Type type;
+    // The value to write; an invalid one writes nothing.
+    std::function<QVariant()> written;
+    // Takes the checked value, or `absent`; the reader serves rows that
+    // carry more keys after their own.
+    std::function<void(const QVariant& value, const ZcSettingsReader& read)> apply;
+    QVariant absent = QVariant();
+    QVariant minimum = QVariant();
+    QVariant maximum = QVariant();
+    bool loadLast = false;
+    // Keys written after the row's own.
+    std::function<void(ZcXmlSerializer& document)> writeMore = nullptr;
+};
+
+namespace {
+
+using ZsSettingsRow = ZcMainWindow::ZsSettingsRow;
+
+ZsSettingsRow tickRow(const char* group, const char* key, QAbstractButton* box)
+{
+    return {group, QString::fromLatin1(key), QMetaType::Bool, [box] { return QVariant(box->isChecked()); },
+            [box](const QVariant& value, const ZcSettingsReader&) { box->setChecked(value.toBool()); }, false};
+}
+
+// The box's current index; a stored index outside the box takes the first item.
+ZsSettingsRow indexRow(const char* group, const char* key, QComboBox* box)
+{
+    return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->currentIndex()); },
+            [box](const QVariant& value, const ZcSettingsReader&) {
+                const int index = value.toInt();
+                box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+            },
+            0};
+}
+
+// The current item's text; read back through the name-to-position table.
+ZsSettingsRow nameRow(const char* group, const char* key, QComboBox* box, const QMap<QString, int>* positions)
+{
+    return {group, QString::fromLatin1(key), QMetaType::QString, [box] { return QVariant(box->currentText()); },
+            [box, positions](const QVariant& value, const ZcSettingsReader&) {
+                if (box->count() > 0)
+                    box->setCurrentIndex(positions->value(value.toString(), 0));
+            },
+            QString()};
+}
+
+// The volume of the output behind the slider; while there is no output yet,
+// the value it will start with.
+ZsSettingsRow volumeRow(const char* group, const char* key, Phonon::VolumeSlider* slider, qreal* pending,
+                        Phonon::AudioOutput** output)
+{
+    return {group, QString::fromLatin1(key), QMetaType::Double,
+            [slider, pending] {
+                Phonon::AudioOutput* shown = slider->audioOutput();
+                return QVariant(shown ? shown->volume() : *pending);
+            },
+            [pending, output](const QVariant& value, const ZcSettingsReader&) {
+                *pending = value.toDouble();
+                if (*output)
+                    (*output)->setVolume(*pending);
+            },
+            0.0, 0.0, 1.0};
+}
+
+ZsSettingsRow numberRow(const char* group, const char* key, QSpinBox* box, int absent, int minimum, int maximum)
+{
+    return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->value()); },
+            [box](const QVariant& value, const ZcSettingsReader&) { box->setValue(value.toInt()); }, absent,
+            minimum, maximum};
+}
+
+}
+
+QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
+{
+    const char* const clock = "Clock";
+    const char* const application = "Application";
+    QVector<ZsSettingsRow> rows;
+    rows << ZsSettingsRow{"Default", QStringLiteral("Geometry"), QMetaType::QRect,
+                          [this] { return QVariant(geometry()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              const QRect stored = value.toRect();
+                              if (stored.width() > 0 && stored.height() > 0 && stored.width() <= kMaxGeometrySide
+                                  && stored.height() <= kMaxGeometrySide && qAbs(stored.x()) <= kMaxGeometrySide
+                                  && qAbs(stored.y()) <= kMaxGeometrySide)
+                                  setGeometry(stored);
+                          }};
+
+    rows << tickRow(clock, "ShowSeconds", ui->trayShowSecondsCheckBox)
+         << tickRow(clock, "Use12HourFormat", ui->trayUse12CheckBox)
+         << tickRow(clock, "ShowDate", ui->trayShowDateCheckBox)
+         << indexRow(clock, "DateFormat", ui->trayDateFormatComboBox)
+         << tickRow(clock, "ShowDayOfWeek", ui->trayShowDayOfWeekCheckBox)
+         << tickRow(clock, "ShowLeadingZero", ui->trayShowLeadingZeroCheckBox)
+         << tickRow(clock, "ShowUpTime", ui->trayShowUpTimeCheckBox)
+         << tickRow(clock, "BlinkingTimeSeparator", ui->trayBlinkSeparatorCheckBox)
+         << tickRow(clock, "DropShadow", ui->trayDropShadowCheckBox)
+         << tickRow(clock, "ShowReflection", ui->trayShowReflectionCheckBox)
+         << tickRow(clock, "UnderwaterEffect", ui->trayUnderwaterEffectCheckBox)
+         << indexRow(clock, "AnimationEffect", ui->trayAnimationEffectComboBox);
+    // Only a skin of the clock's own kind has them; read once the stored skin is in place.
+    for (const ZsSkinColor& color : kSkinColors) {
+        ZsSettingsRow row{clock, QString::fromLatin1(color.key), QMetaType::QColor,
+                          [this, &color] {
+                              ZcHourpaneSkin* skin = skinInstance->clockSkin();
+                              return skin ? QVariant((skin->*color.get)()) : QVariant();
+                          },
+                          [this, &color](const QVariant& value, const ZcSettingsReader&) {
+                              if (ZcHourpaneSkin* skin = skinInstance->clockSkin())
+                                  (skin->*color.set)(value.isValid() ? value.value<QColor>() : (skin->*color.get)());
+                          }};
+        row.loadLast = true;
+        rows << row;
+    }
+    rows << tickRow(clock, "PlayTicTac", ui->playTicTacCheckBox)
+         << nameRow(clock, "TicTac", ui->ticTacComboBox, &ticTacIndexByName)
+         << volumeRow(clock, "TicTacVolume", ui->ticTacVolumeSlider, &ticTacVolume, &ticTacVolumeOutput)
+         << tickRow(clock, "PlayCuckoo", ui->playCuckooCheckBox)
+         << nameRow(clock, "Cuckoo", ui->cuckooComboBox, &cuckooIndexByName)
+         << volumeRow(clock, "CuckooVolume", ui->cuckooVolumeSlider, &cuckooVolume, &cuckooOutput)
+         << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,
+                          [this] { return QVariant(ui->traySkinsWidget->currentSkinDirectory()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              ui->traySkinsWidget->setDirectory(checkedSkinFolder(value.toString()), false);
+                          },
+                          QStringLiteral("Skins")}
+         << ZsSettingsRow{clock, QStringLiteral("Skin"), QMetaType::QString,
+                          [this] { return QVariant(ui->traySkinsWidget->currentSkin()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              QString name = value.toString();
+                              if (!ZcSkinManager::instance()->skin(name, false))
+                                  name = QStringLiteral("Default");
+                              ui->traySkinsWidget->setCurrentSkin(name);
+                              if (QAction* action = skinActions.value(name))
+                                  action->setChecked(true);
+                              clockWidget->setSkin(name);
+                          },
+                          QStringLiteral("Default")};
+
+    const char* const timezones = "Timezones";
+    rows << ZsSettingsRow{timezones, QStringLiteral("TimezonesSettingsCollapsed"), QMetaType::Bool,
+                          [this] { return QVariant(ui->timezonesSettingsGroupBox->isCollapsed()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              ui->timezonesSettingsGroupBox->setCollapsed(value.toBool());
+                          },
+                          false}
+         << tickRow(timezones, "ShowSplitter", ui->trayShowSplitterCheckBox);
+    // The count, then a name and a zone id for each line.
+    ZsSettingsRow lines{timezones, QStringLiteral("TimezonesCount"), QMetaType::Int,
+                        [this] { return QVariant(skinInstance->timezones().size()); },
+                        [this](const QVariant& value, const ZcSettingsReader& read) {
+                            while (skinInstance->timezoneCount() > 0)
+                                skinInstance->removeTimezone(skinInstance->timezoneLabel(0));
+                            const int count = value.toInt();
+                            for (int i = 0; i < count; ++i) {
+                                const QString label =
+                                    read.raw(QStringLiteral("TimezoneName%1").arg(i), QMetaType::QString).toString();
+                                const int zoneId =
+                                    read.raw(QStringLiteral("TimezoneValue%1").arg(i), QMetaType::Int).toInt();
+                                skinInstance->addTimezone(label, zoneId >= 0 && zoneId < kTimeZoneCount ? zoneId : 0);
+                            }
+                            if (timezonesTreeModel)
+                                timezonesTreeModel->refresh();
+                            ui->trayTimezonesTreeView->expandAll();
+                        },
+                        0, 0, kMaxTimezones};
+    lines.writeMore = [this](ZcXmlSerializer& document) {
+        const QList<ZsTimezoneEntry>& entries = skinInstance->timezones();
+        for (int i = 0; i < entries.size(); ++i) {
+            document.setValue(QStringLiteral("TimezoneName%1").arg(i), entries.at(i).label);
+            document.setValue(QStringLiteral("TimezoneValue%1").arg(i), entries.at(i).zone.id());
+        }
+    };
+    rows << lines;
+
+    // The alarms page's own options, through its getters and setters.
+    struct {
+        const char* key;
+        bool (ZcAlarmsWidget::*get)() const;
+        void (ZcAlarmsWidget::*set)(bool);
+    } const alarmFlags[] = {
+        {"AlarmSettingsCollapsed", &ZcAlarmsWidget::isAlarmSettingsCollapsed, &ZcAlarmsWidget::setAlarmSettingsCollapsed},
+        {"DisableAlarms", &ZcAlarmsWidget::isAlarmsDisabled, &ZcAlarmsWidget::setAlarmsDisabled},
+        {"ShowSkippedAlarms", &ZcAlarmsWidget::isShowSkippedAlarms, &ZcAlarmsWidget::setShowSkippedAlarms},
+        {"EventRemind", &ZcAlarmsWidget::isEventRemind, &ZcAlarmsWidget::setEventRemind},
+        {nullptr, nullptr, nullptr},
+        {"BirthdayRemindTwoWeeks", &ZcAlarmsWidget::isBirthdayRemindTwoWeeks, &ZcAlarmsWidget::setBirthdayRemindTwoWeeks},
+        {"BirthdayRemindTwoDays", &ZcAlarmsWidget::isBirthdayRemindTwoDays, &ZcAlarmsWidget::setBirthdayRemindTwoDays},
+    };
+    for (const auto& flag : alarmFlags) {
+        if (!flag.key) {
+            rows << ZsSettingsRow{"Alarms", QStringLiteral("EventRemindMinutes"), QMetaType::Int,
+                                  [this] { return QVariant(alarmsWidget->eventRemindMinutes()); },
+                                  [this](const QVariant& value, const ZcSettingsReader&) {
+                                      alarmsWidget->setEventRemindMinutes(value.toInt());
+                                  },
+                                  0, 0, 100000};
+            continue;
+        }
+        const auto get = flag.get;
+        const auto set = flag.set;
+        rows << ZsSettingsRow{"Alarms", QString::fromLatin1(flag.key), QMetaType::Bool,
+                              [this, get] { return QVariant((alarmsWidget->*get)()); },
+                              [this, set](const QVariant& value, const ZcSettingsReader&) {
+                                  (alarmsWidget->*set)(value.toBool());
+                              },
+                              false};
+    }
+
+    rows << ZsSettingsRow{"Addons", QStringLiteral("AddonsOrder"), QMetaType::QString,
+                          [] { return QVariant(ZcAddonManager::instance()->orderString()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              ZcAddonManager::instance()->restoreOrder(value.toString());
+                              trayAddonsTreeView->expandAll();
+                          },
+                          QString()};
+
+    rows << tickRow(application, "LaunchOnStartup", ui->launchOnStartupCheckBox)
+         << tickRow(application, "CheckUpdatesDaily", ui->checkUpdatesDailyCheckBox)
+         << nameRow(application, "Language", ui->languageComboBox, &languageIndexByName)
+         << numberRow(application, "CalendarWidth", ui->calendarWidthSpinBox, 250, 250, 500)
+         << tickRow(application, "CalendarInvertColors", ui->calendarInvertFontColorCheckBox);
+    // The calendar's three add-ons by name; a box without one writes nothing.
+    const struct {
+        const char* key;
+        const char* absent;
+        QComboBox* box;
+        QCheckBox* show;
+    } addonSlots[] = {
+        {"TopAddon", "Round Dial", ui->topAddonComboBox, ui->showTopAddonCheckBox},
+        {"MiddleAddon", "Night Disc", ui->middleAddonComboBox, ui->showMiddleAddonCheckBox},
+        {"BottomAddon", "Star Wheel", ui->bottomAddonComboBox, ui->showBottomAddonCheckBox},
+    };
+    for (const auto& slot : addonSlots) {
+        QComboBox* box = slot.box;
+        QCheckBox* show = slot.show;
+        rows << ZsSettingsRow{application, QString::fromLatin1(slot.key), QMetaType::QString,
+                              [box] {
+                                  ZiHourpaneAddon* addon = addonOf(box);
+                                  return addon ? QVariant(addon->name()) : QVariant();
+                              },
+                              [this, box, show](const QVariant& value, const ZcSettingsReader&) {
+                                  const int index = calendarAddonIndexByName.value(value.toString(), -1);
+                                  box->setCurrentIndex(index);
+                                  box->setEnabled(index != -1);
+                                  show->setChecked(index != -1);
+                              },
+                              QString::fromLatin1(slot.absent)};
+    }
+    // The calendar popup takes its three add-ons here.
+
+    const char* const sync = "Sync";
+    rows << tickRow(sync, "AutoSynchronize", ui->autoSynchronizeCheckBox)
+         << numberRow(sync, "AutoSynchronizeTime", ui->autoSynchronizeSpinBox, 0, 1, 1440)
+         << ZsSettingsRow{sync, QStringLiteral("NtpServers"), QMetaType::QStringList,
+                          [this] {
+                              // Host and port of each server; a port that is no number is the standard one.
+                              QStringList servers;
+                              for (int i = 0; i < ui->ntpServersComboBox->count(); ++i) {
+                                  bool isNumber = false;
+                                  const int port = ui->ntpServersComboBox->itemData(i, kDataRole).toInt(&isNumber);
+                                  servers << ui->ntpServersComboBox->itemText(i)
+                                          << QString::number(isNumber ? port : kNtpPort);
+                              }
+                              return QVariant(servers);
+                          },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              const QStringList servers = value.toStringList();
+                              if (servers.isEmpty())
+                                  return;
+                              ui->ntpServersComboBox->clear();
+                              for (int i = 0; i + 1 < servers.size() && ui->ntpServersComboBox->count() < kMaxNtpServers;
+                                   i += 2) {
+                                  if (!servers.at(i).trimmed().isEmpty())
+                                      ui->ntpServersComboBox->addItem(servers.at(i), servers.at(i + 1));
+                              }
+                          },
+                          QStringList()}
+         << indexRow(sync, "CurrentNtpServer", ui->ntpServersComboBox);
+
+    rows << tickRow("Screensaver", "EnableScreensaver", ui->enableScreensaverCheckBox);
+    return rows;
+}
+
 void ZcMainWindow::saveSettings()
 {
     if (settingsLoading)
         return;
     ZcDataFolder::create();
     ZcXmlSerializer document(QString::fromLatin1(kRootName));
-
-    document.setValue(QStringLiteral("Geometry"), geometry());
-
-    document.beginGroup(QStringLiteral("Clock"));
-    document.setValue(QStringLiteral("ShowSeconds"), ui->trayShowSecondsCheckBox->isChecked());
-    document.setValue(QStringLiteral("Use12HourFormat"), ui->trayUse12CheckBox->isChecked());
-    document.setValue(QStringLiteral("ShowDate"), ui->trayShowDateCheckBox->isChecked());
-    document.setValue(QStringLiteral("DateFormat"), ui->trayDateFormatComboBox->currentIndex());
-    document.setValue(QStringLiteral("ShowDayOfWeek"), ui->trayShowDayOfWeekCheckBox->isChecked());
-    document.setValue(QStringLiteral("ShowLeadingZero"), ui->trayShowLeadingZeroCheckBox->isChecked());
-    document.setValue(QStringLiteral("ShowUpTime"), ui->trayShowUpTimeCheckBox->isChecked());
-    document.setValue(QStringLiteral("BlinkingTimeSeparator"), ui->trayBlinkSeparatorCheckBox->isChecked());
-    document.setValue(QStringLiteral("DropShadow"), ui->trayDropShadowCheckBox->isChecked());
-    document.setValue(QStringLiteral("ShowReflection"), ui->trayShowReflectionCheckBox->isChecked());
-    document.setValue(QStringLiteral("UnderwaterEffect"), ui->trayUnderwaterEffectCheckBox->isChecked());
-    document.setValue(QStringLiteral("AnimationEffect"), ui->trayAnimationEffectComboBox->currentIndex());
-    if (ZcHourpaneSkin* skin = skinInstance->clockSkin()) {
-        for (const ZsSkinColor& color : kSkinColors)
-            document.setValue(QString::fromLatin1(color.key), (skin->*color.get)());
+    QLatin1String group("Default");
+    for (const ZsSettingsRow& row : settingsRows()) {
+        if (group != QLatin1String(row.group)) {
+            group = QLatin1String(row.group);
+            document.beginGroup(group);
+        }
+        const QVariant value = row.written();
+        if (value.isValid())
+            document.setValue(row.key, value);
+        if (row.writeMore)
+            row.writeMore(document);
     }
-    document.setValue(QStringLiteral("PlayTicTac"), ui->playTicTacCheckBox->isChecked());
-    document.setValue(QStringLiteral("TicTac"), ui->ticTacComboBox->currentText());
-    Phonon::AudioOutput* ticTacOutput = ui->ticTacVolumeSlider->audioOutput();
-    document.setValue(QStringLiteral("TicTacVolume"), ticTacOutput ? ticTacOutput->volume() : 1.0);
-    document.setValue(QStringLiteral("PlayCuckoo"), ui->playCuckooCheckBox->isChecked());
-    document.setValue(QStringLiteral("Cuckoo"), ui->cuckooComboBox->currentText());
-    Phonon::AudioOutput* cuckooVolumeOutput = ui->cuckooVolumeSlider->audioOutput();
-    document.setValue(QStringLiteral("CuckooVolume"), cuckooVolumeOutput ? cuckooVolumeOutput->volume() : 1.0);
-    document.setValue(QStringLiteral("SkinPath"), ui->traySkinsWidget->currentSkinDirectory());
-    document.setValue(QStringLiteral("Skin"), ui->traySkinsWidget->currentSkin());
-
-    document.beginGroup(QStringLiteral("Timezones"));
-    document.setValue(QStringLiteral("TimezonesSettingsCollapsed"), ui->timezonesSettingsGroupBox->isCollapsed());
-    document.setValue(QStringLiteral("ShowSplitter"), ui->trayShowSplitterCheckBox->isChecked());
-    const QList<ZsTimezoneEntry>& timezones = skinInstance->timezones();
-    document.setValue(QStringLiteral("TimezonesCount"), timezones.size());
-    for (int i = 0; i < timezones.size(); ++i) {
-        document.setValue(QStringLiteral("TimezoneName%1").arg(i), timezones.at(i).label);
-        document.setValue(QStringLiteral("TimezoneValue%1").arg(i), timezones.at(i).zone.id());
-    }
-
-    document.beginGroup(QStringLiteral("Alarms"));
-    const ZsAlarmsOptions alarms = alarmsOptions();
-    document.setValue(QStringLiteral("AlarmSettingsCollapsed"), alarms.settingsCollapsed);
-    document.setValue(QStringLiteral("DisableAlarms"), alarms.alarmsDisabled);
-    document.setValue(QStringLiteral("ShowSkippedAlarms"), alarms.showSkippedAlarms);
-    document.setValue(QStringLiteral("EventRemind"), alarms.eventRemind);
-    document.setValue(QStringLiteral("EventRemindMinutes"), alarms.eventRemindMinutes);
-    document.setValue(QStringLiteral("BirthdayRemindTwoWeeks"), alarms.birthdayRemindTwoWeeks);
-    document.setValue(QStringLiteral("BirthdayRemindTwoDays"), alarms.birthdayRemindTwoDays);
-
-    document.beginGroup(QStringLiteral("Addons"));
-    document.setValue(QStringLiteral("AddonsOrder"), ZcAddonManager::instance()->orderString());
-
-    document.beginGroup(QStringLiteral("Application"));
-    document.setValue(QStringLiteral("LaunchOnStartup"), ui->launchOnStartupCheckBox->isChecked());
-    document.setValue(QStringLiteral("CheckUpdatesDaily"), ui->checkUpdatesDailyCheckBox->isChecked());
-    document.setValue(QStringLiteral("Language"), ui->languageComboBox->currentText());
-    document.setValue(QStringLiteral("CalendarWidth"), ui->calendarWidthSpinBox->value());
-    document.setValue(QStringLiteral("CalendarInvertColors"), ui->calendarInvertFontColorCheckBox->isChecked());
-    const QPair<const char*, QComboBox*> addonBoxes[] = {{"TopAddon", ui->topAddonComboBox},
-                                                         {"MiddleAddon", ui->middleAddonComboBox},
-                                                         {"BottomAddon", ui->bottomAddonComboBox}};
-    for (const auto& box : addonBoxes) {
-        if (ZiHourpaneAddon* addon = addonOf(box.second))
-            document.setValue(QString::fromLatin1(box.first), addon->name());
-    }
-
-    document.beginGroup(QStringLiteral("Sync"));
-    document.setValue(QStringLiteral("AutoSynchronize"), ui->autoSynchronizeCheckBox->isChecked());
-    document.setValue(QStringLiteral("AutoSynchronizeTime"), ui->autoSynchronizeSpinBox->value());
-    QStringList servers;
-    for (int i = 0; i < ui->ntpServersComboBox->count(); ++i) {
-        bool isNumber = false;
-        const int port = ui->ntpServersComboBox->itemData(i, kDataRole).toInt(&isNumber);
-        servers << ui->ntpServersComboBox->itemText(i) << QString::number(isNumber ? port : kNtpPort);
-    }
-    document.setValue(QStringLiteral("NtpServers"), servers);
-    document.setValue(QStringLiteral("CurrentNtpServer"), ui->ntpServersComboBox->currentIndex());
-
-    document.beginGroup(QStringLiteral("Screensaver"));
-    document.setValue(QStringLiteral("EnableScreensaver"), ui->enableScreensaverCheckBox->isChecked());
-
     document.save(ZcDataFolder::settingsFile(), true);
 }
 
@@ -252,123 +452,31 @@ void ZcMainWindow::loadSettings()
     }
     settingsDocumentLoaded = true;
     const ZcSettingsReader read(document);
-
-    const QRect geometry = read.raw("Geometry", QMetaType::QRect).toRect();
-    if (geometry.width() > 0 && geometry.height() > 0 && geometry.width() <= kMaxGeometrySide
-        && geometry.height() <= kMaxGeometrySide && qAbs(geometry.x()) <= kMaxGeometrySide
-        && qAbs(geometry.y()) <= kMaxGeometrySide)
-        setGeometry(geometry);
-
-    document.beginGroup(QStringLiteral("Clock"));
-    ui->trayShowSecondsCheckBox->setChecked(read.boolean("ShowSeconds"));
-    ui->trayUse12CheckBox->setChecked(read.boolean("Use12HourFormat"));
-    ui->trayShowDateCheckBox->setChecked(read.boolean("ShowDate"));
-    ui->trayDateFormatComboBox->setCurrentIndex(read.integer("DateFormat", 0, 0, ui->trayDateFormatComboBox->count() - 1));
-    ui->trayShowDayOfWeekCheckBox->setChecked(read.boolean("ShowDayOfWeek"));
-    ui->trayShowLeadingZeroCheckBox->setChecked(read.boolean("ShowLeadingZero"));
-    ui->trayShowUpTimeCheckBox->setChecked(read.boolean("ShowUpTime"));
-    ui->trayBlinkSeparatorCheckBox->setChecked(read.boolean("BlinkingTimeSeparator"));
-    ui->trayDropShadowCheckBox->setChecked(read.boolean("DropShadow"));
-    ui->trayShowReflectionCheckBox->setChecked(read.boolean("ShowReflection"));
-    ui->trayUnderwaterEffectCheckBox->setChecked(read.boolean("UnderwaterEffect"));
-    ui->trayAnimationEffectComboBox->setCurrentIndex(
-        read.integer("AnimationEffect", 0, 0, ui->trayAnimationEffectComboBox->count() - 1));
-    ui->playTicTacCheckBox->setChecked(read.boolean("PlayTicTac"));
-    if (ui->ticTacComboBox->count() > 0)
-        ui->ticTacComboBox->setCurrentIndex(ticTacIndexByName.value(read.text("TicTac"), 0));
-    ticTacVolumeOutput->setVolume(read.real("TicTacVolume", 0.0, 0.0, 1.0));
-    ui->playCuckooCheckBox->setChecked(read.boolean("PlayCuckoo"));
-    if (ui->cuckooComboBox->count() > 0)
-        ui->cuckooComboBox->setCurrentIndex(cuckooIndexByName.value(read.text("Cuckoo"), 0));
-    cuckooOutput->setVolume(read.real("CuckooVolume", 0.0, 0.0, 1.0));
-
-    ui->traySkinsWidget->setDirectory(checkedSkinFolder(read.text("SkinPath", QStringLiteral("Skins"))), false);
-    QString skinName = read.text("Skin", QStringLiteral("Default"));
-    if (!ZcSkinManager::instance()->skin(skinName, false))
-        skinName = QStringLiteral("Default");
-    ui->traySkinsWidget->setCurrentSkin(skinName);
-    if (QAction* action = skinActions.value(skinName))
-        action->setChecked(true);
-    clockWidget->setSkin(skinName);
-
-    if (ZcHourpaneSkin* skin = skinInstance->clockSkin()) {
-        for (const ZsSkinColor& color : kSkinColors) {
-            const QVariant stored = read.raw(color.key, QMetaType::QColor);
-            (skin->*color.set)(stored.isValid() ? stored.value<QColor>() : (skin->*color.get)());
-        }
-    }
-
-    document.beginGroup(QStringLiteral("Timezones"));
-    ui->timezonesSettingsGroupBox->setCollapsed(read.boolean("TimezonesSettingsCollapsed"));
-    ui->trayShowSplitterCheckBox->setChecked(read.boolean("ShowSplitter"));
-    while (skinInstance->timezoneCount() > 0)
-        skinInstance->removeTimezone(skinInstance->timezoneLabel(0));
-    const int timezoneCount = read.integer("TimezonesCount", 0, 0, kMaxTimezones);
-    for (int i = 0; i < timezoneCount; ++i) {
-        const QString label = read.raw(QStringLiteral("TimezoneName%1").arg(i), QMetaType::QString).toString();
-        const QVariant zone = read.raw(QStringLiteral("TimezoneValue%1").arg(i), QMetaType::Int);
-        const int zoneId = zone.toInt();
-        skinInstance->addTimezone(label, zoneId >= 0 && zoneId < kTimeZoneCount ? zoneId : 0);
-    }
-    if (timezonesTreeModel)
-        timezonesTreeModel->refresh();
-    ui->trayTimezonesTreeView->expandAll();
-
-    document.beginGroup(QStringLiteral("Alarms"));
-    ZsAlarmsOptions alarms;
-    alarms.settingsCollapsed = read.boolean("AlarmSettingsCollapsed");
-    alarms.alarmsDisabled = read.boolean("DisableAlarms");
-    alarms.showSkippedAlarms = read.boolean("ShowSkippedAlarms");
-    alarms.eventRemind = read.boolean("EventRemind");
-    alarms.eventRemindMinutes = read.integer("EventRemindMinutes", 0, 0, 100000);
-    alarms.birthdayRemindTwoWeeks = read.boolean("BirthdayRemindTwoWeeks");
-    alarms.birthdayRemindTwoDays = read.boolean("BirthdayRemindTwoDays");
-    setAlarmsOptions(alarms);
-
-    document.beginGroup(QStringLiteral("Addons"));
-    ZcAddonManager::instance()->restoreOrder(read.text("AddonsOrder"));
-    trayAddonsTreeView->expandAll();
-
-    document.beginGroup(QStringLiteral("Application"));
-    ui->launchOnStartupCheckBox->setChecked(read.boolean("LaunchOnStartup"));
-    ui->checkUpdatesDailyCheckBox->setChecked(read.boolean("CheckUpdatesDaily"));
-    ui->languageComboBox->setCurrentIndex(languageIndexByName.value(read.text("Language"), 0));
-    ui->calendarWidthSpinBox->setValue(read.integer("CalendarWidth", 250, 250, 500));
-    ui->calendarInvertFontColorCheckBox->setChecked(read.boolean("CalendarInvertColors"));
-    const struct {
-        const char* key;
-        const char* absent;
-        QComboBox* box;
-        QCheckBox* show;
-    } addonSlots[] = {
-        {"TopAddon", "Round Dial", ui->topAddonComboBox, ui->showTopAddonCheckBox},
-        {"MiddleAddon", "Night Disc", ui->middleAddonComboBox, ui->showMiddleAddonCheckBox},
-        {"BottomAddon", "Star Wheel", ui->bottomAddonComboBox, ui->showBottomAddonCheckBox},
+    const auto apply = [&read](const ZsSettingsRow& row) {
+        QVariant value = read.raw(row.key, row.type);
+        if (value.isValid() && row.minimum.isValid()
+            && (value.toDouble() < row.minimum.toDouble() || value.toDouble() > row.maximum.toDouble()))
+            value = QVariant();
+        row.apply(value.isValid() ? value : row.absent, read);
     };
-    for (const auto& slot : addonSlots) {
-        const int index = calendarAddonIndexByName.value(read.text(slot.key, QString::fromLatin1(slot.absent)), -1);
-        slot.box->setCurrentIndex(index);
-        slot.box->setEnabled(index != -1);
-        slot.show->setChecked(index != -1);
-    }
-    // The calendar popup takes its three add-ons here.
-
-    document.beginGroup(QStringLiteral("Sync"));
-    ui->autoSynchronizeCheckBox->setChecked(read.boolean("AutoSynchronize"));
-    ui->autoSynchronizeSpinBox->setValue(read.integer("AutoSynchronizeTime", 0, 1, 1440));
-    const QStringList servers = read.raw("NtpServers", QMetaType::QStringList).toStringList();
-    if (!servers.isEmpty()) {
-        ui->ntpServersComboBox->clear();
-        for (int i = 0; i + 1 < servers.size() && ui->ntpServersComboBox->count() < kMaxNtpServers; i += 2) {
-            if (!servers.at(i).trimmed().isEmpty())
-                ui->ntpServersComboBox->addItem(servers.at(i), servers.at(i + 1));
+    const QVector<ZsSettingsRow> rows = settingsRows();
+    QVector<const ZsSettingsRow*> last;
+    QLatin1String group("Default");
+    for (const ZsSettingsRow& row : rows) {
+        if (group != QLatin1String(row.group)) {
+            for (const ZsSettingsRow* late : qAsConst(last))
+                apply(*late);
+            last.clear();
+            group = QLatin1String(row.group);
+            document.beginGroup(group);
         }
+        if (row.loadLast)
+            last << &row;
+        else
+            apply(row);
     }
-    ui->ntpServersComboBox->setCurrentIndex(
-        read.integer("CurrentNtpServer", 0, 0, qMax(0, ui->ntpServersComboBox->count() - 1)));
-
-    document.beginGroup(QStringLiteral("Screensaver"));
-    ui->enableScreensaverCheckBox->setChecked(read.boolean("EnableScreensaver"));
+    for (const ZsSettingsRow* late : qAsConst(last))
+        apply(*late);
 
     if (ui->ntpServersComboBox->count() == 0)
         addDefaultNtpServers();

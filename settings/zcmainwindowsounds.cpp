@@ -33,10 +33,20 @@ int percentOf(qreal volume)
 void ZcMainWindow::initSounds()
 {
     ticTacPlayer = ZaLoopPlayer::create();
+    // The cuckoo's first strike makes the outputs when the window has not shown yet.
+    cuckoo = new ZcCuckoo(
+        [this] {
+            createAudioOutputs();
+            return cuckooOutput;
+        },
+        this);
+    connect(cuckoo, &ZcCuckoo::previewFinished, this, &ZcMainWindow::on_stopCuckooToolButton_clicked);
+}
+
+void ZcMainWindow::connectTicTacOutput()
+{
     connect(ticTacVolumeOutput, &Phonon::AudioOutput::volumeChanged, this, &ZcMainWindow::onTicTacVolumeChanged);
     connect(ticTacVolumeOutput, &Phonon::AudioOutput::mutedChanged, this, &ZcMainWindow::onTicTacMutedChanged);
-    cuckoo = new ZcCuckoo([this] { return cuckooOutput; }, this);
-    connect(cuckoo, &ZcCuckoo::previewFinished, this, &ZcMainWindow::on_stopCuckooToolButton_clicked);
 }
 
 void ZcMainWindow::releaseSounds()
@@ -75,7 +85,7 @@ void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
     ticTacPlayer->stop();
     if (ticTacPlayer->openFile(QFile::encodeName(path), kOpenBufferMsecs, 0, 0) == 0)
         return;
-    applyTicTacVolume(ticTacVolumeOutput->isMuted());
+    applyTicTacVolume(ticTacVolumeOutput && ticTacVolumeOutput->isMuted());
     ZsLoopPosition start;
     ZsLoopPosition end;
     ticTacPlayer->queryStart(&start);
@@ -87,7 +97,8 @@ void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
 
 void ZcMainWindow::applyTicTacVolume(bool muted)
 {
-    const int percent = muted ? 0 : percentOf(ticTacVolumeOutput->volume());
+    // Until the outputs exist the stored volume waits in ticTacVolume.
+    const int percent = muted ? 0 : percentOf(ticTacVolumeOutput ? ticTacVolumeOutput->volume() : ticTacVolume);
     ticTacPlayer->setPlayerVolume(percent, percent);
 }
 

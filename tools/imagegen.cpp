@@ -14,6 +14,7 @@
 #include "alarmimages.h"
 #include "taskimages.h"
 #include "worldmap.h"
+#include "zodiacimages.h"
 
 #include <functional>
 
@@ -390,10 +391,12 @@ static bool writePictures(const QDir& out, const QList<ZsDrawnPicture>& pictures
 int main(int argc, char** argv)
 {
     QTextStream err(stderr);
-    // "--avatars <folder>": the avatar pictures of bin/Avatars instead.
+    // "--avatars <folder>": the avatar pictures of bin/Avatars instead;
+    // "--zodiac <folder>": the Star Wheel add-on's signs.
     const bool avatars = argc == 3 && QByteArray(argv[1]) == "--avatars";
-    if (argc != 2 && !avatars) {
-        err << "usage: quillet_imagegen [--avatars] <output folder>\n";
+    const bool zodiac = argc == 3 && QByteArray(argv[1]) == "--zodiac";
+    if (argc != 2 && !avatars && !zodiac) {
+        err << "usage: quillet_imagegen [--avatars | --zodiac] <output folder>\n";
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
@@ -403,6 +406,8 @@ int main(int argc, char** argv)
     }
     if (avatars)
         return writePictures(out, avatarPictures(), err) ? 0 : 1;
+    if (zodiac)
+        return writePictures(out, zodiacPictures(), err) ? 0 : 1;
 
     const struct {
         const char* name;

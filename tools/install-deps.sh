@@ -13,8 +13,8 @@ libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev mpg123 libao-
 libx11-dev libxi-dev openssl zlib1g-dev fonts-liberation fonts-dejavu-core fonts-comic-neue
 lame sox xvfb xauth"
 if [ "$mode" = test ]; then
-  # mingw-w64 cross-builds the screen-saver launcher, wine runs its tests.
-  pkgs="$pkgs chrony sqlite3 x11-apps imagemagick xdotool gcc-mingw-w64-x86-64 wine wine64"
+  # wine and the mingw-w64 C cross compiler: Quillet.scr and its tests.
+  pkgs="$pkgs chrony sqlite3 x11-apps imagemagick xdotool dbus-daemon wine wine64 gcc-mingw-w64-x86-64"
 elif [ "$mode" != run ]; then
   echo "usage: $0 run|test" >&2
   exit 2

@@ -71,3 +71,13 @@ void fillBackground(QWidget* widget, const QColor& window, const QColor& base)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+void setFittingFixedSize(QWidget* widget, const QSize& designed)
+{
+    QSize size = designed;
+    if (QLayout* layout = widget->layout()) {
+        layout->invalidate();
+        size = size.expandedTo(layout->totalMinimumSize());
+    }
+    widget->setFixedSize(size);
+}

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QColor;
+class QSize;
 class QLayout;
 class QWidget;
 class QObject;
@@ -25,5 +26,9 @@ void fillBackground(QWidget* widget, const QColor& window, const QColor& base);
 
 // Schedules the deletion of every child and grandchild of object.
 void deleteChildrenLater(QObject* object);
+
+// Fixes the widget's size at `designed`, grown where its laid-out contents
+// (a longer translation) need more.
+void setFittingFixedSize(QWidget* widget, const QSize& designed);
 
 #endif

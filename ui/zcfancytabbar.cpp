@@ -11,6 +11,8 @@
 namespace {
 // Centred horizontally, at the bottom, wrapped at word boundaries.
 const int kTabTextFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextWordWrap;
+// Room either side of a caption that widens its tab.
+const int kTabTextMargin = 2;
 }
 
 ZcFancyTabBar::ZcFancyTabBar(QWidget* parent) : QTabBar(parent), m_hoverTimeLine(1000)
@@ -44,7 +46,17 @@ QSize ZcFancyTabBar::tabSizeHint(int index) const
     panelFont.setBold(true);
     const QFontMetrics metrics(panelFont);
     const int iconHeight = tabIcon(index).actualSize(QSize(64, 64), QIcon::Normal, QIcon::Off).height();
-    return QSize(68, iconHeight + 6 + metrics.height());
+    // 68 wide with one line of text; a longer caption (a translation) widens
+    // the bar to the longest word of all tabs and adds the lines it wraps into.
+    int width = 68;
+    for (int i = 0; i < count(); ++i) {
+        for (const QString& word : tabText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = qMax(width, metrics.horizontalAdvance(word) + 2 * kTabTextMargin);
+    }
+    const QString text = tabText(index);
+    const int textHeight = text.isEmpty() ? metrics.height()
+                                          : metrics.boundingRect(QRect(0, 0, width, 1000), kTabTextFlags, text).height();
+    return QSize(width, iconHeight + 6 + qMax(metrics.height(), textHeight));
 }
 
 void ZcFancyTabBar::updateHover()

@@ -1,5 +1,11 @@
 #include "zaalarm.h"
 
+#include "zctimesource.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+
 ZaAlarm::ZaAlarm(QObject* parent)
     : QObject(parent)
 {
@@ -21,6 +27,47 @@ QVariant ZaAlarm::data(const QString& key) const
 
 void ZaAlarm::retranslateUi()
 {
+}
+
+const QIcon& ZaAlarm::icon() const
+{
+    return m_icon;
+}
+
+const QIcon& ZaAlarm::iconFrom(const QString& file) const
+{
+    if (m_icon.isNull() && canDrawPictures())
+        m_icon.addFile(file);
+    return m_icon;
+}
+
+bool ZaAlarm::canDrawPictures()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QDate ZaAlarm::boundedDate(const QDate& date)
+{
+    static const QDate first(1752, 9, 14);
+    static const QDate last(9999, 12, 31);
+    return qBound(first, date, last);
+}
+
+QString ZaAlarm::shortTime(const QTime& time)
+{
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
+QString ZaAlarm::shortDate(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QPair<QDate, QTime> ZaAlarm::roundedAhead(int seconds, int minuteStep)
+{
+    const QDateTime ahead = ZcTimeSource::now().addSecs(seconds);
+    const QTime time = ahead.time();
+    return qMakePair(ahead.date(), QTime(time.hour(), time.minute() / minuteStep * minuteStep));
 }
 
 QString ZaAlarm::typeName() const

@@ -6,14 +6,13 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
-class QWidget;
-
 // An alarm kind: a recurrence rule that tells the next occurrence after a
-// moment. Concrete kinds keep their settings in the editors of their options
-// form and nowhere else; they live in the kinds library and reach the engine
+// moment. Concrete kinds keep their settings as plain values; the options
+// form of the ui reads them in and writes them back. They reach the engine
 // as prototypes registered with the alarm manager.
 class ZaAlarm : public QObject, public ZiXmlSerializeable
 {
@@ -47,7 +46,7 @@ public:
     explicit ZaAlarm(QObject* parent = nullptr);
     ~ZaAlarm() override;
 
-    // Puts the kind's default settings into its form.
+    // Puts the kind's default settings in place.
     virtual void setDefaults() = 0;
     // Copies the settings of `other` when it is of the same class.
     virtual void copyFrom(const ZaAlarm* other) = 0;
@@ -56,7 +55,8 @@ public:
     // The earliest occurrence later than `from`; invalid when none is left.
     virtual QDateTime nextAlarm(const QDateTime& from) const = 0;
     virtual QString description() const = 0;
-    virtual const QIcon& icon() const = 0;
+    // Empty for the seven alarm kinds; built on first use.
+    virtual const QIcon& icon() const;
     virtual int type() const = 0;
     // Named values used by the engine; keys ignore letter case. The base
     // ignores every key and answers an invalid variant.
@@ -67,8 +67,6 @@ public:
     virtual bool autoDelete() const = 0;
     virtual bool showInCalendar() const = 0;
     virtual bool hasTasks() const = 0;
-    // The options form, owned by the kind.
-    virtual QWidget* optionsWidget() const = 0;
 
     // The translated display name of type(); empty for an unknown id.
     QString typeName() const;
@@ -81,8 +79,27 @@ public:
     // moves forward by the gap; a time that occurs twice gives the first one.
     static QDateTime localDateTime(const QDate& date, const QTime& time);
 
+    // The limits of the date and time values the options forms can hold:
+    // a value is brought within them as the form would.
+    static QDate boundedDate(const QDate& date);
+    // Pictures need the gui application; the engine runs without one too.
+    static bool canDrawPictures();
+
 public slots:
     virtual void retranslateUi();
+
+protected:
+    // The settings' texts in the default locale's short formats.
+    static QString shortTime(const QTime& time);
+    static QString shortDate(const QDate& date);
+    // The local date and time of day `seconds` from now, the minutes cut
+    // down to a multiple of `minuteStep` and the seconds dropped.
+    static QPair<QDate, QTime> roundedAhead(int seconds, int minuteStep);
+    // The icon of `file`, loaded on the first call; empty without the gui application.
+    const QIcon& iconFrom(const QString& file) const;
+
+private:
+    mutable QIcon m_icon;
 };
 
 #endif

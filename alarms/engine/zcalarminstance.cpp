@@ -79,17 +79,26 @@ QDateTime ZcAlarmInstance::d_createTime() const { return m_createTime; }
 void ZcAlarmInstance::setD_createTime(const QDateTime& time) { m_createTime = time; }
 
 QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
-void ZcAlarmInstance::setE_lastActive(const QDateTime& time) { m_lastActive = time; }
+void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
+{
+    m_lastActive = time;
+    emit timingChanged();
+}
 
 int ZcAlarmInstance::f_snoozeTime() const { return m_snoozeTime; }
 void ZcAlarmInstance::setF_snoozeTime(int minutes)
 {
     forgetNextAlarm();
     m_snoozeTime = minutes;
+    m_snoozeSeconds = qint64(minutes) * 60;
 }
 
 bool ZcAlarmInstance::g_isActive() const { return m_isActive; }
-void ZcAlarmInstance::setG_isActive(bool active) { m_isActive = active; }
+void ZcAlarmInstance::setG_isActive(bool active)
+{
+    m_isActive = active;
+    emit timingChanged();
+}
 
 QByteArray ZcAlarmInstance::h_tasksData() const
 {
@@ -157,6 +166,7 @@ void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
         reminder->deserialize(&document);
         m_reminders.append(reminder);
     }
+    emit timingChanged();
 }
 
 int ZcAlarmInstance::j_parent() const { return m_parent; }
@@ -192,28 +202,30 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
         return QDateTime();
     if (!from.isValid()) {
         const QDateTime next = m_alarm->nextAlarm(from);
-        return next.isValid() ? next.addSecs(qint64(m_snoozeTime) * 60) : QDateTime();
+        return next.isValid() ? next.addSecs(m_snoozeSeconds) : QDateTime();
     }
     // Recurrences only move forward: the answer for a moment holds for every
     // later moment before it, so the tick rarely asks the kind.
     const qint64 fromMsecs = from.toMSecsSinceEpoch();
     if (m_answerKept && m_askedFrom <= fromMsecs && fromMsecs < m_answerMsecs)
         return m_answer;
-    const qint64 snooze = qint64(m_snoozeTime) * 60;
+    const qint64 snooze = m_snoozeSeconds;
     const QDateTime local = from.timeSpec() == Qt::LocalTime ? from : from.toLocalTime();
     QDateTime next = m_alarm->nextAlarm(snooze ? local.addSecs(-snooze) : local);
     if (next.isValid() && snooze)
         next = next.addSecs(snooze);
-    m_answerKept = true;
+    // None now may still become one later (a window that opens again).
+    m_answerKept = next.isValid();
     m_askedFrom = fromMsecs;
     m_answer = next;
-    m_answerMsecs = next.isValid() ? next.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    m_answerMsecs = next.isValid() ? next.toMSecsSinceEpoch() : 0;
     return next;
 }
 
 void ZcAlarmInstance::forgetNextAlarm()
 {
     m_answerKept = false;
+    emit timingChanged();
 }
 
 QVariant ZcAlarmInstance::data(const QString& key) const
@@ -292,6 +304,7 @@ ZaAlarm* ZcAlarmInstance::addReminder(int minutes)
     else
         reminder->setData(kDescriptionKey, QString());
     m_reminders.append(reminder);
+    emit timingChanged();
     return reminder;
 }
 
@@ -309,6 +322,7 @@ void ZcAlarmInstance::addReminder(ZaAlarm* reminder)
     }
     reminder->setParent(nullptr);
     m_reminders.append(reminder);
+    emit timingChanged();
 }
 
 void ZcAlarmInstance::removeReminder(int minutes)
@@ -323,14 +337,17 @@ void ZcAlarmInstance::removeReminder(int minutes)
 
 void ZcAlarmInstance::removeReminder(ZaAlarm* reminder)
 {
-    if (m_reminders.removeOne(reminder))
+    if (m_reminders.removeOne(reminder)) {
         delete reminder;
+        emit timingChanged();
+    }
 }
 
 void ZcAlarmInstance::removeReminders()
 {
     qDeleteAll(m_reminders);
     m_reminders.clear();
+    emit timingChanged();
 }
 
 void ZcAlarmInstance::updateReminders()
@@ -340,6 +357,7 @@ void ZcAlarmInstance::updateReminders()
         reminder->setData(kDateTimeKey, next);
         reminder->setData(kProcessedKey, false);
     }
+    emit timingChanged();
 }
 
 void ZcAlarmInstance::renewCreateTime()
@@ -351,6 +369,7 @@ void ZcAlarmInstance::resetSnooze()
 {
     forgetNextAlarm();
     m_snoozeTime = 0;
+    m_snoozeSeconds = 0;
 }
 
 QDateTime ZcAlarmInstance::skippedOccurrence() const
@@ -384,13 +403,15 @@ bool ZcAlarmInstance::runTasks()
     }
     forgetNextAlarm();
     if (snooze) {
-        // Counted from the answer: a late answer still leaves a whole snooze.
-        qint64 lateMinutes = 0;
+        // Counted from the answer, to the second: a late answer still leaves a whole snooze.
+        qint64 late = 0;
         if (m_lastActive.isValid())
-            lateMinutes = qMax<qint64>(0, m_lastActive.secsTo(ZcTimeSource::now()) / 60);
-        m_snoozeTime += snooze + int(qMin<qint64>(lateMinutes, 525600));
+            late = qBound<qint64>(0, m_lastActive.secsTo(ZcTimeSource::now()), 525600 * 60);
+        m_snoozeSeconds = qMin<qint64>(m_snoozeSeconds + snooze * 60 + late, qint64(std::numeric_limits<int>::max() / 60) * 60);
+        m_snoozeTime = int((m_snoozeSeconds + 59) / 60);
     } else {
         m_snoozeTime = 0;
+        m_snoozeSeconds = 0;
     }
     --m_runDepth;
     return snooze == 0;

@@ -128,6 +128,11 @@ public:
     // Deletes the instance once no task of it is busy any more.
     void scheduleDelete();
 
+signals:
+    // Something that decides when the instance is due next has changed: its
+    // kind, snooze, state, last occurrence or sub-reminders.
+    void timingChanged();
+
 public slots:
     void onDeleteTimerTimeout();
 
@@ -138,6 +143,9 @@ private:
     QDateTime m_createTime;
     QDateTime m_lastActive;
     int m_snoozeTime = 0;
+    // The snooze to the second while the program runs; the stored minutes
+    // are rounded up, so a snooze read back never ends early.
+    qint64 m_snoozeSeconds = 0;
     bool m_isActive = true;
     int m_parent = -1;
 
@@ -147,7 +155,7 @@ private:
     QTimer m_deleteTimer;
     int m_runDepth = 0;
     // The last answer of nextAlarm: it holds for every moment from m_askedFrom
-    // up to (not including) m_answerMsecs.
+    // up to (not including) m_answerMsecs. An invalid answer is never kept.
     void forgetNextAlarm();
     mutable bool m_answerKept = false;
     mutable qint64 m_askedFrom = 0;

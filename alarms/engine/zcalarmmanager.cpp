@@ -19,6 +19,9 @@ ZcAlarmManager* s_alarmManager = nullptr;
 // A clock step beyond this between two ticks is a jump, not a late tick.
 const qint64 kJumpMsecs = 61000;
 
+// An instance with nothing ahead is looked at again after this long.
+const qint64 kIdleRecheckMsecs = 3600000;
+
 const QColor kReminderPopupColor(51, 153, 51, 255);
 const QColor kQuickReminderColor(51, 102, 255, 255);
 
@@ -62,8 +65,14 @@ ZcAlarmManager::ZcAlarmManager(QObject* parent)
     armAlarmTimer();
 
     m_skippedAlarmTimer.setSingleShot(true);
+    m_skippedAlarmTimer.setInterval(5000);
     connect(&m_skippedAlarmTimer, &QTimer::timeout, this, &ZcAlarmManager::on_skippedAlarmTimer_timeout);
-    m_skippedAlarmTimer.start(5000);
+    // The five seconds count from the first pass of the event loop: a start-up
+    // that takes longer must not bring the dialog before the clock's first frame.
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_startCheckDone)
+            m_skippedAlarmTimer.start();
+    });
 }
 
 ZcAlarmManager::~ZcAlarmManager()
@@ -168,6 +177,66 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 {
     m_alarms.insert(name, instance);
     m_filed.insert(instance);
+    connect(instance, &ZcAlarmInstance::timingChanged, this, [this, instance]() {
+        if (!m_unscheduled.contains(instance)) {
+            unschedule(instance);
+            m_unscheduled.insert(instance);
+        }
+    }, Qt::UniqueConnection);
+    unschedule(instance);
+    m_unscheduled.insert(instance);
+}
+
+void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
+{
+    m_filed.remove(instance);
+    disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
+    unschedule(instance);
+    m_unscheduled.remove(instance);
+}
+
+void ZcAlarmManager::unschedule(ZcAlarmInstance* instance)
+{
+    const auto it = m_scheduled.find(instance);
+    if (it == m_scheduled.end())
+        return;
+    m_schedule.erase(it.value());
+    m_scheduled.erase(it);
+}
+
+void ZcAlarmManager::schedule(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& previous)
+{
+    unschedule(instance);
+    m_unscheduled.remove(instance);
+    // The first occurrence a tick from now on may fire: one inside the
+    // look-back window (or since the previous tick) not yet recorded.
+    QDateTime from = now.addSecs(-instance->lookBackSeconds());
+    if (previous.isValid() && previous < from)
+        from = previous;
+    const QDateTime last = instance->e_lastActive();
+    if (last.isValid() && last > from)
+        from = last;
+    const QDateTime passed = instance->nextAlarm(from);
+    qint64 due = passed.isValid() ? passed.toMSecsSinceEpoch() : now.toMSecsSinceEpoch() + kIdleRecheckMsecs;
+    // Sub-reminders still to show come due before their occurrence.
+    if (!instance->reminders().isEmpty()) {
+        const QDateTime ahead = instance->nextAlarm(now);
+        if (ahead.isValid()) {
+            for (const ZaAlarm* reminder : instance->reminders()) {
+                if (!reminder->data(QStringLiteral("processed")).toBool())
+                    due = qMin(due, ahead.toMSecsSinceEpoch() - qint64(reminder->data(QStringLiteral("minutes")).toInt()) * 60000);
+            }
+        }
+    }
+    m_scheduled.insert(instance, m_schedule.emplace(due, instance));
+}
+
+void ZcAlarmManager::rescheduleAll()
+{
+    for (ZcAlarmInstance* instance : qAsConst(m_alarms)) {
+        unschedule(instance);
+        m_unscheduled.insert(instance);
+    }
 }
 
 bool ZcAlarmManager::isFiled(const ZcAlarmInstance* instance) const
@@ -202,7 +271,7 @@ void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
     if (it == m_alarms.end() || it.value() != instance)
         it = std::find(m_alarms.begin(), m_alarms.end(), instance);
     m_alarms.erase(it);
-    m_filed.remove(instance);
+    unfile(instance);
     if (instance->pk().isValid())
         instance->remove();
     emit alarmsMapChanged(instance);
@@ -215,7 +284,7 @@ void ZcAlarmManager::discardAlarm(const QString& name)
     ZcAlarmInstance* instance = m_alarms.take(name);
     if (!instance)
         return;
-    m_filed.remove(instance);
+    unfile(instance);
     emit alarmsMapChanged(nullptr);
     instance->scheduleDelete();
 }
@@ -401,7 +470,11 @@ void ZcAlarmManager::removeEventReminders()
     }
 }
 
-void ZcAlarmManager::setAlarmsEnabled(bool enabled) { m_alarmsEnabled = enabled; }
+void ZcAlarmManager::setAlarmsEnabled(bool enabled)
+{
+    m_alarmsEnabled = enabled;
+    rescheduleAll();
+}
 bool ZcAlarmManager::alarmsEnabled() const { return m_alarmsEnabled; }
 void ZcAlarmManager::setShowSkipped(bool show) { m_showSkipped = show; }
 bool ZcAlarmManager::showSkipped() const { return m_showSkipped; }
@@ -467,6 +540,7 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         // The clock jumped: what passed meanwhile goes to the missed check,
         // never straight to the tasks.
         previous = QDateTime();
+        rescheduleAll();
         if (!m_skippedAlarmTimer.isActive() && !m_checkingSkipped && !m_checkPending) {
             m_checkPending = true;
             QTimer::singleShot(0, this, [this]() {
@@ -476,51 +550,79 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         }
     }
 
-    // Removals during the walk (a nested tick, a dialog) must not disturb it:
-    // an instance is deleted only after it left the map, so one still filed
-    // is alive.
-    const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
-
     // In UTC: the instances' answers are kept per moment, and UTC moments
     // compare without conversions.
     const QDateTime nowUtc = now.toUTC();
     const QDateTime previousUtc = previous.toUTC();
-    QDateTime current = nowUtc;
-    for (ZcAlarmInstance* instance : snapshot) {
+    const QList<ZcAlarmInstance*> changed = m_unscheduled.values();
+    for (ZcAlarmInstance* instance : changed) {
+        if (isFiled(instance))
+            schedule(instance, nowUtc, previousUtc);
+        else
+            m_unscheduled.remove(instance);
+    }
+
+    // Only the instances due look at the time, in name order. Removals
+    // during the walk (a nested tick, a dialog) must not disturb it: an
+    // instance is deleted only after it left the map, so one still filed
+    // is alive.
+    const qint64 nowMsecs = nowUtc.toMSecsSinceEpoch();
+    QList<ZcAlarmInstance*> due;
+    for (auto it = m_schedule.begin(); it != m_schedule.end() && it->first <= nowMsecs; ++it)
+        due << it->second;
+    if (due.isEmpty())
+        return;
+    std::sort(due.begin(), due.end(),
+              [](const ZcAlarmInstance* a, const ZcAlarmInstance* b) { return a->a_name() < b->a_name(); });
+    for (ZcAlarmInstance* instance : qAsConst(due)) {
         if (!isFiled(instance))
             continue;
-        QDateTime lower = nowUtc.addSecs(-instance->lookBackSeconds());
-        if (previous.isValid() && previousUtc < lower)
-            lower = previousUtc; // a late tick loses nothing
-        const QDateTime ahead = instance->nextAlarm(current);
-        const QDateTime passed = instance->nextAlarm(lower);
+        tickInstance(instance, previousUtc);
+        if (isFiled(instance)) {
+            const QDateTime after = ZcTimeSource::now().toUTC();
+            schedule(instance, after, after);
+        }
+    }
+}
 
-        showDueReminders(instance, now, ahead);
+void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& previous)
+{
+    // Taken afresh for each instance: the tasks of one before it may have
+    // kept a dialog open for minutes.
+    const QDateTime now = ZcTimeSource::now();
+    const QDateTime nowUtc = now.toUTC();
+    QDateTime lower = nowUtc.addSecs(-instance->lookBackSeconds());
+    if (previous.isValid() && previous < lower)
+        lower = previous; // a late tick loses nothing
+    const QDateTime ahead = instance->nextAlarm(nowUtc);
+    const QDateTime passed = instance->nextAlarm(lower);
 
-        if (!passed.isValid() || instance->e_lastActive() == passed || ahead == passed)
-            continue;
-        instance->setE_lastActive(passed);
-        emit alarmsMapChanged(instance);
+    showDueReminders(instance, now, ahead);
+
+    // An occurrence at or before the last one handled never fires again.
+    const QDateTime last = instance->e_lastActive();
+    if (!passed.isValid() || ahead == passed || (last.isValid() && passed <= last))
+        return;
+    instance->setE_lastActive(passed);
+    emit alarmsMapChanged(instance);
+    instance->save();
+
+    bool completed = true;
+    if (m_alarmsEnabled && instance->g_isActive()) {
+        if (instance->b_type() == ZaAlarm::Birthday) {
+            if (ZaTask* popup = instance->task(ZaTask::PopupBoxTask))
+                popup->setParameter(QStringLiteral("MESSAGE"), instance->description());
+        }
+        completed = instance->runTasks();
+        if (!isFiled(instance))
+            return; // removed while its tasks ran
+    }
+    if (instance->autoDelete() && (completed || !instance->g_isActive())) {
+        removeAlarm(instance);
+    } else if (completed && !instance->reminders().isEmpty()) {
+        // Sub-reminders show again before the next occurrence.
+        instance->updateReminders();
         instance->save();
-
-        bool completed = true;
-        if (m_alarmsEnabled && instance->g_isActive()) {
-            if (instance->b_type() == ZaAlarm::Birthday) {
-                if (ZaTask* popup = instance->task(ZaTask::PopupBoxTask))
-                    popup->setParameter(QStringLiteral("MESSAGE"), instance->description());
-            }
-            completed = instance->runTasks();
-            current = ZcTimeSource::now().toUTC();
-            if (!isFiled(instance))
-                continue; // removed while its tasks ran
-        }
-        if (instance->autoDelete() && (completed || !instance->g_isActive())) {
-            removeAlarm(instance);
-        } else if (completed && !instance->reminders().isEmpty()) {
-            // Sub-reminders show again before the next occurrence.
-            instance->updateReminders();
-            instance->save();
-        }
     }
 }
 
@@ -556,6 +658,7 @@ void ZcAlarmManager::checkSkippedAlarms()
 
 void ZcAlarmManager::on_skippedAlarmTimer_timeout()
 {
+    m_startCheckDone = true;
     m_skippedAlarmTimer.stop();
     checkSkippedAlarms();
 }

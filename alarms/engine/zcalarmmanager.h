@@ -2,6 +2,7 @@
 #define ZCALARMMANAGER_H
 
 #include <QColor>
+#include <QHash>
 #include <QDate>
 #include <QDateTime>
 #include <QIcon>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 class ZaAlarm;
 class ZaTask;
@@ -110,6 +112,8 @@ private:
     QList<ZcAlarmInstance*> matching(int mask) const;
     bool dueOn(const ZcAlarmInstance* instance, const QDate& date, int mask) const;
     void showDueReminders(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& next);
+    // One instance at the tick: its due sub-reminders, then its occurrence.
+    void tickInstance(ZcAlarmInstance* instance, const QDateTime& previous);
     void checkSkippedAlarms();
     // Starts the tick for the next whole second of the wall clock.
     void armAlarmTimer();
@@ -127,13 +131,28 @@ private:
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
     void file(const QString& name, ZcAlarmInstance* instance);
+    // Takes a removed instance out of the set and the schedule.
+    void unfile(ZcAlarmInstance* instance);
     bool isFiled(const ZcAlarmInstance* instance) const;
+
+    // The schedule: every filed instance under the first moment (msecs since
+    // the epoch) at which the tick has something to do for it; the tick looks
+    // only at those due. An instance that changes waits in m_unscheduled for
+    // its place, which the next tick gives it.
+    void unschedule(ZcAlarmInstance* instance);
+    void schedule(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& previous);
+    void rescheduleAll();
+    std::multimap<qint64, ZcAlarmInstance*> m_schedule;
+    QHash<const ZcAlarmInstance*, std::multimap<qint64, ZcAlarmInstance*>::iterator> m_scheduled;
+    QSet<ZcAlarmInstance*> m_unscheduled;
     SkippedAlarmsHandler m_skippedAlarmsHandler;
     Notifier m_notifier;
     // The previous tick's moment: the lower bound of the next tick.
     QDateTime m_previousTick;
     bool m_checkingSkipped = false;
     bool m_checkPending = false;
+    // The check after start has run (its timer is not armed again).
+    bool m_startCheckDone = false;
 };
 
 #endif

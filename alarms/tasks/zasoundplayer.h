@@ -32,6 +32,9 @@ public:
 signals:
     // One play has reached the end of the sound.
     void finished();
+    // The sound cannot be played (not readable, not audio, no output): no
+    // finished() follows.
+    void failed();
 };
 
 #endif

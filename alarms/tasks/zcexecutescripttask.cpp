@@ -11,6 +11,10 @@ namespace {
 // Error output kept for the popup; the rest is read and dropped.
 const int kMaxErrorOutput = 16384;
 
+// The alarm tick waits this long at most for the interpreter to start; a
+// later failure to start is reported when it comes.
+const int kStartWaitMs = 1000;
+
 }
 
 ZcExecuteScriptTask::ZcExecuteScriptTask(QObject* parent)
@@ -20,6 +24,10 @@ ZcExecuteScriptTask::ZcExecuteScriptTask(QObject* parent)
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ZcExecuteScriptTask::onProcessFinished);
     connect(m_process, &QProcess::readyReadStandardError, this, &ZcExecuteScriptTask::collectErrorOutput);
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            onFailedToStart();
+    });
     // Output that goes to no file is not kept.
     connect(m_process, &QProcess::readyReadStandardOutput, m_process, [this] { m_process->readAllStandardOutput(); });
 }
@@ -42,7 +50,7 @@ int ZcExecuteScriptTask::edit(QWidget* parent)
 int ZcExecuteScriptTask::execute()
 {
     const QVariant scriptValue = parameter(QStringLiteral("SCRIPT"));
-    const QString script = scriptValue.isValid() ? scriptValue.toString() : QStringLiteral("@echo off");
+    const QString script = scriptValue.isValid() ? scriptValue.toString() : ScriptRunner::defaultScript();
     const bool saveOutput = parameter(QStringLiteral("SAVEOUTPUT")).toBool();
     const QString outputFile = parameter(QStringLiteral("OUTPUTFILE")).toString();
     const bool waitFinished = parameter(QStringLiteral("WAITFINISHED")).toBool();
@@ -51,23 +59,19 @@ int ZcExecuteScriptTask::execute()
     if (m_process->state() != QProcess::NotRunning)
         return TaskFailed;
 
-    m_scriptFile = ScriptRunner::createScriptFile(script.toLatin1());
+    m_scriptFile = ScriptRunner::createScriptFile(script.toUtf8());
     if (m_scriptFile.isNull()) {
         setFinished();
         return TaskFailed;
     }
 
-    m_process->setStandardOutputFile(saveOutput && !outputFile.isEmpty() ? outputFile : QString(),
-                                     QIODevice::Truncate);
+    ScriptRunner::setOutputFile(m_process, saveOutput ? outputFile : QString());
     m_errorOutput.clear();
     ScriptRunner::start(m_process, m_scriptFile);
-    if (!m_process->waitForStarted(-1)) {
-        ScriptRunner::removeScriptFile(m_scriptFile);
-        m_scriptFile = ScriptRunner::ZsScriptFile();
-        postScriptError(m_process->errorString());
-        setFinished();
+    // A failure to start is handled by onFailedToStart, also one that comes
+    // after this bounded wait.
+    if (!m_process->waitForStarted(kStartWaitMs) && m_process->state() == QProcess::NotRunning)
         return TaskFailed;
-    }
 
     if (waitFinished) {
         // The clock and the alarm tick go on while the script runs. Members
@@ -98,6 +102,14 @@ void ZcExecuteScriptTask::onProcessFinished(int exitCode, QProcess::ExitStatus e
     if (exitCode != 0 || exitStatus != QProcess::NormalExit || !m_errorOutput.isEmpty())
         postScriptError(QString::fromUtf8(m_errorOutput));
     m_errorOutput.clear();
+    setFinished();
+}
+
+void ZcExecuteScriptTask::onFailedToStart()
+{
+    ScriptRunner::removeScriptFile(m_scriptFile);
+    m_scriptFile = ScriptRunner::ZsScriptFile();
+    postScriptError(m_process->errorString());
     setFinished();
 }
 

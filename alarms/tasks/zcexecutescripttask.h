@@ -35,6 +35,7 @@ public slots:
 
 private:
     void collectErrorOutput();
+    void onFailedToStart();
     void postScriptError(const QString& text);
 
     QProcess* m_process = nullptr;

@@ -1,5 +1,6 @@
 #include "zcplaysoundtask.h"
 
+#include "programfolder.h"
 #include "systembeep.h"
 #include "zasoundplayer.h"
 #include "zctaskhooks.h"
@@ -23,7 +24,7 @@ QString ZcPlaySoundTask::predefinedSoundPath(const QString& fileName)
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
         || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
         return QString();
-    return QStringLiteral("Rings/%1").arg(fileName);
+    return ProgramFolder::filePath(QStringLiteral("Rings/%1").arg(fileName));
 }
 
 int ZcPlaySoundTask::execute()
@@ -65,9 +66,12 @@ int ZcPlaySoundTask::execute()
         if (m_player) {
             m_player->setParent(this);
             connect(m_player, &ZaSoundPlayer::finished, this, &ZcPlaySoundTask::onPlayFinished);
+            connect(m_player, &ZaSoundPlayer::failed, this, &ZcPlaySoundTask::onPlayFailed);
         }
     }
-    if (file.isEmpty() || !QFileInfo(file).isFile() || !m_player) {
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile() || !info.isReadable() || !m_player) {
+        m_playsLeft = 0;
         setFinished();
         return TaskFailed;
     }
@@ -86,6 +90,12 @@ void ZcPlaySoundTask::onPlayFinished()
         m_player->play(m_source);
     else
         setFinished();
+}
+
+void ZcPlaySoundTask::onPlayFailed()
+{
+    m_playsLeft = 0;
+    setFinished();
 }
 
 ZaTask* ZcPlaySoundTask::clone() const

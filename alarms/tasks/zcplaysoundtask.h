@@ -7,7 +7,8 @@ class ZaSoundPlayer;
 
 // Plays the system beep, a sound of the folder "Rings" or a file of the
 // user's choice, "LOOP" times in a row at "VOLUME". `execute` returns once
-// the sound has started; the repetitions follow the player's finished().
+// the sound has started; the repetitions follow the player's finished(). A
+// sound that cannot be played ends the task at once.
 class ZcPlaySoundTask : public ZaTask
 {
     Q_OBJECT
@@ -28,12 +29,14 @@ public:
     bool allowsMultiple() const override { return true; }
     bool isSystemShutdown() const override { return false; }
 
-    // The file of a predefined sound: "Rings/" and the name, or an empty
-    // string when the name is not a bare file name.
+    // The file of a predefined sound: "Rings/" and the name inside the
+    // program's folder, or an empty string when the name is not a bare file
+    // name.
     static QString predefinedSoundPath(const QString& fileName);
 
 public slots:
     void onPlayFinished();
+    void onPlayFailed();
 
 private:
     ZaSoundPlayer* m_player = nullptr;

@@ -2,6 +2,7 @@
 
 #include "formhelpers.h"
 #include "zaalarm.h"
+#include "zaalarmform.h"
 #include "zatask.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
@@ -68,8 +69,6 @@ ZcAlarmSettingsDialog::ZcAlarmSettingsDialog(ZcAlarmInstance* alarm, QWidget* pa
 
 ZcAlarmSettingsDialog::~ZcAlarmSettingsDialog()
 {
-    // The options form belongs to the kind prototype.
-    detachOptionsWidget();
     clearTasks();
 }
 
@@ -192,6 +191,8 @@ ZaAlarm* ZcAlarmSettingsDialog::currentKind() const
 
 void ZcAlarmSettingsDialog::fillAlarmTypes()
 {
+    // The prototypes are reset below: a shown form goes back first.
+    closeOptionsForm();
     const int remembered = m_alarmTypeComboBox->currentIndex();
     typeToRow.clear();
     m_alarmTypeComboBox->clear();
@@ -207,8 +208,8 @@ void ZcAlarmSettingsDialog::fillAlarmTypes()
         const int row = m_alarmTypeComboBox->count() - 1;
         typeToRow.insert(prototype->type(), row);
         if (alarm && alarm->b_type() == prototype->type()) {
-            m_alarmTypeComboBox->setCurrentIndex(row);
             prototype->copyFrom(alarm->alarm());
+            m_alarmTypeComboBox->setCurrentIndex(row);
             continue;
         }
         if (remembered == row)
@@ -249,32 +250,41 @@ void ZcAlarmSettingsDialog::setTitle(int type, bool editing)
                                 QStringLiteral(":/Images/%1Icon_48.png").arg(icon)));
 }
 
-void ZcAlarmSettingsDialog::detachOptionsWidget()
+void ZcAlarmSettingsDialog::closeOptionsForm()
 {
-    if (!optionsWidget)
+    if (!m_optionsForm)
         return;
-    optionsWidget->hide();
-    alarmOptionsGroupBox->layout()->removeWidget(optionsWidget);
-    optionsWidget->setParent(nullptr);
-    optionsWidget = nullptr;
+    m_optionsForm->store(m_formKind);
+    delete m_optionsForm;
+    m_optionsForm = nullptr;
+    m_formKind = nullptr;
+}
+
+void ZcAlarmSettingsDialog::showOptionsForm(ZaAlarm* kind)
+{
+    if (m_optionsForm && m_formKind == kind)
+        return;
+    closeOptionsForm();
+    m_optionsForm = ZaAlarmForm::create(kind->type(), alarmOptionsGroupBox);
+    if (!m_optionsForm)
+        return;
+    m_formKind = kind;
+    m_optionsForm->load(kind);
+    QFont font = m_optionsForm->font();
+    font.setBold(false);
+    m_optionsForm->setFont(font);
+    alarmOptionsGroupBox->layout()->addWidget(m_optionsForm);
+    m_optionsForm->show();
 }
 
 void ZcAlarmSettingsDialog::on_alarmTypeComboBox_currentIndexChanged(int index)
 {
-    detachOptionsWidget();
     if (index < 0)
         return;
     ZaAlarm* kind = m_alarmTypeComboBox->itemData(index, Qt::UserRole).value<ZaAlarm*>();
     if (!kind)
         return;
-    optionsWidget = kind->optionsWidget();
-    if (optionsWidget) {
-        QFont font = optionsWidget->font();
-        font.setBold(false);
-        optionsWidget->setFont(font);
-        alarmOptionsGroupBox->layout()->addWidget(optionsWidget);
-        optionsWidget->show();
-    }
+    showOptionsForm(kind);
     if (!kind->hasTasks())
         clearTasks();
     tabWidget->setTabEnabled(1, kind->hasTasks());
@@ -306,6 +316,8 @@ void ZcAlarmSettingsDialog::on_okPushButton_clicked()
     ZaAlarm* kind = currentKind();
     if (!kind)
         return;
+    if (m_optionsForm && m_formKind == kind)
+        m_optionsForm->store(kind);
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     const int type = kind->type();
     const QString name = type == ZaAlarm::Reminder ? QUuid::createUuid().toString()
@@ -402,10 +414,14 @@ void ZcAlarmSettingsDialog::changeEvent(QEvent* event)
     }
     retranslateUi();
     // Refilling resets every kind: the shown one keeps what the user typed.
+    closeOptionsForm();
     std::unique_ptr<ZaAlarm> unsaved(currentKind() ? currentKind()->clone() : nullptr);
     fillAlarmTypes();
-    if (unsaved && currentKind())
+    if (unsaved && currentKind()) {
         currentKind()->copyFrom(unsaved.get());
+        if (m_optionsForm)
+            m_optionsForm->load(currentKind());
+    }
     if (alarm)
         setTitle(alarm->b_type(), true);
     else

@@ -18,6 +18,7 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class ZaAlarm;
+class ZaAlarmForm;
 class ZaTask;
 class ZcAlarmInstance;
 class ZcFaderWidget;
@@ -43,6 +44,8 @@ public:
     QListWidget* tasksListWidget() const { return selectedTasksListWidget; }
     QMenu* addTaskMenu() const { return m_addTaskMenu; }
     ZcFancyTabWidget* tabs() const { return tabWidget; }
+    // The options form of the kind shown; null while none is.
+    ZaAlarmForm* optionsForm() const { return m_optionsForm; }
     // The task of a row of the list.
     ZaTask* taskAt(int row) const;
 
@@ -71,7 +74,10 @@ private:
     void buildTaskMenu();
     // Title and window icon for a kind; `editing` gives the title with the name.
     void setTitle(int type, bool editing);
-    void detachOptionsWidget();
+    // Shows the form of `kind` with its values, unless it is shown already.
+    void showOptionsForm(ZaAlarm* kind);
+    // Writes the shown form back into its kind and removes it.
+    void closeOptionsForm();
     void appendTask(ZaTask* task);
     void moveCurrentTask(int step);
     void clearTasks();
@@ -99,7 +105,8 @@ private:
     QPushButton* okPushButton;
     QPushButton* cancelPushButton;
 
-    QWidget* optionsWidget = nullptr;
+    ZaAlarmForm* m_optionsForm = nullptr;
+    ZaAlarm* m_formKind = nullptr;
     ZcAlarmInstance* alarm;
     QPointer<ZcFaderWidget> fader;
     QMap<int, int> typeToRow;

@@ -249,8 +249,23 @@ void ZcAlarmsWidget::setupUi()
         previous = t.view;
     }
 
+    // The same two options for the settings window's Options menu.
+    m_disableAlarmsAction = optionAction("actionDisableAlarms", disableAlarmsCheckBox);
+    m_showSkippedAlarmsAction = optionAction("actionShowSkippedAlarms", showSkippedAlarmsCheckBox);
+
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
+}
+
+QAction* ZcAlarmsWidget::optionAction(const char* name, QCheckBox* box)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    action->setChecked(box->isChecked());
+    connect(action, &QAction::triggered, box, &QCheckBox::setChecked);
+    connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
+    return action;
 }
 
 void ZcAlarmsWidget::retranslateUi()
@@ -278,6 +293,8 @@ void ZcAlarmsWidget::retranslateUi()
     alarmsSettingsGroupBox->setTitle(tr("Settings"));
     disableAlarmsCheckBox->setText(tr("Disable alarms"));
     showSkippedAlarmsCheckBox->setText(tr("Show skipped alarms"));
+    m_disableAlarmsAction->setText(disableAlarmsCheckBox->text());
+    m_showSkippedAlarmsAction->setText(showSkippedAlarmsCheckBox->text());
     eventsGroupBox->setTitle(tr("Events"));
     eventsRemindCheckBox->setText(tr("Remind me"));
     eventsRemindMinutesSpinBox->setSuffix(tr(" min."));
@@ -448,6 +465,7 @@ void ZcAlarmsWidget::on_disableAlarmsCheckBox_stateChanged(int state)
     const bool enabled = state == Qt::Unchecked;
     showSkippedIconLabel->setEnabled(enabled);
     showSkippedAlarmsCheckBox->setEnabled(enabled);
+    m_showSkippedAlarmsAction->setEnabled(enabled);
     eventsGroupBox->setEnabled(enabled);
     birthdaysGroupBox->setEnabled(enabled);
     ZcAlarmManager::instance()->setAlarmsEnabled(enabled);

@@ -121,6 +121,8 @@ private:
     void setupUi();
     void retranslateUi();
     QAction* makeAction(const char* name, const char* icon);
+    // A checkable action that mirrors the check box both ways.
+    QAction* optionAction(const char* name, QCheckBox* box);
     QAction* quickAction(QAction*& action, const char* icon, const char* shortcut, void (ZcAlarmsWidget::*slot)(bool));
     void addAlarm(int tab, int type);
     void removeCurrent(int tab);
@@ -159,6 +161,8 @@ private:
     QTabWidget* alarmTypeTabWidget;
     ZsTab m_tabs[4];
 
+    QAction* m_disableAlarmsAction = nullptr;
+    QAction* m_showSkippedAlarmsAction = nullptr;
     QAction* m_addAlarmAction = nullptr;
     QAction* m_addEventAction = nullptr;
     QAction* m_addReminderAction = nullptr;

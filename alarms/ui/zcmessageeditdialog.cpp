@@ -1,5 +1,6 @@
 #include "zcmessageeditdialog.h"
 
+#include "programfolder.h"
 #include "zatask.h"
 #include "zccolorlabel.h"
 #include "zcdialogbuttonbar.h"
@@ -141,7 +142,7 @@ void ZcMessageEditDialog::fillForm()
     const QString storedAvatar = avatarValue.userType() == QMetaType::QString ? avatarValue.toString() : QString();
 
     QMenu* menu = new QMenu(m_avatarToolButton);
-    const QDir avatars(QStringLiteral("Avatars"));
+    const QDir avatars(ProgramFolder::filePath(QStringLiteral("Avatars")));
     const QFileInfoList files =
         avatars.entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
                                QStringLiteral("*.gif")},

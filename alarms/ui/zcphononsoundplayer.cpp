@@ -1,5 +1,6 @@
 #include "zcphononsoundplayer.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <phonon/AudioOutput>
@@ -13,7 +14,15 @@ ZcPhononSoundPlayer::ZcPhononSoundPlayer(QObject* parent)
     , m_mediaObject(new Phonon::MediaObject(this))
 {
     Phonon::createPath(m_mediaObject, m_audioOutput);
-    connect(m_mediaObject, &Phonon::MediaObject::finished, this, &ZaSoundPlayer::finished);
+    connect(m_mediaObject, &Phonon::MediaObject::finished, this, [this] {
+        m_playing = false;
+        emit finished();
+    });
+    connect(m_mediaObject, &Phonon::MediaObject::stateChanged, this,
+            [this](Phonon::State state) { onStateChanged(state); });
+    m_startTimer.setSingleShot(true);
+    m_startTimer.setInterval(kStartTimeoutMs);
+    connect(&m_startTimer, &QTimer::timeout, this, &ZcPhononSoundPlayer::fail);
 }
 
 ZcPhononSoundPlayer::~ZcPhononSoundPlayer()
@@ -28,11 +37,32 @@ void ZcPhononSoundPlayer::setVolume(qreal volume)
 
 void ZcPhononSoundPlayer::play(const QString& file)
 {
-    m_mediaObject->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(file)));
+    // A relative path would make a relative URL, which the back-end never opens.
+    m_mediaObject->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())));
+    m_playing = true;
+    m_startTimer.start();
     m_mediaObject->play();
 }
 
 void ZcPhononSoundPlayer::stop()
 {
+    m_playing = false;
+    m_startTimer.stop();
     m_mediaObject->stop();
+}
+
+void ZcPhononSoundPlayer::onStateChanged(Phonon::State state)
+{
+    if (state == Phonon::PlayingState)
+        m_startTimer.stop();
+    else if (state == Phonon::ErrorState && m_playing)
+        fail();
+}
+
+void ZcPhononSoundPlayer::fail()
+{
+    m_playing = false;
+    m_startTimer.stop();
+    m_mediaObject->stop();
+    emit failed();
 }

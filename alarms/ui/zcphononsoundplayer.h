@@ -3,13 +3,19 @@
 
 #include "zasoundplayer.h"
 
+#include <QTimer>
+
+#include <phonon/phononnamespace.h>
+
 namespace Phonon {
 class AudioOutput;
 class MediaObject;
 }
 
 // The sound player of the program: Phonon (the GStreamer back-end on this
-// platform), an audio output joined to a media object.
+// platform), an audio output joined to a media object. A play that ends in
+// Phonon's error state, or that has not started within a few seconds, is
+// reported as failed().
 class ZcPhononSoundPlayer : public ZaSoundPlayer
 {
     Q_OBJECT
@@ -22,7 +28,15 @@ public:
     void play(const QString& file) override;
     void stop() override;
 
+    // How long a play may take to start before it counts as failed.
+    static const int kStartTimeoutMs = 5000;
+
 private:
+    void onStateChanged(Phonon::State state);
+    void fail();
+
+    QTimer m_startTimer;
+    bool m_playing = false; // from play() to its end, its failure or stop()
     Phonon::AudioOutput* m_audioOutput = nullptr;
     Phonon::MediaObject* m_mediaObject = nullptr;
 };

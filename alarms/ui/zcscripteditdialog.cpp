@@ -1,4 +1,5 @@
 #include "zcscripteditdialog.h"
+#include "scriptrunner.h"
 
 #include "zatask.h"
 #include "zcbatchsyntaxhighlighter.h"
@@ -108,7 +109,7 @@ void ZcScriptEditDialog::loadParameters()
     m_outputFileLineEdit->setEnabled(false);
     m_outputBrowseToolButton->setEnabled(false);
     const QVariant script = m_task->parameter(QStringLiteral("SCRIPT"));
-    m_scriptTextEdit->setPlainText(script.isValid() ? script.toString() : QStringLiteral("@echo off"));
+    m_scriptTextEdit->setPlainText(script.isValid() ? script.toString() : ScriptRunner::defaultScript());
     m_saveOutputCheckBox->setChecked(m_task->parameter(QStringLiteral("SAVEOUTPUT")).toBool());
     outputFilePath = m_task->parameter(QStringLiteral("OUTPUTFILE")).toString();
     if (!outputFilePath.isEmpty())

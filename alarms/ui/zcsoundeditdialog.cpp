@@ -1,5 +1,6 @@
 #include "zcsoundeditdialog.h"
 
+#include "programfolder.h"
 #include "zatask.h"
 #include "zcdialogbuttonbar.h"
 #include "formhelpers.h"
@@ -161,7 +162,7 @@ void ZcSoundEditDialog::fillForm()
     else
         m_systemBeepRadioButton->setChecked(true);
 
-    const QDir rings(QStringLiteral("Rings"));
+    const QDir rings(ProgramFolder::filePath(QStringLiteral("Rings")));
     const QFileInfoList files =
         rings.entryInfoList({QStringLiteral("*.mp3"), QStringLiteral("*.wma"), QStringLiteral("*.wav"),
                              QStringLiteral("*.ogg")},

@@ -39,7 +39,34 @@ QRect ZcCalendarHeaderFrame::closeButtonRect() const
 
 QString ZcCalendarHeaderFrame::dateTimeText()
 {
-    return QLocale().toString(ZcTimeSource::now(), QLocale::LongFormat);
+    const QLocale locale;
+    return locale.toString(ZcTimeSource::now(), withoutZone(locale.dateTimeFormat(QLocale::LongFormat)));
+}
+
+QString ZcCalendarHeaderFrame::withoutZone(const QString& format)
+{
+    // Drops every unquoted "t" (the zone name) with the blanks before it and
+    // the brackets around it.
+    QString result;
+    bool quoted = false;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t')) {
+            result += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('t'))
+            ++i;
+        if (result.endsWith(QLatin1Char('(')) && i + 1 < format.size() && format.at(i + 1) == QLatin1Char(')')) {
+            result.chop(1);
+            ++i;
+        }
+        while (result.endsWith(QLatin1Char(' ')))
+            result.chop(1);
+    }
+    return result.trimmed();
 }
 
 void ZcCalendarHeaderFrame::onTimerTimeout()

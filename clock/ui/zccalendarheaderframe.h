@@ -23,6 +23,8 @@ public:
     QRect closeButtonRect() const;
     // The text the bar shows now.
     static QString dateTimeText();
+    // A date-time format without its time-zone name.
+    static QString withoutZone(const QString& format);
 
 signals:
     void timeToClose();

@@ -500,7 +500,8 @@ LResult ZcHourpaneWidget::answerSizeQuestion(bool horizontal, WParam wParam)
 
 void ZcHourpaneWidget::onClockUpdate()
 {
-    QCoreApplication::processEvents();
+    // No events are processed here: a handler run from inside the frame (an
+    // alarm's message box with its own loop) would hold the next frame back.
     if (!m_header)
         return;
     m_frameWanted = false;

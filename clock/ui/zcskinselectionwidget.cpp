@@ -9,10 +9,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -30,6 +33,27 @@ QPixmap folderPicture(const QString& folder)
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
         return QPixmap();
     return QPixmap::fromImage(reader.read());
+}
+
+// The tile of a folder in the list: its own picture, or else the standard
+// folder picture with the folder's name.
+QPixmap folderTile(const QString& folder, const QWidget* list)
+{
+    const QPixmap own = folderPicture(folder);
+    if (!own.isNull())
+        return own;
+    QPixmap tile(kTileSize);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    const int side = 32;
+    const int top = (kTileSize.height() - side) / 2;
+    painter.drawPixmap(4, top, list->style()->standardIcon(QStyle::SP_DirIcon).pixmap(side, side));
+    painter.setFont(list->font());
+    painter.setPen(list->palette().color(QPalette::Text));
+    const QRect textRect(side + 10, 0, kTileSize.width() - side - 14, kTileSize.height());
+    const QString name = list->fontMetrics().elidedText(QFileInfo(folder).fileName(), Qt::ElideRight, textRect.width());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+    return tile;
 }
 
 QPalette whitePanelPalette(QPalette palette)
@@ -190,6 +214,12 @@ void ZcSkinSelectionWidget::setRootDirectory(const QString& folder)
     m_rootDirectory = folder;
 }
 
+void ZcSkinSelectionWidget::keepBusyIndicatorTurning()
+{
+    if (isVisible())
+        QCoreApplication::processEvents();
+}
+
 void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory)
 {
     // Filling lets the event loop run; a second filling from there would walk
@@ -213,16 +243,16 @@ void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory
     const QFileInfoList folders =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : folders) {
-        QCoreApplication::processEvents();
+        keepBusyIndicatorTurning();
         const QString path = folder + QDir::separator() + sub.fileName();
-        auto* item = new QListWidgetItem(QIcon(folderPicture(path)), QString(), ui->skinsListWidget);
+        auto* item = new QListWidgetItem(QIcon(folderTile(path, ui->skinsListWidget)), QString(), ui->skinsListWidget);
         item->setData(KindRole, int(FolderItem));
         item->setData(PathOrNameRole, path);
     }
 
     const QMap<int, ZsSkinInfo> skins = catalogue->browseSkins();
     for (const ZsSkinInfo& skin : skins) {
-        QCoreApplication::processEvents();
+        keepBusyIndicatorTurning();
         auto* item = new QListWidgetItem(QIcon(skin.previewTile(kTileSize)), QString(), ui->skinsListWidget);
         item->setData(KindRole, int(SkinItem));
         item->setData(PathOrNameRole, skin.name);

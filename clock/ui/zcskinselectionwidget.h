@@ -66,6 +66,9 @@ private:
     struct Ui;
 
     void activate(QListWidgetItem* item);
+    // Lets the event loop run between items while the list is on screen;
+    // a hidden list (the settings window being built) fills in one go.
+    void keepBusyIndicatorTurning();
     void showSkinDetails(QListWidgetItem* item);
     void retranslateUi();
     static bool samePath(const QString& a, const QString& b);

@@ -62,8 +62,8 @@ void ZaGadget::init()
     writeSharedSettings();
     connect(&m_updateTimer, &QTimer::timeout, this, &ZaGadget::updateGadget);
     m_updateTimer.start(busyInterval);
+    // Watches the pointer only while the menu shows.
     connect(&m_menuTimer, &QTimer::timeout, this, &ZaGadget::updateMenu);
-    m_menuTimer.start(busyInterval);
     connect(&m_timeLine, &QTimeLine::frameChanged, this, &ZaGadget::animateUpdate);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,8 +107,8 @@ QPoint ZaGadget::menuPosition(const QSize& menuSize) const
 
 void ZaGadget::setBusyInterval()
 {
-    if (m_updateTimer.interval() != busyInterval)
-        m_updateTimer.setInterval(busyInterval);
+    if (!m_updateTimer.isActive() || m_updateTimer.interval() != busyInterval)
+        m_updateTimer.start(busyInterval);
 }
 
 void ZaGadget::fadeIn()
@@ -139,12 +139,15 @@ void ZaGadget::showMenu()
 {
     setBusyInterval();
     m_menuShown = true;
+    if (!m_menuTimer.isActive())
+        m_menuTimer.start(busyInterval);
 }
 
 void ZaGadget::hideMenu()
 {
     setBusyInterval();
     m_menuShown = false;
+    m_menuTimer.stop();
 }
 
 void ZaGadget::addMenuItem(int id, const QPixmap& pixmap, const QPixmap& hoverPixmap)
@@ -228,6 +231,9 @@ void ZaGadget::stepAnimation(bool advance)
         const int idle = idleInterval(m_innerMoveType);
         if (idle > 0 && m_updateTimer.interval() != idle)
             m_updateTimer.setInterval(idle);
+        // Nothing moves inside: the picture stays as it is until something changes it.
+        if (m_innerMoveType == 0)
+            m_updateTimer.stop();
     }
 }
 
@@ -645,7 +651,7 @@ bool ZaGadget::deserialize(ZcXmlSerializer* serializer)
         m_innerMoveType = moveType;
         const int idle = idleInterval(moveType);
         if (idle > 0)
-            m_updateTimer.setInterval(idle);
+            m_updateTimer.start(idle);
     }
 
     const QRect storedScreen = serializer->value(QStringLiteral("ScreenGeometry")).toRect();

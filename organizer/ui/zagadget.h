@@ -86,6 +86,9 @@ public:
     double menuOpacity() const { return m_menuOpacity; }
     bool isMenuShown() const { return m_menuShown; }
     int updateInterval() const { return m_updateTimer.interval(); }
+    // The timers run only while something moves or the menu shows.
+    bool isUpdating() const { return m_updateTimer.isActive(); }
+    bool isWatchingMenu() const { return m_menuTimer.isActive(); }
     QSize menuSize() const { return m_menuSize; }
     double userOpacity() const { return m_windowOpacity; }
     bool isUnmovable() const { return m_unmovable; }

@@ -131,9 +131,15 @@ void ZcNoteGadget::paintGadget(QPainter* painter)
 void ZcNoteGadget::onMenuItemClicked(int index)
 {
     switch (index) {
-    case EditItem:
-        ZcNoteManager::instance()->editEntry(m_pk, this, false);
+    case EditItem: {
+        // The editor is a window of its own, opened once this handler has
+        // returned: the sticky note may go (removed, unpinned) while it is open.
+        const int pk = m_pk;
+        ZcNoteManager* notes = ZcNoteManager::instance();
+        QMetaObject::invokeMethod(
+            notes, [notes, pk] { notes->editEntry(pk, nullptr, false); }, Qt::QueuedConnection);
         break;
+    }
     case UnpinItem:
         // Through the manager, so the notes page sees the change.
         if (m_note)

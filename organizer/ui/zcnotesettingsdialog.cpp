@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 ZcNoteSettingsDialog::ZcNoteSettingsDialog(ZcNote* note, QWidget* parent)
@@ -27,8 +28,12 @@ ZcNoteSettingsDialog::ZcNoteSettingsDialog(ZcNote* note, QWidget* parent)
     m_note = note;
     if (note) {
         titleLineEdit->setText(note->title());
-        dateTimeEdit->setDate(note->dateTime().date());
-        dateTimeEdit->setTime(note->dateTime().time());
+        {
+            // Setting the date alone would store its midnight in the note.
+            const QSignalBlocker quiet(dateTimeEdit);
+            dateTimeEdit->setDate(note->dateTime().date());
+            dateTimeEdit->setTime(note->dateTime().time());
+        }
         // The stored pictures first, so that the text finds them.
         editorWidget->setImages(note->images());
         editorWidget->setHtml(note->text());

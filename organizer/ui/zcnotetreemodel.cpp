@@ -47,8 +47,9 @@ ZsNoteEntry* ZcNoteTreeModel::entry(const QModelIndex& index) const
 
 QSize ZcNoteTreeModel::rowSizeHint(const QString& text, int width, const QFontMetrics& metrics)
 {
-    // A column of no width holds one line.
-    const int lines = width > 1 ? metrics.horizontalAdvance(text) / width + 1 : 1;
+    // A column of no width holds one line; a long text shows its first lines, elided.
+    const int maxLines = 8;
+    const int lines = width > 1 ? qMin(metrics.horizontalAdvance(text) / width + 1, maxLines) : 1;
     return QSize(width, lines * metrics.height() + 10);
 }
 

@@ -45,6 +45,23 @@ QImage decodedPicture(const QByteArray& png)
 
 }
 
+QString ZcRichTextEditorWidget::textFamily()
+{
+    // Arial, or what stands in for it here; looked up once.
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("Arial");
+        const QStringList installed = QFontDatabase().families();
+        if (installed.contains(wanted))
+            return wanted;
+        for (const QString& substitute : QFont::substitutes(wanted))
+            if (installed.contains(substitute))
+                return substitute;
+        const QString matched = QFontInfo(QFont(wanted)).family();
+        return matched.isEmpty() ? QFont().family() : matched;
+    }();
+    return family;
+}
+
 ZcRichTextEditorWidget::ZcRichTextEditorWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -78,7 +95,7 @@ void ZcRichTextEditorWidget::setupUi()
     verticalLayout->addLayout(m_grid);
     m_textEdit = new QTextEdit(this);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    m_textEdit->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_textEdit->setFont(QFont(textFamily(), 12));
     m_textEdit->setFrameShape(QFrame::NoFrame);
     verticalLayout->addWidget(m_textEdit);
 
@@ -207,10 +224,7 @@ void ZcRichTextEditorWidget::init()
     m_fontBox->setMinimumContentsLength(12);
     connect(m_fontBox, &QFontComboBox::currentFontChanged, this,
             &ZcRichTextEditorWidget::fontSelectBoxCurrentFontChanged);
-    if (QFontDatabase().families().contains(QStringLiteral("Arial")))
-        m_fontBox->setCurrentFont(QFont(QStringLiteral("Arial")));
-    else
-        m_fontBox->setCurrentIndex(-1);
+    m_fontBox->setCurrentFont(QFont(textFamily()));
 
     m_sizeBox = new QComboBox();
     m_sizeBox->setEditable(true);
@@ -481,6 +495,8 @@ void ZcRichTextEditorWidget::on_actionInsertImage_triggered(bool)
 
 void ZcRichTextEditorWidget::fontSelectBoxCurrentFontChanged(const QFont& font)
 {
+    if (font.family().isEmpty())
+        return;
     QTextCharFormat format;
     format.setFontFamily(font.family());
     applyCharFormat(format);

@@ -33,6 +33,8 @@ public:
     // The plain form of a document: paragraphs and list items joined by " \n ",
     // list items led by "- ".
     static QString plainText(const QTextDocument* document);
+    // The family of new text: Arial, else the installed family standing in for it.
+    static QString textFamily();
 
     QTextEdit* textEdit() const { return m_textEdit; }
 

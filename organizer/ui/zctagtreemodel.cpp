@@ -39,7 +39,7 @@ QVariant ZcTagTreeModel::data(const QModelIndex& index, int role) const
     const ZsNoteTag* found = tag(index);
     if (!found || role != Qt::DisplayRole || index.column() != 0)
         return QVariant();
-    return QStringLiteral("%1 (%2)").arg(found->name).arg(found->entryPks.size());
+    return QStringLiteral("%1 (%2)").arg(found->name, QString::number(found->entryPks.size()));
 }
 
 QModelIndex ZcTagTreeModel::indexOfTag(const QString& name) const

@@ -7,7 +7,19 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QList>
+#include <QPair>
 #include <functional>
+
+// "Key=Value;Key=Value" as option pairs for applyAlarmOptions.
+inline QList<QPair<QString, QString>> parseOptions(const QString& text)
+{
+    QList<QPair<QString, QString>> options;
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        options << qMakePair(part.left(eq), part.mid(eq + 1));
+    }
+    return options;
+}
 
 // A kind with a list of occurrences and settable constants; type 10 answers
 // "avatar" and "birthday" like a birthday would.
@@ -57,7 +69,6 @@ public:
     bool autoDelete() const override { return m_autoDelete; }
     bool showInCalendar() const override { return true; }
     bool hasTasks() const override { return true; }
-    QWidget* optionsWidget() const override { return nullptr; }
     bool serialize(ZcXmlSerializer*) override { return true; }
     bool deserialize(ZcXmlSerializer*) override { return true; }
 

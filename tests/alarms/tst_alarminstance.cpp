@@ -24,6 +24,7 @@ private slots:
     void tasksDocument();
     void damagedDocumentsChangeNothing();
     void keptAnswerFollowsChanges();
+    void invalidAnswerNotKept();
     void runTasks_data();
     void runTasks();
     void lateSnoozeCountsFromTheAnswer();
@@ -192,6 +193,34 @@ void TestAlarmInstance::keptAnswerFollowsChanges()
     QCOMPARE(instance.nextAlarm(m_now), QDateTime(QDate(2024, 4, 21), QTime(8, 0)));
 }
 
+namespace {
+
+// Has no occurrence for a moment before `opens`: a window still closed.
+class OpensLater : public TestAlarm
+{
+public:
+    OpensLater(const QDateTime& opens, const QList<QDateTime>& due)
+        : TestAlarm(ZaAlarm::HourlyAlarm, due)
+        , m_opens(opens)
+    {
+    }
+    QDateTime nextAlarm(const QDateTime& from) const override
+    {
+        return from < m_opens ? QDateTime() : TestAlarm::nextAlarm(from);
+    }
+    QDateTime m_opens;
+};
+
+}
+
+void TestAlarmInstance::invalidAnswerNotKept()
+{
+    ZcAlarmInstance instance;
+    instance.setAlarm(new OpensLater(m_now.addSecs(60), {m_now.addSecs(120)}));
+    QVERIFY(!instance.nextAlarm(m_now).isValid());
+    QCOMPARE(instance.nextAlarm(m_now.addSecs(60)), m_now.addSecs(120));
+}
+
 void TestAlarmInstance::runTasks_data()
 {
     QTest::addColumn<QList<int>>("results");
@@ -243,8 +272,21 @@ void TestAlarmInstance::lateSnoozeCountsFromTheAnswer()
     box->onExecute = [](TestTask*) { ZcTimeSource::advance(7 * 60000 + 30000); }; // answered 7.5 minutes late
     instance.addTask(box);
     QVERIFY(!instance.runTasks());
-    QCOMPARE(instance.f_snoozeTime(), 12);
-    QCOMPARE(instance.nextAlarm(ZcTimeSource::now()), m_now.addSecs(12 * 60));
+    // Shown again five whole minutes after the answer, to the second; the
+    // stored minutes round up so a restart never brings it early.
+    QCOMPARE(instance.nextAlarm(ZcTimeSource::now()), ZcTimeSource::now().addSecs(5 * 60));
+    QCOMPARE(instance.f_snoozeTime(), 13);
+    ZcAlarmInstance reloaded;
+    reloaded.setAlarm(new TestAlarm(ZaAlarm::OnceAlarm, {m_now}));
+    reloaded.setF_snoozeTime(instance.f_snoozeTime());
+    QCOMPARE(reloaded.nextAlarm(m_now), m_now.addSecs(13 * 60));
+
+    // A second snooze adds to the exact one.
+    box->results = {1};
+    instance.setE_lastActive(instance.nextAlarm(ZcTimeSource::now()));
+    ZcTimeSource::advance(5 * 60000 + 20000); // shown on time, answered 20 s later
+    QVERIFY(!instance.runTasks());
+    QCOMPARE(instance.nextAlarm(ZcTimeSource::now()), ZcTimeSource::now().addSecs(5 * 60));
 }
 
 void TestAlarmInstance::skippedOccurrence_data()
@@ -329,5 +371,5 @@ void TestAlarmInstance::removedWhileItsTasksRun()
     QTRY_VERIFY(guard.isNull());
 }
 
-QTEST_MAIN(TestAlarmInstance)
+QTEST_GUILESS_MAIN(TestAlarmInstance)
 #include "tst_alarminstance.moc"

@@ -462,5 +462,5 @@ void TestAlarmManager::birthdayAndEventReminders()
     QCOMPARE(minutes(birthday), QList<int>({2880}));
 }
 
-QTEST_MAIN(TestAlarmManager)
+QTEST_GUILESS_MAIN(TestAlarmManager)
 #include "tst_alarmmanager.moc"

@@ -105,5 +105,5 @@ void TestAlarmProbe::dump()
     }
 }
 
-QTEST_MAIN(TestAlarmProbe)
+QTEST_GUILESS_MAIN(TestAlarmProbe)
 #include "tst_alarmprobe.moc"

@@ -26,6 +26,8 @@ private slots:
     void backwardJumpFiresNothingAgain();
     void disabledOrInactiveStillRecord();
     void snoozedBoxFiresAgain();
+    void longBoxFiresEachOccurrenceOnce_data();
+    void longBoxFiresEachOccurrenceOnce();
     void subRemindersShowOnce();
     void birthdayRemindersComeBackEveryYear();
     void startupCheck_data();
@@ -197,6 +199,54 @@ void TestAlarmTick::disabledOrInactiveStillRecord()
     QCOMPARE(keptTask->runs, 0);
 }
 
+void TestAlarmTick::longBoxFiresEachOccurrenceOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("boxSeconds");
+    QTest::addColumn<int>("stepMinutes");
+
+    QTest::newRow("150 s beside a 1-minute periodic alarm") << int(ZaAlarm::PeriodicAlarm) << "Step=1" << 150 << 1;
+    QTest::newRow("2 h beside an hourly alarm") << int(ZaAlarm::HourlyAlarm) << "MinutesAfter=0" << 7200 << 60;
+}
+
+void TestAlarmTick::longBoxFiresEachOccurrenceOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, options);
+    QFETCH(int, boxSeconds);
+    QFETCH(int, stepMinutes);
+
+    // "a box" comes first in name order: the tick that opens it walks on to
+    // the other alarm once it closes.
+    TestTask* box = nullptr;
+    once("a box", m_t0.addSecs(10), false, &box);
+    box->onExecute = [this, boxSeconds](TestTask*) {
+        for (int i = 0; i < boxSeconds; ++i) { // the box's own loop: the tick goes on
+            ZcTimeSource::advance(1000);
+            m_manager->on_alarmTimer_timeout();
+        }
+    };
+    ZcAlarmInstance* repeating = m_manager->createAlarm("b repeating", kind);
+    QVERIFY(applyAlarmOptions(repeating->alarm(), parseOptions(options)));
+    QList<QDateTime> fired;
+    auto* counter = static_cast<TestTask*>(repeating->addTask(ZaTask::PopupBoxTask));
+    counter->onExecute = [&fired, repeating](TestTask*) { fired << repeating->e_lastActive(); };
+
+    tickAt(m_t0.addSecs(-2));
+    const QDateTime end = m_t0.addSecs(boxSeconds + 3 * stepMinutes * 60);
+    while (ZcTimeSource::now() < end) {
+        ZcTimeSource::advance(1000);
+        m_manager->on_alarmTimer_timeout();
+    }
+    QCOMPARE(box->runs, 1);
+    // From the first one inside the look-back window of the first tick, each once.
+    QList<QDateTime> expected;
+    for (QDateTime due = repeating->nextAlarm(m_t0.addSecs(-62)); due <= end; due = due.addSecs(stepMinutes * 60))
+        expected << due;
+    QCOMPARE(fired, expected);
+}
+
 void TestAlarmTick::snoozedBoxFiresAgain()
 {
     const QDateTime due = m_t0.addSecs(10);
@@ -353,5 +403,5 @@ void TestAlarmTick::daylightSavingNights()
     QCOMPARE(seen, fired);
 }
 
-QTEST_MAIN(TestAlarmTick)
+QTEST_GUILESS_MAIN(TestAlarmTick)
 #include "tst_alarmtick.moc"

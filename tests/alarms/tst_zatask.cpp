@@ -119,5 +119,5 @@ void TestZaTask::groups()
         QVERIFY(ZaTask::groupIcon(group).isNull());
 }
 
-QTEST_MAIN(TestZaTask)
+QTEST_GUILESS_MAIN(TestZaTask)
 #include "tst_zatask.moc"

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void quitLeavesWithZero();
     void damagedDatabaseIsKeptAside();
     void terminateStopsTheClock();
+    void terminateDuringStartEndsCleanly_data();
+    void terminateDuringStartEndsCleanly();
     void startedElsewhereWorksInItsFolder();
 
 private:
@@ -158,6 +162,51 @@ void TestStartup::terminateStopsTheClock()
 
     p->terminate();
     QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(waitFor([&] { return !QFileInfo::exists(block); }, 5000), "the companion's block was left behind");
+}
+
+namespace {
+
+// The signals the process catches, from /proc.
+quint64 caughtSignals(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+}
+
+void TestStartup::terminateDuringStartEndsCleanly_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("80 ms") << 80;
+    QTest::newRow("200 ms") << 200;
+    QTest::newRow("500 ms") << 500;
+}
+
+void TestStartup::terminateDuringStartEndsCleanly()
+{
+    QFETCH(int, delay);
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY(p->waitForStarted());
+    const quint64 sigterm = quint64(1) << (SIGTERM - 1);
+    QVERIFY2(waitFor([&] { return (caughtSignals(p->processId()) & sigterm) != 0; }, 15000),
+             "SIGTERM is never caught");
+    if (delay > 0)
+        QThread::msleep(delay);
+    p->terminate();
+    QVERIFY2(p->waitForFinished(15000), "the request was lost");
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(waitFor([&] { return !QFileInfo::exists(block); }, 5000), "the companion's block was left behind");

@@ -55,7 +55,7 @@ void TestZcAddonManager::initTestCase()
     // Copies with known permissions: the build tree's umask must not matter.
     m_folder = m_home.filePath("Addons");
     QVERIFY(QDir().mkpath(m_folder + "/Zeta"));
-    for (const QString& file : QStringList{"alpha.addon", "Beta.addon", "Junk.addon"}) {
+    for (const QString& file : QStringList{"alpha.addon", "Beta.addon", "Junk.addon", "Foreign.addon"}) {
         const QString target = m_folder + "/" + file;
         QVERIFY2(QFile::copy(builtAddon(file), target), qPrintable(file));
         QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
@@ -68,8 +68,10 @@ void TestZcAddonManager::loadsInCaseInsensitiveOrder()
     ZcAddonManager manager(m_folder);
     manager.loadAddons();
 
-    // "alpha.addon" before "Beta.addon"; the junk file and the folder are skipped.
+    // "alpha.addon" before "Beta.addon"; the junk file and the folder are
+    // skipped, and so is a plug-in of another interface, before its code runs.
     QCOMPARE(manager.count(), 2);
+    QVERIFY(qgetenv("FOREIGN_ADDON_CONSTRUCTED").isEmpty());
     QCOMPARE(manager.at(0)->name(), QString("Alpha"));
     QCOMPARE(manager.at(1)->name(), QString("Beta"));
     QVERIFY(!manager.at(2));

@@ -1,4 +1,5 @@
 #include "mousehook.h"
+#include "testsupport.h"
 
 #include <QMouseEvent>
 #include <QProcess>
@@ -182,14 +183,8 @@ void TestMouseHook::rawButtonsOnX11()
         QSKIP("Xvfb or xdotool missing");
 
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
-    QVERIFY(server.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
-    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const QProcessEnvironment environment = TestSupport::startXvfb(server, "800x600x24");
+    QVERIFY(environment.contains("DISPLAY"));
     QProcess peer;
     peer.setProcessEnvironment(environment);
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);

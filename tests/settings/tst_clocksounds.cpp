@@ -18,6 +18,13 @@
 
 namespace {
 
+// The volume sliders get their outputs when the window first shows.
+void giveOutputs(QWidget& window)
+{
+    QShowEvent shown;
+    QCoreApplication::sendEvent(&window, &shown);
+}
+
 // Records the operations the window calls, in order.
 class RecordingPlayer : public ZaLoopPlayer
 {
@@ -146,6 +153,7 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 void TestClockSounds::ticTacMuteAndUnmute()
 {
     TestWindow window;
+    giveOutputs(window);
     Phonon::AudioOutput* output = window.form()->ticTacVolumeSlider->audioOutput();
     QVERIFY(output);
     RecordingPlayer::calls.clear();
@@ -261,6 +269,7 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     {
         TestWindow window;
         Ui::ZcMainWindow* ui = window.form();
+        giveOutputs(window);
         ui->ticTacVolumeSlider->audioOutput()->setVolume(0.5);
         ui->playTicTacCheckBox->setChecked(true);
         QTest::qWait(1500);

@@ -101,6 +101,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void constructionHandsTheClockItsMenu();
+    void constructionRunsNoTimer();
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
     void addonsOrderIsSaved();
@@ -109,6 +110,7 @@ private slots:
     void clockMenuEntries();
     void constructionAndLoadingWriteNothing();
     void settingsRoundTrip();
+    void storedBytesOfAFixedState();
     void storedTypes_data();
     void storedTypes();
     void untrustedValuesTakeDefaults();
@@ -151,6 +153,19 @@ void TestMainWindow::constructionHandsTheClockItsMenu()
     QVERIFY(!window.isVisible());
     QVERIFY(clock->isRunning());
     QVERIFY(!window.isSettingsLoading());
+}
+
+// No event loop runs while the window is built: a timer firing there (an
+// alarm's box, the skipped-alarms dialog) would come before the first frame.
+void TestMainWindow::constructionRunsNoTimer()
+{
+    bool fired = false;
+    QTimer::singleShot(0, this, [&] { fired = true; });
+    {
+        TestWindow window;
+        QVERIFY(!fired);
+    }
+    QTRY_VERIFY(fired);
 }
 
 void TestMainWindow::closeOnlyHides()
@@ -294,6 +309,63 @@ QList<QCheckBox*> storedCheckBoxes(Ui::ZcMainWindow* ui)
             ui->enableScreensaverCheckBox};
 }
 
+// Every stored row away from its default, the same on every run.
+void setFixedState(ZcMainWindow& window)
+{
+    Ui::ZcMainWindow* ui = window.form();
+    // The volume sliders get their outputs once the window shows (the
+    // event alone: a window on screen would keep its minimum size).
+    QShowEvent shown;
+    QCoreApplication::sendEvent(&window, &shown);
+    window.setGeometry(QRect(31, 42, 701, 523));
+    const QList<QCheckBox*> boxes = storedCheckBoxes(ui);
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes.at(i)->setChecked(i % 3 != 1);
+    ui->trayDateFormatComboBox->setCurrentIndex(2);
+    ui->trayAnimationEffectComboBox->setCurrentIndex(3);
+    ui->ticTacVolumeSlider->audioOutput()->setVolume(0.25);
+    ui->cuckooVolumeSlider->audioOutput()->setVolume(0.75);
+    ui->timezonesSettingsGroupBox->setCollapsed(true);
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    while (options->timezoneCount() > 0)
+        options->removeTimezone(options->timezoneLabel(0));
+    options->addTimezone(QStringLiteral("Tokyo"), 70);
+    options->addTimezone(QStringLiteral("Paris"), 30);
+    ZcMainWindow::ZsAlarmsOptions alarms;
+    alarms.settingsCollapsed = true;
+    alarms.showSkippedAlarms = true;
+    alarms.eventRemind = true;
+    alarms.eventRemindMinutes = 15;
+    alarms.birthdayRemindTwoWeeks = true;
+    window.setAlarmsOptions(alarms);
+    ui->calendarWidthSpinBox->setValue(321);
+    ui->autoSynchronizeSpinBox->setValue(45);
+    ui->ntpServersComboBox->clear();
+    ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
+    ui->ntpServersComboBox->addItem(QStringLiteral("odd.example"), QStringLiteral("not a port"));
+    ui->ntpServersComboBox->setCurrentIndex(1);
+    ZcHourpaneSkin* skin = ZcHourpaneWidget::instance()->skinInstance()->clockSkin();
+    void (ZcHourpaneSkin::*const colorSetters[])(const QColor&) = {
+        &ZcHourpaneSkin::setSolidColor,          &ZcHourpaneSkin::setGradientColor1,
+        &ZcHourpaneSkin::setGradientColor2,      &ZcHourpaneSkin::setFrameColor,
+        &ZcHourpaneSkin::setFontColor,           &ZcHourpaneSkin::setSmallFontColor,
+        &ZcHourpaneSkin::setTimezoneNameColor,   &ZcHourpaneSkin::setTimezoneTimeColor,
+        &ZcHourpaneSkin::setTimezoneSplitterColor, &ZcHourpaneSkin::setAddonPrimaryColor,
+        &ZcHourpaneSkin::setAddonSecondaryColor, &ZcHourpaneSkin::setAddonAdditionalColor,
+    };
+    int shade = 0;
+    for (const auto setter : colorSetters) {
+        (skin->*setter)(QColor(shade, 255 - shade, shade / 2));
+        shade += 20;
+    }
+}
+
+QByteArray storedSettings()
+{
+    QFile file(ZcDataFolder::settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }
 
 void TestMainWindow::settingsRoundTrip()
@@ -311,6 +383,9 @@ void TestMainWindow::settingsRoundTrip()
         }
         ui->trayDateFormatComboBox->setCurrentIndex(2);
         ui->trayAnimationEffectComboBox->setCurrentIndex(3);
+        // No sound output is made until the window shows.
+        QVERIFY(!ui->ticTacVolumeSlider->audioOutput());
+        window.show();
         ui->ticTacVolumeSlider->audioOutput()->setVolume(0.25);
         ui->timezonesSettingsGroupBox->setCollapsed(true);
         ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
@@ -345,6 +420,8 @@ void TestMainWindow::settingsRoundTrip()
     QCOMPARE(options->dateFormat(), 2);
     QCOMPARE(options->showSeconds(), ticks.value("trayShowSecondsCheckBox"));
     QCOMPARE(options->showSplitter(), ticks.value("trayShowSplitterCheckBox"));
+    QVERIFY(!ui->ticTacVolumeSlider->audioOutput());
+    window.show();
     QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.25);
     QVERIFY(ui->timezonesSettingsGroupBox->isCollapsed());
     QCOMPARE(options->timezoneCount(), 3);
@@ -363,6 +440,41 @@ void TestMainWindow::settingsRoundTrip()
     QCOMPARE(ui->ntpServersComboBox->currentIndex(), 2);
     QCOMPARE(skin->fontColor(), QColor(200, 10, 20));
     QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
+}
+
+void TestMainWindow::storedBytesOfAFixedState()
+{
+    QByteArray saved;
+    {
+        TestWindow window;
+        setFixedState(window);
+        window.saveSettings();
+        saved = storedSettings();
+    }
+    ZcHourpaneWidget::instance()->skinInstance()->clockSkin()->setFontColor(Qt::blue);
+
+    // The document of a fixed state, plain, as it was first written.
+    const QString path = TestSupport::fixture(QStringLiteral("settings/golden/fixedsettings.xml"));
+    QFile goldenFile(path);
+    ZcXmlSerializer golden(QStringLiteral("QuilletSettings"));
+    QByteArray expected;
+    if (!goldenFile.open(QIODevice::ReadOnly) || !golden.decode(goldenFile.readAll(), false)
+        || !golden.encode(expected, true) || saved != expected) {
+        ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+        QByteArray plain;
+        if (document.decode(saved, true) && document.encode(plain, false)) {
+            QFile actual(QDir::home().filePath(QStringLiteral("fixedsettings.xml")));
+            if (actual.open(QIODevice::WriteOnly))
+                actual.write(plain);
+        }
+        QFAIL(qPrintable(QStringLiteral("the stored document differs from %1; it was saved as ~/fixedsettings.xml")
+                             .arg(path)));
+    }
+
+    // Loaded into a new window and saved again: the same bytes.
+    TestWindow window;
+    window.saveSettings();
+    QCOMPARE(storedSettings(), expected);
 }
 
 void TestMainWindow::storedTypes_data()
@@ -454,6 +566,7 @@ void TestMainWindow::untrustedValuesTakeDefaults()
     QVERIFY(!ui->trayShowSecondsCheckBox->isChecked());
     QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 0);
     QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 0);
+    window.show();
     QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.0);
     QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins"));
     QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
@@ -571,7 +684,7 @@ void TestMainWindow::skinsMenuBySubfolder()
 void TestMainWindow::colorsDialogDisablesInvalidRows()
 {
     ZcCustomizeColorsDialog dialog;
-    QCOMPARE(dialog.size(), QSize(280, 402));
+    QVERIFY(dialog.width() >= 280 && dialog.height() >= 402);
     dialog.setFrameColor(QColor());
     dialog.setTimePrimaryColor(QColor(1, 2, 3));
     QVERIFY(!dialog.swatch(ZcCustomizeColorsDialog::FrameRow)->isEnabled());

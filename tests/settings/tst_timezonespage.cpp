@@ -373,7 +373,7 @@ void TestTimezonesPage::connectByNameReachesEveryPageControl_data()
     for (const char* slot :
          {"on_actionTimezoneAdd_triggered(bool)", "on_actionTimezoneSettings_triggered(bool)",
           "on_actionTimezoneRemove_triggered(bool)", "on_actionTimezoneMoveUp_triggered(bool)",
-          "on_actionTimezoneMoveDown_triggered(bool)", "on_trayShowSplitterCheckBox_stateChanged(int)",
+          "on_actionTimezoneMoveDown_triggered(bool)",
           "on_playTicTacCheckBox_stateChanged(int)", "on_ticTacComboBox_currentIndexChanged(int)",
           "on_playCuckooCheckBox_stateChanged(int)", "on_cuckooComboBox_currentIndexChanged(int)",
           "on_previewCuckooToolButton_clicked()", "on_stopCuckooToolButton_clicked()",

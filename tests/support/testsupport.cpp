@@ -2,7 +2,10 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDjango.h>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -34,6 +37,25 @@ QString binDir() { return qEnvironmentVariable("QUILLET_BIN_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("QUILLET_SOURCE_DIR"); }
 
 QString fixture(const QString& relative) { return QDir(sourceDir()).filePath("tests/" + relative); }
+
+QProcessEnvironment startXvfb(QProcess& server, const QString& screen)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return QProcessEnvironment();
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
+    if (!server.waitForStarted(5000))
+        return QProcessEnvironment();
+    const QDeadlineTimer deadline(10000);
+    while (!server.canReadLine() && !deadline.hasExpired())
+        server.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    if (!server.canReadLine())
+        return QProcessEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), ":" + QString::fromLatin1(server.readLine()).trimmed());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
 
 bool useFixtureFonts()
 {

@@ -2,8 +2,11 @@
 #define TESTSUPPORT_H
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+class QProcess;
 
 namespace TestSupport {
 // The program's folder of the build (QuilletApp, Fonts/, Skins/, x64/ ...).
@@ -22,6 +25,11 @@ void initResources();
 // The base64 text of a stored picture value whose PNG header claims w x h
 // pixels (its pixel data is one empty block): a forged picture.
 QByteArray claimedPicture(int w, int h);
+
+// Starts a private Xvfb in `server` (the display number chosen by the server,
+// no TCP) and returns the environment for programs on it (DISPLAY and the xcb
+// platform); empty when Xvfb is missing or does not come up in 10 seconds.
+QProcessEnvironment startXvfb(QProcess& server, const QString& screen = QStringLiteral("1280x1024x24"));
 
 // Opens the default SQLite connection on `fileName` in HOME and hands it to QDjango.
 bool openDatabase(const QString& fileName);

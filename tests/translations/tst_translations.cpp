@@ -15,7 +15,7 @@ namespace {
 
 const QStringList kLanguages = {"ru", "fr", "de", "it", "es"};
 // The program's source folders; tests and tools are not translated.
-const QStringList kSourceFolders = {"platform", "core", "ui", "clock", "alarms", "organizer", "settings", "app"};
+const QStringList kSourceFolders = {"platform", "core", "net", "addons", "ui", "clock", "alarms", "organizer", "settings", "app"};
 
 struct Message
 {

@@ -1,3 +1,4 @@
+#include "panelcolors.h"
 #include "testsupport.h"
 #include "zccolorlabel.h"
 #include "zcfancylabel.h"
@@ -36,6 +37,7 @@ private slots:
     void tabWidgetPagesAndSignals();
     void tabBarHoverStaysBelowLastTab();
     void tabBarPaintsDisabledCurrentTab();
+    void tabBarGrowsForLongCaptions();
     void fancyLabelLinkMode_data();
     void fancyLabelLinkMode();
     void fancyLabelMinimumSize();
@@ -132,6 +134,39 @@ void TestPanelWidgets::tabBarPaintsDisabledCurrentTab()
     QCOMPARE(cornerOfCurrent(), QColor(Qt::white));
     tabs.setTabEnabled(0, false);
     QVERIFY(cornerOfCurrent().value() < 150);
+}
+
+void TestPanelWidgets::tabBarGrowsForLongCaptions()
+{
+    ZcFancyTabWidget tabs;
+    QPixmap red(48, 48);
+    red.fill(Qt::red);
+    tabs.addTab(new QLabel("a"), QIcon(red), "Clock");
+    tabs.addTab(new QLabel("b"), QIcon(red), "Zonas horarias");
+    ZcFancyTabBar* bar = tabs.tabBar();
+    QFont panelFont = bar->font();
+    panelFont.setPointSizeF(panelFontPointSize());
+    panelFont.setBold(true);
+    const QFontMetrics metrics(panelFont);
+    QVERIFY(metrics.horizontalAdvance("Zonas horarias") > 68);
+    QVERIFY(metrics.horizontalAdvance("horarias") < 60);
+
+    // Short words keep the designed width; a caption that wraps gets its second line.
+    QCOMPARE(bar->tabSizeHint(0), QSize(68, 48 + 6 + metrics.height()));
+    QCOMPARE(bar->tabSizeHint(1).width(), 68);
+    QVERIFY(bar->tabSizeHint(1).height() >= bar->tabSizeHint(0).height() + metrics.lineSpacing() - 1);
+
+    // A word wider than the tab widens every tab to it.
+    tabs.setTabText(0, "Bildschirmschoner");
+    const int word = metrics.horizontalAdvance("Bildschirmschoner");
+    QVERIFY(word > 68);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(bar->tabSizeHint(i).width() >= word);
+        QVERIFY(bar->tabSizeHint(i).width() <= word + 8);
+    }
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QVERIFY(bar->tabRect(0).width() >= word);
 }
 
 void TestPanelWidgets::fancyLabelLinkMode_data()

@@ -11,7 +11,8 @@
 #include "zcalarmmanager.h"
 #include "zcxmlserializer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDjango.h>
 #include <QDomDocument>
 #include <QFileInfo>
@@ -143,6 +144,24 @@ QString valueText(const QVariant& value)
         + QString::fromLatin1(value.typeName()) + QLatin1Char(')');
 }
 
+// A stored value as text; pictures by their type only, as reading them
+// needs a gui application.
+QString storedText(const ZcXmlSerializer& document, const QString& key)
+{
+    QDataStream stream(document.storedBytes(key));
+    quint32 type = 0;
+    stream >> type;
+    switch (type) {
+    case ZcXmlSerializer::StoredPixmap:
+    case ZcXmlSerializer::StoredIcon:
+    case ZcXmlSerializer::StoredImage:
+    case ZcXmlSerializer::StoredBitmap:
+        return QStringLiteral(" (") + QString::fromLatin1(QMetaType::typeName(int(type))) + QLatin1Char(')');
+    default:
+        return valueText(document.value(key));
+    }
+}
+
 // Prints a stored document: its groups, sections and values in their order.
 void dumpDocument(const QString& root, const QByteArray& blob)
 {
@@ -167,13 +186,13 @@ void dumpDocument(const QString& root, const QByteArray& blob)
         document.beginGroup(group.tagName());
         for (QDomElement e = group.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
             if (e.firstChildElement().isNull() && !e.text().isEmpty()) {
-                out() << "      " << e.tagName() << " = " << valueText(document.value(e.tagName())) << "\n";
+                out() << "      " << e.tagName() << " = " << storedText(document, e.tagName()) << "\n";
                 continue;
             }
             out() << "      [" << e.tagName() << "]\n";
             document.beginSection(e.tagName());
             for (QDomElement v = e.firstChildElement(); !v.isNull(); v = v.nextSiblingElement())
-                out() << "        " << v.tagName() << " = " << valueText(document.value(v.tagName())) << "\n";
+                out() << "        " << v.tagName() << " = " << storedText(document, v.tagName()) << "\n";
             document.beginGroup(group.tagName());
         }
     }
@@ -219,9 +238,7 @@ int dump(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCA::Initializer crypto;
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

@@ -1,4 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
+<context>
+    <name>ZcFancyTitledWidget</name>
+    <message>
+        <location filename="../zcfancytitledwidget.cpp" line="12"/>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "zaavatartile.h"
 
+#include "zcbirthday.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -38,15 +40,7 @@ QIcon ZaAvatarTile::avatarIcon() const
 
 QIcon ZaAvatarTile::framedAvatar(const QIcon& picture)
 {
-    static const QImage frame(QStringLiteral(":/Images/AvatarFrame_84.png"));
-    QImage image(frame.isNull() ? QSize(84, 84) : frame.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    if (!picture.isNull())
-        painter.drawPixmap(10, 10, picture.pixmap(60, 60, QIcon::Normal, QIcon::Off));
-    painter.drawImage(0, 0, frame);
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
+    return ZcBirthday::framedAvatar(picture);
 }
 
 void ZaAvatarTile::paintEvent(QPaintEvent* event)

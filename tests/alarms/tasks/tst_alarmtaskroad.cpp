@@ -1,5 +1,6 @@
 #include "alarmoptions.h"
 #include "alarmtasks.h"
+#include "programfolder.h"
 #include "registeralarmkinds.h"
 #include "scriptrunner.h"
 #include "systemactions.h"
@@ -42,6 +43,7 @@ private slots:
         registerAlarmTasks(m_manager);
         m_manager->setNotifier([this](const QString& title, const QString& text, const QIcon&, const QColor&, bool,
                                       bool) { m_popups << title + " / " + text; });
+        ProgramFolder::setPath(QDir::currentPath());
         QDir().mkpath("Rings");
         QFile("Rings/Reminder.mp3").open(QIODevice::WriteOnly);
     }
@@ -73,7 +75,7 @@ private slots:
         m_manager->on_alarmTimer_timeout(); // once only
 
         QCOMPARE(m_popups, QStringList{"Road / Now"});
-        QCOMPARE(FakeSoundPlayer::plays(), QStringList{"Rings/Reminder.mp3"});
+        QCOMPARE(FakeSoundPlayer::plays(), QStringList{QDir::current().absoluteFilePath("Rings/Reminder.mp3")});
         QCOMPARE(m_actions, QList<int>{int(LockWorkstationAction)});
         QTRY_VERIFY(QFile::exists(m_dir.filePath("copy")));
         QVERIFY(!m_manager->findAlarm("road"));

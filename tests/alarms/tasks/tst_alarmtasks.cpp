@@ -1,4 +1,5 @@
 #include "alarmtasks.h"
+#include "programfolder.h"
 #include "programlauncher.h"
 #include "scriptrunner.h"
 #include "systemactions.h"
@@ -57,6 +58,8 @@ private slots:
         TestSupport::initResources();
         QVERIFY(qEnvironmentVariableIsSet("QUILLET_TEST"));
         qputenv("FAKE_DIR", QFile::encodeName(m_dir.path()));
+        // The working folder stands for the program's folder.
+        ProgramFolder::setPath(QDir::currentPath());
         ZaSoundPlayer::setFactory([] { return new FakeSoundPlayer(); });
         QVERIFY(TestSupport::openDatabase("tasks.db"));
         ZcAlarmManager::instance()->setNotifier([this](const QString& title, const QString& text, const QIcon& icon,
@@ -252,7 +255,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("plays");
         QTest::addColumn<qreal>("volume");
-        const QString ring = QStringLiteral("Rings/Reminder.mp3");
+        const QString ring = QDir::current().absoluteFilePath(QStringLiteral("Rings/Reminder.mp3"));
         QTest::newRow("empty map beeps") << QVariantMap() << 0 << 1 << QString() << 0 << -1.0;
         QTest::newRow("predefined, three loops as text")
             << QVariantMap{{"TYPE", "predefined"}, {"PREDEFINED", "Reminder.mp3"}, {"LOOP", "3"}} << 0 << 0 << ring
@@ -270,7 +273,7 @@ private slots:
             << QVariantMap{{"TYPE", "predefined"}, {"PREDEFINED", "../Rings/Reminder.mp3"}} << -1 << 0 << QString()
             << 0 << -1.0;
         QTest::newRow("predefined absolute path")
-            << QVariantMap{{"TYPE", "predefined"}, {"PREDEFINED", QDir::current().absoluteFilePath(ring)}} << -1 << 0
+            << QVariantMap{{"TYPE", "predefined"}, {"PREDEFINED", ring}} << -1 << 0
             << QString() << 0 << -1.0;
         QTest::newRow("custom deleted file")
             << QVariantMap{{"TYPE", "custom"}, {"CUSTOM", "/nonexistent/x.mp3"}} << -1 << 0 << QString() << 0 << -1.0;
@@ -305,6 +308,20 @@ private slots:
         QVERIFY(task->isFinished());
         QCOMPARE(FakeSoundPlayer::plays(), plays ? QStringList(QVector<QString>(plays, file).toList()) : QStringList());
         QCOMPARE(FakeSoundPlayer::volume(), volume);
+    }
+
+    // A sound the player cannot play ends the task at once, loops left or not.
+    void soundThatFailsEndsItsTask()
+    {
+        QDir().mkpath("Rings");
+        QFile("Rings/Broken.mp3").open(QIODevice::WriteOnly);
+        std::unique_ptr<ZaTask> task =
+            makeTask(21, {{"TYPE", "predefined"}, {"PREDEFINED", "Broken.mp3"}, {"LOOP", 3}});
+        QCOMPARE(task->execute(), 0);
+        QVERIFY(!task->isFinished());
+        emit FakeSoundPlayer::last()->failed();
+        QVERIFY(task->isFinished());
+        QCOMPARE(FakeSoundPlayer::plays().size(), 1);
     }
 
     void soundRestartsOnSecondRun()
@@ -358,15 +375,40 @@ private slots:
         QTRY_VERIFY(task->isFinished());
         QCOMPARE(recorded("path"), QFile::encodeName(ScriptRunner::scriptFolder() + "/lintwell-1.sh"));
         QCOMPARE(recorded("mode"), QByteArray("600\n"));
-        QCOMPARE(recorded("copy"), QByteArray("echo caf\xe9 ?\r\nexit"));
+        QCOMPARE(recorded("copy"), QByteArray("echo caf\xc3\xa9 \xe2\x82\xac\r\nexit"));
         QVERIFY(!QFile::exists(ScriptRunner::scriptFolder() + "/lintwell-1.sh"));
         QVERIFY(m_posted.isEmpty());
 
         std::unique_ptr<ZaTask> defaults = makeTask(32);
         QCOMPARE(defaults->execute(), 0);
         QTRY_VERIFY(defaults->isFinished());
-        QCOMPARE(recorded("copy"), QByteArray("@echo off"));
+        QCOMPARE(recorded("copy"), "#!" + QFile::encodeName(fakeInterpreter()));
         QVERIFY(m_posted.isEmpty());
+    }
+
+    // Through the real shell: the default script runs cleanly, the text goes
+    // as UTF-8 and a new output file is the user's alone.
+    void scriptThroughTheShell()
+    {
+        ScriptRunner::setInterpreter(QString());
+        QCOMPARE(ScriptRunner::interpreter(), QStringLiteral("/bin/sh"));
+        std::unique_ptr<ZaTask> defaults = makeTask(32, {{"WAITFINISHED", true}});
+        QCOMPARE(defaults->execute(), 0);
+        QVERIFY(defaults->isFinished());
+        QVERIFY2(m_posted.isEmpty(), qPrintable(m_posted.value(0).text));
+
+        const QString output = m_dir.filePath("shell.log");
+        std::unique_ptr<ZaTask> task =
+            makeTask(32, {{"SCRIPT", QString::fromUtf8("printf '%s\\n' 'caf\u00e9 \u20ac'")},
+                          {"SAVEOUTPUT", true},
+                          {"OUTPUTFILE", output},
+                          {"WAITFINISHED", true}});
+        QCOMPARE(task->execute(), 0);
+        QVERIFY2(m_posted.isEmpty(), qPrintable(m_posted.value(0).text));
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("caf\xc3\xa9 \xe2\x82\xac\n"));
+        QCOMPARE(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void scriptErrors_data()

@@ -5,7 +5,8 @@
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
-#include "zcbirthday.h"
+#include "zaalarmform.h"
+#include "zcbirthdayform.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zctimesource.h"
@@ -254,8 +255,7 @@ void TestAlarmSettingsDialog::predefinedTasks()
     dialog.selectAlarmType(type);
     QCOMPARE(dialog.tasksListWidget()->count(), 0);
     QVERIFY(!dialog.tabs()->tabBar()->isTabEnabled(1));
-    ZaAlarm* kind = ZcAlarmManager::instance()->alarmPrototype(type);
-    QWidget* form = kind->optionsWidget();
+    QWidget* form = dialog.optionsForm();
     if (type == ZaAlarm::Event) {
         form->findChild<QDateEdit*>()->setDate(QDate(2024, 4, 21));
         form->findChild<QTimeEdit*>()->setTime(QTime(15, 30));
@@ -263,7 +263,7 @@ void TestAlarmSettingsDialog::predefinedTasks()
         form->findChild<QSpinBox*>()->setValue(15);
         form->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Tea"));
     } else {
-        qobject_cast<ZcBirthday*>(kind)->dateEdit()->setDate(QDate(2014, 4, 21));
+        qobject_cast<ZcBirthdayForm*>(form)->dateEdit()->setDate(QDate(2014, 4, 21));
     }
     QCOMPARE(dialog.alarmNameLineEdit()->isHidden(), type == ZaAlarm::Reminder);
     dialog.alarmNameLineEdit()->setText(QStringLiteral("Meeting"));
@@ -376,8 +376,6 @@ void TestAlarmSettingsDialog::cancelWritesNothing()
     QCOMPARE(kept->b_type(), int(ZaAlarm::DailyAlarm));
     QCOMPARE(kept->f_snoozeTime(), 5);
     QCOMPARE(storedRows(), rows);
-    // The prototype's form went back to its kind.
-    QVERIFY(!manager->alarmPrototype(ZaAlarm::Event)->optionsWidget()->parent());
 }
 
 void TestAlarmSettingsDialog::removedWhileOpen()
@@ -412,11 +410,12 @@ void TestAlarmSettingsDialog::languageChangeKeepsOptions()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
     dialog.selectAlarmType(ZaAlarm::Event);
-    QWidget* form = ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Event)->optionsWidget();
+    QWidget* form = dialog.optionsForm();
     form->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Bring cake"));
     form->findChild<QTimeEdit*>()->setTime(QTime(7, 15));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&dialog, &change);
+    form = dialog.optionsForm();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Add alarm"));
     QCOMPARE(dialog.alarmTypeComboBox()->currentIndex(), 8);
     QCOMPARE(form->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("Bring cake"));

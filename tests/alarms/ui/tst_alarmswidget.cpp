@@ -10,7 +10,7 @@
 #include "zcalarmsettingsdialog.h"
 #include "zcalarmswidget.h"
 #include "zcalarmtreeview.h"
-#include "zcbirthday.h"
+#include "zcbirthdayform.h"
 #include "zcgravatarframe.h"
 #include "zcgroupbox.h"
 #include "zctimesource.h"
@@ -363,14 +363,13 @@ void TestAlarmsWidget::birthdayAvatarLookedUp()
     AvatarServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     server.replies = {pictureReply(Qt::green)};
-    auto* kind = qobject_cast<ZcBirthday*>(ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Birthday));
-    QVERIFY(kind);
-    kind->gravatarFrame()->setService(QStringLiteral("127.0.0.1"), server.serverPort());
-
     ZcAlarmsWidget page;
-    QTimer::singleShot(0, this, [kind] {
+    QTimer::singleShot(0, this, [&server] {
         auto* dialog = qobject_cast<ZcAlarmSettingsDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
+        auto* kind = qobject_cast<ZcBirthdayForm*>(dialog->optionsForm());
+        QVERIFY(kind);
+        kind->gravatarFrame()->setService(QStringLiteral("127.0.0.1"), server.serverPort());
         dialog->alarmNameLineEdit()->setText(QStringLiteral("Ann"));
         QTest::keyClicks(kind->emailEdit(), QStringLiteral("Ann@Example.org"));
         QTRY_COMPARE(kind->gravatarFrame()->icon().pixmap(80, 80).toImage().pixelColor(40, 40), QColor(Qt::green));

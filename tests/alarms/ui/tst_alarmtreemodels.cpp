@@ -165,8 +165,8 @@ void TestAlarmTreeModels::reminderAndBirthdayCells()
 
     ZcBirthday birthday;
     birthday.setDefaults();
-    birthday.dateEdit()->setDate(QDate(1990, 4, 21));
-    birthday.emailEdit()->setText(QStringLiteral("ann@example.org"));
+    birthday.setDate(QDate(1990, 4, 21));
+    birthday.setEmail(QStringLiteral("ann@example.org"));
     add(QStringLiteral("Ann"), birthday);
     ZcBirthdayTreeModel birthdays;
     QVERIFY(birthdays.data(birthdays.index(0, 0), Qt::DecorationRole).canConvert<QIcon>());

@@ -1,4 +1,5 @@
 #include "alarmtasks.h"
+#include "programfolder.h"
 #include "programlauncher.h"
 #include "testsupport.h"
 #include "zatask.h"
@@ -82,7 +83,8 @@ private slots:
     void initTestCase()
     {
         TestSupport::initResources();
-        // The working folder holds the program's resource folders.
+        // The working folder stands for the program's folder.
+        ProgramFolder::setPath(QDir::currentPath());
         QVERIFY(QDir().mkpath("Avatars"));
         writePicture("Avatars/Bob.png");
         writePicture("Avatars/DEFAULT.jpg");
@@ -278,7 +280,7 @@ private slots:
         ZcScriptEditDialog dialog(task.get());
         QTextEdit* script = child<QTextEdit>(&dialog, "scriptTextEdit");
         QCheckBox* save = child<QCheckBox>(&dialog, "saveOutputCheckBox");
-        QCOMPARE(script->toPlainText(), QStringLiteral("@echo off"));
+        QCOMPARE(script->toPlainText(), QStringLiteral("#!/bin/sh"));
         QVERIFY(!save->isChecked());
         QVERIFY(!child<QLineEdit>(&dialog, "outputFileLineEdit")->isEnabled());
 

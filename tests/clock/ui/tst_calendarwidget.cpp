@@ -115,6 +115,10 @@ private slots:
     void headerCloseButton_data();
     void headerCloseButton();
     void dateTimeTool();
+    void headerFormatWithoutZone_data();
+    void headerFormatWithoutZone();
+    void headerTextClearsCloseButton_data();
+    void headerTextClearsCloseButton();
 
 private:
     void finishSlide();
@@ -531,6 +535,49 @@ void TestCalendarWidget::headerCloseButton()
     QCOMPARE(header.isCloseHovered(), visible && emitted == 1);
     QTest::mousePress(&header, Qt::MouseButton(button), {}, pos);
     QCOMPARE(spy.count(), emitted);
+}
+
+void TestCalendarWidget::headerFormatWithoutZone_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zone at the end") << "dddd, d MMMM yyyy 'г'. H:mm:ss t" << "dddd, d MMMM yyyy 'г'. H:mm:ss";
+    QTest::newRow("quoted t kept") << "h:mm 'at' t d" << "h:mm 'at' d";
+    QTest::newRow("zone in brackets") << "d 'de' MMMM 'de' yyyy, H:mm:ss (t)" << "d 'de' MMMM 'de' yyyy, H:mm:ss";
+    QTest::newRow("no zone") << "dddd d MMMM" << "dddd d MMMM";
+}
+
+void TestCalendarWidget::headerFormatWithoutZone()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    QCOMPARE(ZcCalendarHeaderFrame::withoutZone(format), shown);
+}
+
+void TestCalendarWidget::headerTextClearsCloseButton_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    for (QLocale::Language language : {QLocale::German, QLocale::Spanish, QLocale::French, QLocale::Italian,
+                                       QLocale::Russian})
+        QTest::newRow(qPrintable(QLocale::languageToString(language))) << QLocale(language, QLocale::AnyCountry);
+}
+
+// The long date and time of every weekday of September stays left of the close button.
+void TestCalendarWidget::headerTextClearsCloseButton()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    m_popup->updateLayout();
+    ZcCalendarHeaderFrame* header = m_popup->findChild<ZcCalendarHeaderFrame*>();
+    QVERIFY(header->isCloseButtonVisible());
+    for (int day = 21; day <= 27; ++day) {
+        ZcTimeSource::setFixed(QDateTime(QDate(2026, 9, day), QTime(23, 58, 58)));
+        const QString text = ZcCalendarHeaderFrame::dateTimeText();
+        QVERIFY2(10 + header->fontMetrics().horizontalAdvance(text) < header->closeButtonRect().left(),
+                 qPrintable(text));
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 void TestCalendarWidget::dateTimeTool()

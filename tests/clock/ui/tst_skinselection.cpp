@@ -27,6 +27,7 @@ private slots:
     void activation();
     void sameNameInAnotherFolder();
     void fillingIgnoresInput();
+    void folderTiles();
     void oversizedFolderPicture();
     void languageChange();
 
@@ -89,7 +90,7 @@ void TestSkinSelection::showsFoldersThenSkins()
         shown << QStringLiteral("%1 %2").arg(item->data(ZcSkinSelectionWidget::KindRole).toInt())
                      .arg(QFileInfo(item->data(ZcSkinSelectionWidget::PathOrNameRole).toString()).fileName());
         QVERIFY(item->text().isEmpty());
-        QVERIFY(!item->icon().isNull() || i < 4);
+        QVERIFY(!item->icon().isNull());
     }
     QCOMPARE(shown, QStringList({"0 A", "0 b", "0 C", "0 D", "1 Default", "1 Plain"}));
     QCOMPARE(itemWith(path("A"))->data(ZcSkinSelectionWidget::KindRole).toInt(), 0);
@@ -213,6 +214,27 @@ void TestSkinSelection::fillingIgnoresInput()
     QVERIFY(!m_widget->isFilling());
     QVERIFY(button("previousDirToolButton")->isEnabled());
     QVERIFY(button("upDirToolButton")->isEnabled());
+}
+
+// A folder without its own picture shows the standard folder picture and its
+// name; a folder's own picture is shown as it is.
+void TestSkinSelection::folderTiles()
+{
+    const auto tile = [this](const QString& name) {
+        return itemWith(path(name))->icon().pixmap(QSize(218, 40)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage own = tile("A");
+    QCOMPARE(QColor(own.pixel(100, 20)), QColor(Qt::green));
+    const QImage plainB = tile("b");
+    const QImage plainC = tile("C");
+    QCOMPARE(plainB.size(), QSize(218, 40));
+    QCOMPARE(plainB.copy(0, 0, 40, 40), plainC.copy(0, 0, 40, 40)); // the same folder picture
+    QVERIFY(plainB.copy(40, 0, 178, 40) != plainC.copy(40, 0, 178, 40)); // different names
+    int drawn = 0;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y)
+            drawn += qAlpha(plainB.pixel(x, y)) > 0;
+    QVERIFY(drawn > 200);
 }
 
 void TestSkinSelection::oversizedFolderPicture()

@@ -4,13 +4,17 @@
 #include "zcnote.h"
 #include "zcnotegadget.h"
 #include "zcnotemanager.h"
+#include "zcnotesettingsdialog.h"
 #include "zcsharedmemory.h"
 #include "zcorganizerui.h"
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QPointer>
@@ -50,6 +54,8 @@ private slots:
     void stickyNoteNeedsItsNote();
     void restartBringsNotesBack();
     void unpinGoesThroughManager();
+    void editorOutlivesItsStickyNote_data();
+    void editorOutlivesItsStickyNote();
     void sharedBlockExchange();
 
 private:
@@ -96,9 +102,22 @@ void TestGadgets::fadeInAndOut()
     gadget->grab(); // a paint settles the level
     QVERIFY(!gadget->isFading());
     QCOMPARE(gadget->fadeLevel(), 1.0);
-    // Idle: the update timer slows down.
+    // Idle: nothing wakes the gadget, no menu is watched.
     tick(gadget, 3);
     QCOMPARE(gadget->updateInterval(), 500);
+    QVERIFY(!gadget->isUpdating());
+    QVERIFY(!gadget->isWatchingMenu());
+    // The pointer over it shows the menu: both run until it leaves.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(gadget, &enter);
+    QVERIFY(gadget->isUpdating());
+    QVERIFY(gadget->isWatchingMenu());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(gadget, &leave);
+    QVERIFY(!gadget->isWatchingMenu());
+    tick(gadget, 20);
+    gadget->grab();
+    QVERIFY(!gadget->isUpdating());
 
     QPointer<ZaGadget> watched(gadget);
     QVERIFY(ZcGadgetManager::instance()->removeGadget("note" + QString::number(pk)));
@@ -194,7 +213,8 @@ void TestGadgets::unpinGoesThroughManager()
         ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "pinned", pk));
     QVERIFY(gadget);
     int changed = 0;
-    connect(ZcNoteManager::instance(), &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+    QObject listening; // ends the connection with this test
+    connect(ZcNoteManager::instance(), &ZcNoteManager::entriesMapChanged, &listening, [&] { ++changed; });
 
     emit gadget->menuItemClicked(ZcNoteGadget::UnpinItem);
     QCOMPARE(changed, 1);
@@ -206,6 +226,76 @@ void TestGadgets::unpinGoesThroughManager()
     QVERIFY(!stored->pinToDesktop());
     delete stored;
     delete gadget;
+}
+
+void TestGadgets::editorOutlivesItsStickyNote_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("note removed from the notes page") << true;
+    QTest::newRow("sticky note unpinned") << false;
+}
+
+// The editor opened from a sticky note's gear stays open, with its edits,
+// while its sticky note fades out and is deleted; OK then keeps the edits.
+void TestGadgets::editorOutlivesItsStickyNote()
+{
+    QFETCH(bool, remove);
+    const int pk = storeNote("pinned", "x", true);
+    ZcNoteManager* notes = ZcNoteManager::instance();
+    notes->loadEntries();
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    ZcNoteGadget* gadget = static_cast<ZcNoteGadget*>(
+        ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "pinned", pk));
+    QVERIFY(gadget);
+    tick(gadget, 16);
+    QPointer<ZaGadget> watched(gadget);
+
+    bool driven = false;
+    QTimer driver;
+    driver.setInterval(5);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QPointer<ZcNoteSettingsDialog> dialog;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<ZcNoteSettingsDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return;
+        driver.stop();
+        dialog->findChild<QLineEdit*>("titleLineEdit")->setText("edited");
+        if (remove)
+            QVERIFY(notes->removeEntry(pk, nullptr));
+        else
+            emit watched->menuItemClicked(ZcNoteGadget::UnpinItem);
+        for (int i = 0; i < 40 && watched; ++i) {
+            if (watched)
+                tick(watched, 1);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(watched.isNull());
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        dialog->findChild<QPushButton*>("okPushButton")->click();
+        driven = true;
+    });
+    driver.start();
+    emit gadget->menuItemClicked(ZcNoteGadget::EditItem);
+    QTRY_VERIFY(driven);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::processEvents();
+    ZcNoteManager::setRemovalQuestion(&ZcOrganizerUi::confirmRemoval);
+
+    // The accepted edits are stored: in place, or as a new note after the removal.
+    QCOMPARE(notes->entryCount(ZcNoteManager::AllEntries), 1);
+    const ZsNoteEntry* entry = notes->entryAt(0, ZcNoteManager::AllEntries);
+    QCOMPARE(entry->title, QString("edited"));
+    QCOMPARE(entry->pk != pk, remove);
+    const std::unique_ptr<ZcNote> stored(notes->noteByPk(entry->pk));
+    QVERIFY(stored);
+    QCOMPARE(stored->title(), QString("edited"));
+    // The editor showed the note pinned when OK was pressed.
+    QVERIFY(stored->pinToDesktop());
+    QCOMPARE(ZcGadgetManager::instance()->gadgetCount(), 1);
 }
 
 namespace {

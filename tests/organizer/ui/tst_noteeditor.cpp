@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +33,10 @@ private slots:
     void plainForm_data();
     void plainForm();
     void newNoteTakesTheMinute();
+    void acceptedNoteKeepsItsTime_data();
+    void acceptedNoteKeepsItsTime();
     void textAndExcerptFollowTheEditor();
+    void typedTextUsesAnInstalledFamily();
     void insertedPictureIsKept();
     void insertDialogSizes();
 
@@ -112,6 +118,32 @@ void TestNoteEditor::newNoteTakesTheMinute()
     QCOMPARE(edit.windowTitle(), QString("Edit diary entry"));
 }
 
+void TestNoteEditor::acceptedNoteKeepsItsTime_data()
+{
+    QTest::addColumn<bool>("diary");
+    QTest::newRow("note") << false;
+    QTest::newRow("diary entry") << true;
+}
+
+void TestNoteEditor::acceptedNoteKeepsItsTime()
+{
+    QFETCH(bool, diary);
+    const QDateTime when(QDate(2024, 5, 6), QTime(9, 41));
+    ZcNote note;
+    note.setTitle("kept");
+    note.setIsDiaryEntry(diary);
+    note.setDateTime(when);
+    ZcNoteSettingsDialog dialog(&note);
+    dialog.findChild<QPushButton*>("okPushButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(note.dateTime(), when);
+    QCOMPARE(dialog.findChild<QDateTimeEdit*>("dateTimeEdit")->dateTime(), when);
+
+    // A change in the editor still reaches the note.
+    dialog.findChild<QDateTimeEdit*>("dateTimeEdit")->setTime(QTime(10, 5));
+    QCOMPARE(note.dateTime(), QDateTime(QDate(2024, 5, 6), QTime(10, 5)));
+}
+
 void TestNoteEditor::textAndExcerptFollowTheEditor()
 {
     ZcNote note;
@@ -125,6 +157,23 @@ void TestNoteEditor::textAndExcerptFollowTheEditor()
     QCOMPARE(note.tags(), QString("a b"));
     dialog.findChild<QLineEdit*>("titleLineEdit")->setText(" x ");
     QCOMPARE(note.title(), QString(" x "));
+}
+
+void TestNoteEditor::typedTextUsesAnInstalledFamily()
+{
+    ZcRichTextEditorWidget editor;
+    QTextEdit* edit = editor.textEdit();
+    QTest::keyClicks(edit, "typed");
+    const QString family = ZcRichTextEditorWidget::textFamily();
+    QVERIFY(QFontDatabase().families().contains(family));
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(2);
+    const QTextCharFormat typed = cursor.charFormat();
+    QVERIFY(!typed.fontFamily().isEmpty());
+    // New text and the document's default resolve to the same face.
+    QCOMPARE(QFontInfo(typed.font()).family(), QFontInfo(edit->document()->defaultFont()).family());
+    QCOMPARE(QFontInfo(typed.font()).family(), family);
+    QCOMPARE(editor.findChild<QFontComboBox*>()->currentFont().family(), family);
 }
 
 void TestNoteEditor::insertedPictureIsKept()

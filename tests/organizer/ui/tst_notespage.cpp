@@ -43,6 +43,7 @@ private slots:
     void togglesAndTags();
     void searchLabelShowsTextNotMarkup();
     void rightClick();
+    void tagNamesShowAsTyped();
 };
 
 void TestNotesPage::initTestCase()
@@ -119,6 +120,17 @@ void TestNotesPage::rightClick()
     QCOMPARE(view->currentIndex().row(), 1);
     QVERIFY(view->contextMenu()->isVisible());
     view->contextMenu()->hide();
+}
+
+void TestNotesPage::tagNamesShowAsTyped()
+{
+    storeNote("marked", "%2 x%1", false);
+    ZcNoteManager::instance()->loadEntries();
+    ZcNotesWidget page;
+    QTreeView* tags = page.findChild<QTreeView*>("tagsTreeView");
+    const QStringList shown = column(tags->model());
+    QVERIFY2(shown.contains("%2 (1)"), qPrintable(shown.join('|')));
+    QVERIFY2(shown.contains("x%1 (1)"), qPrintable(shown.join('|')));
 }
 
 QTEST_MAIN(TestNotesPage)

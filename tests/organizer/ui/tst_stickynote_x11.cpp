@@ -39,12 +39,8 @@ void TestStickyNoteX11::initTestCase()
     m_xdotool = QStandardPaths::findExecutable("xdotool");
     if (xvfb.isEmpty() || m_xdotool.isEmpty())
         QSKIP("Xvfb or xdotool missing");
-    m_server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    QVERIFY(m_server.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 10000);
-    m_env = QProcessEnvironment::systemEnvironment();
-    m_env.insert("DISPLAY", ":" + QString::fromLatin1(m_server.readLine()).trimmed());
-    m_env.insert("QT_QPA_PLATFORM", "xcb");
+    m_env = TestSupport::startXvfb(m_server);
+    QVERIFY(m_env.contains("DISPLAY"));
 }
 
 void TestStickyNoteX11::cleanupTestCase()

@@ -65,6 +65,7 @@ private slots:
     void clipboardPasteRefusesDamage();
     void completedRowShowsTextNotMarkup();
     void narrowViewRowHeight();
+    void longTodoRowStaysOnScreen();
     void languageChange();
 };
 
@@ -238,6 +239,19 @@ void TestTodosPage::narrowViewRowHeight()
         const QSize hint = view->model()->index(0, 1).data(Qt::SizeHintRole).toSize();
         QVERIFY(hint.height() > 0);
     }
+}
+
+void TestTodosPage::longTodoRowStaysOnScreen()
+{
+    ZcTodo(today, QString(4096, 'w')).save();
+    ZcTodosWidget widget;
+    widget.resize(648, 485);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    ZcTodoContentTreeView* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
+    const QRect row = view->visualRect(view->model()->index(0, 1));
+    QVERIFY(row.height() > 2 * view->fontMetrics().height());
+    QVERIFY2(row.height() <= view->viewport()->height(), qPrintable(QString::number(row.height())));
 }
 
 void TestTodosPage::languageChange()

@@ -4,6 +4,7 @@
 #include "zcalarmmanager.h"
 #include "zcavatarframe.h"
 #include "zcbirthday.h"
+#include "zcbirthdayform.h"
 #include "zcgravatarframe.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
@@ -77,7 +78,7 @@ void TestBirthday::nextAlarm()
 
     ZcBirthday birthday;
     birthday.setDefaults();
-    birthday.dateEdit()->setDate(birth);
+    birthday.setDate(birth);
     QCOMPARE(birthday.nextAlarm(from), next);
 }
 
@@ -108,7 +109,7 @@ void TestBirthday::ageText()
     ZcTimeSource::setFixed(QDateTime(today, QTime(9, 30)));
     ZcBirthday birthday;
     birthday.setDefaults();
-    birthday.dateEdit()->setDate(birth);
+    birthday.setDate(birth);
     QCOMPARE(birthday.description(), text);
 }
 
@@ -116,18 +117,24 @@ void TestBirthday::defaultsAndConstants()
 {
     ZcTimeSource::setFixed(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     ZcBirthday birthday;
-    QVERIFY(!birthday.gravatarButton()->isChecked());
-    QVERIFY(!birthday.customButton()->isChecked());
-    QVERIFY(!birthday.avatarFrame()->isEnabled());
+    QVERIFY(!birthday.isGravatar());
+    QVERIFY(!birthday.isCustomAvatar());
+    ZcBirthdayForm blankForm;
+    blankForm.load(&birthday);
+    QVERIFY(!blankForm.avatarFrame()->isEnabled());
 
-    birthday.emailEdit()->setText(QStringLiteral("x@y.com"));
+    birthday.setEmail(QStringLiteral("x@y.com"));
     birthday.setDefaults();
-    QCOMPARE(birthday.dateEdit()->date(), QDate(2024, 6, 1));
-    QVERIFY(birthday.emailEdit()->text().isEmpty());
-    QVERIFY(birthday.gravatarButton()->isChecked());
-    QVERIFY(birthday.gravatarFrame()->isEnabled());
-    QVERIFY(!birthday.customButton()->isChecked());
-    QVERIFY(!birthday.avatarFrame()->isEnabled());
+    QCOMPARE(birthday.date(), QDate(2024, 6, 1));
+    QVERIFY(birthday.email().isEmpty());
+    QVERIFY(birthday.isGravatar());
+    QVERIFY(!birthday.isCustomAvatar());
+    ZcBirthdayForm form;
+    form.load(&birthday);
+    QVERIFY(form.gravatarButton()->isChecked());
+    QVERIFY(form.gravatarFrame()->isEnabled());
+    QVERIFY(!form.customButton()->isChecked());
+    QVERIFY(!form.avatarFrame()->isEnabled());
     QCOMPARE(birthday.description(), QStringLiteral("Turns 0 year(s) old today"));
 
     QCOMPARE(birthday.type(), 10);
@@ -143,8 +150,8 @@ void TestBirthday::dataKeys()
     ZcBirthday birthday;
     QVERIFY(!birthday.data(QStringLiteral("avatar")).isValid());
     birthday.setDefaults();
-    birthday.dateEdit()->setDate(QDate(1975, 7, 4));
-    birthday.emailEdit()->setText(QStringLiteral(" Mixed@Case.org"));
+    birthday.setDate(QDate(1975, 7, 4));
+    birthday.setEmail(QStringLiteral(" Mixed@Case.org"));
 
     const QVariant avatar = birthday.data(QStringLiteral("AVATAR"));
     QVERIFY(avatar.canConvert<QIcon>());
@@ -156,8 +163,8 @@ void TestBirthday::dataKeys()
     QVERIFY(!birthday.data(QStringLiteral("minutes")).isValid());
 
     // The custom tile's framed picture once "Custom avatar" is on.
-    birthday.avatarFrame()->setIcon(QIcon(QPixmap::fromImage(filled(Qt::magenta))));
-    birthday.customButton()->click();
+    birthday.setAvatarPicture(QIcon(QPixmap::fromImage(filled(Qt::magenta))));
+    birthday.setChoice(false, true);
     const QImage framed = birthday.data(QStringLiteral("avatar")).value<QIcon>().pixmap(84, 84).toImage();
     QCOMPARE(framed.pixelColor(40, 40), QColor(Qt::magenta));
 }
@@ -166,10 +173,10 @@ void TestBirthday::storedRoundTrip()
 {
     ZcBirthday birthday;
     birthday.setDefaults();
-    birthday.dateEdit()->setDate(QDate(1969, 12, 24));
-    birthday.emailEdit()->setText(QStringLiteral("someone@example.com"));
-    birthday.avatarFrame()->setIcon(QIcon(QPixmap::fromImage(filled(Qt::green))));
-    birthday.customButton()->click();
+    birthday.setDate(QDate(1969, 12, 24));
+    birthday.setEmail(QStringLiteral("someone@example.com"));
+    birthday.setAvatarPicture(QIcon(QPixmap::fromImage(filled(Qt::green))));
+    birthday.setChoice(false, true);
 
     ZcXmlSerializer document(QStringLiteral("AlarmData"));
     QVERIFY(birthday.serialize(&document));
@@ -183,11 +190,17 @@ void TestBirthday::storedRoundTrip()
     QVERIFY(read.decode(bytes, false));
     ZcBirthday copy;
     QVERIFY(copy.deserialize(&read));
-    QCOMPARE(copy.dateEdit()->date(), QDate(1969, 12, 24));
-    QCOMPARE(copy.emailEdit()->text(), QStringLiteral("someone@example.com"));
-    QVERIFY(!copy.gravatarButton()->isChecked());
-    QVERIFY(copy.customButton()->isChecked());
-    QCOMPARE(copy.avatarFrame()->icon().pixmap(80, 80).toImage().pixelColor(5, 5), QColor(Qt::green));
+    QCOMPARE(copy.date(), QDate(1969, 12, 24));
+    QCOMPARE(copy.email(), QStringLiteral("someone@example.com"));
+    QVERIFY(!copy.isGravatar());
+    QVERIFY(copy.isCustomAvatar());
+    QCOMPARE(copy.avatarPicture().pixmap(80, 80).toImage().pixelColor(5, 5), QColor(Qt::green));
+    // Written again, the document keeps every byte.
+    ZcXmlSerializer again(QStringLiteral("AlarmData"));
+    copy.serialize(&again);
+    QByteArray againBytes;
+    QVERIFY(again.encode(againBytes, false));
+    QCOMPARE(againBytes, bytes);
 
     // Neither button on: neither picture is written, and no avatar is given.
     ZcBirthday blank;
@@ -199,16 +212,18 @@ void TestBirthday::storedRoundTrip()
     // Missing keys: the date stays, the address empties, the flags read false.
     ZcXmlSerializer empty(QStringLiteral("AlarmData"));
     QVERIFY(copy.deserialize(&empty));
-    QCOMPARE(copy.dateEdit()->date(), QDate(1969, 12, 24));
-    QVERIFY(copy.emailEdit()->text().isEmpty());
-    QVERIFY(!copy.gravatarButton()->isChecked());
-    QVERIFY(!copy.customButton()->isChecked());
+    QCOMPARE(copy.date(), QDate(1969, 12, 24));
+    QVERIFY(copy.email().isEmpty());
+    QVERIFY(!copy.isGravatar());
+    QVERIFY(!copy.isCustomAvatar());
 }
 
 void TestBirthday::sourceButtonsEnableTiles()
 {
-    ZcBirthday birthday;
-    birthday.setDefaults();
+    ZcBirthday kind;
+    kind.setDefaults();
+    ZcBirthdayForm birthday;
+    birthday.load(&kind);
     birthday.customButton()->click();
     QVERIFY(!birthday.gravatarFrame()->isEnabled());
     QVERIFY(birthday.avatarFrame()->isEnabled());
@@ -219,14 +234,16 @@ void TestBirthday::sourceButtonsEnableTiles()
     // Copies take the choice, the tiles' states and pictures; setting the text starts no lookup.
     birthday.emailEdit()->setText(QStringLiteral("copy@example.com"));
     birthday.gravatarFrame()->setIcon(QIcon(QPixmap::fromImage(filled(Qt::blue))));
-    std::unique_ptr<ZaAlarm> clone(birthday.clone());
-    auto* copy = qobject_cast<ZcBirthday*>(clone.get());
-    QVERIFY(copy);
-    QVERIFY(copy->gravatarButton()->isChecked());
-    QVERIFY(copy->gravatarFrame()->isEnabled());
-    QVERIFY(!copy->avatarFrame()->isEnabled());
-    QVERIFY(!copy->gravatarFrame()->currentReciever());
-    QCOMPARE(copy->gravatarFrame()->icon().pixmap(80, 80).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    birthday.store(&kind);
+    std::unique_ptr<ZaAlarm> clone(kind.clone());
+    ZcBirthdayForm copy;
+    copy.load(clone.get());
+    QVERIFY(copy.gravatarButton()->isChecked());
+    QVERIFY(copy.gravatarFrame()->isEnabled());
+    QVERIFY(!copy.avatarFrame()->isEnabled());
+    QVERIFY(!copy.gravatarFrame()->currentReciever());
+    QCOMPARE(copy.emailEdit()->text(), QStringLiteral("copy@example.com"));
+    QCOMPARE(copy.gravatarFrame()->icon().pixmap(80, 80).toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 
 void TestBirthday::remindersArmedAgain()
@@ -237,7 +254,7 @@ void TestBirthday::remindersArmedAgain()
     QVERIFY(instance);
     ZcBirthday kind;
     kind.setDefaults();
-    kind.dateEdit()->setDate(QDate(1980, 3, 15));
+    kind.setDate(QDate(1980, 3, 15));
     manager->setAlarm(instance, &kind);
     manager->setBirthdayReminders(true, true);
     QCOMPARE(instance->reminders().size(), 2);

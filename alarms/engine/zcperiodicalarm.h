@@ -1,0 +1,25 @@
+#ifndef ZCPERIODICALARM_H
+#define ZCPERIODICALARM_H
+
+#include "zawindowedalarm.h"
+
+// Fires at a fixed step of minutes counted from midnight, or from the begin
+// of a window of the day up to its end.
+class ZcPeriodicAlarm : public ZaWindowedAlarm
+{
+    Q_OBJECT
+
+public:
+    explicit ZcPeriodicAlarm(QObject* parent = nullptr);
+
+    void setDefaults() override;
+    ZaAlarm* clone() const override;
+    QDateTime nextAlarm(const QDateTime& from) const override;
+    int type() const override;
+
+protected:
+    QString minutesKey() const override;
+    QString minutesPrefix() const override;
+};
+
+#endif

@@ -1,0 +1,89 @@
+#include "zcweeklyalarm.h"
+
+#include "zctimesource.h"
+#include "zcxmlserializer.h"
+
+#include <QLocale>
+
+ZcWeeklyAlarm::ZcWeeklyAlarm(QObject* parent)
+    : ZaAlarm(parent)
+    , m_time(0, 0)
+{
+}
+
+void ZcWeeklyAlarm::setDefaults()
+{
+    const QDateTime ahead = ZcTimeSource::now().addSecs(3600);
+    m_time = QTime(ahead.time().hour(), 0);
+    setDayIndex(ahead.date().dayOfWeek() - 1);
+}
+
+void ZcWeeklyAlarm::setTime(const QTime& time)
+{
+    if (time.isValid())
+        m_time = time;
+}
+
+void ZcWeeklyAlarm::setDayIndex(int index)
+{
+    m_dayIndex = index >= 0 && index < 7 ? index : 0;
+}
+
+void ZcWeeklyAlarm::copyFrom(const ZaAlarm* other)
+{
+    const auto* source = qobject_cast<const ZcWeeklyAlarm*>(other);
+    if (!source || source == this)
+        return;
+    m_time = source->m_time;
+    m_dayIndex = source->m_dayIndex;
+}
+
+ZaAlarm* ZcWeeklyAlarm::clone() const
+{
+    auto* copy = new ZcWeeklyAlarm();
+    copy->copyFrom(this);
+    return copy;
+}
+
+QDateTime ZcWeeklyAlarm::nextAlarm(const QDateTime& from) const
+{
+    if (!from.isValid())
+        return QDateTime();
+    const int weekday = m_dayIndex + 1;
+    const int today = from.date().dayOfWeek();
+    if (today == weekday) {
+        const QDateTime candidate = localDateTime(from.date(), m_time);
+        if (candidate >= from)
+            return candidate;
+    }
+    int days = (weekday - today + 7) % 7;
+    if (days == 0)
+        days = 7;
+    return localDateTime(from.date().addDays(days), m_time);
+}
+
+QString ZcWeeklyAlarm::description() const
+{
+    return tr("Time: ") + shortTime(m_time) + QLatin1Char(' ') + tr("Day of week: ")
+        + QLocale().dayName(m_dayIndex + 1, QLocale::LongFormat);
+}
+
+int ZcWeeklyAlarm::type() const { return WeeklyAlarm; }
+int ZcWeeklyAlarm::lookBackSeconds() const { return 1; }
+bool ZcWeeklyAlarm::autoDelete() const { return false; }
+bool ZcWeeklyAlarm::showInCalendar() const { return true; }
+bool ZcWeeklyAlarm::hasTasks() const { return true; }
+
+bool ZcWeeklyAlarm::serialize(ZcXmlSerializer* serializer)
+{
+    serializer->setValue(QStringLiteral("Time"), m_time);
+    serializer->setValue(QStringLiteral("DayOfWeek"), m_dayIndex);
+    return true;
+}
+
+bool ZcWeeklyAlarm::deserialize(ZcXmlSerializer* serializer)
+{
+    setTime(serializer->value(QStringLiteral("Time")).toTime());
+    setDayIndex(serializer->value(QStringLiteral("DayOfWeek")).toInt());
+    return true;
+}

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ZcNtpClient</name>
+    <message>
+        <source>NTP server is unreachable</source>
+        <translation>Servidor NTP inaccesible</translation>
+    </message>
+    <message>
+        <source>Response is not aviable</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>Response read error</source>
+        <translation>Error al leer la respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpProcessingThread</name>
+    <message>
+        <source>Connecting to NTP server...</source>
+        <translation>Conectando al servidor NTP...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Read server time...</source>
+        <translation>Leyendo la hora del servidor...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+</context>
+</TS>

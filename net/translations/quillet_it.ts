@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ZcNtpClient</name>
+    <message>
+        <source>NTP server is unreachable</source>
+        <translation>Server NTP irraggiungibile</translation>
+    </message>
+    <message>
+        <source>Response is not aviable</source>
+        <translation>Nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Response read error</source>
+        <translation>Errore di lettura della risposta</translation>
+    </message>
+</context>
+<context>
+    <name>ZcNtpProcessingThread</name>
+    <message>
+        <source>Connecting to NTP server...</source>
+        <translation>Connessione al server NTP...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Read server time...</source>
+        <translation>Lettura ora del server...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,53 @@
+#ifndef ZCTIMESYNCREQUEST_H
+#define ZCTIMESYNCREQUEST_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QTcpSocket;
+
+// One request to the local time-setting service: "SYNC", the host, "-$-" and
+// the port, back to back. The exchange runs on the event loop; finished(true)
+// only for the exact two-byte reply "OK". One request per object.
+class ZcTimeSyncRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DefaultServicePort = 30778;
+    static constexpr int ConnectMsecs = 3000;
+    static constexpr int ReplyMsecs = 5000;
+    static constexpr int MaxHostLength = 253;
+
+    explicit ZcTimeSyncRequest(QObject* parent = nullptr);
+    ~ZcTimeSyncRequest() override;
+
+    // A DNS name or an IP literal, ASCII, at most 253 characters, without the
+    // request's separator "-$-".
+    static bool isValidHost(const QString& host);
+    // Decimal digits only, 1..5 of them.
+    static bool isValidPortText(const QString& port);
+    // The request's bytes; empty when the host or the port is refused.
+    static QByteArray request(const QString& host, const QString& port);
+
+    void start(const QString& host, const QString& port, quint16 servicePort = DefaultServicePort);
+    bool isRunning() const { return m_running; }
+
+signals:
+    void finished(bool synchronized);
+
+private:
+    void onConnected();
+    void onReadyRead();
+    void finish(bool synchronized);
+
+    QTcpSocket* m_socket = nullptr;
+    QTimer m_deadline;
+    QByteArray m_request;
+    QByteArray m_reply;
+    bool m_running = false;
+};
+
+#endif

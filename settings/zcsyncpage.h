@@ -1,0 +1,63 @@
+#ifndef ZCSYNCPAGE_H
+#define ZCSYNCPAGE_H
+
+#include "zcntpprocesseventfilter.h"
+#include "zcntpprocessingthread.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+class ZcTimeSyncRequest;
+
+namespace Ui {
+class ZcMainWindow;
+}
+
+// What the Sync page does: query the chosen NTP server on a worker thread and
+// show its time, keep the server list, ask the local time-setting service to
+// set the clock (on the event loop, never blocking it) and repeat that at the
+// chosen interval. The window is the receiver of the query's progress events.
+class ZcSyncPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    ZcSyncPage(Ui::ZcMainWindow* form, QWidget* window);
+    ~ZcSyncPage() override;
+
+    // The service's TCP port on 127.0.0.1 (30778).
+    void setServicePort(quint16 port) { m_servicePort = port; }
+    bool isQuerySucceeded() const { return ntpQuerySucceeded; }
+    ZcNtpProcessingThread* queryThread() const { return ntpQueryThread; }
+
+signals:
+    void saveRequested();
+
+public slots:
+    void refreshNtpTime();
+    void synchronize();
+    void addServer();
+    void editServer();
+    void removeServer();
+    void onAutoSynchronizeChanged(int state);
+    void onAutoSynchronizeMinutesChanged(int minutes);
+
+private slots:
+    void onNtpThreadFinished();
+    void onSyncFinished(bool synchronized);
+
+private:
+    Ui::ZcMainWindow* ui;
+    QWidget* m_window;
+    // Children of the window, which may destroy them first.
+    QPointer<ZcNtpProcessingThread> ntpQueryThread;
+    QPointer<ZcNtpProcessEventFilter> ntpEventFilter;
+    bool ntpQuerySucceeded = false;
+    ZcTimeSyncRequest* syncRequest = nullptr;
+    QTimer* ntpUpdateTimer;
+    quint16 m_servicePort;
+};
+
+#endif

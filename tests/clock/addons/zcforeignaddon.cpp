@@ -1,0 +1,6 @@
+#include "zcforeignaddon.h"
+
+ZcForeignAddon::ZcForeignAddon()
+{
+    qputenv("FOREIGN_ADDON_CONSTRUCTED", "1");
+}

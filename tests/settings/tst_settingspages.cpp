@@ -1,0 +1,361 @@
+// The Add-ons, Sync and Application pages through the settings window: the
+// real add-ons, chronyd on loopback, scripted service and update servers.
+#include "builtinnames.h"
+#include "chronyserver.h"
+#include "registry.h"
+#include "scriptedtcpserver.h"
+#include "testsupport.h"
+#include "zcaddonmanager.h"
+#include "zcaddonstreeview.h"
+#include "zcapplicationpage.h"
+#include "zccalendarwidget.h"
+#include "zcdatafolder.h"
+#include "zcdatetimeframe.h"
+#include "zchourpanewidget.h"
+#include "zcmainwindow.h"
+#include "zcmainwindowform.h"
+#include "zcnotificationwidget.h"
+#include "zcskinmanager.h"
+#include "zcsyncpage.h"
+#include "zcxmlserializer.h"
+#include "zihourpaneaddon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtCrypto>
+#include <QtTest>
+
+namespace {
+
+class TestWindow : public ZcMainWindow
+{
+public:
+    ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
+};
+
+// Notifications with this title, shown or waiting.
+QList<ZcNotificationWidget*> popups(const QString& title)
+{
+    QList<ZcNotificationWidget*> found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
+        if (popup && popup->title() == title)
+            found << popup;
+    }
+    return found;
+}
+
+int notifications(const QString& title)
+{
+    return popups(title).size();
+}
+
+// Removes the earlier popups of a title, which would hide a new one from the count.
+void clearNotifications(const QString& title)
+{
+    qDeleteAll(popups(title));
+}
+
+}
+
+class TestSettingsPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void addonsPageActions();
+    void calendarOptions();
+    void syncRefreshAgainstChrony();
+    void synchronize_data();
+    void synchronize();
+    void serverList();
+    void autoSynchronize();
+    void launchAtLogon();
+    void updateNotice_data();
+    void updateNotice();
+
+private:
+    // The skins are encrypted documents.
+    QCA::Initializer m_crypto;
+};
+
+void TestSettingsPages::initTestCase()
+{
+    ZcAddonManager::instance()->loadAddons();
+    QCOMPARE(ZcAddonManager::instance()->count(), 3);
+    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    QDir::setCurrent(TestSupport::binDir());
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+}
+
+void TestSettingsPages::cleanup()
+{
+    ZcHourpaneWidget::instance()->stopClock();
+    QFile::remove(ZcDataFolder::settingsFile());
+}
+
+void TestSettingsPages::addonsPageActions()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    auto* view = window.findChild<ZcAddonsTreeView*>();
+    QVERIFY(view);
+    ZcAddonManager* manager = ZcAddonManager::instance();
+    // Nothing current: every action is off.
+    QVERIFY(!ui->actionAddonActivateCurrent->isEnabled());
+    QVERIFY(!ui->actionAddonMoveUp->isEnabled());
+
+    ZiHourpaneAddon* first = manager->at(0);
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QVERIFY(ui->actionAddonActivateCurrent->isEnabled());
+    QVERIFY(!ui->actionAddonDeactivateCurrent->isEnabled());
+    QVERIFY(!ui->actionAddonMoveUp->isEnabled());
+    QVERIFY(ui->actionAddonMoveDown->isEnabled());
+    QVERIFY(!ui->actionAddonSettings->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(ZcHourpaneWidget::instance()->clockSize().width() > 0, 10000);
+    const int narrow = ZcHourpaneWidget::instance()->clockSize().width();
+    ui->actionAddonActivateCurrent->trigger();
+    QVERIFY(manager->isActive(first));
+    QVERIFY(!ui->actionAddonActivateCurrent->isEnabled());
+    QVERIFY(ui->actionAddonDeactivateCurrent->isEnabled());
+    // The clock makes room for it at once.
+    QVERIFY(manager->activeAddons().contains(first));
+    QVERIFY(ZcHourpaneWidget::instance()->clockSize().width() > narrow);
+
+    // Moving keeps the add-on current and the actions follow its new row.
+    ui->actionAddonMoveDown->trigger();
+    QCOMPARE(manager->indexOf(first), 1);
+    QCOMPARE(view->currentIndex().internalPointer(), static_cast<void*>(first));
+    QVERIFY(ui->actionAddonMoveUp->isEnabled());
+    ui->actionAddonMoveDown->trigger();
+    ui->actionAddonMoveDown->trigger();
+    QCOMPARE(manager->indexOf(first), 2);
+    QVERIFY(!ui->actionAddonMoveDown->isEnabled());
+
+    // Saved at once: the stored order has it active in third place.
+    ZcXmlSerializer stored(QStringLiteral("QuilletSettings"));
+    QVERIFY(stored.load(ZcDataFolder::settingsFile(), true));
+    stored.beginGroup(QStringLiteral("Addons"));
+    QCOMPARE(stored.value(QStringLiteral("AddonsOrder")).toString().section(QStringLiteral("-$-"), 2, 2),
+             first->name() + QStringLiteral("-:-1"));
+
+    ui->actionAddonDeactivateCurrent->trigger();
+    QVERIFY(!manager->isActive(first));
+    manager->moveUp(first);
+    manager->moveUp(first);
+}
+
+void TestSettingsPages::calendarOptions()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ZcCalendarWidget* calendar = window.calendar();
+    // The default bottom slot shows the Star Wheel.
+    QCOMPARE(ui->bottomAddonComboBox->currentText(), QStringLiteral("Star Wheel"));
+    QVERIFY(ui->showBottomAddonCheckBox->isChecked());
+
+    ui->showBottomAddonCheckBox->setChecked(false);
+    QVERIFY(!ui->bottomAddonComboBox->isEnabled());
+    ui->showTopAddonCheckBox->setEnabled(true);
+    ui->topAddonComboBox->setCurrentIndex(ui->topAddonComboBox->findText(QStringLiteral("RAM Gauge")));
+    ui->showTopAddonCheckBox->setChecked(true);
+    QVERIFY(ui->topAddonComboBox->isEnabled());
+    QVERIFY(!ui->topAddonCustomizePushButton->isEnabled());
+
+    ui->calendarWidthSpinBox->setValue(320);
+    ui->calendarInvertFontColorCheckBox->setChecked(true);
+    ZcXmlSerializer stored(QStringLiteral("QuilletSettings"));
+    QVERIFY(stored.load(ZcDataFolder::settingsFile(), true));
+    stored.beginGroup(QStringLiteral("Application"));
+    QCOMPARE(stored.value(QStringLiteral("CalendarWidth")).toInt(), 320);
+    QCOMPARE(stored.value(QStringLiteral("CalendarInvertColors")).toBool(), true);
+    QCOMPARE(stored.value(QStringLiteral("TopAddon")).toString(), QStringLiteral("RAM Gauge"));
+
+    // The popup paints its gauge slot.
+    calendar->resize(320, 400);
+    QImage picture(calendar->size(), QImage::Format_ARGB32_Premultiplied);
+    calendar->render(&picture);
+    QVERIFY(!picture.isNull());
+}
+
+void TestSettingsPages::syncRefreshAgainstChrony()
+{
+    if (ChronyServer::program().isEmpty())
+        QSKIP("chronyd is not installed");
+    ChronyServer chrony;
+    QVERIFY(chrony.start());
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ui->ntpServersComboBox->addItem(QStringLiteral("127.0.0.1"), chrony.port());
+    ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
+    auto* page = window.findChild<ZcSyncPage*>(QStringLiteral("syncPage"));
+    QVERIFY(page);
+    auto* serverFrame = static_cast<ZcDateTimeFrame*>(ui->ntpServerTimeFrame);
+    serverFrame->setOffset(123456789);
+    bool done = false;
+    for (int attempt = 0; attempt < 10 && !done; ++attempt) {
+        page->refreshNtpTime();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->queryThread()->isRunning(), 12000);
+        QCoreApplication::processEvents();
+        done = page->isQuerySucceeded();
+    }
+    QVERIFY(done);
+    QCOMPARE(ui->ntpSyncStatusLabel->text(), QStringLiteral("Complete"));
+    QCOMPARE(ui->ntpSyncProgressBar->value(), 100);
+    // The server frame shows the computer's own time, whatever the zone.
+    QVERIFY2(qAbs(serverFrame->offset()) < 1000, qPrintable(QString::number(serverFrame->offset())));
+}
+
+void TestSettingsPages::synchronize_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("keepOpen");
+    QTest::addColumn<int>("port"); // 0: the scripted service
+    QTest::addColumn<bool>("synchronized");
+    QTest::newRow("OK") << QByteArray("OK") << true << 0 << true;
+    QTest::newRow("OK CR LF") << QByteArray("OK\r\n") << false << 0 << false;
+    QTest::newRow("silence") << QByteArray() << true << 0 << false;
+    QTest::newRow("refused") << QByteArray() << false << int(ScriptedTcpServer::closedPort()) << false;
+}
+
+void TestSettingsPages::synchronize()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, keepOpen);
+    QFETCH(int, port);
+    QFETCH(bool, synchronized);
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
+    ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
+    ScriptedTcpServer service({reply}, keepOpen);
+    auto* page = window.findChild<ZcSyncPage*>(QStringLiteral("syncPage"));
+    page->setServicePort(port ? quint16(port) : service.server.serverPort());
+    const QString title = QStringLiteral("Can't synchronize");
+    clearNotifications(title);
+    const int before = 0;
+
+    // The clock keeps ticking while the exchange waits.
+    QElapsedTimer blocked;
+    blocked.start();
+    ui->syncPushButton->click();
+    QVERIFY(blocked.elapsed() < 500);
+    if (synchronized) {
+        QTRY_VERIFY_WITH_TIMEOUT(page->queryThread(), 8000);
+        QTest::qWait(200);
+        QCOMPARE(notifications(title), before);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(notifications(title), before + 1, 8000);
+        QVERIFY(!page->queryThread());
+    }
+    if (!port)
+        QCOMPARE(service.received, QByteArray("SYNCtime.example-$-123"));
+}
+
+void TestSettingsPages::serverList()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    QCOMPARE(ui->ntpServersComboBox->count(), 7);
+    while (ui->ntpServersComboBox->count() > 1)
+        ui->ntpServerRemovePushButton->click();
+    const QString title = QStringLiteral("Can't delete");
+    clearNotifications(title);
+    const int before = 0;
+    ui->ntpServerRemovePushButton->click();
+    QCOMPARE(ui->ntpServersComboBox->count(), 1);
+    QVERIFY(!ui->ntpServerRemovePushButton->isEnabled());
+    QCOMPARE(notifications(title), before + 1);
+}
+
+void TestSettingsPages::autoSynchronize()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    ui->autoSynchronizeSpinBox->setEnabled(true);
+    ui->autoSynchronizeSpinBox->setValue(1440);
+    ui->autoSynchronizeCheckBox->setChecked(true);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 86400000);
+    ui->autoSynchronizeSpinBox->setValue(5);
+    QCOMPARE(timer->interval(), 300000);
+    ui->autoSynchronizeCheckBox->setChecked(false);
+    QVERIFY(!timer->isActive());
+    QVERIFY(!ui->autoSynchronizeSpinBox->isEnabled());
+}
+
+void TestSettingsPages::launchAtLogon()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    const QString name = BuiltinNames::productName();
+    ui->launchOnStartupCheckBox->setChecked(true);
+    const QString value = Registry::value(Registry::CurrentUser, ZcApplicationPage::runKey(), name).toString();
+    QVERIFY2(value.endsWith(QLatin1Char('\\') + name + QStringLiteral(".lnk")), qPrintable(value));
+    QVERIFY(!value.contains(QLatin1Char('/')));
+    QFile entry(ZcApplicationPage::autostartFile());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QVERIFY(entry.readAll().contains("\nExec=\"" + QFileInfo(QCoreApplication::arguments().first()).absoluteFilePath().toUtf8() + "\"\n"));
+    entry.close();
+    ui->launchOnStartupCheckBox->setChecked(false);
+    QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationPage::runKey(), name));
+    QVERIFY(!QFile::exists(ZcApplicationPage::autostartFile()));
+
+    // A path with quotes, a dollar and a percent sign stays one argument.
+    QCOMPARE(ZcApplicationPage::autostartEntry(QStringLiteral("/opt/a \"b\" $c 100%/QuilletApp")).section('\n', 3, 3),
+             QStringLiteral("Exec=\"/opt/a \\\\\"b\\\\\" \\\\$c 100%%/QuilletApp\""));
+    QVERIFY(ZcApplicationPage::autostartEntry(QStringLiteral("/opt/a\nb")).isEmpty());
+    QCOMPARE(ZcApplicationPage::shortcutPath(QStringLiteral("/opt/Apps/Q/app")),
+             QStringLiteral("\\opt\\Apps\\Q\\") + name + QStringLiteral(".lnk"));
+}
+
+void TestSettingsPages::updateNotice_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("2181") << QByteArray("2181") << true;
+    QTest::newRow("2180") << QByteArray("2180") << false;
+    QTest::newRow("abc") << QByteArray("abc") << false;
+}
+
+void TestSettingsPages::updateNotice()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, notice);
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    auto* page = window.findChild<ZcApplicationPage*>(QStringLiteral("applicationPage"));
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("updateTimer"));
+    QVERIFY(page && timer);
+    ui->checkUpdatesDailyCheckBox->setChecked(true);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    ui->checkUpdatesDailyCheckBox->setChecked(false);
+    QVERIFY(!timer->isActive());
+
+    ScriptedTcpServer server({reply}, false);
+    page->setUpdateServer(QStringLiteral("127.0.0.1"), server.server.serverPort());
+    const QString title = QStringLiteral("New version available");
+    clearNotifications(title);
+    const int before = 0;
+    page->onUpdateTimerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!server.received.isEmpty(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(notifications(title), before + (notice ? 1 : 0));
+}
+
+QTEST_MAIN(TestSettingsPages)
+#include "tst_settingspages.moc"

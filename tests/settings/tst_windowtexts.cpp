@@ -1,0 +1,256 @@
+#include "testsupport.h"
+#include "zcaboutdialog.h"
+#include "zcaddonstreeview.h"
+#include "zccustomizecolorsdialog.h"
+#include "zcfancytabbar.h"
+#include "zcfancytabwidget.h"
+#include "zchourpanewidget.h"
+#include "zcmainwindow.h"
+#include "zcmainwindowform.h"
+#include "zcskinmanager.h"
+#include "zcdatafolder.h"
+#include "panelcolors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTranslator>
+#include <QtCrypto>
+#include <QtTest>
+
+namespace {
+
+// A window that stops the clock it started, so the next one can start it again.
+class TestWindow : public ZcMainWindow
+{
+public:
+    // English again also when a check failed half-way.
+    ~TestWindow() override
+    {
+        useLanguage("English");
+        ZcHourpaneWidget::instance()->stopClock();
+    }
+
+    // Switches the language as the Application page's list does.
+    void useLanguage(const QString& name)
+    {
+        QComboBox* languages = form()->languageComboBox;
+        languages->setCurrentIndex(languages->findText(name));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
+
+}
+
+class TestWindowTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void alarmOptionsInOptionsMenu();
+    void addMenuDefaultsToAddAlarm();
+    void addonHeadersFollowLanguage();
+    void tabCaptionsFit_data();
+    void tabCaptionsFit();
+    void colorsDialogCaptionsFit_data();
+    void colorsDialogCaptionsFit();
+    void colorsDialogKeepsItsSizeWhereTextsFit();
+    void aboutBuildStandsOutOfThePicture();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestWindowTexts::initTestCase()
+{
+    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    QDir::setCurrent(TestSupport::binDir());
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    TestSupport::initResources();
+    Q_INIT_RESOURCE(organizerimages);
+    for (const char* lang : {"de", "es", "fr", "it", "ru"})
+        QVERIFY(QFile::exists(QStringLiteral("Languages/quillet_%1.qm").arg(QLatin1String(lang))));
+}
+
+void TestWindowTexts::cleanup()
+{
+    ZcHourpaneWidget::instance()->stopClock();
+    QFile::remove(ZcDataFolder::settingsFile());
+}
+
+void TestWindowTexts::alarmOptionsInOptionsMenu()
+{
+    TestWindow window;
+    const QList<QAction*> options = window.form()->menuAlarmsOptions->actions();
+    QCOMPARE(options.size(), 2);
+    QCOMPARE(options.at(0)->objectName(), QStringLiteral("actionDisableAlarms"));
+    QCOMPARE(options.at(0)->text(), QStringLiteral("Disable alarms"));
+    QCOMPARE(options.at(1)->objectName(), QStringLiteral("actionShowSkippedAlarms"));
+    QCOMPARE(options.at(1)->text(), QStringLiteral("Show skipped alarms"));
+
+    // The menu entries and the page's check boxes are one option each.
+    QCheckBox* disable = window.findChild<QCheckBox*>("disableAlarmsCheckBox");
+    QCheckBox* skipped = window.findChild<QCheckBox*>("showSkippedAlarmsCheckBox");
+    const bool wasSkipped = skipped->isChecked();
+    options.at(1)->trigger();
+    QCOMPARE(skipped->isChecked(), !wasSkipped);
+    skipped->click();
+    QCOMPARE(options.at(1)->isChecked(), wasSkipped);
+    options.at(0)->trigger();
+    QVERIFY(disable->isChecked());
+    QVERIFY(!options.at(1)->isEnabled());
+    disable->click();
+    QVERIFY(!options.at(0)->isChecked());
+    QVERIFY(options.at(1)->isEnabled());
+
+    window.useLanguage("Deutsch");
+    QCOMPARE(options.at(0)->text(), disable->text());
+    QVERIFY(options.at(0)->text() != QStringLiteral("Disable alarms"));
+}
+
+void TestWindowTexts::addMenuDefaultsToAddAlarm()
+{
+    TestWindow window;
+    QMenu* add = nullptr;
+    for (QAction* entry : window.clockMenu()->actions()) {
+        if (entry->menu() && entry->text() == QStringLiteral("Add"))
+            add = entry->menu();
+    }
+    QVERIFY(add);
+    QVERIFY(add->defaultAction());
+    QCOMPARE(add->defaultAction()->text(), QStringLiteral("Add alarm..."));
+}
+
+void TestWindowTexts::addonHeadersFollowLanguage()
+{
+    TestWindow window;
+    QAbstractItemModel* addons = window.findChild<ZcAddonsTreeView*>()->model();
+    QCOMPARE(addons->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Add-on"));
+    window.useLanguage("Deutsch");
+    const QString german = QCoreApplication::translate("ZcAddonsTreeModel", "Description");
+    QVERIFY(german != QStringLiteral("Description"));
+    QCOMPARE(addons->headerData(2, Qt::Horizontal).toString(), german);
+    window.useLanguage("English");
+    QCOMPARE(addons->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Description"));
+}
+
+void TestWindowTexts::tabCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every caption's words fit its tab's width, and its wrapped lines fit under
+// the icon. QUILLET_SHOTS=<folder> also writes a picture of every page.
+void TestWindowTexts::tabCaptionsFit()
+{
+    QFETCH(QString, language);
+    TestWindow window;
+    window.useLanguage(language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ZcFancyTabBar* bar = window.form()->mainTabWidget->findChild<ZcFancyTabBar*>();
+    QVERIFY(bar);
+    QFont panelFont = bar->font();
+    panelFont.setPointSizeF(panelFontPointSize());
+    panelFont.setBold(true);
+    const QFontMetrics metrics(panelFont);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i);
+        const QRect tab = bar->tabRect(i);
+        for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(metrics.horizontalAdvance(word) <= tab.width(), qPrintable(text));
+        const int textHeight = metrics.boundingRect(QRect(0, 0, tab.width(), 1000), Qt::TextWordWrap, text).height();
+        const int iconHeight = bar->tabIcon(i).actualSize(QSize(64, 64)).height();
+        QVERIFY2(iconHeight + textHeight + 4 <= tab.height(), qPrintable(text));
+    }
+
+    const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        for (int page = 0; page < bar->count(); ++page) {
+            window.form()->mainTabWidget->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language).arg(page));
+        }
+    }
+}
+
+void TestWindowTexts::colorsDialogCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"", "de", "es", "fr", "it", "ru"})
+        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+}
+
+void TestWindowTexts::colorsDialogCaptionsFit()
+{
+    QFETCH(QString, language);
+    QTranslator translator; // leaves the application with the test
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("Languages/quillet_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ZcCustomizeColorsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() >= 280 && dialog.height() >= 402);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    for (int row = 0; row < ZcCustomizeColorsDialog::RowCount; ++row) {
+        const QLabel* caption = dialog.caption(ZcCustomizeColorsDialog::ZeColorRow(row));
+        QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+    }
+    const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
+    if (!shots.isEmpty())
+        dialog.grab().save(QStringLiteral("%1/colors-%2.png").arg(shots, QTest::currentDataTag()));
+}
+
+void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
+{
+    const QFont before = QApplication::font();
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPixelSize(10);
+    QApplication::setFont(small);
+    {
+        ZcCustomizeColorsDialog dialog;
+        // The designed width holds the captions; the height is what this
+        // style's rows and margins need, never less than designed.
+        QCOMPARE(dialog.width(), 280);
+        QVERIFY(dialog.height() >= 402);
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    }
+    QApplication::setFont(before);
+}
+
+// The build number's letters differ clearly from the picture around them.
+void TestWindowTexts::aboutBuildStandsOutOfThePicture()
+{
+    ZcAboutDialog dialog;
+    QLabel* build = dialog.findChild<QLabel*>("buildLabel");
+    const QImage shown = dialog.grab().toImage();
+    const QRect area = build->geometry();
+    const QImage picture = QImage(":/Images/About.png").scaled(300, 324).copy(area);
+    QVERIFY(!picture.isNull());
+    qreal background = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            background += QColor(picture.pixel(x, y)).lightnessF();
+    background /= picture.width() * picture.height();
+    // The letters: the pixels farthest from the background.
+    qreal farthest = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            farthest = qMax(farthest, qAbs(QColor(shown.pixel(x, y)).lightnessF() - background));
+    QVERIFY2(farthest > 0.5, qPrintable(QString::number(farthest)));
+}
+
+QTEST_MAIN(TestWindowTexts)
+#include "tst_windowtexts.moc"
