@@ -128,3 +128,16 @@ void ZcHourpaneSkinInstance::moveTimezoneDown(const QString& label)
     if (index >= 0 && index < m_timezoneList.size() - 1)
         m_timezoneList.move(index, index + 1);
 }
+
+void ZcHourpaneSkinInstance::removeTimezoneAt(int index)
+{
+    if (index >= 0 && index < m_timezoneList.size())
+        m_timezoneList.removeAt(index);
+}
+
+void ZcHourpaneSkinInstance::moveTimezone(int from, int to)
+{
+    if (from < 0 || from >= m_timezoneList.size())
+        return;
+    m_timezoneList.move(from, qBound(0, to, m_timezoneList.size() - 1));
+}

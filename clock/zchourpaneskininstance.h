@@ -81,6 +81,10 @@ public:
     bool canMoveTimezoneDown(const QString& label) const;
     void moveTimezoneUp(const QString& label);
     void moveTimezoneDown(const QString& label);
+    // By position, for lists whose labels repeat: nothing outside the list;
+    // a move is clamped to the list's ends.
+    void removeTimezoneAt(int index);
+    void moveTimezone(int from, int to);
 
 private:
     int m_height;

@@ -18,6 +18,7 @@
 #include "zcnoteswidget.h"
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
+#include "zctimezonestreemodel.h"
 #include "zcsyncpage.h"
 #include "zctodoswidget.h"
 #include "zihourpaneaddon.h"
@@ -84,6 +85,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     createTrayMenu();
     init();
     loadSettings();
+    loadScreensaverSettings();
 
     if (!clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
@@ -99,6 +101,7 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
 
 ZcMainWindow::~ZcMainWindow()
 {
+    releaseSounds();
     delete ui;
     delete cuckooOutput;
     delete ticTacVolumeOutput;
@@ -127,6 +130,7 @@ QMenu* ZcMainWindow::clockMenu() const
 void ZcMainWindow::init()
 {
     connectDisplayOptions();
+    initSounds();
     for (int i = 0; i <= 3; ++i)
         dateFormats.insert(i, i);
     animationEffects.insert(0, 0);
@@ -160,7 +164,6 @@ void ZcMainWindow::init()
     connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
     static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
 
-    // The time zones' model comes with the time-zones page.
     addonsTreeModel = new ZcAddonsTreeModel();
     trayAddonsTreeView->setModel(addonsTreeModel);
     trayAddonsTreeView->setColumnWidth(0, 50);
@@ -191,21 +194,18 @@ void ZcMainWindow::init()
     buildSkinsMenu();
     connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
 
-    ui->screensaverSkinListWidget->setRootDirectory(QStringLiteral("Skins"));
-    ui->screensaverSkinListWidget->setDirectory(QStringLiteral("Skins"), false);
-    ui->screensaverSkinListWidget->setCurrentSkin(QStringLiteral("Default"));
-    ui->screensaverSkinListWidget->setSingleClickActivation(true);
+    initScreensaverPage();
 
     showClockOptions();
     setCalendarAddonDefaults();
 
     clockWidget->setPopup(calendarWidget);
+    initTimezonesPage();
     connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, notesWidget,
             [this] { notesWidget->on_actionAddNote_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
             [this] { notesWidget->on_actionAddDiaryEntry_triggered(); });
-    // addTimezoneRequied goes to the time-zones page's add slot.
     connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, alarmsWidget,
             [this] { alarmsWidget->on_actionAlarmAdd_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,
@@ -226,6 +226,7 @@ void ZcMainWindow::createAudioOutputs()
     cuckooOutput->setVolume(cuckooVolume);
     ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
     ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
+    connectTicTacOutput();
 }
 
 void ZcMainWindow::showEvent(QShowEvent* event)
@@ -382,6 +383,8 @@ void ZcMainWindow::on_actionSaveSettings_triggered(bool)
 {
     if (!settingsLoading)
         saveSettings();
+    if (!screensaverSettingsLoading)
+        saveScreensaverSettings();
 }
 
 void ZcMainWindow::on_actionClose_triggered(bool)
@@ -438,4 +441,5 @@ void ZcMainWindow::changeEvent(QEvent* event)
     buildAnimationEffectsMenu();
     addonsTreeModel->retranslateUi();
     retranslateTrayMenu();
+    timezonesTreeModel->retranslateUi();
 }

@@ -5,10 +5,13 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMap>
+#include <QModelIndex>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
 class QAction;
+class QColor;
 class QComboBox;
 class QMenu;
 class QTranslator;
@@ -24,6 +27,9 @@ class ZcTodosWidget;
 class ZcHourpaneSkinInstance;
 class ZcHourpaneWidget;
 class ZcSmartPopupMenu;
+class ZcTimezonesTreeModel;
+class ZcCuckoo;
+class ZaLoopPlayer;
 class ZcSyncPage;
 
 namespace Phonon {
@@ -90,6 +96,8 @@ public:
 public slots:
     void saveSettings();
     void loadSettings();
+    void saveScreensaverSettings();
+    void loadScreensaverSettings();
 
     void on_actionClock_triggered(bool checked = false);
     void on_actionTimezones_triggered(bool checked = false);
@@ -111,6 +119,14 @@ public slots:
     // The skin list's choice (the skin browser's currentSkinChanged).
     void on_traySkinsWidget_currentSkinChanged(const QString& name);
 
+    // Timezones page
+    void on_actionTimezoneAdd_triggered(bool checked = false);
+    void on_actionTimezoneSettings_triggered(bool checked = false);
+    void on_actionTimezoneRemove_triggered(bool checked = false);
+    void on_actionTimezoneMoveUp_triggered(bool checked = false);
+    void on_actionTimezoneMoveDown_triggered(bool checked = false);
+    void onCurrentTimezoneSelectionChanged(const QModelIndex& current, const QModelIndex& previous);
+
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -126,6 +142,38 @@ private slots:
     void on_trayAnimationEffectComboBox_currentIndexChanged(int index);
     void on_customizeColorsPushButton_clicked();
 
+    // Clock page: sounds
+    void on_playTicTacCheckBox_stateChanged(int state);
+    void on_ticTacComboBox_currentIndexChanged(int index);
+    void onTicTacVolumeChanged(qreal volume);
+    void onTicTacMutedChanged(bool muted);
+    void on_playCuckooCheckBox_stateChanged(int state);
+    void on_cuckooComboBox_currentIndexChanged(int index);
+    void on_previewCuckooToolButton_clicked();
+    void on_stopCuckooToolButton_clicked();
+
+    // Screensaver page
+    void on_enableScreensaverCheckBox_stateChanged(int state);
+    void on_previewScreensaverPushButton_clicked();
+    void on_solidBackgroundRadioButton_toggled(bool checked);
+    void on_gradientBackgroundRadioButton_toggled(bool checked);
+    void on_imageBackgroundRadioButton_toggled(bool checked);
+    void on_customImageBackgroundRadioButton_toggled(bool checked);
+    void on_backgroundSolidColorLabel_colorChanged(const QColor& oldColor, const QColor& newColor);
+    void on_backgroundGradientColor1Label_colorChanged(const QColor& oldColor, const QColor& newColor);
+    void on_backgroundGradientColor2Label_colorChanged(const QColor& oldColor, const QColor& newColor);
+    void on_backgroundImageComboBox_currentIndexChanged(int index);
+    void on_backgroundCustomImagBrowseToolButton_clicked();
+    void on_screensaverSkinListWidget_currentSkinChanged(const QString& name);
+    void on_screensaverShowSecondsCheckBox_stateChanged(int state);
+    void on_screensaverShowSystemUpTimeCheckBox_stateChanged(int state);
+    void on_screensaverUse12HourFormatCheckBox_stateChanged(int state);
+    void on_screensaverShowReflectionCheckBox_stateChanged(int state);
+    void on_screensaverMotionStaticRadioButton_toggled(bool checked);
+    void on_screensaverMotionRandomRadioButton_toggled(bool checked);
+    void on_screensaverMotionBounceRadioButton_toggled(bool checked);
+    void on_screensaverClockSpeedDoubleSpinBox_valueChanged(double value);
+
     // Application page: the user interface language
     void on_languageComboBox_currentIndexChanged(int index);
 
@@ -136,6 +184,27 @@ private slots:
 
 private:
     void init();
+    // Timezones page: the current line's row (-1 for none), the common end
+    // of every change, and the dialog that edits an entry.
+    void initTimezonesPage();
+    int currentTimezoneRow() const;
+    void timezonesChanged(int currentRow);
+    bool editTimezone(QPair<QString, int>* entry);
+    void moveCurrentTimezone(int step);
+    // Sounds: the tic-tac player and the cuckoo, made at construction and
+    // released with the window; the tic-tac takes the slider's volume.
+    void initSounds();
+    void connectTicTacOutput();
+    void releaseSounds();
+    void applyTicTacVolume(bool muted);
+    // Screensaver page: the start-up state of its controls, and the save of
+    // its document unless that is still being read.
+    void initScreensaverPage();
+    void screensaverOptionChanged();
+    // A custom background must be a readable picture of at most 8192 pixels a side.
+    static bool isUsableBackgroundImage(const QString& path);
+    // A skin list folder from a document, only when it lies within the skins root.
+    static QString checkedSkinFolder(const QString& folder);
     void createTrayMenu();
     void retranslateTrayMenu();
     void buildAnimationEffectsMenu();
@@ -188,8 +257,14 @@ private:
     Phonon::AudioOutput* cuckooOutput = nullptr;
     qreal ticTacVolume = 1.0;
     qreal cuckooVolume = 1.0;
+    ZaLoopPlayer* ticTacPlayer = nullptr;
+    ZcCuckoo* cuckoo = nullptr;
     bool exiting = false;
     bool settingsLoading = true;
+    bool screensaverSettingsLoading = true;
+    // The main document was read (not a first run or a damaged file).
+    bool settingsDocumentLoaded = false;
+    QString customBackgroundImage;
     QMenu* quickOptionsMenu = nullptr;
     QMenu* addMenu = nullptr;
     QAction* addTimezoneAction = nullptr;
@@ -197,6 +272,7 @@ private:
     QList<QAction*> remindMeActions;
     ZcAddonsTreeView* trayAddonsTreeView = nullptr;
     ZcAddonsTreeModel* addonsTreeModel = nullptr;
+    ZcTimezonesTreeModel* timezonesTreeModel = nullptr;
     QMap<QString, int> backgroundIndexByName;
     QMenu* moreSettingsMenu = nullptr;
     ZcAlarmsWidget* alarmsWidget = nullptr;

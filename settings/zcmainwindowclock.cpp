@@ -35,9 +35,8 @@ void ZcMainWindow::clockOptionChanged(bool refresh)
 
 void ZcMainWindow::connectDisplayOptions()
 {
-    // What a tick changes: the clock's size, or only its picture; the
-    // splitter lines only take effect with the next frame.
-    enum ZeAfterTick { RefreshAndSave, Save, NothingMore };
+    // What a tick changes: the clock's size, or only its picture.
+    enum ZeAfterTick { RefreshAndSave, Save };
     struct ZsDisplayOption {
         QCheckBox* Ui::ZcMainWindow::*box;
         void (ZcHourpaneSkinInstance::*set)(bool);
@@ -55,7 +54,7 @@ void ZcMainWindow::connectDisplayOptions()
         {&Ui::ZcMainWindow::trayDropShadowCheckBox, &ZcHourpaneSkinInstance::setDropShadow, RefreshAndSave},
         {&Ui::ZcMainWindow::trayShowReflectionCheckBox, &ZcHourpaneSkinInstance::setShowReflection, Save},
         {&Ui::ZcMainWindow::trayUnderwaterEffectCheckBox, &ZcHourpaneSkinInstance::setUnderwaterEffect, Save},
-        {&Ui::ZcMainWindow::trayShowSplitterCheckBox, &ZcHourpaneSkinInstance::setShowSplitter, NothingMore},
+        {&Ui::ZcMainWindow::trayShowSplitterCheckBox, &ZcHourpaneSkinInstance::setShowSplitter, RefreshAndSave},
     };
     for (const ZsDisplayOption& option : options) {
         QCheckBox* box = ui->*option.box;
@@ -64,8 +63,7 @@ void ZcMainWindow::connectDisplayOptions()
             if (box == ui->trayShowDateCheckBox)
                 ui->trayDateFormatComboBox->setEnabled(ticked);
             (skinInstance->*option.set)(ticked);
-            if (option.after != NothingMore)
-                clockOptionChanged(option.after == RefreshAndSave);
+            clockOptionChanged(option.after == RefreshAndSave);
         });
     }
 }

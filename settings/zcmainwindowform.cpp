@@ -5,6 +5,7 @@
 #include "zcdatetimeframe.h"
 #include "zcgroupbox.h"
 #include "zcskinselectionwidget.h"
+#include "zctimezonestreeview.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -364,7 +365,11 @@ void ZcMainWindow::setupTimezonesPage()
     line_3->setMinimumHeight(1);
     line_3->setMaximumHeight(1);
 
-    trayTimezonesTreeView = named(new QTreeView(timezonesTab), "trayTimezonesTreeView");
+    trayTimezonesTreeView = named(new ZcTimezonesTreeView(timezonesTab), "trayTimezonesTreeView");
+    QObject::connect(trayTimezonesTreeView, &ZcTimezonesTreeView::contextMenuSettings, actionTimezoneSettings,
+                     &QAction::trigger);
+    QObject::connect(trayTimezonesTreeView, &ZcTimezonesTreeView::contextMenuRemove, actionTimezoneRemove,
+                     &QAction::trigger);
     trayTimezonesTreeView->setFrameShape(QFrame::NoFrame);
     trayTimezonesTreeView->setAlternatingRowColors(true);
     trayTimezonesTreeView->setIndentation(0);

@@ -25,6 +25,7 @@ class ZcColorLabel;
 class ZcFancyTabWidget;
 class ZcGroupBox;
 class ZcSkinSelectionWidget;
+class ZcTimezonesTreeView;
 
 namespace Phonon {
 class VolumeSlider;
@@ -119,7 +120,7 @@ public:
     ZcGroupBox* timezonesSettingsGroupBox;
     QCheckBox* trayShowSplitterCheckBox;
     QFrame* line_3;
-    QTreeView* trayTimezonesTreeView;
+    ZcTimezonesTreeView* trayTimezonesTreeView;
 
     // Pages 2 to 5: filled at run time
     QWidget* alarmsTab;

@@ -19,6 +19,8 @@
 #include "zcmainwindowform.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
+#include "zctimezonestreemodel.h"
+#include "zctimezonestreeview.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
@@ -105,8 +107,9 @@ private:
     const ZcXmlSerializer& document;
 };
 
-// The folder of the skin list, only when it lies within the skins root.
-QString checkedSkinFolder(const QString& folder)
+}
+
+QString ZcMainWindow::checkedSkinFolder(const QString& folder)
 {
     const QString root = QDir(QStringLiteral("Skins")).absolutePath();
     const QString path = QDir::cleanPath(QDir(folder).absolutePath());
@@ -114,6 +117,8 @@ QString checkedSkinFolder(const QString& folder)
         return folder;
     return QStringLiteral("Skins");
 }
+
+namespace {
 
 ZiHourpaneAddon* addonOf(const QComboBox* box)
 {
@@ -292,7 +297,9 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                                     read.raw(QStringLiteral("TimezoneValue%1").arg(i), QMetaType::Int).toInt();
                                 skinInstance->addTimezone(label, zoneId >= 0 && zoneId < kTimeZoneCount ? zoneId : 0);
                             }
-                            // The time-zone list's rows are laid out again here (expandAll).
+                            if (timezonesTreeModel)
+                                timezonesTreeModel->refresh();
+                            ui->trayTimezonesTreeView->expandAll();
                         },
                         0, 0, kMaxTimezones};
     lines.writeMore = [this](ZcXmlSerializer& document) {
@@ -443,6 +450,7 @@ void ZcMainWindow::loadSettings()
         settingsLoading = false;
         return;
     }
+    settingsDocumentLoaded = true;
     const ZcSettingsReader read(document);
     const auto apply = [&read](const ZsSettingsRow& row) {
         QVariant value = read.raw(row.key, row.type);

@@ -13,6 +13,8 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export TZ="${TZ:-Europe/Berlin}"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export PHONON_GST_AUDIOSINK=fake
+# The tic-tac player plays paced silence.
+export QUILLET_TICTAC_OUTPUT="${QUILLET_TICTAC_OUTPUT:-null}"
 # System actions refuse to act while this is set.
 export QUILLET_TEST=1
 if [ -z "${QUILLET_SETTINGS_KEY:-}" ]; then

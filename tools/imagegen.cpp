@@ -13,6 +13,7 @@
 
 #include "alarmimages.h"
 #include "taskimages.h"
+#include "worldmap.h"
 #include "zodiacimages.h"
 
 #include <functional>
@@ -439,6 +440,7 @@ int main(int argc, char** argv)
         {"EventIcon_16.png", [] { return calendarSheet(16); }},
         {"ReminderIcon_16.png", [] { return bell(16); }},
         {"ReminderIcon_48.png", [] { return bell(48); }},
+        {"worldmap.png", worldMap},
     };
 
     for (const auto& picture : pictures) {

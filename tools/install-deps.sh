@@ -2,13 +2,14 @@
 # Installs the Debian packages that are missing.
 #   install-deps.sh run   what building and running the program needs (make run)
 #   install-deps.sh test  that, plus the tests' peers and tools (make test)
+# mpg123 carries libout123's sound-device modules for the tic-tac.
 # The tests' time server (chrony) replaces the machine's own time service, so it
 # is never installed for `make run`.
 set -euo pipefail
 mode=${1:-test}
 pkgs="pkgconf cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
 libphonon4qt5-dev phonon4qt5 phonon4qt5-backend-gstreamer gstreamer1.0-plugins-good
-libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev libao-dev
+libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev mpg123 libao-dev
 libx11-dev libxi-dev openssl zlib1g-dev fonts-liberation fonts-dejavu-core fonts-comic-neue
 lame sox xvfb xauth"
 if [ "$mode" = test ]; then

@@ -1,0 +1,215 @@
+#include "zcmpgloopplayer.h"
+
+#include <QFile>
+
+#include <mpg123.h>
+#include <out123.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+const int kChannels = 2;
+// Frames written at once: 50 ms at 48 kHz.
+const int kChunkFrames = 2400;
+
+ZaLoopPlayer::ZsFactory& factorySlot()
+{
+    static ZaLoopPlayer::ZsFactory factory;
+    return factory;
+}
+
+// The output of QUILLET_TICTAC_OUTPUT.
+struct ZsOutputChoice {
+    enum ZeKind { Device, WavFile, Null } kind = Device;
+    QByteArray file;
+};
+
+ZsOutputChoice outputChoice()
+{
+    const QByteArray value = qgetenv("QUILLET_TICTAC_OUTPUT");
+    ZsOutputChoice choice;
+    if (value == "null") {
+        choice.kind = ZsOutputChoice::Null;
+    } else if (value.startsWith("wav:") && value.size() > 4) {
+        choice.kind = ZsOutputChoice::WavFile;
+        choice.file = value.mid(4);
+    }
+    return choice;
+}
+
+// An opened and started out123 output, or null.
+out123_handle* openOutput(const ZsOutputChoice& choice, long rate)
+{
+    if (choice.kind == ZsOutputChoice::Null)
+        return nullptr;
+    out123_handle* output = out123_new();
+    if (!output)
+        return nullptr;
+    out123_param_int(output, OUT123_ADD_FLAGS, OUT123_QUIET);
+    const int opened = choice.kind == ZsOutputChoice::WavFile
+                           ? out123_open(output, "wav", choice.file.constData())
+                           : out123_open(output, nullptr, nullptr);
+    if (opened != OUT123_OK || out123_start(output, rate, kChannels, MPG123_ENC_SIGNED_16) != OUT123_OK) {
+        out123_del(output);
+        return nullptr;
+    }
+    return output;
+}
+
+}
+
+ZaLoopPlayer* ZaLoopPlayer::create()
+{
+    if (const ZsFactory& factory = factorySlot())
+        return factory();
+    return new ZcMpgLoopPlayer();
+}
+
+void ZaLoopPlayer::setFactory(const ZsFactory& factory)
+{
+    factorySlot() = factory;
+}
+
+ZcMpgLoopPlayer::ZcMpgLoopPlayer() = default;
+
+ZcMpgLoopPlayer::~ZcMpgLoopPlayer()
+{
+    stop();
+}
+
+int ZcMpgLoopPlayer::openFile(const QByteArray& path, int, int, int)
+{
+    stop();
+    samples.clear();
+    rate = 0;
+    mpg123_handle* decoder = mpg123_new(nullptr, nullptr);
+    if (!decoder)
+        return 0;
+    mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0.0);
+    mpg123_format_none(decoder);
+    for (long candidate : {8000L, 11025L, 12000L, 16000L, 22050L, 24000L, 32000L, 44100L, 48000L})
+        mpg123_format(decoder, candidate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    bool ok = mpg123_open(decoder, path.constData()) == MPG123_OK;
+    int channels = 0;
+    int encoding = 0;
+    if (ok)
+        ok = mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK && channels == kChannels
+             && encoding == MPG123_ENC_SIGNED_16;
+    std::vector<unsigned char> buffer(ok ? mpg123_outblock(decoder) : 0);
+    while (ok) {
+        size_t done = 0;
+        const int result = mpg123_read(decoder, buffer.data(), buffer.size(), &done);
+        if (qint64(samples.size() + done / sizeof(qint16)) * qint64(sizeof(qint16)) > kMaxDecodedBytes) {
+            ok = false;
+            break;
+        }
+        const size_t before = samples.size();
+        samples.resize(before + done / sizeof(qint16));
+        std::memcpy(samples.data() + before, buffer.data(), done / sizeof(qint16) * sizeof(qint16));
+        if (result == MPG123_DONE)
+            break;
+        if (result == MPG123_NEW_FORMAT) {
+            long newRate = 0;
+            mpg123_getformat(decoder, &newRate, &channels, &encoding);
+            ok = newRate == rate && channels == kChannels && encoding == MPG123_ENC_SIGNED_16;
+        } else if (result != MPG123_OK) {
+            ok = false;
+        }
+    }
+    mpg123_close(decoder);
+    mpg123_delete(decoder);
+    samples.resize(samples.size() - samples.size() % kChannels);
+    if (!ok || samples.empty()) {
+        samples.clear();
+        rate = 0;
+        return 0;
+    }
+    return 1;
+}
+
+void ZcMpgLoopPlayer::queryStart(ZsLoopPosition* position)
+{
+    std::memset(position, 0, sizeof(*position));
+    position->frame = 0;
+}
+
+void ZcMpgLoopPlayer::queryEnd(ZsLoopPosition* position)
+{
+    std::memset(position, 0, sizeof(*position));
+    position->frame = qint64(samples.size() / kChannels);
+}
+
+void ZcMpgLoopPlayer::playLoop(int, const ZsLoopPosition& start, int, const ZsLoopPosition& end, int)
+{
+    stop();
+    const qint64 frames = qint64(samples.size() / kChannels);
+    const qint64 first = qBound<qint64>(0, start.frame, frames);
+    const qint64 last = qBound<qint64>(first, end.frame, frames);
+    if (last <= first)
+        return;
+    loops = 0;
+    running = true;
+    worker = std::thread(&ZcMpgLoopPlayer::play, this, first, last);
+}
+
+void ZcMpgLoopPlayer::stop()
+{
+    running = false;
+    if (worker.joinable())
+        worker.join();
+}
+
+void ZcMpgLoopPlayer::setPlayerVolume(int left, int right)
+{
+    leftVolume = qBound(0, left, 100);
+    rightVolume = qBound(0, right, 100);
+}
+
+void ZcMpgLoopPlayer::release()
+{
+    stop();
+    delete this;
+}
+
+void ZcMpgLoopPlayer::play(qint64 first, qint64 last)
+{
+    const ZsOutputChoice choice = outputChoice();
+    out123_handle* output = openOutput(choice, rate);
+    // Files and silence are paced by the clock, a device by itself.
+    const bool paced = !output || choice.kind != ZsOutputChoice::Device;
+    const auto begin = std::chrono::steady_clock::now();
+    qint64 framesWritten = 0;
+    qint64 position = first;
+    std::vector<qint16> chunk(kChunkFrames * kChannels);
+    while (running) {
+        const qint64 count = qMin<qint64>(kChunkFrames, last - position);
+        const int left = leftVolume;
+        const int right = rightVolume;
+        const qint16* source = samples.data() + position * kChannels;
+        for (qint64 i = 0; i < count; ++i) {
+            chunk[i * kChannels] = qint16(source[i * kChannels] * left / 100);
+            chunk[i * kChannels + 1] = qint16(source[i * kChannels + 1] * right / 100);
+        }
+        if (output)
+            out123_play(output, chunk.data(), size_t(count * kChannels * sizeof(qint16)));
+        framesWritten += count;
+        position += count;
+        if (position >= last) {
+            position = first;
+            ++loops;
+        }
+        if (paced) {
+            const auto due = begin + std::chrono::microseconds(framesWritten * 1000000 / rate);
+            // Sleeps in short steps so that stop is prompt.
+            while (running && std::chrono::steady_clock::now() < due)
+                std::this_thread::sleep_until(qMin(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(60)));
+        }
+    }
+    if (output) {
+        out123_stop(output);
+        out123_close(output);
+        out123_del(output);
+    }
+}

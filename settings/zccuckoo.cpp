@@ -1,0 +1,133 @@
+#include "zccuckoo.h"
+
+#include "zctimesource.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <phonon/AudioOutput>
+#include <phonon/MediaObject>
+#include <phonon/MediaSource>
+
+namespace {
+
+const int kTickMsecs = 1000;
+
+}
+
+ZcCuckoo::ZcCuckoo(const ZsOutputGetter& output, QObject* parent)
+    : QObject(parent),
+      output(output)
+{
+    cuckooTimer.setTimerType(Qt::PreciseTimer);
+    cuckooTimer.setInterval(kTickMsecs);
+    connect(&cuckooTimer, &QTimer::timeout, this, &ZcCuckoo::onCuckooTimerTimeout);
+}
+
+ZcCuckoo::~ZcCuckoo()
+{
+    delete cuckooMedia;
+    delete cuckooPreviewMedia;
+}
+
+qint64 ZcCuckoo::hourKey(const QDateTime& time)
+{
+    return time.date().toJulianDay() * 24 + time.time().hour();
+}
+
+void ZcCuckoo::setEnabled(bool enabled)
+{
+    if (enabled) {
+        if (!cuckooTimer.isActive()) {
+            lastHour = hourKey(ZcTimeSource::now().addSecs(1));
+            cuckooTimer.start();
+        }
+        return;
+    }
+    cuckooTimer.stop();
+    cuckooStrikes = 0;
+    if (cuckooMedia)
+        cuckooMedia->stop();
+}
+
+void ZcCuckoo::setSoundFile(const QString& path)
+{
+    sound = path;
+}
+
+int ZcCuckoo::checkHour(const QDateTime& now)
+{
+    const QDateTime ahead = now.addSecs(1);
+    const qint64 key = hourKey(ahead);
+    const bool changed = lastHour != -1 && key != lastHour;
+    lastHour = key;
+    if (!changed)
+        return -1;
+    const int hour = ahead.time().hour();
+    return hour > 12 ? hour - 12 : hour;
+}
+
+void ZcCuckoo::onCuckooTimerTimeout()
+{
+    const int strikes = checkHour(ZcTimeSource::now());
+    if (strikes < 0)
+        return;
+    cuckooStrikes = strikes;
+    if (sound.isEmpty() || !QFileInfo::exists(sound))
+        return;
+    media(&cuckooMedia)->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(sound)));
+    strike();
+}
+
+void ZcCuckoo::onCuckooFinished()
+{
+    --cuckooStrikes;
+    if (cuckooStrikes > 0) {
+        cuckooMedia->setCurrentSource(cuckooMedia->currentSource());
+        strike();
+    } else {
+        cuckooStrikes = 0;
+    }
+}
+
+void ZcCuckoo::strike()
+{
+    cuckooMedia->play();
+    emit struck();
+}
+
+Phonon::MediaObject* ZcCuckoo::media(Phonon::MediaObject** slot)
+{
+    if (!*slot) {
+        *slot = new Phonon::MediaObject();
+        Phonon::createPath(*slot, output());
+        if (slot == &cuckooMedia)
+            connect(cuckooMedia, &Phonon::MediaObject::finished, this, &ZcCuckoo::onCuckooFinished);
+        else
+            connect(cuckooPreviewMedia, &Phonon::MediaObject::finished, this, &ZcCuckoo::previewFinished);
+    }
+    return *slot;
+}
+
+void ZcCuckoo::preview()
+{
+    if (sound.isEmpty() || !QFileInfo::exists(sound))
+        return;
+    Phonon::MediaObject* previewMedia = media(&cuckooPreviewMedia);
+    if (previewMedia->state() != Phonon::StoppedState)
+        previewMedia->stop();
+    previewMedia->clear();
+    previewMedia->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(sound)));
+    previewMedia->play();
+}
+
+void ZcCuckoo::stopPreview()
+{
+    if (cuckooPreviewMedia && cuckooPreviewMedia->state() != Phonon::StoppedState)
+        cuckooPreviewMedia->stop();
+}
+
+bool ZcCuckoo::isPreviewing() const
+{
+    return cuckooPreviewMedia && cuckooPreviewMedia->state() != Phonon::StoppedState;
+}

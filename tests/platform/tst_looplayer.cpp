@@ -1,0 +1,158 @@
+#include "screensaverregistration.h"
+#include "registry.h"
+#include "testsupport.h"
+#include "zcmpgloopplayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QString ticTacFile()
+{
+    return TestSupport::binDir() + "/TicTacs/Mantel Clock.mp3";
+}
+
+// Opens the file and plays it in a loop for `msecs`, as the settings window does.
+bool playFor(ZcMpgLoopPlayer& player, const QString& file, int volume, int msecs)
+{
+    if (player.openFile(QFile::encodeName(file), 800, 0, 0) == 0)
+        return false;
+    player.setPlayerVolume(volume, volume);
+    ZsLoopPosition start;
+    ZsLoopPosition end;
+    player.queryStart(&start);
+    player.queryEnd(&end);
+    player.playLoop(1, start, 1, end, -1);
+    QThread::msleep(msecs);
+    player.stop();
+    return true;
+}
+
+// sox's "stat" line of a WAV file, as a number.
+double soxStat(const QString& file, const QString& line)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {file, QStringLiteral("-n"), QStringLiteral("stat")});
+    if (!sox.waitForFinished(20000))
+        return -1;
+    const QString report = QString::fromLocal8Bit(sox.readAllStandardError());
+    const QRegularExpression pattern(QRegularExpression::escape(line) + QStringLiteral(":\\s+([-0-9.e]+)"));
+    const QRegularExpressionMatch match = pattern.match(report);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+}
+
+// The tic-tac loop player, through libmpg123 and libout123 for real.
+class TestLoopPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { qputenv("QUILLET_TICTAC_OUTPUT", "null"); }
+
+    // A WAV of the loop lasts as long as it played, and half the volume
+    // gives half the RMS on both channels. Both runs stop between two clicks
+    // of the ticking, so they hold the same clicks.
+    void wavOutputFollowsVolume()
+    {
+        const QString half = QDir::home().filePath("half.wav");
+        const QString full = QDir::home().filePath("full.wav");
+        ZcMpgLoopPlayer player;
+        qputenv("QUILLET_TICTAC_OUTPUT", ("wav:" + half).toLocal8Bit());
+        QVERIFY(playFor(player, ticTacFile(), 50, 1750));
+        qputenv("QUILLET_TICTAC_OUTPUT", ("wav:" + full).toLocal8Bit());
+        QVERIFY(playFor(player, ticTacFile(), 100, 1750));
+
+        const double length = soxStat(half, "Length (seconds)");
+        QVERIFY2(length > 1.6 && length < 2.0, qPrintable(QString::number(length)));
+        const double halfRms = soxStat(half, "RMS     amplitude");
+        const double fullRms = soxStat(full, "RMS     amplitude");
+        QVERIFY(fullRms > 0.005);
+        QVERIFY2(qAbs(halfRms / fullRms - 0.5) < 0.05, qPrintable(QStringLiteral("%1 / %2").arg(halfRms).arg(fullRms)));
+    }
+
+    // Silence is paced like a real device: the loops of a one-second file
+    // follow the clock, and stop is prompt.
+    void nullOutputCountsLoopsInRealTime()
+    {
+        qputenv("QUILLET_TICTAC_OUTPUT", "null");
+        ZcMpgLoopPlayer player;
+        QVERIFY(playFor(player, ticTacFile(), 100, 2300));
+        QCOMPARE(player.loopsPlayed(), 2);
+        QVERIFY(!player.isPlaying());
+    }
+
+    void stopIsPrompt()
+    {
+        qputenv("QUILLET_TICTAC_OUTPUT", "null");
+        ZcMpgLoopPlayer player;
+        QVERIFY(playFor(player, ticTacFile(), 100, 100));
+        ZsLoopPosition start;
+        ZsLoopPosition end;
+        player.queryStart(&start);
+        player.queryEnd(&end);
+        player.playLoop(1, start, 1, end, -1);
+        QElapsedTimer clock;
+        clock.start();
+        player.stop();
+        QVERIFY(clock.elapsed() < 200);
+    }
+
+    void unreadableFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("text") << QByteArray("not a sound at all\n").repeated(200);
+        QTest::newRow("empty") << QByteArray("");
+    }
+
+    void unreadableFilesAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = QDir::home().filePath("bad.mp3");
+        QFile::remove(file);
+        if (!content.isNull()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        qputenv("QUILLET_TICTAC_OUTPUT", "null");
+        ZcMpgLoopPlayer player;
+        QCOMPARE(player.openFile(QFile::encodeName(file), 800, 0, 0), 0);
+        ZsLoopPosition start;
+        ZsLoopPosition end;
+        player.queryStart(&start);
+        player.queryEnd(&end);
+        player.playLoop(1, start, 1, end, -1);
+        QVERIFY(!player.isPlaying());
+    }
+
+    // A lock left by a killed writer does not keep the screen-saver switch
+    // from working.
+    void staleRegistryLockDoesNotBlockTheSwitch()
+    {
+        const QString lockFile = Registry::filePath() + ".lock";
+        QVERIFY(QDir().mkpath(QFileInfo(lockFile).path()));
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        char host[256] = {};
+        gethostname(host, sizeof(host) - 1);
+        // A process id far above any that runs.
+        lock.write(QByteArray("4194000\nkilled\n") + QByteArray(host) + "\n");
+        lock.close();
+        QVERIFY(ScreensaverRegistration::registerScreensaver("Quillet"));
+        QCOMPARE(ScreensaverRegistration::currentValue(), ScreensaverRegistration::screensaverFile("Quillet"));
+        QVERIFY(ScreensaverRegistration::unregisterScreensaver("Quillet"));
+        QCOMPARE(ScreensaverRegistration::currentValue(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoopPlayer)
+#include "tst_looplayer.moc"

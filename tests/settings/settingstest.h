@@ -1,0 +1,61 @@
+#ifndef SETTINGSTEST_H
+#define SETTINGSTEST_H
+
+#include "testsupport.h"
+#include "zchourpaneskininstance.h"
+#include "zchourpanewidget.h"
+#include "zcmainwindow.h"
+#include "zcskinmanager.h"
+#include "zctimezone.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+
+#include <functional>
+
+// A settings window that stops the clock it started, so the next one can
+// start it again.
+class TestWindow : public ZcMainWindow
+{
+public:
+    ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
+};
+
+namespace SettingsTest {
+
+// The program's set-up for a settings window: its folder, companion and skins.
+inline void useProgramFolder()
+{
+    ZcTimeZone::initializeTimeZones();
+    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+    QDir::setCurrent(TestSupport::binDir());
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+}
+
+// Runs `answer` on the next modal dialog once it shows (from inside its exec).
+inline void answerNextDialog(const std::function<void(QDialog*)>& answer)
+{
+    QTimer* poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+inline QList<QPair<QString, int>> clockLines()
+{
+    QList<QPair<QString, int>> lines;
+    for (const ZsTimezoneEntry& entry : ZcHourpaneWidget::instance()->skinInstance()->timezones())
+        lines << entry.toPair();
+    return lines;
+}
+
+}
+
+#endif

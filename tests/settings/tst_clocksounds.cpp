@@ -1,0 +1,288 @@
+#include "settingstest.h"
+#include "zalooplayer.h"
+#include "zccuckoo.h"
+#include "zcdatafolder.h"
+#include "zcmainwindowform.h"
+#include "zctimesource.h"
+#include "zcxmlserializer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+#include <QProcess>
+#include <QtCrypto>
+#include <QtTest>
+
+#include <phonon/AudioOutput>
+#include <phonon/VolumeSlider>
+
+namespace {
+
+// The volume sliders get their outputs when the window first shows.
+void giveOutputs(QWidget& window)
+{
+    QShowEvent shown;
+    QCoreApplication::sendEvent(&window, &shown);
+}
+
+// Records the operations the window calls, in order.
+class RecordingPlayer : public ZaLoopPlayer
+{
+public:
+    static QStringList calls;
+    static bool opens;
+
+    int openFile(const QByteArray& path, int bufferMsecs, int reserved1, int reserved2) override
+    {
+        calls << QStringLiteral("open %1 %2 %3 %4")
+                     .arg(QFileInfo(QFile::decodeName(path)).fileName())
+                     .arg(bufferMsecs)
+                     .arg(reserved1)
+                     .arg(reserved2);
+        return opens ? 1 : 0;
+    }
+    void playLoop(int startFormat, const ZsLoopPosition& start, int endFormat, const ZsLoopPosition& end,
+                  int repeat) override
+    {
+        calls << QStringLiteral("playLoop %1 %2 %3 %4 %5").arg(startFormat).arg(start.frame).arg(endFormat).arg(end.frame).arg(repeat);
+    }
+    void stop() override { calls << QStringLiteral("stop"); }
+    void queryStart(ZsLoopPosition* position) override
+    {
+        position->frame = 7;
+        calls << QStringLiteral("queryStart");
+    }
+    void setPlayerVolume(int left, int right) override { calls << QStringLiteral("volume %1 %2").arg(left).arg(right); }
+    void queryEnd(ZsLoopPosition* position) override
+    {
+        position->frame = 99;
+        calls << QStringLiteral("queryEnd");
+    }
+    void release() override
+    {
+        calls << QStringLiteral("release");
+        delete this;
+    }
+};
+
+QStringList RecordingPlayer::calls;
+bool RecordingPlayer::opens = true;
+
+QDateTime at(int hour, int minute, int second, int msec = 0)
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(hour, minute, second, msec));
+}
+
+}
+
+class TestClockSounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SettingsTest::useProgramFolder();
+        QVERIFY(ZcDataFolder::create());
+        ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
+    }
+    void init()
+    {
+        RecordingPlayer::calls.clear();
+        RecordingPlayer::opens = true;
+    }
+    void cleanup()
+    {
+        QFile::remove(ZcDataFolder::settingsFile());
+        ZcTimeSource::reset();
+    }
+
+    void ticTacCallOrder();
+    void ticTacThatCannotOpenSavesNothing();
+    void ticTacMuteAndUnmute();
+    void cuckooStrikesOncePerHour_data();
+    void cuckooStrikesOncePerHour();
+    void cuckooStrikesThreeTimesAtThree();
+    void cuckooPreviewAndStop();
+    void ticTacPlaysThroughTheRealPlayer();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestClockSounds::ticTacCallOrder()
+{
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        QVERIFY(ui->ticTacComboBox->count() >= 2);
+        RecordingPlayer::calls.clear();
+        ui->playTicTacCheckBox->setChecked(true);
+        QVERIFY(ui->ticTacComboBox->isEnabled());
+        const QString first = ui->ticTacComboBox->currentText();
+        QCOMPARE(RecordingPlayer::calls, QStringList({"stop", "open " + first + " 800 0 0", "volume 100 100",
+                                                      "queryStart", "queryEnd", "playLoop 1 7 1 99 -1"}));
+        RecordingPlayer::calls.clear();
+        ui->ticTacComboBox->setCurrentIndex(1);
+        QCOMPARE(RecordingPlayer::calls.value(1), "open " + ui->ticTacComboBox->currentText() + " 800 0 0");
+        RecordingPlayer::calls.clear();
+        ui->playTicTacCheckBox->setChecked(false);
+        QCOMPARE(RecordingPlayer::calls, QStringList({"stop"}));
+        QVERIFY(!ui->ticTacVolumeSlider->isEnabled());
+        // Another file while the tic-tac is off changes nothing audible.
+        RecordingPlayer::calls.clear();
+        ui->ticTacComboBox->setCurrentIndex(0);
+        QCOMPARE(RecordingPlayer::calls, QStringList());
+    }
+    QCOMPARE(RecordingPlayer::calls, QStringList({"release"}));
+}
+
+void TestClockSounds::ticTacThatCannotOpenSavesNothing()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ui->playTicTacCheckBox->setChecked(true);
+    QFile::remove(ZcDataFolder::settingsFile());
+    RecordingPlayer::opens = false;
+    RecordingPlayer::calls.clear();
+    ui->ticTacComboBox->setCurrentIndex(1);
+    QCOMPARE(RecordingPlayer::calls, QStringList({"stop", "open " + ui->ticTacComboBox->currentText() + " 800 0 0"}));
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+}
+
+void TestClockSounds::ticTacMuteAndUnmute()
+{
+    TestWindow window;
+    giveOutputs(window);
+    Phonon::AudioOutput* output = window.form()->ticTacVolumeSlider->audioOutput();
+    QVERIFY(output);
+    RecordingPlayer::calls.clear();
+    output->setVolume(0.5);
+    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 50 50"));
+    RecordingPlayer::calls.clear();
+    output->setMuted(true);
+    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 0 0"));
+    RecordingPlayer::calls.clear();
+    output->setMuted(false);
+    // Unmuted, the player takes the volume the slider's output has then.
+    const int percent = int(output->volume() * 100);
+    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume %1 %1").arg(percent));
+    RecordingPlayer::calls.clear();
+    output->setVolume(0.8);
+    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 80 80"));
+}
+
+// The ticks a timer really gives: up to a quarter second late or early; the
+// strike comes once, at the turn of the hour, with the dial's count.
+void TestClockSounds::cuckooStrikesOncePerHour_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<int>("jitterMsecs");
+    QTest::addColumn<int>("strikes");
+    for (int jitter : {0, 250, -250, 999}) {
+        const QByteArray suffix = " jitter " + QByteArray::number(jitter);
+        QTest::newRow("three" + suffix) << at(2, 59, 50) << jitter << 3;
+        QTest::newRow("fifteen" + suffix) << at(14, 59, 50) << jitter << 3;
+        QTest::newRow("noon" + suffix) << at(11, 59, 50) << jitter << 12;
+        QTest::newRow("one" + suffix) << at(12, 59, 50) << jitter << 1;
+        QTest::newRow("midnight" + suffix) << at(23, 59, 50) << jitter << 0;
+    }
+}
+
+void TestClockSounds::cuckooStrikesOncePerHour()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(int, jitterMsecs);
+    QFETCH(int, strikes);
+    ZcTimeSource::setFixed(from);
+    ZcCuckoo cuckoo([] { return nullptr; });
+    cuckoo.setEnabled(true);
+    QList<int> due;
+    QDateTime now = from;
+    // Twenty ticks across the hour, alternately late and early.
+    for (int tick = 0; tick < 20; ++tick) {
+        now = now.addMSecs(1000 + (tick % 2 ? jitterMsecs : -jitterMsecs / 2));
+        const int count = cuckoo.checkHour(now);
+        if (count >= 0)
+            due << count;
+    }
+    QCOMPARE(due, QList<int>({strikes}));
+}
+
+// Through Phonon for real: at 2:59:59 the sound plays three times in a row.
+void TestClockSounds::cuckooStrikesThreeTimesAtThree()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ZcCuckoo* cuckoo = window.findChild<ZcCuckoo*>();
+    QVERIFY(cuckoo);
+    QSignalSpy struck(cuckoo, &ZcCuckoo::struck);
+    ZcTimeSource::setFixed(at(2, 59, 58, 500));
+    ui->playCuckooCheckBox->setChecked(true);
+    QVERIFY(ui->cuckooComboBox->currentIndex() >= 0);
+    QVERIFY(cuckoo->isEnabled());
+    ZcTimeSource::setFixed(at(2, 59, 59, 100));
+    cuckoo->onCuckooTimerTimeout();
+    QCOMPARE(struck.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(struck.count(), 3, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(cuckoo->strikesLeft(), 0, 15000);
+    QTest::qWait(1500);
+    QCOMPARE(struck.count(), 3);
+    // The next second of the same hour strikes nothing more.
+    ZcTimeSource::setFixed(at(3, 0, 0, 100));
+    cuckoo->onCuckooTimerTimeout();
+    QCOMPARE(struck.count(), 3);
+    // Switched off mid-strike: no more strikes.
+    ZcTimeSource::setFixed(at(3, 59, 59, 100));
+    cuckoo->onCuckooTimerTimeout();
+    ui->playCuckooCheckBox->setChecked(false);
+    QTest::qWait(1500);
+    QCOMPARE(struck.count(), 4);
+}
+
+void TestClockSounds::cuckooPreviewAndStop()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ui->playCuckooCheckBox->setChecked(true);
+    QVERIFY(ui->previewCuckooToolButton->isEnabled());
+    QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+    ui->previewCuckooToolButton->click();
+    QVERIFY(!ui->previewCuckooToolButton->isEnabled());
+    QVERIFY(ui->stopCuckooToolButton->isEnabled());
+    ui->stopCuckooToolButton->click();
+    QVERIFY(ui->previewCuckooToolButton->isEnabled());
+    QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+    // Played to its end, the preview gives its buttons back the same way.
+    ui->previewCuckooToolButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->previewCuckooToolButton->isEnabled(), 10000);
+    QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+}
+
+// The page's tic-tac through the real player into a WAV file: it lasts as
+// long as the box was ticked.
+void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
+{
+    ZaLoopPlayer::setFactory({});
+    const QString wav = QDir::home().filePath("tictac.wav");
+    qputenv("QUILLET_TICTAC_OUTPUT", QFile::encodeName("wav:" + wav));
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        giveOutputs(window);
+        ui->ticTacVolumeSlider->audioOutput()->setVolume(0.5);
+        ui->playTicTacCheckBox->setChecked(true);
+        QTest::qWait(1500);
+        ui->playTicTacCheckBox->setChecked(false);
+    }
+    qputenv("QUILLET_TICTAC_OUTPUT", "null");
+    ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
+    QProcess sox;
+    sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});
+    QVERIFY(sox.waitForFinished(20000));
+    const double seconds = sox.readAllStandardOutput().trimmed().toDouble();
+    QVERIFY2(seconds > 1.3 && seconds < 1.8, qPrintable(QString::number(seconds)));
+}
+
+QTEST_MAIN(TestClockSounds)
+#include "tst_clocksounds.moc"

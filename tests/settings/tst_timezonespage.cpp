@@ -1,0 +1,433 @@
+#include "settingstest.h"
+#include "zcdatafolder.h"
+#include "zcmainwindowform.h"
+#include "zcnotificationqueue.h"
+#include "zctimezonesettingsdialog.h"
+#include "zctimezoneselect.h"
+#include "zctimezonestreemodel.h"
+#include "zctimezonestreeview.h"
+#include "zccalendarwidget.h"
+#include "zcxmlserializer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtCrypto>
+#include <QtTest>
+
+using Lines = QList<QPair<QString, int>>;
+Q_DECLARE_METATYPE(Lines)
+
+namespace {
+
+// The lines as the settings document holds them.
+Lines storedLines()
+{
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    if (!document.load(ZcDataFolder::settingsFile(), true))
+        return {{"(no document)", -1}};
+    document.beginGroup(QStringLiteral("Timezones"));
+    Lines lines;
+    const int count = document.value(QStringLiteral("TimezonesCount")).toInt();
+    for (int i = 0; i < count; ++i)
+        lines << qMakePair(document.value(QStringLiteral("TimezoneName%1").arg(i)).toString(),
+                           document.value(QStringLiteral("TimezoneValue%1").arg(i)).toInt());
+    return lines;
+}
+
+int zoneNamed(const QString& part)
+{
+    const QMap<int, QString> names = ZcTimeZone::timeZoneNames();
+    for (auto zone = names.constBegin(); zone != names.constEnd(); ++zone) {
+        if (zone.value().contains(part))
+            return zone.key();
+    }
+    return -1;
+}
+
+// Fills the time-zone dialog and presses OK (or Cancel when label is null).
+void answerTimezoneDialog(const QString& label, int zone)
+{
+    SettingsTest::answerNextDialog([label, zone](QDialog* dialog) {
+        auto* timezoneDialog = qobject_cast<ZcTimezoneSettingsDialog*>(dialog);
+        if (!timezoneDialog || label.isNull()) {
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
+            return;
+        }
+        timezoneDialog->nameLineEdit()->setText(label);
+        timezoneDialog->zoneSelect()->setTimeZone(zone);
+        dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    });
+}
+
+}
+
+class TestTimezonesPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SettingsTest::useProgramFolder(); }
+    void cleanup()
+    {
+        QFile::remove(ZcDataFolder::settingsFile());
+        ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+        while (options->timezoneCount() > 0)
+            options->removeTimezoneAt(0);
+    }
+
+    void operations_data();
+    void operations();
+    void actionsFollowTheCurrentLine();
+    void addFromCalendarAndClockMenu_data();
+    void addFromCalendarAndClockMenu();
+    void linesSurviveARestart();
+    void blankNamesAreRefused();
+    void splitterShowsAndIsSaved();
+    void contextMenuOnlyOverALine();
+    void pickerStartsOnLocalTime();
+    void pickerSlidesToTheZone();
+    void connectByNameReachesEveryPageControl_data();
+    void connectByNameReachesEveryPageControl();
+    void everyNamedSlotHasItsControl();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+// Each row: the lines before, the row made current, the operation (with the
+// dialog's answer), the lines after and the row current afterwards.
+void TestTimezonesPage::operations_data()
+{
+    QTest::addColumn<Lines>("before");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<Lines>("after");
+    QTest::addColumn<int>("currentAfter");
+
+    const Lines three = {{"Home", 0}, {"London", 20}, {"Perth", 60}};
+    QTest::newRow("add appends and selects") << Lines{{"Home", 0}} << 0 << "add" << "  Tokyo " << 70
+                                             << Lines{{"Home", 0}, {"Tokyo", 70}} << 1;
+    QTest::newRow("add cancelled") << Lines{{"Home", 0}} << 0 << "add" << QString() << 0 << Lines{{"Home", 0}} << 0;
+    QTest::newRow("edit moves the line last") << three << 0 << "edit" << "Berlin" << 21
+                                              << Lines{{"London", 20}, {"Perth", 60}, {"Berlin", 21}} << 2;
+    QTest::newRow("edit cancelled") << three << 1 << "edit" << QString() << 0 << three << 1;
+    QTest::newRow("remove clears the current line") << three << 1 << "remove" << QString() << 0
+                                                    << Lines{{"Home", 0}, {"Perth", 60}} << -1;
+    QTest::newRow("move up") << three << 2 << "up" << QString() << 0
+                             << Lines{{"Home", 0}, {"Perth", 60}, {"London", 20}} << 1;
+    QTest::newRow("move down") << three << 0 << "down" << QString() << 0
+                               << Lines{{"London", 20}, {"Home", 0}, {"Perth", 60}} << 1;
+    QTest::newRow("move up at the top") << three << 0 << "up" << QString() << 0 << three << 0;
+    QTest::newRow("move down at the end") << three << 2 << "down" << QString() << 0 << three << 2;
+    const Lines twins = {{"Office", 20}, {"Home", 0}, {"Office", 60}};
+    QTest::newRow("remove the second twin") << twins << 2 << "remove" << QString() << 0
+                                            << Lines{{"Office", 20}, {"Home", 0}} << -1;
+    QTest::newRow("edit the second twin") << twins << 2 << "edit" << "Perth" << 60
+                                          << Lines{{"Office", 20}, {"Home", 0}, {"Perth", 60}} << 2;
+    QTest::newRow("move the second twin up") << twins << 2 << "up" << QString() << 0
+                                             << Lines{{"Office", 20}, {"Office", 60}, {"Home", 0}} << 1;
+}
+
+void TestTimezonesPage::operations()
+{
+    QFETCH(Lines, before);
+    QFETCH(int, row);
+    QFETCH(QString, operation);
+    QFETCH(QString, label);
+    QFETCH(int, zone);
+    QFETCH(Lines, after);
+    QFETCH(int, currentAfter);
+
+    QVERIFY(ZcDataFolder::create());
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    for (const auto& line : before)
+        options->addTimezone(line);
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    ZcTimezonesTreeView* view = ui->trayTimezonesTreeView;
+    static_cast<ZcTimezonesTreeModel*>(view->model())->refresh();
+    view->setCurrentIndex(view->model()->index(row, 0));
+
+    if (operation == "add" || operation == "edit")
+        answerTimezoneDialog(label, zone);
+    QAction* action = operation == "add"      ? ui->actionTimezoneAdd
+                      : operation == "edit"   ? ui->actionTimezoneSettings
+                      : operation == "remove" ? ui->actionTimezoneRemove
+                      : operation == "up"     ? ui->actionTimezoneMoveUp
+                                              : ui->actionTimezoneMoveDown;
+    action->setEnabled(true);
+    action->trigger();
+
+    QCOMPARE(SettingsTest::clockLines(), after);
+    QCOMPARE(view->currentIndex().isValid() ? view->currentIndex().row() : -1, currentAfter);
+    QCOMPARE(view->model()->rowCount(), after.size());
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(view->model()->index(i, 0).data().toString(), after.at(i).first);
+    // A change is saved at once; a cancelled one writes nothing.
+    if (after != before)
+        QCOMPARE(storedLines(), after);
+}
+
+void TestTimezonesPage::actionsFollowTheCurrentLine()
+{
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    auto enabled = [ui] {
+        return QVector<bool>{ui->actionTimezoneRemove->isEnabled(), ui->actionTimezoneSettings->isEnabled(),
+                             ui->actionTimezoneMoveUp->isEnabled(), ui->actionTimezoneMoveDown->isEnabled()};
+    };
+    QCOMPARE(enabled(), QVector<bool>({false, false, false, false}));
+    QVERIFY(ui->actionTimezoneAdd->isEnabled());
+
+    answerTimezoneDialog("Home", 0);
+    ui->actionTimezoneAdd->trigger();
+    QCOMPARE(enabled(), QVector<bool>({true, true, false, false}));
+    answerTimezoneDialog("Tokyo", zoneNamed("Tokyo"));
+    ui->actionTimezoneAdd->trigger();
+    QCOMPARE(enabled(), QVector<bool>({true, true, true, false}));
+    ui->trayTimezonesTreeView->setCurrentIndex(ui->trayTimezonesTreeView->model()->index(0, 0));
+    QCOMPARE(enabled(), QVector<bool>({true, true, false, true}));
+    ui->actionTimezoneRemove->trigger();
+    QCOMPARE(enabled(), QVector<bool>({false, false, false, false}));
+    QCOMPARE(options->timezoneCount(), 1);
+    // With no current line the actions do nothing.
+    ui->actionTimezoneRemove->setEnabled(true);
+    ui->actionTimezoneRemove->trigger();
+    QCOMPARE(options->timezoneCount(), 1);
+}
+
+void TestTimezonesPage::addFromCalendarAndClockMenu_data()
+{
+    QTest::addColumn<bool>("fromCalendar");
+    QTest::newRow("calendar link") << true;
+    QTest::newRow("clock menu") << false;
+}
+
+void TestTimezonesPage::addFromCalendarAndClockMenu()
+{
+    QFETCH(bool, fromCalendar);
+    TestWindow window;
+    answerTimezoneDialog("Tokyo", zoneNamed("Tokyo"));
+    if (fromCalendar) {
+        emit window.calendar()->addTimezoneRequied();
+    } else {
+        QMenu* add = nullptr;
+        for (QAction* entry : window.clockMenu()->actions())
+            add = entry->text() == "Add" ? entry->menu() : add;
+        QVERIFY(add);
+        add->actions().value(0)->trigger();
+    }
+    QCOMPARE(SettingsTest::clockLines(), Lines({{"Tokyo", zoneNamed("Tokyo")}}));
+}
+
+// The clock shows the lines at once and in their order, and they come back
+// after a new start.
+void TestTimezonesPage::linesSurviveARestart()
+{
+    QVERIFY(ZcDataFolder::create());
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    const int tokyo = zoneNamed("Tokyo");
+    QVERIFY(tokyo > 0);
+    {
+        TestWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(clock->isAttached(), 10000);
+        const int width = clock->clockSize().width();
+        answerTimezoneDialog("Tokyo", tokyo);
+        window.form()->actionTimezoneAdd->trigger();
+        QVERIFY2(clock->clockSize().width() > width, "the clock grows by the new line at once");
+        answerTimezoneDialog("London", zoneNamed("London"));
+        window.form()->actionTimezoneAdd->trigger();
+        window.form()->actionTimezoneMoveUp->trigger();
+        QCOMPARE(SettingsTest::clockLines().value(0).first, QStringLiteral("London"));
+    }
+    ZcHourpaneSkinInstance* options = clock->skinInstance();
+    while (options->timezoneCount() > 0)
+        options->removeTimezoneAt(0);
+    TestWindow window;
+    QCOMPARE(SettingsTest::clockLines(), Lines({{"London", zoneNamed("London")}, {"Tokyo", tokyo}}));
+    QCOMPARE(window.form()->trayTimezonesTreeView->model()->index(1, 1).data().toString(),
+             ZcTimeZone(tokyo).displayName());
+    QVERIFY(ZcTimeZone(tokyo).displayName().startsWith("(GMT+09:00)"));
+}
+
+void TestTimezonesPage::blankNamesAreRefused()
+{
+    ZcTimezoneSettingsDialog dialog(qMakePair(QString(), 0));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add timezone"));
+    dialog.nameLineEdit()->setText("   ");
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    dialog.findChild<QPushButton*>("okPushButton")->click();
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(dialog.entry(), qMakePair(QString(), 0));
+    dialog.nameLineEdit()->setText("  Tokyo ");
+    dialog.zoneSelect()->setTimeZone(zoneNamed("Tokyo"));
+    dialog.findChild<QPushButton*>("okPushButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.entry(), qMakePair(QStringLiteral("Tokyo"), zoneNamed("Tokyo")));
+
+    ZcTimezoneSettingsDialog edit(qMakePair(QStringLiteral("Perth"), 60));
+    QCOMPARE(edit.windowTitle(), QStringLiteral("Timezone settings: \"Perth\""));
+    QCOMPARE(edit.nameLineEdit()->text(), QStringLiteral("Perth"));
+    QCOMPARE(edit.zoneSelect()->timeZone(), 60);
+}
+
+void TestTimezonesPage::splitterShowsAndIsSaved()
+{
+    QVERIFY(ZcDataFolder::create());
+    TestWindow window;
+    QCheckBox* box = window.form()->trayShowSplitterCheckBox;
+    for (bool shown : {!box->isChecked(), box->isChecked()}) {
+        box->setChecked(shown);
+        QCOMPARE(ZcHourpaneWidget::instance()->skinInstance()->showSplitter(), shown);
+        QCOMPARE(window.form()->actionShowSplitters->isChecked(), shown);
+        ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+        QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+        document.beginGroup(QStringLiteral("Timezones"));
+        QCOMPARE(document.value(QStringLiteral("ShowSplitter")).toBool(), shown);
+    }
+}
+
+void TestTimezonesPage::contextMenuOnlyOverALine()
+{
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    options->addTimezone("Home", 0);
+    ZcTimezonesTreeModel model(options);
+    ZcTimezonesTreeView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy settings(&view, &ZcTimezonesTreeView::contextMenuSettings);
+    QSignalSpy remove(&view, &ZcTimezonesTreeView::contextMenuRemove);
+    const QPoint empty(150, 180);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, empty);
+    view.setCurrentIndex(QModelIndex());
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, empty);
+    QVERIFY(!view.contextMenu()->isVisible());
+    QVERIFY(!view.currentIndex().isValid());
+    QCOMPARE(settings.count(), 0);
+
+    const QPoint line = view.visualRect(model.index(0, 0)).center();
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, line);
+    QVERIFY(view.contextMenu()->isVisible());
+    QCOMPARE(view.currentIndex().row(), 0);
+    view.contextMenu()->actions().last()->trigger();
+    QCOMPARE(remove.count(), 1);
+    view.contextMenu()->hide();
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, line);
+    QCOMPARE(settings.count(), 1);
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Name"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Timezone"));
+    QCOMPARE(model.index(0, 1).data().toString(), ZcTimeZone(0).displayName());
+}
+
+void TestTimezonesPage::pickerStartsOnLocalTime()
+{
+    ZcTimeZoneSelect picker;
+    QCOMPARE(picker.timeZone(), 0);
+    QCOMPARE(picker.zonesComboBox()->currentIndex(), 0);
+    QCOMPARE(picker.zonesComboBox()->count(), 84);
+    QCOMPARE(picker.zonesComboBox()->maxVisibleItems(), 15);
+    const int width = QPixmap(":/Images/worldmap.png").width();
+    QVERIFY(width > 0);
+    QCOMPARE(picker.map()->offset(), -width);
+    // An unknown zone picks the first item; it is current already, so nothing moves.
+    picker.setTimeZone(4711);
+    QCOMPARE(picker.zonesComboBox()->currentIndex(), 0);
+}
+
+void TestTimezonesPage::pickerSlidesToTheZone()
+{
+    ZcTimeZoneSelect picker;
+    ZcTimeZoneMap* map = picker.map();
+    const QPixmap picture(":/Images/worldmap.png");
+    const int width = picture.width();
+    QCOMPARE(map->height(), picture.height());
+    QCOMPARE(map->restingOffset(zoneNamed("London")), int(-(width - picture.height() / 3.6)));
+    const int tokyo = zoneNamed("Tokyo");
+    QCOMPARE(map->restingOffset(tokyo), int(-(width / 25.0 * 9 + (width - picture.height() / 3.6))));
+
+    QTest::qWait(300);
+    const int midSlide = map->offset();
+    QVERIFY(map->isSliding());
+    picker.setTimeZone(tokyo);
+    // The new slide starts where the strip is, and the id is there at once.
+    QCOMPARE(picker.timeZone(), tokyo);
+    QVERIFY(qAbs(map->offset() - midSlide) < width / 10);
+    QTRY_VERIFY_WITH_TIMEOUT(!map->isSliding(), 3000);
+    QCOMPARE(map->offset(), map->restingOffset(tokyo));
+}
+
+// Every control of these pages reaches its slot through the form's connection by name.
+void TestTimezonesPage::connectByNameReachesEveryPageControl_data()
+{
+    QTest::addColumn<QString>("slot");
+    for (const char* slot :
+         {"on_actionTimezoneAdd_triggered(bool)", "on_actionTimezoneSettings_triggered(bool)",
+          "on_actionTimezoneRemove_triggered(bool)", "on_actionTimezoneMoveUp_triggered(bool)",
+          "on_actionTimezoneMoveDown_triggered(bool)",
+          "on_playTicTacCheckBox_stateChanged(int)", "on_ticTacComboBox_currentIndexChanged(int)",
+          "on_playCuckooCheckBox_stateChanged(int)", "on_cuckooComboBox_currentIndexChanged(int)",
+          "on_previewCuckooToolButton_clicked()", "on_stopCuckooToolButton_clicked()",
+          "on_enableScreensaverCheckBox_stateChanged(int)", "on_previewScreensaverPushButton_clicked()",
+          "on_solidBackgroundRadioButton_toggled(bool)", "on_gradientBackgroundRadioButton_toggled(bool)",
+          "on_imageBackgroundRadioButton_toggled(bool)", "on_customImageBackgroundRadioButton_toggled(bool)",
+          "on_backgroundSolidColorLabel_colorChanged(QColor,QColor)",
+          "on_backgroundGradientColor1Label_colorChanged(QColor,QColor)",
+          "on_backgroundGradientColor2Label_colorChanged(QColor,QColor)",
+          "on_backgroundImageComboBox_currentIndexChanged(int)", "on_backgroundCustomImagBrowseToolButton_clicked()",
+          "on_screensaverSkinListWidget_currentSkinChanged(QString)",
+          "on_screensaverShowSecondsCheckBox_stateChanged(int)",
+          "on_screensaverShowSystemUpTimeCheckBox_stateChanged(int)",
+          "on_screensaverUse12HourFormatCheckBox_stateChanged(int)",
+          "on_screensaverShowReflectionCheckBox_stateChanged(int)",
+          "on_screensaverMotionStaticRadioButton_toggled(bool)", "on_screensaverMotionRandomRadioButton_toggled(bool)",
+          "on_screensaverMotionBounceRadioButton_toggled(bool)",
+          "on_screensaverClockSpeedDoubleSpinBox_valueChanged(double)"})
+        QTest::newRow(slot) << QString::fromLatin1(slot);
+}
+
+void TestTimezonesPage::connectByNameReachesEveryPageControl()
+{
+    QFETCH(QString, slot);
+    const QMetaObject& meta = ZcMainWindow::staticMetaObject;
+    QVERIFY2(meta.indexOfSlot(QMetaObject::normalizedSignature(qPrintable(slot))) >= 0, qPrintable(slot));
+}
+
+// No slot named after a control misses its control or signal (a misspelt
+// name would leave the control doing nothing).
+void TestTimezonesPage::everyNamedSlotHasItsControl()
+{
+    TestWindow window;
+    const QMetaObject* meta = window.metaObject();
+    QStringList orphans;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Slot || !name.startsWith("on_"))
+            continue;
+        const int split = name.lastIndexOf('_');
+        const QString object = name.mid(3, split - 3);
+        const QString signal = name.mid(split + 1);
+        QObject* control = window.findChild<QObject*>(object);
+        bool found = false;
+        for (int s = 0; control && s < control->metaObject()->methodCount(); ++s) {
+            const QMetaMethod candidate = control->metaObject()->method(s);
+            found = found || (candidate.methodType() == QMetaMethod::Signal && candidate.name() == signal.toLatin1());
+        }
+        if (!found)
+            orphans << name;
+    }
+    QVERIFY2(orphans.isEmpty(), qPrintable(orphans.join(", ")));
+}
+
+QTEST_MAIN(TestTimezonesPage)
+#include "tst_timezonespage.moc"
