@@ -3,6 +3,7 @@
 #include "zcnoteswidget.h"
 #include "zcnotetreeview.h"
 #include "zcorganizerui.h"
+#include "zsnoteentry.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ private slots:
     void togglesAndTags();
     void searchLabelShowsTextNotMarkup();
     void rightClick();
+    void shownListFollowsChanges();
 };
 
 void TestNotesPage::initTestCase()
@@ -119,6 +121,45 @@ void TestNotesPage::rightClick()
     QCOMPARE(view->currentIndex().row(), 1);
     QVERIFY(view->contextMenu()->isVisible());
     view->contextMenu()->hide();
+}
+
+void TestNotesPage::shownListFollowsChanges()
+{
+    ZcNotesWidget page;
+    QTreeView* view = page.findChild<QTreeView*>("entriesTreeView");
+    QTreeView* tags = page.findChild<QTreeView*>("tagsTreeView");
+    page.resize(640, 480);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    view->setCurrentIndex(view->model()->index(1, 1));
+    const int rows = view->model()->rowCount();
+
+    // A note added while the list shows gets a row on screen; the current
+    // row stays where it was, and the tag list counts the new tag.
+    ZcNoteManager::setNoteEditor([](ZcNote* note, bool, QWidget*) {
+        if (!note)
+            note = new ZcNote;
+        note->setTitle("note e");
+        note->setTags("fresh");
+        return note;
+    });
+    QVERIFY(ZcNoteManager::instance()->editEntry(-1, nullptr, false));
+    QCOMPARE(view->model()->rowCount(), rows + 1);
+    const QModelIndex last = view->model()->index(rows, 1);
+    QCOMPARE(last.data().toString(), QString("note e"));
+    QVERIFY(view->visualRect(last).isValid());
+    QCOMPARE(view->indexAt(view->visualRect(last).center()).row(), rows);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QVERIFY(page.findChild<QAction*>("actionEdit")->isEnabled());
+    QVERIFY(column(tags->model()).contains("fresh (1)"));
+    QVERIFY(tags->visualRect(tags->model()->index(0, 0)).isValid());
+
+    // Removing it takes its row off the screen again.
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    QVERIFY(ZcNoteManager::instance()->removeEntry(static_cast<ZsNoteEntry*>(last.internalPointer())->pk, nullptr));
+    QCOMPARE(view->model()->rowCount(), rows);
+    QVERIFY(!view->visualRect(view->model()->index(rows, 1)).isValid());
+    QVERIFY(!column(tags->model()).contains("fresh (1)"));
 }
 
 QTEST_MAIN(TestNotesPage)
