@@ -16,10 +16,9 @@
 //
 // Usage: bench_idle [seconds] [opened]   (default 60; needs Xvfb and xclock)
 
+#include "benchclockblock.h"
 #include "benchprocess.h"
 #include "windowmessages.h"
-#include "zcsharedmemory.h"
-#include "zsclockhookheader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,19 +174,6 @@ bool openAndClose(Display* display, qint64 companion, const QProcessEnvironment&
     return shownWindows(display, "QuilletApp").size() <= before;
 }
 
-// The clock block holds a published rectangle.
-bool clockPublished(ZcSharedMemory* block)
-{
-    if (!block->data() && !block->attach())
-        return false;
-    if (!block->lock())
-        return false;
-    const ZsClockHookHeader* header = ClockHook::header(block->data(), block->size());
-    const bool ready = header && header->ready != 0;
-    block->unlock();
-    return ready;
-}
-
 void report(const char* name, qint64 pssKiB, const ZsSample& start, const ZsSample& end, double seconds,
             double firstFrameMs)
 {
@@ -260,7 +246,7 @@ int main(int argc, char** argv)
     exec.start();
     app.start(QStringLiteral(QUILLET_BIN_DIR "/QuilletApp"), QStringList());
     while (exec.elapsed() < 10000 && app.state() != QProcess::NotRunning) {
-        if (clockPublished(&block)) {
+        if (BenchClockBlock::clockPublished(&block)) {
             appFirstFrameMs = exec.nsecsElapsed() / 1e6;
             break;
         }

@@ -12,16 +12,15 @@
 //          DISPLAY is set)
 #include "alarmoptions.h"
 #include "benchalarms.h"
+#include "benchclockblock.h"
 #include "database.h"
 #include "registeralarmkinds.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcdatafolder.h"
 #include "zcnote.h"
-#include "zcsharedmemory.h"
 #include "zctimesource.h"
 #include "zctodo.h"
-#include "zsclockhookheader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -133,19 +132,6 @@ QString startDisplay(QProcess* server)
     return number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 }
 
-// The clock block holds a published rectangle.
-bool clockPublished(ZcSharedMemory* block)
-{
-    if (!block->data() && !block->attach())
-        return false;
-    if (!block->lock())
-        return false;
-    const ZsClockHookHeader* header = ClockHook::header(block->data(), block->size());
-    const bool ready = header && header->ready != 0;
-    block->unlock();
-    return ready;
-}
-
 // One start of the program; milliseconds to the measured point, -1 when it failed.
 // The runtime folder is this process's own, shared with the program to read its clock block.
 double startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, QString* problem)
@@ -174,7 +160,7 @@ double startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, QS
         }
     } else if (mode == ZeMode::Frame) {
         while (t.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
-            if (clockPublished(&block)) {
+            if (BenchClockBlock::clockPublished(&block)) {
                 measured = t.nsecsElapsed() / 1e6;
                 break;
             }
