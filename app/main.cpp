@@ -19,7 +19,6 @@
 #include "zcterminationsignals.h"
 #include "zcskinmanager.h"
 #include "zctimezone.h"
-#include "zctimesource.h"
 #include "zctodomanager.h"
 
 #include <QColor>
@@ -110,8 +109,12 @@ int main(int argc, char** argv)
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
     ZcAlarmManager::instance()->loadAlarms();
-    ZcNoteManager::instance()->loadEntries();
-    ZcTodoManager::instance()->loadTodos(ZcTimeSource::today());
+    // The notes list is read once the event loop runs, while the companion
+    // starts: the first clock frame does not wait for it.
+    ZcNoteManager* notes = ZcNoteManager::instance();
+    QTimer::singleShot(0, notes, [notes] { notes->loadEntries(); });
+    // The to-dos page reads the day's to-dos as it is made.
+    ZcTodoManager::instance();
     ZcGadgetManager::instance()->loadGadgets();
     ZcAddonManager::instance()->loadAddons();
 

@@ -3,6 +3,7 @@
 // Usage: bench_alarms [ticks]   (default 201)
 
 #include "alarmoptions.h"
+#include "benchalarms.h"
 #include "registeralarmkinds.h"
 #include "zaalarm.h"
 #include "zcalarminstance.h"
@@ -23,33 +24,6 @@
 namespace {
 
 const int kAlarms = 1000;
-
-// The stored keys of the i-th alarm: every kind in turn, settings spread over the day.
-QList<QPair<QString, QString>> optionsFor(int type, int i)
-{
-    const QString time = QTime(i % 24, (i * 7) % 60).toString(QStringLiteral("HH:mm"));
-    switch (type) {
-    case ZaAlarm::OnceAlarm:
-    case ZaAlarm::Event:
-        return {{"Date", QDate(2026, 6, 1).addDays(i % 90).toString(Qt::ISODate)}, {"Time", time}};
-    case ZaAlarm::HourlyAlarm:
-        return {{"MinutesAfter", QString::number(i % 60)}, {"LimitTime", i % 2 ? "true" : "false"},
-                {"BeginTime", "08:00"}, {"EndTime", "18:00"}};
-    case ZaAlarm::DailyAlarm:
-        return {{"Time", time}, {"WeekButton1", "true"}, {"WeekButton3", "true"}, {"WeekButton5", "true"}};
-    case ZaAlarm::WeeklyAlarm:
-        return {{"Time", time}, {"DayOfWeek", QString::number(i % 7)}};
-    case ZaAlarm::MonthlyAlarm:
-        return {{"Time", time}, {"DayOfMonth", QString::number(i % 31 + 1)}};
-    case ZaAlarm::AnnualyAlarm:
-        return {{"Time", time}, {"Day", QString::number(i % 28 + 1)}, {"Month", QString::number(i % 12)}};
-    case ZaAlarm::PeriodicAlarm:
-        return {{"Step", QString::number(i % 50 + 10)}, {"LimitTime", i % 2 ? "true" : "false"},
-                {"BeginTime", "07:00"}, {"EndTime", "22:00"}};
-    default:
-        return {{"Minutes", QString::number(i % 500 + 1)}, {"StartDateTime", "2026-06-01T12:00:00"}};
-    }
-}
 
 double median(std::vector<double> values)
 {
@@ -82,7 +56,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kAlarms; ++i) {
         const int type = i % 9 + 1;
         ZcAlarmInstance* instance = manager->createAlarm(QStringLiteral("alarm %1").arg(i, 4, 10, QLatin1Char('0')), type);
-        applyAlarmOptions(instance->alarm(), optionsFor(type, i));
+        applyAlarmOptions(instance->alarm(), BenchAlarms::optionsFor(type, i));
         if (type == ZaAlarm::Event)
             instance->addReminder(60);
         instance->setE_lastActive(ZcTimeSource::now().addDays(-1));

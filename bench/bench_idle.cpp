@@ -10,11 +10,15 @@
 // shown, under 3 wake-ups a second, PSS under 35 MiB, first frame under 150 ms.
 // Not a pass/fail check: it prints what it measured.
 //
-// Usage: bench_idle [seconds]   (default 60; needs Xvfb and xclock)
+// With "opened" the calendar popup (through the clock's left-click message)
+// and the settings window (through a second start of the program) are shown
+// and closed again before the measurement.
+//
+// Usage: bench_idle [seconds] [opened]   (default 60; needs Xvfb and xclock)
 
+#include "benchclockblock.h"
 #include "benchprocess.h"
-#include "zcsharedmemory.h"
-#include "zsclockhookheader.h"
+#include "windowmessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -79,23 +84,24 @@ qint64 startTicks(qint64 pid)
     return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19).toLongLong();
 }
 
-// A shown top-level window of the class on the display.
-bool windowShown(Display* display, const char* windowClass)
+// The shown top-level windows of the class on the display.
+QList<Window> shownWindows(Display* display, const char* windowClass)
 {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
+    QList<Window> shown;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return false;
-    bool shown = false;
-    for (unsigned i = 0; i < count && !shown; ++i) {
+        return shown;
+    for (unsigned i = 0; i < count; ++i) {
         XClassHint hint;
         if (!XGetClassHint(display, children[i], &hint))
             continue;
         XWindowAttributes attributes;
-        shown = qstrcmp(hint.res_class, windowClass) == 0 && XGetWindowAttributes(display, children[i], &attributes)
-            && attributes.map_state == IsViewable;
+        if (qstrcmp(hint.res_class, windowClass) == 0 && XGetWindowAttributes(display, children[i], &attributes)
+            && attributes.map_state == IsViewable)
+            shown << children[i];
         XFree(hint.res_name);
         XFree(hint.res_class);
     }
@@ -104,17 +110,68 @@ bool windowShown(Display* display, const char* windowClass)
     return shown;
 }
 
-// The clock block holds a published rectangle.
-bool clockPublished(ZcSharedMemory* block)
+bool windowShown(Display* display, const char* windowClass)
 {
-    if (!block->data() && !block->attach())
+    return !shownWindows(display, windowClass).isEmpty();
+}
+
+// Waits up to ten seconds for the number of shown windows of the class to pass `count`.
+bool waitForMoreWindows(Display* display, const char* windowClass, int count)
+{
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 10000) {
+        if (shownWindows(display, windowClass).size() > count)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// Asks every shown window of the class to close, as a window manager's close button would.
+void closeWindows(Display* display, const char* windowClass)
+{
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    for (Window window : shownWindows(display, windowClass)) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(deleteWindow);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+    }
+    XFlush(display);
+}
+
+// Shows and closes the calendar popup and the settings window of the running program.
+bool openAndClose(Display* display, qint64 companion, const QProcessEnvironment& env)
+{
+    // The companion is started with the clock's window handle.
+    const QList<QByteArray> arguments = BenchProcess::readFile(QStringLiteral("/proc/%1/cmdline").arg(companion)).split('\0');
+    const WindowMessages::WindowHandle clock = arguments.value(1).toUInt();
+    const int before = shownWindows(display, "QuilletApp").size();
+    WindowMessages::sendMessage(clock, ClockHook::WM_CLOCKHOOK_LBUTTON, 0, ClockHook::packPoint(QPoint(10, 10)));
+    if (!waitForMoreWindows(display, "QuilletApp", before))
         return false;
-    if (!block->lock())
+    QThread::sleep(1);
+    closeWindows(display, "QuilletApp");
+    QThread::sleep(1);
+
+    // A second start shows the running program's settings window and leaves.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
+    second.start(QStringLiteral(QUILLET_BIN_DIR "/QuilletApp"), QStringList());
+    second.waitForFinished(10000);
+    if (!waitForMoreWindows(display, "QuilletApp", before))
         return false;
-    const ZsClockHookHeader* header = ClockHook::header(block->data(), block->size());
-    const bool ready = header && header->ready != 0;
-    block->unlock();
-    return ready;
+    QThread::sleep(2);
+    closeWindows(display, "QuilletApp");
+    QThread::sleep(1);
+    return shownWindows(display, "QuilletApp").size() <= before;
 }
 
 void report(const char* name, qint64 pssKiB, const ZsSample& start, const ZsSample& end, double seconds,
@@ -133,6 +190,7 @@ void report(const char* name, qint64 pssKiB, const ZsSample& start, const ZsSamp
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
+    const bool opened = argc > 2 && qstrcmp(argv[2], "opened") == 0;
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString xclock = QStandardPaths::findExecutable(QStringLiteral("xclock"));
     if (xvfb.isEmpty() || xclock.isEmpty()) {
@@ -180,6 +238,7 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QDir().mkpath(scratch.filePath(QStringLiteral("home-clock")));
     app.setProcessEnvironment(env);
+    const QProcessEnvironment appEnv = env;
     app.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     ZcSharedMemory block(ClockHook::kBlockName);
@@ -187,7 +246,7 @@ int main(int argc, char** argv)
     exec.start();
     app.start(QStringLiteral(QUILLET_BIN_DIR "/QuilletApp"), QStringList());
     while (exec.elapsed() < 10000 && app.state() != QProcess::NotRunning) {
-        if (clockPublished(&block)) {
+        if (BenchClockBlock::clockPublished(&block)) {
             appFirstFrameMs = exec.nsecsElapsed() / 1e6;
             break;
         }
@@ -226,6 +285,11 @@ int main(int argc, char** argv)
                                          : "xclock showed no window");
     }
 
+    if (opened) {
+        if (!openAndClose(x, companion, appEnv))
+            std::fprintf(stderr, "bench_idle: the popup or the settings window did not show and close\n");
+        std::printf("The calendar popup and the settings window were shown and closed.\n");
+    }
     QThread::sleep(3); // warm-up
     const qint64 appPid = app.processId();
     const qint64 xclockPid = other.processId();

@@ -74,8 +74,21 @@ QStringList ZcNote::tagsList() const
 
 QStringList ZcNote::tagsOf(const QString& tags)
 {
-    static const QRegularExpression separators(QStringLiteral("[ ]|[,]|[:]|[;]"));
-    return tags.simplified().split(separators, Qt::SkipEmptyParts);
+    // Read for every row of the lists: split by hand rather than by a pattern.
+    QStringList names;
+    const QString text = tags.simplified();
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i < text.size()) {
+            const QChar c = text.at(i);
+            if (c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char(':') && c != QLatin1Char(';'))
+                continue;
+        }
+        if (i > start)
+            names << text.mid(start, i - start);
+        start = i + 1;
+    }
+    return names;
 }
 
 QString ZcNote::addImage(const QImage& image)

@@ -8,8 +8,10 @@
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 
-#include <iterator>
 #include <memory>
 
 static ZcNoteManager* s_noteManager = nullptr;
@@ -18,29 +20,36 @@ static ZcNoteManager::RemovalQuestion s_removalQuestion;
 
 namespace {
 
-template <typename Key, typename Value>
-int mapSize(const QMap<Key, Value*>* map)
+// The columns an entry holds: neither the text nor the pictures.
+const QStringList& entryColumns()
+{
+    static const QStringList columns = {QStringLiteral("id"),      QStringLiteral("title"),
+                                        QStringLiteral("dateTime"), QStringLiteral("excerpt"),
+                                        QStringLiteral("tags"),     QStringLiteral("pinToDesktop"),
+                                        QStringLiteral("isDiaryEntry")};
+    return columns;
+}
+
+// An entry from a row of entryColumns(); null for a short row.
+ZsNoteEntry* entryOfRow(const QVariantList& row)
+{
+    if (row.size() != entryColumns().size())
+        return nullptr;
+    ZsNoteEntry* entry = new ZsNoteEntry;
+    entry->pk = row.at(0).toInt();
+    entry->title = row.at(1).toString();
+    entry->dateTime = row.at(2).toDateTime();
+    entry->excerpt = row.at(3).toString();
+    entry->tags = ZcNote::tagsOf(row.at(4).toString());
+    entry->pinToDesktop = row.at(5).toBool();
+    entry->isDiaryEntry = row.at(6).toBool();
+    return entry;
+}
+
+template <typename Map>
+int mapSize(const Map* map)
 {
     return map ? map->size() : 0;
-}
-
-// The value at `row` in ascending key order; null outside the map's range.
-template <typename Key, typename Value>
-Value* valueAt(const QMap<Key, Value*>* map, int row)
-{
-    if (!map || row < 0 || row >= map->size())
-        return nullptr;
-    return *std::next(map->constBegin(), row);
-}
-
-// The position of `key` in ascending key order; 0 when absent.
-template <typename Key, typename Value>
-int rowOf(const QMap<Key, Value*>* map, const Key& key)
-{
-    if (!map)
-        return 0;
-    const auto it = map->constFind(key);
-    return it == map->constEnd() ? 0 : int(std::distance(map->constBegin(), it));
 }
 
 // The alternatives joined with OR.
@@ -89,38 +98,56 @@ ZcNoteManager::ZcNoteManager()
     ZcGadgetManager::instance();
 
     const QDjangoMetaModel model = QDjango::registerModel<ZcNote>();
+    m_table = model.table();
     if (!QDjango::database().tables().contains(model.table()))
         model.createTable();
 }
 
 ZcNoteManager::~ZcNoteManager()
 {
-    qDeleteAll(m_entries);
-    qDeleteAll(m_searchResults);
-    qDeleteAll(m_tags);
+    qDeleteAll(m_entries.map());
+    qDeleteAll(m_searchResults.map());
+    qDeleteAll(m_tags.map());
 }
 
 int ZcNoteManager::loadEntries()
 {
-    QDjangoQuerySet<ZcNote> rows;
-    const int count = rows.size();
-    if (count < 0)
+    // Only the listed columns, in one forward pass: a note's text and
+    // pictures are read when it is opened.
+    QSqlDatabase db = QDjango::database();
+    QStringList columns;
+    for (const QString& column : entryColumns())
+        columns << db.driver()->escapeIdentifier(column, QSqlDriver::FieldName);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2")
+                        .arg(columns.join(QStringLiteral(", ")),
+                             db.driver()->escapeIdentifier(m_table, QSqlDriver::TableName))))
         return -1;
     // Starts from the stored rows, never on top of an earlier load.
-    qDeleteAll(m_entries);
-    qDeleteAll(m_tags);
+    qDeleteAll(m_entries.map());
+    qDeleteAll(m_tags.map());
     m_entries.clear();
     m_notes.clear();
     m_diaryEntries.clear();
     m_tags.clear();
     m_noteTags.clear();
     m_diaryTags.clear();
-    for (int i = 0; i < count; ++i) {
-        const std::unique_ptr<ZcNote> note(rows.at(i));
-        if (note)
-            fileNewEntry(note.get());
+    int count = 0;
+    QVariantList row;
+    while (query.next()) {
+        row.clear();
+        for (int i = 0; i < columns.size(); ++i)
+            row << query.value(i);
+        ZsNoteEntry* entry = entryOfRow(row);
+        ++count;
+        delete m_entries.value(entry->pk);
+        m_entries.insert(entry->pk, entry);
+        (entry->isDiaryEntry ? m_diaryEntries : m_notes).insert(entry->pk, entry);
+        fileTags(entry);
     }
-    return count;
+    emit entriesMapChanged(nullptr);
+    return query.lastError().isValid() ? -1 : count;
 }
 
 ZcNote* ZcNoteManager::noteByPk(int pk) const
@@ -134,6 +161,7 @@ ZcNote* ZcNoteManager::noteByPk(int pk) const
 
 void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
 {
+    untagEntry(entry);
     entry->pk = note->pk().toInt();
     entry->title = note->title();
     entry->dateTime = note->dateTime();
@@ -146,12 +174,13 @@ void ZcNoteManager::fillEntry(ZsNoteEntry* entry, const ZcNote* note)
 
 void ZcNoteManager::fileTags(ZsNoteEntry* entry)
 {
-    untagEntry(entry->pk);
-    QMap<QString, ZsNoteTag*>& kindTags = entry->isDiaryEntry ? m_diaryTags : m_noteTags;
+    TagMap& kindTags = entry->isDiaryEntry ? m_diaryTags : m_noteTags;
     for (const QString& name : qAsConst(entry->tags)) {
-        ZsNoteTag*& tag = m_tags[name];
-        if (!tag)
+        ZsNoteTag* tag = m_tags.value(name);
+        if (!tag) {
             tag = new ZsNoteTag(name);
+            m_tags.insert(name, tag);
+        }
         tag->entryPks.insert(entry->pk);
         kindTags.insert(name, tag);
     }
@@ -159,36 +188,42 @@ void ZcNoteManager::fileTags(ZsNoteEntry* entry)
 
 void ZcNoteManager::fileNewEntry(const ZcNote* note)
 {
+    const int pk = note->pk().toInt();
+    if (ZsNoteEntry* earlier = m_entries.take(pk)) {
+        m_notes.remove(pk);
+        m_diaryEntries.remove(pk);
+        untagEntry(earlier);
+        delete earlier;
+    }
     ZsNoteEntry* entry = new ZsNoteEntry;
     fillEntry(entry, note);
-    delete m_entries.value(entry->pk);
     m_entries.insert(entry->pk, entry);
     (entry->isDiaryEntry ? m_diaryEntries : m_notes).insert(entry->pk, entry);
 }
 
-void ZcNoteManager::untagEntry(int pk)
+void ZcNoteManager::untagEntry(const ZsNoteEntry* entry)
 {
-    for (auto it = m_tags.begin(); it != m_tags.end();) {
-        ZsNoteTag* tag = it.value();
-        tag->entryPks.remove(pk);
-        if (!tag->entryPks.isEmpty()) {
-            ++it;
+    for (const QString& name : entry->tags) {
+        ZsNoteTag* tag = m_tags.value(name);
+        if (!tag)
             continue;
-        }
-        m_noteTags.remove(tag->name);
-        m_diaryTags.remove(tag->name);
-        it = m_tags.erase(it);
+        tag->entryPks.remove(entry->pk);
+        if (!tag->entryPks.isEmpty())
+            continue;
+        m_noteTags.remove(name);
+        m_diaryTags.remove(name);
+        m_tags.remove(name);
         delete tag;
     }
 }
 
 void ZcNoteManager::clearSearchResults()
 {
-    qDeleteAll(m_searchResults);
+    qDeleteAll(m_searchResults.map());
     m_searchResults.clear();
 }
 
-QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list)
+const ZcNoteManager::EntryMap* ZcNoteManager::entryMap(int list) const
 {
     switch (list) {
     case NoteEntries:
@@ -204,12 +239,7 @@ QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list)
     }
 }
 
-const QMap<int, ZsNoteEntry*>* ZcNoteManager::entryMap(int list) const
-{
-    return const_cast<ZcNoteManager*>(this)->entryMap(list);
-}
-
-const QMap<QString, ZsNoteTag*>* ZcNoteManager::tagMap(int list) const
+const ZcNoteManager::TagMap* ZcNoteManager::tagMap(int list) const
 {
     switch (list) {
     case NoteTags:
@@ -230,15 +260,16 @@ int ZcNoteManager::entryCount(int list) const
 
 ZsNoteEntry* ZcNoteManager::entryAt(int row, int list) const
 {
-    return valueAt(entryMap(list), row);
+    const EntryMap* map = entryMap(list);
+    return map ? map->at(row) : nullptr;
 }
 
 int ZcNoteManager::indexOfEntry(const ZsNoteEntry* entry, int list) const
 {
-    const QMap<int, ZsNoteEntry*>* map = entryMap(list);
+    const EntryMap* map = entryMap(list);
     if (!map || !entry || map->value(entry->pk) != entry)
         return 0;
-    return rowOf(map, entry->pk);
+    return qMax(0, map->rowOf(entry->pk));
 }
 
 int ZcNoteManager::tagCount(int list) const
@@ -248,12 +279,14 @@ int ZcNoteManager::tagCount(int list) const
 
 ZsNoteTag* ZcNoteManager::tagAt(int row, int list) const
 {
-    return valueAt(tagMap(list), row);
+    const TagMap* map = tagMap(list);
+    return map ? map->at(row) : nullptr;
 }
 
 int ZcNoteManager::indexOfTag(const QString& name, int list) const
 {
-    return rowOf(tagMap(list), name);
+    const TagMap* map = tagMap(list);
+    return map ? qMax(0, map->rowOf(name)) : 0;
 }
 
 void ZcNoteManager::syncGadget(const ZcNote* note)
@@ -299,10 +332,12 @@ bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
     if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), parent))
         return false;
-    delete m_entries.take(pk);
+    if (ZsNoteEntry* entry = m_entries.take(pk)) {
+        untagEntry(entry);
+        delete entry;
+    }
     m_notes.remove(pk);
     m_diaryEntries.remove(pk);
-    untagEntry(pk);
     ZcGadgetManager::instance()->removeGadget(gadgetKey(pk));
     ZcGadgetManager::instance()->saveGadgets();
     note->remove();
@@ -371,28 +406,16 @@ int ZcNoteManager::searchEntries(const QString& text, const QStringList& selecte
     for (int i = 0; i < all.size(); ++i)
         where = i == 0 ? all.at(i) : (where && all.at(i));
 
-    // Only the columns an entry holds: neither the text nor the pictures.
-    static const QStringList columns = {QStringLiteral("id"),      QStringLiteral("title"),
-                                        QStringLiteral("dateTime"), QStringLiteral("excerpt"),
-                                        QStringLiteral("tags"),     QStringLiteral("pinToDesktop"),
-                                        QStringLiteral("isDiaryEntry")};
     QDjangoQuerySet<ZcNote> rows = QDjangoQuerySet<ZcNote>().filter(where);
-    const QList<QVariantList> found = rows.valuesList(columns);
+    const QList<QVariantList> found = rows.valuesList(entryColumns());
     if (found.isEmpty() && rows.count() < 0) {
         emit entriesMapChanged(nullptr);
         return -1;
     }
     for (const QVariantList& row : found) {
-        if (row.size() != columns.size())
+        ZsNoteEntry* entry = entryOfRow(row);
+        if (!entry)
             continue;
-        ZsNoteEntry* entry = new ZsNoteEntry;
-        entry->pk = row.at(0).toInt();
-        entry->title = row.at(1).toString();
-        entry->dateTime = row.at(2).toDateTime();
-        entry->excerpt = row.at(3).toString();
-        entry->tags = ZcNote::tagsOf(row.at(4).toString());
-        entry->pinToDesktop = row.at(5).toBool();
-        entry->isDiaryEntry = row.at(6).toBool();
         fileTags(entry);
         delete m_searchResults.value(entry->pk);
         m_searchResults.insert(entry->pk, entry);

@@ -1,7 +1,8 @@
 #ifndef ZCNOTEMANAGER_H
 #define ZCNOTEMANAGER_H
 
-#include <QMap>
+#include "zcrowmap.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,8 +42,8 @@ public:
     ZcNoteManager();
     ~ZcNoteManager() override;
 
-    // Files every stored row into the entry and tag maps; the number of rows,
-    // -1 when the query fails.
+    // Files every stored row into the entry and tag maps (the listed columns
+    // only) and tells the views; the number of rows, -1 when the query fails.
     int loadEntries();
     // A new record read by key, owned by the caller; null unless exactly one row matches.
     ZcNote* noteByPk(int pk) const;
@@ -76,9 +77,11 @@ signals:
     void entriesMapChanged(const ZcNote* note);
 
 private:
-    QMap<int, ZsNoteEntry*>* entryMap(int list);
-    const QMap<int, ZsNoteEntry*>* entryMap(int list) const;
-    const QMap<QString, ZsNoteTag*>* tagMap(int list) const;
+    typedef ZcRowMap<int, ZsNoteEntry> EntryMap;
+    typedef ZcRowMap<QString, ZsNoteTag> TagMap;
+
+    const EntryMap* entryMap(int list) const;
+    const TagMap* tagMap(int list) const;
     void fileNewEntry(const ZcNote* note);
     void syncGadget(const ZcNote* note);
     // Saves a new note, files its entry, follows its pin, tells the views.
@@ -86,17 +89,19 @@ private:
     // Saves a changed stored note, refiles its entry, follows its pin, tells the views.
     void storeChanged(ZcNote* note);
     void fileTags(ZsNoteEntry* entry);
-    void untagEntry(int pk);
+    // Takes the entry's key off the tags it holds now.
+    void untagEntry(const ZsNoteEntry* entry);
     void clearSearchResults();
 
+    QString m_table;
     // m_entries owns the entries of the notes and diary maps; tags are owned by m_tags.
-    QMap<int, ZsNoteEntry*> m_entries;
-    QMap<int, ZsNoteEntry*> m_notes;
-    QMap<int, ZsNoteEntry*> m_diaryEntries;
-    QMap<int, ZsNoteEntry*> m_searchResults; // owned apart
-    QMap<QString, ZsNoteTag*> m_tags;
-    QMap<QString, ZsNoteTag*> m_noteTags;
-    QMap<QString, ZsNoteTag*> m_diaryTags;
+    EntryMap m_entries;
+    EntryMap m_notes;
+    EntryMap m_diaryEntries;
+    EntryMap m_searchResults; // owned apart
+    TagMap m_tags;
+    TagMap m_noteTags;
+    TagMap m_diaryTags;
 };
 
 #endif

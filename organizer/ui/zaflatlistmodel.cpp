@@ -11,6 +11,18 @@ void ZaFlatListModel::setHeaders(const QList<QVariant>& headers)
     emit headerDataChanged(Qt::Horizontal, 0, m_headers.size() - 1);
 }
 
+void ZaFlatListModel::refresh()
+{
+    emit layoutAboutToBeChanged();
+    const QModelIndexList kept = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(kept.size());
+    for (const QModelIndex& old : kept)
+        moved << index(old.row(), old.column());
+    changePersistentIndexList(kept, moved);
+    emit layoutChanged();
+}
+
 void* ZaFlatListModel::record(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)

@@ -21,6 +21,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Tells the views that the manager's list changed: they lay their rows
+    // out again when next shown, and kept indexes (current, selected) stay
+    // on their rows while those rows exist.
+    void refresh();
+
 protected:
     // The record of a row as the manager holds it now; null outside the list.
     virtual void* rowRecord(int row) const = 0;

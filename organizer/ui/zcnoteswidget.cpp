@@ -156,6 +156,8 @@ void ZcNotesWidget::init()
     tagModel = new ZcTagTreeModel(this);
     tagsTreeView->setModel(tagModel);
     setUpFlatList(tagsTreeView);
+    // One line of text each.
+    tagsTreeView->setUniformRowHeights(true);
     tagsTreeView->setSelectionMode(QAbstractItemView::MultiSelection);
     connect(tagsTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ZcNotesWidget::onCurrentTagsSelectionChanged);
@@ -314,8 +316,8 @@ void ZcNotesWidget::onCurrentTagsSelectionChanged(const QItemSelection&, const Q
 
 void ZcNotesWidget::onEntriesMapChanged(const ZcNote*)
 {
-    entriesTreeView->expandAll();
-    tagsTreeView->expandAll();
+    noteModel->refresh();
+    tagModel->refresh();
     onCurrentEntrySelectionChanged();
 }
 

@@ -75,8 +75,8 @@ ZcTodo* ZcTodoContentTreeView::currentTodo() const
 
 void ZcTodoContentTreeView::refresh()
 {
+    // The rows are laid out again when next painted.
     reset();
-    expandAll();
     repaint();
 }
 
@@ -157,6 +157,17 @@ void ZcTodoContentTreeView::resizeEvent(QResizeEvent* event)
     setColumnWidth(0, 40);
     setColumnWidth(2, 150);
     setColumnWidth(1, event->size().width() - 190);
+}
+
+void ZcTodoContentTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // A hidden list repaints nothing: its rows are laid out when it shows,
+    // not to find the rectangles of the old and new current rows.
+    if (!isVisible()) {
+        QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
+    QTreeView::currentChanged(current, previous);
 }
 
 void ZcTodoContentTreeView::changeEvent(QEvent* event)

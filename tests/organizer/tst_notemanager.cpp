@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 int storeNote(const QString& title, const QString& tags, bool diary, const QString& text = QString())
@@ -57,6 +59,7 @@ private slots:
     void imagesStream();
     void addEditRemoveThroughHooks();
     void indexOfGivesZeroWhenMissing();
+    void listedValuesMatchTheStoredNote();
 };
 
 void TestNoteManager::initTestCase()
@@ -283,6 +286,55 @@ void TestNoteManager::indexOfGivesZeroWhenMissing()
     QCOMPARE(notes.indexOfEntry(second, ZcNoteManager::DiaryEntries), 0);
     QCOMPARE(notes.indexOfTag("c", ZcNoteManager::AllTags), 1);
     QCOMPARE(notes.indexOfTag("zz", ZcNoteManager::AllTags), 0);
+}
+
+void TestNoteManager::listedValuesMatchTheStoredNote()
+{
+    // The list reads its columns alone; the pictures are read when the note is.
+    ZcNote pictured;
+    pictured.setTitle("pictured");
+    pictured.setDateTime(QDateTime(QDate(2026, 3, 5), QTime(13, 5, 9)));
+    pictured.setText("<p>body</p>");
+    pictured.setExcerpt("body");
+    pictured.setTags("a;b");
+    pictured.setPinToDesktop(true);
+    pictured.setIsDiaryEntry(true);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    pictured.addImage(red);
+    QVERIFY(pictured.save());
+    storeNote("plain", "", false);
+
+    ZcNoteManager notes;
+    int changed = 0;
+    connect(&notes, &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+    QCOMPARE(notes.loadEntries(), 2);
+    QCOMPARE(changed, 1);
+    const ZsNoteEntry* entry = notes.entryAt(0, ZcNoteManager::AllEntries);
+    const std::unique_ptr<ZcNote> stored(notes.noteByPk(entry->pk));
+    QCOMPARE(entry->title, stored->title());
+    QCOMPARE(entry->dateTime, stored->dateTime());
+    QCOMPARE(entry->excerpt, stored->excerpt());
+    QCOMPARE(entry->tags, QStringList({"a", "b"}));
+    QVERIFY(entry->pinToDesktop);
+    QVERIFY(entry->isDiaryEntry);
+    QCOMPARE(stored->images().size(), 1);
+    QCOMPARE(notes.entryAt(0, ZcNoteManager::NoteEntries)->title, QString("plain"));
+    QCOMPARE(notes.entryAt(1, ZcNoteManager::NoteEntries), nullptr);
+
+    // Rows read once are read again after a change.
+    ZcNoteManager::setNoteEditor([](ZcNote* note, bool, QWidget*) {
+        if (!note)
+            note = new ZcNote;
+        note->setTitle("added");
+        return note;
+    });
+    QVERIFY(notes.editEntry(-1, nullptr, false));
+    QCOMPARE(notes.entryCount(ZcNoteManager::NoteEntries), 2);
+    const ZsNoteEntry* added = notes.entryAt(1, ZcNoteManager::NoteEntries);
+    QCOMPARE(added->title, QString("added"));
+    QCOMPARE(notes.indexOfEntry(added, ZcNoteManager::AllEntries), 2);
+    QCOMPARE(notes.entryAt(0, ZcNoteManager::AllEntries), entry);
 }
 
 QTEST_MAIN(TestNoteManager)

@@ -3,6 +3,7 @@
 #include "zcnoteswidget.h"
 #include "zcnotetreeview.h"
 #include "zcorganizerui.h"
+#include "zsnoteentry.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ private slots:
     void searchLabelShowsTextNotMarkup();
     void rightClick();
     void tagNamesShowAsTyped();
+    void shownListFollowsChanges();
 };
 
 void TestNotesPage::initTestCase()
@@ -131,6 +133,45 @@ void TestNotesPage::tagNamesShowAsTyped()
     const QStringList shown = column(tags->model());
     QVERIFY2(shown.contains("%2 (1)"), qPrintable(shown.join('|')));
     QVERIFY2(shown.contains("x%1 (1)"), qPrintable(shown.join('|')));
+}
+
+void TestNotesPage::shownListFollowsChanges()
+{
+    ZcNotesWidget page;
+    QTreeView* view = page.findChild<QTreeView*>("entriesTreeView");
+    QTreeView* tags = page.findChild<QTreeView*>("tagsTreeView");
+    page.resize(640, 480);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    view->setCurrentIndex(view->model()->index(1, 1));
+    const int rows = view->model()->rowCount();
+
+    // A note added while the list shows gets a row on screen; the current
+    // row stays where it was, and the tag list counts the new tag.
+    ZcNoteManager::setNoteEditor([](ZcNote* note, bool, QWidget*) {
+        if (!note)
+            note = new ZcNote;
+        note->setTitle("note e");
+        note->setTags("fresh");
+        return note;
+    });
+    QVERIFY(ZcNoteManager::instance()->editEntry(-1, nullptr, false));
+    QCOMPARE(view->model()->rowCount(), rows + 1);
+    const QModelIndex last = view->model()->index(rows, 1);
+    QCOMPARE(last.data().toString(), QString("note e"));
+    QVERIFY(view->visualRect(last).isValid());
+    QCOMPARE(view->indexAt(view->visualRect(last).center()).row(), rows);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QVERIFY(page.findChild<QAction*>("actionEdit")->isEnabled());
+    QVERIFY(column(tags->model()).contains("fresh (1)"));
+    QVERIFY(tags->visualRect(tags->model()->index(0, 0)).isValid());
+
+    // Removing it takes its row off the screen again.
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    QVERIFY(ZcNoteManager::instance()->removeEntry(static_cast<ZsNoteEntry*>(last.internalPointer())->pk, nullptr));
+    QCOMPARE(view->model()->rowCount(), rows);
+    QVERIFY(!view->visualRect(view->model()->index(rows, 1)).isValid());
+    QVERIFY(!column(tags->model()).contains("fresh (1)"));
 }
 
 QTEST_MAIN(TestNotesPage)
