@@ -11,13 +11,16 @@
 #include "zcdatafolder.h"
 #include "panelcolors.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTranslator>
 #include <QtCrypto>
 #include <QtTest>
@@ -59,6 +62,9 @@ private slots:
     void addonHeadersFollowLanguage();
     void tabCaptionsFit_data();
     void tabCaptionsFit();
+    void pageCaptionsFit_data();
+    void pageCaptionsFit();
+    void pagesKeepDesignedWidthsWhereTextsFit();
     void colorsDialogCaptionsFit_data();
     void colorsDialogCaptionsFit();
     void colorsDialogKeepsItsSizeWhereTextsFit();
@@ -182,6 +188,64 @@ void TestWindowTexts::tabCaptionsFit()
             window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language).arg(page));
         }
     }
+}
+
+void TestWindowTexts::pageCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const QString& language : kLanguages) {
+        for (const char* page : {"addonsTab", "synchronizeTab", "applicationTab"})
+            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(page))) << language << QString::fromLatin1(page);
+    }
+}
+
+// On the Add-ons, Sync and Application pages every button, label and list
+// header is at least as wide as its text asks.
+void TestWindowTexts::pageCaptionsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    TestWindow window;
+    window.useLanguage(language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* tab = window.findChild<QWidget*>(page);
+    QVERIFY(tab);
+    window.form()->mainTabWidget->setCurrentIndex(window.form()->mainTabWidget->indexOf(tab));
+    QCoreApplication::processEvents();
+
+    for (QAbstractButton* button : tab->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    }
+    for (QLabel* label : tab->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
+    }
+    // A header caption is cut when it is wider than its section less the margins.
+    for (QHeaderView* header : tab->findChildren<QHeaderView*>()) {
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section + 1 < header->count(); ++section) {
+            const QString text = header->model()->headerData(section, header->orientation()).toString();
+            const int textWidth = header->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(textWidth + 2 * margin <= header->sectionSize(section), qPrintable(text));
+        }
+    }
+}
+
+void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
+{
+    const QFont before = QApplication::font();
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPixelSize(10);
+    QApplication::setFont(small);
+    {
+        TestWindow window;
+        QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
+        QCOMPARE(window.form()->syncPushButton->width(), 150);
+    }
+    QApplication::setFont(before);
 }
 
 void TestWindowTexts::colorsDialogCaptionsFit_data()
