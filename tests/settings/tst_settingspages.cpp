@@ -35,6 +35,8 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <time.h>
+
 namespace {
 
 class TestWindow : public ZcMainWindow
@@ -76,6 +78,7 @@ private slots:
     void cleanup();
     void addonsPageActions();
     void calendarOptions();
+    void syncRefreshAgainstChrony_data();
     void syncRefreshAgainstChrony();
     void synchronize_data();
     void synchronize();
@@ -191,10 +194,32 @@ void TestSettingsPages::calendarOptions()
     QVERIFY(!picture.isNull());
 }
 
+void TestSettingsPages::syncRefreshAgainstChrony_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("test zone") << QByteArray();
+    QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo");
+}
+
+// The offset is from the computer's local time to the server's UTC; the
+// server frame shows the computer's own time, whatever the zone.
 void TestSettingsPages::syncRefreshAgainstChrony()
 {
+    QFETCH(QByteArray, zone);
     if (ChronyServer::program().isEmpty())
         QSKIP("chronyd is not installed");
+    const QByteArray testZone = qgetenv("TZ");
+    if (!zone.isEmpty())
+        qputenv("TZ", zone);
+    tzset();
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", testZone);
+        tzset();
+    });
+    const double localToUtc = -QDateTime::currentDateTime().offsetFromUtc();
+    if (zone == "Asia/Tokyo")
+        QCOMPARE(localToUtc, -32400.0);
+
     ChronyServer chrony;
     QVERIFY(chrony.start());
     TestWindow window;
@@ -215,7 +240,8 @@ void TestSettingsPages::syncRefreshAgainstChrony()
     QVERIFY(done);
     QCOMPARE(ui->ntpSyncStatusLabel->text(), QStringLiteral("Complete"));
     QCOMPARE(ui->ntpSyncProgressBar->value(), 100);
-    // The server frame shows the computer's own time, whatever the zone.
+    const double offset = page->queryThread()->result().offset;
+    QVERIFY2(qAbs(offset - localToUtc) < 0.1, qPrintable(QString::number(offset, 'f', 6)));
     QVERIFY2(qAbs(serverFrame->offset()) < 1000, qPrintable(QString::number(serverFrame->offset())));
 }
 
