@@ -8,6 +8,7 @@
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
 #include "zcskinmanager.h"
+#include "zctimesource.h"
 #include "zcdatafolder.h"
 #include "panelcolors.h"
 
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
+#include <QUdpSocket>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -60,6 +62,7 @@ private slots:
     void alarmOptionsInOptionsMenu();
     void addMenuDefaultsToAddAlarm();
     void addonHeadersFollowLanguage();
+    void clockWidthFollowsLanguage();
     void tabCaptionsFit_data();
     void tabCaptionsFit();
     void pageCaptionsFit_data();
@@ -147,6 +150,23 @@ void TestWindowTexts::addonHeadersFollowLanguage()
     QCOMPARE(addons->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Description"));
 }
 
+// The day and month names change with the language and the clock makes room
+// for them at once.
+void TestWindowTexts::clockWidthFollowsLanguage()
+{
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 5), QTime(13, 5, 9))); // a Tuesday
+    const auto reset = qScopeGuard([] { ZcTimeSource::reset(); });
+    TestWindow window;
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(clock->clockSize().width() > 0, 10000);
+    const int english = clock->clockSize().width();
+    window.useLanguage("Русский");
+    const int russian = clock->clockSize().width();
+    QVERIFY2(russian != english, qPrintable(QString::number(english)));
+    window.useLanguage("English");
+    QCOMPARE(clock->clockSize().width(), english);
+}
+
 void TestWindowTexts::tabCaptionsFit_data()
 {
     QTest::addColumn<QString>("language");
@@ -207,6 +227,15 @@ void TestWindowTexts::pageCaptionsFit()
     QFETCH(QString, language);
     QFETCH(QString, page);
     TestWindow window;
+    // Only the window's texts matter here.
+    ZcHourpaneWidget::instance()->stopClock();
+    // The Sync page asks its server when shown: a closed port on loopback.
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 closedPort = probe.localPort();
+    probe.close();
+    window.form()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
+    window.form()->ntpServersComboBox->setCurrentIndex(0);
     window.useLanguage(language);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
