@@ -49,6 +49,22 @@ public:
     }
 };
 
+// A font small enough for every designed width, while it lives.
+class SmallApplicationFont
+{
+public:
+    SmallApplicationFont() : m_before(QApplication::font())
+    {
+        QFont small(QStringLiteral("Liberation Sans"));
+        small.setPixelSize(10);
+        QApplication::setFont(small);
+    }
+    ~SmallApplicationFont() { QApplication::setFont(m_before); }
+
+private:
+    const QFont m_before;
+};
+
 const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
 
 }
@@ -265,16 +281,12 @@ void TestWindowTexts::pageCaptionsFit()
 
 void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
 {
-    const QFont before = QApplication::font();
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(10);
-    QApplication::setFont(small);
     {
+        const SmallApplicationFont small;
         TestWindow window;
         QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
         QCOMPARE(window.form()->syncPushButton->width(), 150);
     }
-    QApplication::setFont(before);
 }
 
 void TestWindowTexts::colorsDialogCaptionsFit_data()
@@ -308,11 +320,8 @@ void TestWindowTexts::colorsDialogCaptionsFit()
 
 void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
 {
-    const QFont before = QApplication::font();
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(10);
-    QApplication::setFont(small);
     {
+        const SmallApplicationFont small;
         ZcCustomizeColorsDialog dialog;
         // The designed width holds the captions; the height is what this
         // style's rows and margins need, never less than designed.
@@ -320,7 +329,6 @@ void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
         QVERIFY(dialog.height() >= 402);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     }
-    QApplication::setFont(before);
 }
 
 // The build number's letters differ clearly from the picture around them.
