@@ -166,7 +166,7 @@ void ZcMainWindow::init()
 
     addonsTreeModel = new ZcAddonsTreeModel();
     trayAddonsTreeView->setModel(addonsTreeModel);
-    trayAddonsTreeView->setColumnWidth(0, 50);
+    trayAddonsTreeView->setActiveColumnWidth(50);
     trayAddonsTreeView->setIconSize(QSize(16, 16));
 
     for (const char* name : {"actionDisableAlarms", "actionShowSkippedAlarms"}) {

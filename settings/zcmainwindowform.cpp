@@ -882,6 +882,8 @@ void ZcMainWindow::retranslateUi(QMainWindow* window)
     autoSynchronizeSpinBox->setSuffix(QCoreApplication::translate("ZcMainWindow", " min."));
     groupBox->setTitle(QCoreApplication::translate("ZcMainWindow", "Local time"));
     syncPushButton->setText(QCoreApplication::translate("ZcMainWindow", "Synchronize"));
+    // 150 wide, or as wide as a longer translation needs.
+    syncPushButton->setFixedWidth(qMax(150, syncPushButton->sizeHint().width()));
     groupBox_2->setTitle(QCoreApplication::translate("ZcMainWindow", "NTP server time"));
     label->setText(QCoreApplication::translate("ZcMainWindow", "Time retrieve status:"));
     ntpSyncStatusLabel->setText(QCoreApplication::translate("ZcMainWindow", "Connecting to NTP server..."));

@@ -268,6 +268,8 @@ void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
         QCoreApplication::installTranslator(next);
         translator = next;
     }
+    // The day and month names of the new language may need another width.
+    clockWidget->updateSkinWidth();
     if (!settingsLoading)
         saveSettings();
 }

@@ -5,7 +5,9 @@
 #include "zihourpaneaddon.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 
 ZcAddonsTreeView::ZcAddonsTreeView(QWidget* parent) : QTreeView(parent)
 {
@@ -29,6 +31,39 @@ void ZcAddonsTreeView::retranslateUi()
     m_activateAction->setText(tr("Activate"));
     m_moveUpAction->setText(tr("Move up"));
     m_moveDownAction->setText(tr("Move down"));
+}
+
+void ZcAddonsTreeView::setModel(QAbstractItemModel* model)
+{
+    if (this->model())
+        disconnect(this->model(), &QAbstractItemModel::headerDataChanged, this, &ZcAddonsTreeView::fitColumns);
+    QTreeView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ZcAddonsTreeView::fitColumns);
+    fitColumns();
+}
+
+void ZcAddonsTreeView::setActiveColumnWidth(int width)
+{
+    m_activeColumnWidth = width;
+    fitColumns();
+}
+
+// The header draws a caption between two margins and cuts what does not fit;
+// each column but the last, which stretches, keeps its designed width unless
+// its caption needs more.
+void ZcAddonsTreeView::fitColumns()
+{
+    if (!model())
+        return;
+    const int margin = header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    const int last = model()->columnCount() - 1;
+    for (int column = 0; column < last; ++column) {
+        const int designed = column == 0 && m_activeColumnWidth > 0 ? m_activeColumnWidth
+                                                                     : header()->defaultSectionSize();
+        const QString caption = model()->headerData(column, Qt::Horizontal).toString();
+        setColumnWidth(column, qMax(designed, header()->fontMetrics().horizontalAdvance(caption) + 2 * margin));
+    }
 }
 
 ZcAddonManager* ZcAddonsTreeView::addonManager() const

@@ -16,6 +16,10 @@ public:
     explicit ZcAddonsTreeView(QWidget* parent = nullptr);
     ~ZcAddonsTreeView() override;
 
+    void setModel(QAbstractItemModel* model) override;
+    // The check box column's width; it and the name column grow for a longer caption.
+    void setActiveColumnWidth(int width);
+
     QMenu* contextMenu() { return &m_contextMenu; }
     QAction* settingsAction() const { return m_settingsAction; }
     QAction* activateAction() const { return m_activateAction; }
@@ -41,12 +45,14 @@ private:
     ZiHourpaneAddon* currentAddon() const;
     void toggle(ZiHourpaneAddon* addon);
     void retranslateUi();
+    void fitColumns();
 
     QMenu m_contextMenu;
     QAction* m_settingsAction;
     QAction* m_moveUpAction;
     QAction* m_moveDownAction;
     QAction* m_activateAction;
+    int m_activeColumnWidth = 0;
 };
 
 #endif

@@ -24,7 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -32,6 +34,8 @@
 #include <QTcpSocket>
 #include <QtCrypto>
 #include <QtTest>
+
+#include <time.h>
 
 namespace {
 
@@ -74,10 +78,12 @@ private slots:
     void cleanup();
     void addonsPageActions();
     void calendarOptions();
+    void syncRefreshAgainstChrony_data();
     void syncRefreshAgainstChrony();
     void synchronize_data();
     void synchronize();
     void serverList();
+    void serverDialog();
     void autoSynchronize();
     void launchAtLogon();
     void updateNotice_data();
@@ -188,10 +194,32 @@ void TestSettingsPages::calendarOptions()
     QVERIFY(!picture.isNull());
 }
 
+void TestSettingsPages::syncRefreshAgainstChrony_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("test zone") << QByteArray();
+    QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo");
+}
+
+// The offset is from the computer's local time to the server's UTC; the
+// server frame shows the computer's own time, whatever the zone.
 void TestSettingsPages::syncRefreshAgainstChrony()
 {
+    QFETCH(QByteArray, zone);
     if (ChronyServer::program().isEmpty())
         QSKIP("chronyd is not installed");
+    const QByteArray testZone = qgetenv("TZ");
+    if (!zone.isEmpty())
+        qputenv("TZ", zone);
+    tzset();
+    const auto restoreZone = qScopeGuard([&] {
+        qputenv("TZ", testZone);
+        tzset();
+    });
+    const double localToUtc = -QDateTime::currentDateTime().offsetFromUtc();
+    if (zone == "Asia/Tokyo")
+        QCOMPARE(localToUtc, -32400.0);
+
     ChronyServer chrony;
     QVERIFY(chrony.start());
     TestWindow window;
@@ -212,7 +240,8 @@ void TestSettingsPages::syncRefreshAgainstChrony()
     QVERIFY(done);
     QCOMPARE(ui->ntpSyncStatusLabel->text(), QStringLiteral("Complete"));
     QCOMPARE(ui->ntpSyncProgressBar->value(), 100);
-    // The server frame shows the computer's own time, whatever the zone.
+    const double offset = page->queryThread()->result().offset;
+    QVERIFY2(qAbs(offset - localToUtc) < 0.1, qPrintable(QString::number(offset, 'f', 6)));
     QVERIFY2(qAbs(serverFrame->offset()) < 1000, qPrintable(QString::number(serverFrame->offset())));
 }
 
@@ -276,6 +305,60 @@ void TestSettingsPages::serverList()
     QCOMPARE(ui->ntpServersComboBox->count(), 1);
     QVERIFY(!ui->ntpServerRemovePushButton->isEnabled());
     QCOMPARE(notifications(title), before + 1);
+}
+
+// Add and Edit open the real dialog: the port runs 1 to 65535, an empty or
+// blank host is refused and leaves the dialog open.
+void TestSettingsPages::serverDialog()
+{
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    const int count = ui->ntpServersComboBox->count();
+    const QString title = QStringLiteral("Wrong server");
+    clearNotifications(title);
+    QStringList steps;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("ZcNtpServerSettingsDialog"))
+            return;
+        auto* host = dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"));
+        auto* port = dialog->findChild<QSpinBox*>(QStringLiteral("portSpinBox"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"));
+        steps << QStringLiteral("range %1-%2 port %3").arg(port->minimum()).arg(port->maximum()).arg(port->value());
+        for (const QString& text : {QString(), QStringLiteral("   ")}) {
+            host->setText(text);
+            ok->click();
+            steps << QStringLiteral("'%1' %2 %3").arg(text).arg(dialog->isVisible()).arg(notifications(title));
+        }
+        port->setValue(70000);
+        steps << QString::number(port->value());
+        port->setValue(0);
+        steps << QString::number(port->value());
+        port->setValue(65535);
+        host->setText(QStringLiteral(" time.example "));
+        ok->click();
+    });
+    ui->ntpServerAddPushButton->click();
+    QCOMPARE(steps, QStringList({"range 1-65535 port 123", "'' 1 1", "'   ' 1 2", "65535", "1"}));
+    QCOMPARE(ui->ntpServersComboBox->count(), count + 1);
+    QCOMPARE(ui->ntpServersComboBox->currentText(), QStringLiteral("time.example"));
+    QCOMPARE(ui->ntpServersComboBox->currentData().toInt(), 65535);
+
+    // Editing shows the server's own port and refuses clearing its host.
+    steps.clear();
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        steps << QString::number(dialog->findChild<QSpinBox*>(QStringLiteral("portSpinBox"))->value());
+        dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"))->clear();
+        dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+        steps << QString::number(dialog->isVisible());
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
+    });
+    ui->ntpServerEditPushButton->click();
+    QCOMPARE(steps, QStringList({"65535", "1"}));
+    QCOMPARE(ui->ntpServersComboBox->currentText(), QStringLiteral("time.example"));
 }
 
 void TestSettingsPages::autoSynchronize()

@@ -8,17 +8,22 @@
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
 #include "zcskinmanager.h"
+#include "zctimesource.h"
 #include "zcdatafolder.h"
 #include "panelcolors.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTranslator>
+#include <QUdpSocket>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -44,6 +49,22 @@ public:
     }
 };
 
+// A font small enough for every designed width, while it lives.
+class SmallApplicationFont
+{
+public:
+    SmallApplicationFont() : m_before(QApplication::font())
+    {
+        QFont small(QStringLiteral("Liberation Sans"));
+        small.setPixelSize(10);
+        QApplication::setFont(small);
+    }
+    ~SmallApplicationFont() { QApplication::setFont(m_before); }
+
+private:
+    const QFont m_before;
+};
+
 const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
 
 }
@@ -57,8 +78,12 @@ private slots:
     void alarmOptionsInOptionsMenu();
     void addMenuDefaultsToAddAlarm();
     void addonHeadersFollowLanguage();
+    void clockWidthFollowsLanguage();
     void tabCaptionsFit_data();
     void tabCaptionsFit();
+    void pageCaptionsFit_data();
+    void pageCaptionsFit();
+    void pagesKeepDesignedWidthsWhereTextsFit();
     void colorsDialogCaptionsFit_data();
     void colorsDialogCaptionsFit();
     void colorsDialogKeepsItsSizeWhereTextsFit();
@@ -141,6 +166,23 @@ void TestWindowTexts::addonHeadersFollowLanguage()
     QCOMPARE(addons->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Description"));
 }
 
+// The day and month names change with the language and the clock makes room
+// for them at once.
+void TestWindowTexts::clockWidthFollowsLanguage()
+{
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 5), QTime(13, 5, 9))); // a Tuesday
+    const auto reset = qScopeGuard([] { ZcTimeSource::reset(); });
+    TestWindow window;
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(clock->clockSize().width() > 0, 10000);
+    const int english = clock->clockSize().width();
+    window.useLanguage("Русский");
+    const int russian = clock->clockSize().width();
+    QVERIFY2(russian != english, qPrintable(QString::number(english)));
+    window.useLanguage("English");
+    QCOMPARE(clock->clockSize().width(), english);
+}
+
 void TestWindowTexts::tabCaptionsFit_data()
 {
     QTest::addColumn<QString>("language");
@@ -184,6 +226,69 @@ void TestWindowTexts::tabCaptionsFit()
     }
 }
 
+void TestWindowTexts::pageCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const QString& language : kLanguages) {
+        for (const char* page : {"addonsTab", "synchronizeTab", "applicationTab"})
+            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(page))) << language << QString::fromLatin1(page);
+    }
+}
+
+// On the Add-ons, Sync and Application pages every button, label and list
+// header is at least as wide as its text asks.
+void TestWindowTexts::pageCaptionsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    TestWindow window;
+    // Only the window's texts matter here.
+    ZcHourpaneWidget::instance()->stopClock();
+    // The Sync page asks its server when shown: a closed port on loopback.
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 closedPort = probe.localPort();
+    probe.close();
+    window.form()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
+    window.form()->ntpServersComboBox->setCurrentIndex(0);
+    window.useLanguage(language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* tab = window.findChild<QWidget*>(page);
+    QVERIFY(tab);
+    window.form()->mainTabWidget->setCurrentIndex(window.form()->mainTabWidget->indexOf(tab));
+    QCoreApplication::processEvents();
+
+    for (QAbstractButton* button : tab->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    }
+    for (QLabel* label : tab->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
+    }
+    // A header caption is cut when it is wider than its section less the margins.
+    for (QHeaderView* header : tab->findChildren<QHeaderView*>()) {
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section + 1 < header->count(); ++section) {
+            const QString text = header->model()->headerData(section, header->orientation()).toString();
+            const int textWidth = header->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(textWidth + 2 * margin <= header->sectionSize(section), qPrintable(text));
+        }
+    }
+}
+
+void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
+{
+    {
+        const SmallApplicationFont small;
+        TestWindow window;
+        QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
+        QCOMPARE(window.form()->syncPushButton->width(), 150);
+    }
+}
+
 void TestWindowTexts::colorsDialogCaptionsFit_data()
 {
     QTest::addColumn<QString>("language");
@@ -215,11 +320,8 @@ void TestWindowTexts::colorsDialogCaptionsFit()
 
 void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
 {
-    const QFont before = QApplication::font();
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(10);
-    QApplication::setFont(small);
     {
+        const SmallApplicationFont small;
         ZcCustomizeColorsDialog dialog;
         // The designed width holds the captions; the height is what this
         // style's rows and margins need, never less than designed.
@@ -227,7 +329,6 @@ void TestWindowTexts::colorsDialogKeepsItsSizeWhereTextsFit()
         QVERIFY(dialog.height() >= 402);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     }
-    QApplication::setFont(before);
 }
 
 // The build number's letters differ clearly from the picture around them.
