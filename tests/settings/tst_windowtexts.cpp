@@ -1,12 +1,22 @@
 #include "testsupport.h"
 #include "zcaboutdialog.h"
+#include "registeralarmkinds.h"
+#include "zaalarm.h"
 #include "zcaddonstreeview.h"
+#include "zcalarmmanager.h"
+#include "zcalarmsettingsdialog.h"
+#include "zccalendarwidget.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
+#include "zcmessagedialog.h"
+#include "zcnote.h"
+#include "zcnotesettingsdialog.h"
+#include "zcskippedalarmsdialog.h"
+#include "zctodocompletedialog.h"
 #include "zcskinmanager.h"
 #include "zcdatafolder.h"
 #include "panelcolors.h"
@@ -16,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTranslator>
@@ -46,6 +57,37 @@ public:
 
 const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
 
+// The captions under root shown narrower than their text: labels and buttons
+// on one line, and header sections.
+QStringList cutCaptions(const QWidget* root)
+{
+    QStringList cut;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (!label->text().isEmpty() && !label->wordWrap() && label->width() < label->sizeHint().width())
+                cut << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                cut << button->text();
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            // The painter elides a caption wider than its section less the
+            // margins and, where it shows, the sort arrow.
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                const QString text = header->model()->headerData(i, header->orientation()).toString();
+                int room = header->sectionSize(i) - 2 * margin;
+                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+                    room -= header->height() / 2 + 2 * margin;
+                if (!header->isSectionHidden(i) && header->fontMetrics().horizontalAdvance(text) > room)
+                    cut << text;
+            }
+        }
+    }
+    return cut;
+}
+
 }
 
 class TestWindowTexts : public QObject
@@ -59,6 +101,10 @@ private slots:
     void addonHeadersFollowLanguage();
     void tabCaptionsFit_data();
     void tabCaptionsFit();
+    void pageCaptionsFit_data();
+    void pageCaptionsFit();
+    void dialogCaptionsFit_data();
+    void dialogCaptionsFit();
     void colorsDialogCaptionsFit_data();
     void colorsDialogCaptionsFit();
     void colorsDialogKeepsItsSizeWhereTextsFit();
@@ -182,6 +228,84 @@ void TestWindowTexts::tabCaptionsFit()
             window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language).arg(page));
         }
     }
+}
+
+void TestWindowTexts::pageCaptionsFit_data()
+{
+    tabCaptionsFit_data();
+}
+
+// The pages' own captions and list headers show whole in every language.
+void TestWindowTexts::pageCaptionsFit()
+{
+    QFETCH(QString, language);
+    TestWindow window;
+    window.useLanguage(language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
+    const auto* form = window.form();
+    QStringList cut;
+    for (QWidget* page : {form->clockTab, form->alarmsTab, form->notesTab, form->todosTab, form->screensaverTab}) {
+        tabs->setCurrentIndex(tabs->indexOf(page));
+        QCoreApplication::processEvents();
+        for (const QString& text : cutCaptions(page))
+            cut << page->objectName() + ": " + text;
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+}
+
+void TestWindowTexts::dialogCaptionsFit_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("language");
+    for (const char* dialog : {"alarm", "note", "todo", "skipped", "message", "calendar"}) {
+        for (const char* language : {"", "de", "es", "fr", "it", "ru"})
+            QTest::addRow("%s %s", dialog, *language ? language : "en") << dialog << QString::fromLatin1(language);
+    }
+}
+
+// The dialogs keep their designed size where the English texts fit and
+// grow just enough for a longer translation.
+void TestWindowTexts::dialogCaptionsFit()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("Languages/quillet_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ZcAlarmManager* alarms = ZcAlarmManager::instance();
+    if (!alarms->alarmPrototype(ZaAlarm::DailyAlarm))
+        registerAlarmKinds(alarms);
+    ZcNote note;
+    std::unique_ptr<QWidget> shown;
+    if (dialog == "alarm") {
+        shown.reset(new ZcAlarmSettingsDialog(nullptr));
+    } else if (dialog == "note") {
+        shown.reset(new ZcNoteSettingsDialog(&note));
+    } else if (dialog == "todo") {
+        shown.reset(new ZcTodoCompleteDialog(QStringLiteral("Water the plants")));
+    } else if (dialog == "skipped") {
+        ZcAlarmManager::SkippedAlarms skipped;
+        ZcAlarmInstance* daily = alarms->findAlarm("Daily");
+        if (!daily)
+            daily = alarms->createAlarm("Daily", ZaAlarm::DailyAlarm);
+        skipped.insert("Daily", qMakePair(QDateTime::currentDateTime().addSecs(-3600), daily));
+        shown.reset(new ZcSkippedAlarmsDialog(skipped));
+    } else if (dialog == "message") {
+        shown.reset(new ZcMessageDialog(QStringLiteral("Alarm!"), QStringLiteral("Don't forget about..."), QPixmap()));
+    } else {
+        shown.reset(new ZcCalendarWidget);
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QStringList cut = cutCaptions(shown.get());
+    const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
+    if (!shots.isEmpty())
+        shown->grab().save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
 }
 
 void TestWindowTexts::colorsDialogCaptionsFit_data()
