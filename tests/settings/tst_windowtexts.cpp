@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QToolBar>
 #include <QTranslator>
 #include <QtCrypto>
 #include <QtTest>
@@ -58,11 +59,14 @@ public:
 const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
 
 // The captions under root shown narrower than their text: labels and buttons
-// on one line, and header sections.
+// on one line, header sections, and tool bars' boxes pushed out of sight.
 QStringList cutCaptions(const QWidget* root)
 {
     QStringList cut;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(w) && qobject_cast<const QToolBar*>(w->parentWidget())
+            && w->parentWidget()->isVisibleTo(root) && !w->isVisibleTo(root))
+            cut << QStringLiteral("hidden box after ") + w->parentWidget()->findChildren<QLabel*>().value(0)->text();
         if (!w->isVisibleTo(root))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
