@@ -1,6 +1,10 @@
 #include "formhelpers.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QTreeView>
 #include <QWidget>
 #include <QLayout>
 #include <QLineEdit>
@@ -80,4 +84,49 @@ void setFittingFixedSize(QWidget* widget, const QSize& designed)
         size = size.expandedTo(layout->totalMinimumSize());
     }
     widget->setFixedSize(size);
+}
+
+int headerCaptionWidth(const QHeaderView* header, int section)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model)
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = header->orientation();
+    option.section = section;
+    option.text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    option.icon = qvariant_cast<QIcon>(model->headerData(section, header->orientation(), Qt::DecorationRole));
+    const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    int width = size.width();
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+        width += size.height() + header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    return width;
+}
+
+void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& designed)
+{
+    QHeaderView* header = view->header();
+    int last = header->count() - 1;
+    while (last >= 0 && header->isSectionHidden(header->logicalIndex(last)))
+        --last;
+    const int stretched = header->stretchLastSection() && last >= 0 ? header->logicalIndex(last) : -1;
+    int others = 0;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || section == stretched)
+            continue;
+        int width = header->defaultSectionSize();
+        for (const auto& column : designed) {
+            if (column.first == section)
+                width = column.second;
+        }
+        view->setColumnWidth(section, qMax(width, headerCaptionWidth(header, section)));
+        others += header->sectionSize(section);
+    }
+    if (stretched >= 0) {
+        int scrollBar = 0;
+        if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+        view->setMinimumWidth(others + headerCaptionWidth(header, stretched) + scrollBar + 2 * view->frameWidth());
+    }
 }

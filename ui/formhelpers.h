@@ -2,6 +2,8 @@
 #define FORMHELPERS_H
 
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QColor;
@@ -9,6 +11,8 @@ class QSize;
 class QLayout;
 class QWidget;
 class QObject;
+class QHeaderView;
+class QTreeView;
 
 // Validates every enabled line edit and combo box with a validator under root,
 // depth first; false at the first one that is not Acceptable.
@@ -30,5 +34,14 @@ void deleteChildrenLater(QObject* object);
 // Fixes the widget's size at `designed`, grown where its laid-out contents
 // (a longer translation) need more.
 void setFittingFixedSize(QWidget* widget, const QSize& designed);
+
+// The width a header section needs to show its caption whole: the style's
+// margins around the text and icon, and the sort arrow where it shows.
+int headerCaptionWidth(const QHeaderView* header, int section);
+
+// Gives each column its designed width (column, width), or the header's
+// default, grown where its caption needs more. A stretching last column
+// makes the view's minimum width hold its caption instead.
+void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& designed = {});
 
 #endif

@@ -41,6 +41,14 @@ QLabel* iconLabel(const char* name, const char* picture, QWidget* parent)
     return label;
 }
 
+// The lists' designed column widths (column, width), grown for longer captions.
+QList<QPair<int, int>> designedWidths(int tab)
+{
+    const QList<QList<QPair<int, int>>> widths = {
+        {{0, 50}, {1, 150}, {2, 150}, {3, 100}}, {{0, 120}, {1, 120}}, {{0, 120}}, {{0, 56}, {1, 150}, {3, 150}}};
+    return widths.value(tab);
+}
+
 QCheckBox* checkBox(const char* name, QWidget* parent)
 {
     auto* box = new QCheckBox(parent);
@@ -66,8 +74,6 @@ ZcAlarmsWidget::ZcAlarmsWidget(QWidget* parent)
     m_tabs[EventsTab].model = new ZcEventTreeModel(this);
     m_tabs[RemindersTab].model = new ZcReminderTreeModel(this);
     m_tabs[BirthdaysTab].model = new ZcBirthdayTreeModel(this);
-    const QList<QList<QPair<int, int>>> widths = {
-        {{0, 50}, {1, 150}, {2, 150}, {3, 100}}, {{0, 120}, {1, 120}}, {{0, 120}}, {{0, 56}, {1, 150}, {3, 150}}};
     using Slot = void (ZcAlarmsWidget::*)(const QModelIndex&, const QModelIndex&);
     const Slot selectionSlots[4] = {&ZcAlarmsWidget::onCurrentAlarmSelectionChanged, &ZcAlarmsWidget::onCurrentEventSelectionChanged,
                            &ZcAlarmsWidget::onCurrentReminderSelectionChanged,
@@ -76,8 +82,7 @@ ZcAlarmsWidget::ZcAlarmsWidget(QWidget* parent)
         ZsTab& t = m_tabs[tab];
         t.view->setModel(t.model);
         t.view->setCurrentIndex(t.model->index(0, 0));
-        for (const auto& width : widths.at(tab))
-            t.view->setColumnWidth(width.first, width.second);
+        setFittingColumnWidths(t.view, designedWidths(tab));
         connect(t.view->selectionModel(), &QItemSelectionModel::currentChanged, this, selectionSlots[tab]);
         (this->*selectionSlots[tab])(t.view->currentIndex(), QModelIndex());
     }
@@ -319,8 +324,10 @@ void ZcAlarmsWidget::changeEvent(QEvent* event)
         return;
     }
     retranslateUi();
-    for (ZsTab& t : m_tabs) {
+    for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
+        ZsTab& t = m_tabs[tab];
         t.model->retranslateUi();
+        setFittingColumnWidths(t.view, designedWidths(tab));
         t.view->header()->viewport()->update();
     }
 }

@@ -1,5 +1,6 @@
 #include "zcmessagedialog.h"
 
+#include "formhelpers.h"
 #include "zcdialogbuttonbar.h"
 
 #include <QEvent>
@@ -47,6 +48,8 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
+    // 450 x 200, wider where the buttons' texts need it.
+    setFittingFixedSize(this, QSize(450, 200));
 
     setWindowTitle(title);
     m_messagePlainTextEdit->setPlainText(message);

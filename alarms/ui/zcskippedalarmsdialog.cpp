@@ -1,5 +1,6 @@
 #include "zcskippedalarmsdialog.h"
 
+#include "formhelpers.h"
 #include "zcalarminstance.h"
 #include "zcdialogbuttonbar.h"
 #include "zctimesource.h"
@@ -106,6 +107,9 @@ void ZcSkippedAlarmsDialog::retranslateUi()
     skippedAlarmsTreeWidget->headerItem()->setText(1, tr("Skipped date & time"));
     performPushButton->setText(tr("Perform"));
     skipPushButton->setText(tr("Skip all"));
+    // 360 x 405, wider where a caption needs it.
+    setFittingColumnWidths(skippedAlarmsTreeWidget);
+    setFittingFixedSize(this, QSize(360, 405));
 }
 
 void ZcSkippedAlarmsDialog::changeEvent(QEvent* event)

@@ -93,8 +93,7 @@ void ZcNotesWidget::setupUi()
     QVBoxLayout* tagColumn = formColumn(nullptr, "verticalLayout_2", 6, 0);
     tagsTreeView = new QTreeView(this);
     tagsTreeView->setObjectName(QStringLiteral("tagsTreeView"));
-    tagsTreeView->setMinimumWidth(120);
-    tagsTreeView->setMaximumWidth(120);
+    tagsTreeView->setFixedWidth(120);
     tagColumn->addWidget(tagsTreeView);
     unselectAllTagsPushButton = new QPushButton(this);
     unselectAllTagsPushButton->setObjectName(QStringLiteral("unselectAllTagsPushButton"));
@@ -127,6 +126,16 @@ void ZcNotesWidget::retranslateUi()
     resetPushButton->setText(tr("Reset"));
     searchInfoLabel->setText(QString());
     unselectAllTagsPushButton->setText(tr("Unselect all"));
+    fitTagColumn();
+}
+
+// The tags list and its button: 120 pixels, or what a longer caption needs.
+void ZcNotesWidget::fitTagColumn()
+{
+    int width = qMax(120, unselectAllTagsPushButton->sizeHint().width());
+    if (tagsTreeView->model())
+        width = qMax(width, headerCaptionWidth(tagsTreeView->header(), 0) + 2 * tagsTreeView->frameWidth());
+    tagsTreeView->setFixedWidth(width);
 }
 
 void ZcNotesWidget::init()
@@ -159,6 +168,7 @@ void ZcNotesWidget::init()
     // One line of text each.
     tagsTreeView->setUniformRowHeights(true);
     tagsTreeView->setSelectionMode(QAbstractItemView::MultiSelection);
+    fitTagColumn();
     connect(tagsTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ZcNotesWidget::onCurrentTagsSelectionChanged);
     onCurrentTagsSelectionChanged();
@@ -336,6 +346,7 @@ void ZcNotesWidget::changeEvent(QEvent* event)
         retranslateUi();
         noteModel->retranslate();
         tagModel->retranslate();
+        fitTagColumn();
         if (m_addNoteAction)
             m_addNoteAction->setText(tr("Add note..."));
         if (m_addDiaryEntryAction)

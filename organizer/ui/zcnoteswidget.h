@@ -64,6 +64,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    void fitTagColumn();
     void init();
     QWidget* dialogParent();
     int currentEntryPk() const;

@@ -1,5 +1,6 @@
 #include "zcnotetreeview.h"
 
+#include "formhelpers.h"
 #include "formparts.h"
 #include "zcflickcharm.h"
 #include "zcnotemanager.h"
@@ -52,13 +53,30 @@ void ZcNoteTreeView::mouseDoubleClickEvent(QMouseEvent* event)
         ZcNoteManager::instance()->editEntry(entry->pk, parentWidget(), false);
 }
 
+void ZcNoteTreeView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ZcNoteTreeView::layoutColumns);
+    layoutColumns();
+}
+
 void ZcNoteTreeView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
-    setColumnWidth(0, 120);
-    setColumnWidth(1, 120);
-    setColumnWidth(3, 120);
-    setColumnWidth(2, viewport()->width() - 360);
+    layoutColumns();
+}
+
+// 120 pixels each, or what a longer caption needs, around the excerpt.
+void ZcNoteTreeView::layoutColumns()
+{
+    int fixed = 0;
+    for (int column : {0, 1, 3}) {
+        const int width = qMax(120, headerCaptionWidth(header(), column));
+        setColumnWidth(column, width); // the last one stretches until the excerpt takes its share
+        fixed += width;
+    }
+    setColumnWidth(2, viewport()->width() - fixed);
 }
 
 void ZcNoteTreeView::onContextMenuEdit(bool)

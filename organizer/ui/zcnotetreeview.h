@@ -20,6 +20,7 @@ public:
 
     QMenu* contextMenu() const { return m_contextMenu; }
     QModelIndex contextIndex() const { return m_contextIndex; }
+    void setModel(QAbstractItemModel* model) override;
 
 public slots:
     void onContextMenuEdit(bool checked = false);
@@ -33,6 +34,7 @@ protected:
 
 private:
     ZsNoteEntry* contextEntry() const;
+    void layoutColumns();
 
     QMenu* m_contextMenu;
     QModelIndex m_contextIndex;

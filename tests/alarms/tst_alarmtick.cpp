@@ -217,10 +217,11 @@ void TestAlarmTick::longBoxFiresEachOccurrenceOnce()
     QFETCH(int, boxSeconds);
     QFETCH(int, stepMinutes);
 
-    // "a box" comes first in name order: the tick that opens it walks on to
-    // the other alarm once it closes.
+    // Both are due on the same tick and "a box" comes first in name order:
+    // that tick walks on to the other alarm only once the box closes, long
+    // after the nested ticks fired it.
     TestTask* box = nullptr;
-    once("a box", m_t0.addSecs(10), false, &box);
+    once("a box", m_t0, false, &box);
     box->onExecute = [this, boxSeconds](TestTask*) {
         for (int i = 0; i < boxSeconds; ++i) { // the box's own loop: the tick goes on
             ZcTimeSource::advance(1000);

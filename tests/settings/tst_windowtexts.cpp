@@ -1,12 +1,22 @@
 #include "testsupport.h"
 #include "zcaboutdialog.h"
+#include "registeralarmkinds.h"
+#include "zaalarm.h"
 #include "zcaddonstreeview.h"
+#include "zcalarmmanager.h"
+#include "zcalarmsettingsdialog.h"
+#include "zccalendarwidget.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
+#include "zcmessagedialog.h"
+#include "zcnote.h"
+#include "zcnotesettingsdialog.h"
+#include "zcskippedalarmsdialog.h"
+#include "zctodocompletedialog.h"
 #include "zcskinmanager.h"
 #include "zctimesource.h"
 #include "zcdatafolder.h"
@@ -22,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTranslator>
 #include <QUdpSocket>
 #include <QtCrypto>
@@ -49,6 +60,21 @@ public:
     }
 };
 
+// Only the window's texts matter: the clock stops, and the Sync page's
+// refresh asks a closed port on loopback instead of its server.
+bool quietForTexts(TestWindow& window)
+{
+    ZcHourpaneWidget::instance()->stopClock();
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress(QHostAddress::LocalHost), 0))
+        return false;
+    const quint16 closedPort = probe.localPort();
+    probe.close();
+    window.form()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
+    window.form()->ntpServersComboBox->setCurrentIndex(0);
+    return true;
+}
+
 // A font small enough for every designed width, while it lives.
 class SmallApplicationFont
 {
@@ -67,6 +93,40 @@ private:
 
 const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
 
+// The captions under root shown narrower than their text: labels and buttons
+// on one line, header sections, and tool bars' boxes pushed out of sight.
+QStringList cutCaptions(const QWidget* root)
+{
+    QStringList cut;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(w) && qobject_cast<const QToolBar*>(w->parentWidget())
+            && w->parentWidget()->isVisibleTo(root) && !w->isVisibleTo(root))
+            cut << QStringLiteral("hidden box after ") + w->parentWidget()->findChildren<QLabel*>().value(0)->text();
+        if (!w->isVisibleTo(root))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (!label->text().isEmpty() && !label->wordWrap() && label->width() < label->sizeHint().width())
+                cut << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                cut << button->text();
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            // The painter elides a caption wider than its section less the
+            // margins and, where it shows, the sort arrow.
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                const QString text = header->model()->headerData(i, header->orientation()).toString();
+                int room = header->sectionSize(i) - 2 * margin;
+                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+                    room -= header->height() / 2 + 2 * margin;
+                if (!header->isSectionHidden(i) && header->fontMetrics().horizontalAdvance(text) > room)
+                    cut << text;
+            }
+        }
+    }
+    return cut;
+}
+
 }
 
 class TestWindowTexts : public QObject
@@ -84,6 +144,8 @@ private slots:
     void pageCaptionsFit_data();
     void pageCaptionsFit();
     void pagesKeepDesignedWidthsWhereTextsFit();
+    void dialogCaptionsFit_data();
+    void dialogCaptionsFit();
     void colorsDialogCaptionsFit_data();
     void colorsDialogCaptionsFit();
     void colorsDialogKeepsItsSizeWhereTextsFit();
@@ -196,6 +258,7 @@ void TestWindowTexts::tabCaptionsFit()
 {
     QFETCH(QString, language);
     TestWindow window;
+    QVERIFY(quietForTexts(window));
     window.useLanguage(language);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -228,55 +291,29 @@ void TestWindowTexts::tabCaptionsFit()
 
 void TestWindowTexts::pageCaptionsFit_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("page");
-    for (const QString& language : kLanguages) {
-        for (const char* page : {"addonsTab", "synchronizeTab", "applicationTab"})
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(page))) << language << QString::fromLatin1(page);
-    }
+    tabCaptionsFit_data();
 }
 
-// On the Add-ons, Sync and Application pages every button, label and list
-// header is at least as wide as its text asks.
+// The pages' own captions and list headers show whole in every language.
 void TestWindowTexts::pageCaptionsFit()
 {
     QFETCH(QString, language);
-    QFETCH(QString, page);
     TestWindow window;
-    // Only the window's texts matter here.
-    ZcHourpaneWidget::instance()->stopClock();
-    // The Sync page asks its server when shown: a closed port on loopback.
-    QUdpSocket probe;
-    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    const quint16 closedPort = probe.localPort();
-    probe.close();
-    window.form()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
-    window.form()->ntpServersComboBox->setCurrentIndex(0);
+    QVERIFY(quietForTexts(window));
     window.useLanguage(language);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QWidget* tab = window.findChild<QWidget*>(page);
-    QVERIFY(tab);
-    window.form()->mainTabWidget->setCurrentIndex(window.form()->mainTabWidget->indexOf(tab));
-    QCoreApplication::processEvents();
-
-    for (QAbstractButton* button : tab->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && !button->text().isEmpty())
-            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
+    const auto* form = window.form();
+    QStringList cut;
+    for (QWidget* page : {form->clockTab, form->alarmsTab, form->notesTab, form->todosTab, form->screensaverTab,
+                          form->addonsTab, form->synchronizeTab, form->applicationTab}) {
+        tabs->setCurrentIndex(tabs->indexOf(page));
+        QCoreApplication::processEvents();
+        for (const QString& text : cutCaptions(page))
+            cut << page->objectName() + ": " + text;
     }
-    for (QLabel* label : tab->findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->text().isEmpty())
-            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
-    }
-    // A header caption is cut when it is wider than its section less the margins.
-    for (QHeaderView* header : tab->findChildren<QHeaderView*>()) {
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int section = 0; section + 1 < header->count(); ++section) {
-            const QString text = header->model()->headerData(section, header->orientation()).toString();
-            const int textWidth = header->fontMetrics().horizontalAdvance(text);
-            QVERIFY2(textWidth + 2 * margin <= header->sectionSize(section), qPrintable(text));
-        }
-    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
 }
 
 void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
@@ -287,6 +324,59 @@ void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
         QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
         QCOMPARE(window.form()->syncPushButton->width(), 150);
     }
+}
+
+void TestWindowTexts::dialogCaptionsFit_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("language");
+    for (const char* dialog : {"alarm", "note", "todo", "skipped", "message", "calendar"}) {
+        for (const char* language : {"", "de", "es", "fr", "it", "ru"})
+            QTest::addRow("%s %s", dialog, *language ? language : "en") << dialog << QString::fromLatin1(language);
+    }
+}
+
+// The dialogs keep their designed size where the English texts fit and
+// grow just enough for a longer translation.
+void TestWindowTexts::dialogCaptionsFit()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("Languages/quillet_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ZcAlarmManager* alarms = ZcAlarmManager::instance();
+    if (!alarms->alarmPrototype(ZaAlarm::DailyAlarm))
+        registerAlarmKinds(alarms);
+    ZcNote note;
+    std::unique_ptr<QWidget> shown;
+    if (dialog == "alarm") {
+        shown.reset(new ZcAlarmSettingsDialog(nullptr));
+    } else if (dialog == "note") {
+        shown.reset(new ZcNoteSettingsDialog(&note));
+    } else if (dialog == "todo") {
+        shown.reset(new ZcTodoCompleteDialog(QStringLiteral("Water the plants")));
+    } else if (dialog == "skipped") {
+        ZcAlarmManager::SkippedAlarms skipped;
+        ZcAlarmInstance* daily = alarms->findAlarm("Daily");
+        if (!daily)
+            daily = alarms->createAlarm("Daily", ZaAlarm::DailyAlarm);
+        skipped.insert("Daily", qMakePair(QDateTime::currentDateTime().addSecs(-3600), daily));
+        shown.reset(new ZcSkippedAlarmsDialog(skipped));
+    } else if (dialog == "message") {
+        shown.reset(new ZcMessageDialog(QStringLiteral("Alarm!"), QStringLiteral("Don't forget about..."), QPixmap()));
+    } else {
+        shown.reset(new ZcCalendarWidget);
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QStringList cut = cutCaptions(shown.get());
+    const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
+    if (!shots.isEmpty())
+        shown->grab().save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
 }
 
 void TestWindowTexts::colorsDialogCaptionsFit_data()

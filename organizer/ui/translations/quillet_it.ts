@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>   Size:   </source>
-        <translation>   Dimensione:   </translation>
+        <translation>   Corpo:   </translation>
     </message>
     <message>
         <source>   Text:   </source>
