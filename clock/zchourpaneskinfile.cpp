@@ -28,6 +28,9 @@ const QColor white(255, 255, 255);
 // bounded. Stamps beyond the count or the pixel budget are not read.
 const int maxBrushLocations = 1024;
 const qint64 maxStampPixels = 32 * 1024 * 1024; // at least one stamp of the largest side
+// Rendering the stamps walks the brush's sample once per stamp: a brush whose
+// sample pixels times its stamps exceed this is not drawn.
+const qint64 maxBrushWork = 64 * 1024 * 1024;
 // A picture is decoded only when its header promises no more than this.
 const int maxPictureSide = 4096;
 const qint64 maxPicturePixels = 4 * 1024 * 1024;
@@ -223,6 +226,7 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
                                                          : QGradient(QLinearGradient()));
 
     // Brush stamps.
+    m_brushRefused = false;
     const bool brushActive = serializer->value(QStringLiteral("BackgroundBrushActive"), false).toBool();
     ZcAdobeBrush::ZsBrush brush;
     QList<ZsBrushLocation> locations;
@@ -241,6 +245,13 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
         }
         m_backgroundBrushCollection = serializer->value(QStringLiteral("BackgroundBrushCollection"), QString()).toString();
         m_backgroundBrushIndex = serializer->value(QStringLiteral("BackgroundBrushIndex"), 0).toInt();
+        if (qint64(brush.width) * brush.height * locations.size() > maxBrushWork) {
+            qWarning("The brush of the skin \"%s\" is too large to draw (%dx%d, %d stamps); it is left out",
+                     qPrintable(name()), brush.width, brush.height, int(locations.size()));
+            m_brushRefused = true;
+            brush = ZcAdobeBrush::ZsBrush();
+            locations.clear();
+        }
     }
     setBackgroundBrush(brush);
     setBackgroundBrushLocations(locations);

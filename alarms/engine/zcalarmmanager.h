@@ -59,8 +59,12 @@ public:
     void notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
                 bool hideOnMouseOver, bool hideOnClick) const;
 
-    // Reads every stored row into the map; returns the number of rows.
+    // Reads every stored row into the map; returns the number of rows. A row
+    // whose documents cannot be read is left in the table as it is, is not
+    // scheduled, and is reported through the notifier.
     int loadAlarms();
+    // The names of the rows the last load could not read.
+    QStringList unreadableAlarms() const;
     // A new instance of that kind under `name`, replacing (and removing) any
     // instance of that name. The row is not saved.
     ZcAlarmInstance* createAlarm(const QString& name, int type);
@@ -126,6 +130,7 @@ private:
     QMap<QString, ZcAlarmInstance*> m_alarms;
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
+    QStringList m_unreadableAlarms;
     void file(const QString& name, ZcAlarmInstance* instance);
     bool isFiled(const ZcAlarmInstance* instance) const;
     SkippedAlarmsHandler m_skippedAlarmsHandler;

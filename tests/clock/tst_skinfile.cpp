@@ -560,6 +560,8 @@ void TestSkinFile::documentsAreCheckedBeforeReading_data()
     QTest::addColumn<int>("form"); // 0 encrypted, 1 plain, 2 another key
     QTest::addColumn<bool>("refused");
 
+    // The catalogue reads the group "Info" alone: a hostile look is refused
+    // when the whole skin is read.
     const QByteArray name = "<Name>" + storedValue(QStringLiteral("Evil")) + "</Name>";
     const QByteArray solid = "<BackgroundType>" + storedValue(1) + "</BackgroundType>";
     QTest::newRow("encrypted") << name << solid << 0 << false;
@@ -606,7 +608,12 @@ void TestSkinFile::documentsAreCheckedBeforeReading()
     QVERIFY(skin.load("full.skin", false));
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(skin.load("refused.skin", true), !refused);
+    const bool lookOnly = refused && form == 0 && !info.contains("<!--") && !info.contains("<Screenshot>");
+    QCOMPARE(skin.load("refused.skin", true), !refused || lookOnly);
+    if (lookOnly) {
+        QCOMPARE(skin.name(), QString("Evil"));
+        QVERIFY(skin.load("full.skin", false));
+    }
     QCOMPARE(skin.load("refused.skin", false), !refused);
     QVERIFY(timer.elapsed() < 5000);
     if (refused)
