@@ -71,6 +71,10 @@ public:
     QMenu* clockMenu() const;
     bool isExiting() const { return exiting; }
     bool isSettingsLoading() const { return settingsLoading; }
+    // Where loading kept an unreadable settings file aside; empty when it did not.
+    QString settingsKeptAsidePath() const { return settingsKeptAside; }
+    // The stored skin whose brush was left out when it was read; empty when none was.
+    QString skinDrawnWithoutBrush() const { return skinWithoutBrush; }
     ZsAlarmsOptions alarmsOptions() const;
     // Hands each option to the page's setter, in the stored order.
     void setAlarmsOptions(const ZsAlarmsOptions& options);
@@ -189,6 +193,8 @@ private:
     Phonon::AudioOutput* cuckooOutput;
     bool exiting = false;
     bool settingsLoading = true;
+    QString settingsKeptAside;
+    QString skinWithoutBrush;
     QMenu* quickOptionsMenu = nullptr;
     QMenu* addMenu = nullptr;
     QAction* addTimezoneAction = nullptr;

@@ -240,7 +240,7 @@ void ZcMainWindow::loadSettings()
 {
     settingsLoading = true;
     ZcXmlSerializer document(QString::fromLatin1(kRootName));
-    if (!document.load(ZcDataFolder::settingsFile(), true)) {
+    if (!document.loadKeepingDamaged(ZcDataFolder::settingsFile(), &settingsKeptAside)) {
         applyFirstRun();
         settingsLoading = false;
         return;
@@ -278,8 +278,11 @@ void ZcMainWindow::loadSettings()
 
     ui->traySkinsWidget->setDirectory(checkedSkinFolder(read.text("SkinPath", QStringLiteral("Skins"))), false);
     QString skinName = read.text("Skin", QStringLiteral("Default"));
-    if (!ZcSkinManager::instance()->skin(skinName, false))
+    const ZcHourpaneSkin* chosenSkin = ZcSkinManager::instance()->skin(skinName, false);
+    if (!chosenSkin)
         skinName = QStringLiteral("Default");
+    else if (chosenSkin->brushRefused())
+        skinWithoutBrush = skinName;
     ui->traySkinsWidget->setCurrentSkin(skinName);
     if (QAction* action = skinActions.value(skinName))
         action->setChecked(true);
