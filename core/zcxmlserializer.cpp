@@ -881,9 +881,11 @@ QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValu
         return defaultValue;
     QDataStream stream(bytes);
     QVariant result;
-    if (!readValue(stream, result, &picturePixelsLeft) || !result.isValid())
+    if (!readValue(stream, result, &picturePixelsLeft)) {
+        ++refused;
         return defaultValue;
-    return result;
+    }
+    return result.isValid() ? result : defaultValue;
 }
 
 QGradient ZcXmlSerializer::value(const QString& name, const QGradient& defaultValue) const
@@ -894,8 +896,10 @@ QGradient ZcXmlSerializer::value(const QString& name, const QGradient& defaultVa
     QDataStream stream(elementBytes(element));
     stream.setVersion(kStreamVersion);
     QGradient result;
-    if (!readGradient(stream, result))
+    if (!readGradient(stream, result)) {
+        ++refused;
         return defaultValue;
+    }
     return result;
 }
 
@@ -945,6 +949,7 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
     }
     document = parsed;
     picturePixelsLeft = kDocumentPicturePixels;
+    refused = 0;
     rootElement = document.documentElement();
     groupElement = rootElement.firstChildElement(QStringLiteral("Default"));
     return true;

@@ -74,6 +74,10 @@ public:
     QVariant value(const QString& name, const QVariant& defaultValue = QVariant()) const;
     QGradient value(const QString& name, const QGradient& defaultValue) const;
 
+    // Values that were there but were refused by value() since the last
+    // decode (they read as their default).
+    int refusedValues() const { return refused; }
+
     bool encode(QByteArray& out, bool encrypted) const;
     bool decode(const QByteArray& data, bool encrypted);
     bool decode(const QByteArray& data, bool encrypted, const QStringList& onlyGroups);
@@ -136,6 +140,7 @@ private:
     // Pixels that values of this document may still decode into pictures.
     mutable qint64 picturePixelsLeft;
     const qint64 textCeiling;
+    mutable int refused = 0;
 };
 
 #endif

@@ -78,6 +78,8 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
     }
     document.beginGroup(QStringLiteral("Alarm"));
     m_alarm->deserialize(&document);
+    if (document.refusedValues() > 0)
+        markUnreadable();
 }
 
 QDateTime ZcAlarmInstance::d_createTime() const { return m_createTime; }
@@ -135,6 +137,8 @@ void ZcAlarmInstance::setH_tasksData(const QByteArray& data)
         if (task && !task->fromByteArray(document.value(QStringLiteral("Data")).toByteArray()))
             markUnreadable();
     }
+    if (document.refusedValues() > 0)
+        markUnreadable();
 }
 
 QByteArray ZcAlarmInstance::i_remindersData() const
@@ -156,19 +160,24 @@ QByteArray ZcAlarmInstance::i_remindersData() const
 void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
 {
     m_storedRemindersData = data;
-    ZcXmlSerializer document(QStringLiteral("RemindersData"));
-    if (!data.isEmpty() && !document.decode(data, true)) {
-        markUnreadable();
-        return;
-    }
+    readReminders(data);
     // The last column of a row: a readable row needs no stored copies.
     if (!m_unreadable) {
         m_storedAlarmData.clear();
         m_storedTasksData.clear();
         m_storedRemindersData.clear();
     }
+}
+
+void ZcAlarmInstance::readReminders(const QByteArray& data)
+{
     if (data.isEmpty())
         return;
+    ZcXmlSerializer document(QStringLiteral("RemindersData"));
+    if (!document.decode(data, true)) {
+        markUnreadable();
+        return;
+    }
     const ZaAlarm* prototype = ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Reminder);
     if (!prototype)
         return;
@@ -183,6 +192,8 @@ void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
         reminder->deserialize(&document);
         m_reminders.append(reminder);
     }
+    if (document.refusedValues() > 0)
+        markUnreadable();
 }
 
 int ZcAlarmInstance::j_parent() const { return m_parent; }

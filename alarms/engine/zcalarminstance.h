@@ -144,6 +144,7 @@ private:
     QByteArray m_storedTasksData;
     QByteArray m_storedRemindersData;
     void markUnreadable();
+    void readReminders(const QByteArray& data);
     QDateTime m_createTime;
     QDateTime m_lastActive;
     int m_snoozeTime = 0;
