@@ -36,20 +36,19 @@ namespace {
 const int maxPictureSide = 9999;
 const qint64 notePicturePixels = qint64(maxPictureSide) * maxPictureSide;
 
-// The picture, when its header fits the pixels left (then taken from them).
+// The picture, when its header fits the pixels left (then taken from them,
+// whether or not its data decodes).
 QImage decodedPicture(const QByteArray& png, qint64* pixelsLeft)
 {
     qint64 pixels = 0;
     if (!ZcXmlSerializer::pngWithinBounds(png, maxPictureSide, *pixelsLeft, &pixels))
         return QImage();
+    *pixelsLeft -= pixels;
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
-    const QImage picture = reader.read();
-    if (!picture.isNull())
-        *pixelsLeft -= pixels;
-    return picture;
+    return reader.read();
 }
 
 }

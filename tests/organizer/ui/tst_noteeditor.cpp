@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,30 @@ void TestNoteEditor::insertedPictureIsKept()
     hostile.setText("<img src=\"bad\">");
     ZcNoteSettingsDialog opened(&hostile);
     QVERIFY(opened.isEnabled());
+
+    // The pictures of one note share one budget: after a picture of the
+    // largest size, another one is not decoded, but both are kept.
+    QImage picture(200, 200, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray largest = QByteArray::fromBase64(TestSupport::claimedPicture(9999, 9999));
+    for (bool withLargest : {false, true}) {
+        ZcNote two;
+        QMap<QString, QByteArray> images{{"b", png}};
+        if (withLargest)
+            images.insert("a", largest.mid(largest.indexOf("\x89PNG")));
+        two.setImages(images);
+        two.setText("<img src=\"a\"><img src=\"b\">");
+        ZcNoteSettingsDialog dialog(&two);
+        auto* text = dialog.findChild<QTextEdit*>("textEdit");
+        QVERIFY(text);
+        const QVariant shown = text->document()->resource(QTextDocument::ImageResource, QUrl("b"));
+        QCOMPARE(shown.value<QImage>().isNull(), withLargest);
+        QCOMPARE(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget")->images().size(), images.size());
+    }
 }
 
 void TestNoteEditor::insertDialogSizes()
