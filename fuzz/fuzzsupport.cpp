@@ -27,11 +27,12 @@ void FuzzSupport::setUp(bool widgets)
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    if (widgets)
-        new QApplication(argc, argv);
-    else
-        new QGuiApplication(argc, argv);
-    new QCA::Initializer;
+    // Kept for the life of the process.
+    static QCoreApplication* application =
+        widgets ? new QApplication(argc, argv) : new QGuiApplication(argc, argv);
+    static QCA::Initializer* crypto = new QCA::Initializer;
+    Q_UNUSED(application);
+    Q_UNUSED(crypto);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
