@@ -69,6 +69,9 @@ void reportStoredProblems(const ZcMainWindow& window)
     if (!gadgets.isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The sticky notes could not be read. They were kept as \"%1\".")
                           .arg(QDir::toNativeSeparators(gadgets)));
+    if (!window.skinNotRead().isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The skin \"%1\" was not found or could not be read; the skin \"Default\" is used.")
+                          .arg(window.skinNotRead()));
     if (!window.skinDrawnWithoutBrush().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The brush of the skin \"%1\" is too large; the skin is drawn without it.")
                           .arg(window.skinDrawnWithoutBrush()));

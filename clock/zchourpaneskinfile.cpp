@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QLinearGradient>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -83,37 +82,10 @@ bool valueWithinBounds(const QByteArray& bytes)
 // writer gives it.
 bool documentWithinBounds(const ZcXmlSerializer& serializer)
 {
-    QByteArray text;
-    if (!serializer.encode(text, false))
-        return false;
-    QXmlStreamReader xml(text);
-    if (!xml.readNextStartElement())
-        return false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != infoGroup && xml.name() != skinGroup) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        while (xml.readNextStartElement()) {
-            if (xml.name() == advancedGradientName) {
-                xml.skipCurrentElement(); // a bounded record of its own
-                continue;
-            }
-            QByteArray value;
-            int textNodes = 0;
-            for (;;) {
-                const QXmlStreamReader::TokenType token = xml.readNext();
-                if (token == QXmlStreamReader::EndElement)
-                    break;
-                if (token != QXmlStreamReader::Characters || ++textNodes > 1)
-                    return false;
-                value = xml.text().toLatin1();
-            }
-            if (!valueWithinBounds(QByteArray::fromBase64(value)))
-                return false;
-        }
-    }
-    return !xml.hasError();
+    return serializer.checkStoredValues({infoGroup, skinGroup}, [](const QString& name, const QByteArray& stored) {
+        // The stored gradient is a bounded record of its own.
+        return name == advancedGradientName || valueWithinBounds(stored);
+    });
 }
 
 // A font built from embedded font-file bytes, whatever loading them gives.

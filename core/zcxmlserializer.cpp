@@ -45,7 +45,7 @@ const TextCeiling kTextCeilings[] = {
     {"AlarmData", 1024 * 1024},
     {"TasksData", 1024 * 1024},
     {"RemindersData", 256 * 1024},
-    {"VarnethTraySkin", 32 * 1024 * 1024},
+    {"VarnethTraySkin", 16 * 1024 * 1024},
 };
 // Deepest nesting of list/map variants accepted when reading a value.
 const int kMaxVariantDepth = 32;
@@ -1020,6 +1020,39 @@ bool ZcXmlSerializer::loadKeepingDamaged(const QString& fileName, QString* keptA
     if (keptAsidePath)
         *keptAsidePath = kept;
     return false;
+}
+
+bool ZcXmlSerializer::checkStoredValues(
+    const QStringList& groups, const std::function<bool(const QString& name, const QByteArray& stored)>& check) const
+{
+    // A value holds one text node; anything else (comments, more text, child
+    // elements) is not what the writer makes.
+    auto checkValue = [&check](const QDomElement& value) {
+        const QDomNodeList children = value.childNodes();
+        if (children.count() > 1 || (children.count() == 1 && !children.at(0).isText()))
+            return false;
+        return check(value.tagName(), elementBytes(value));
+    };
+    for (QDomElement group = rootElement.firstChildElement(); !group.isNull(); group = group.nextSiblingElement()) {
+        if (!groups.contains(group.tagName()))
+            continue;
+        for (QDomNode node = group.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            if (!node.isElement())
+                return false;
+            const QDomElement element = node.toElement();
+            const bool isSection = !element.firstChildElement().isNull();
+            if (!isSection) {
+                if (!checkValue(element))
+                    return false;
+                continue;
+            }
+            for (QDomNode inner = element.firstChild(); !inner.isNull(); inner = inner.nextSibling()) {
+                if (!inner.isElement() || !checkValue(inner.toElement()))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 QDomElement ZcXmlSerializer::currentElement() const

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // A small XML settings document: root -> groups -> optional sections -> values.
 // Each value is a QVariant (or a gradient record) streamed at Qt_4_6 and
 // base64-encoded. Documents are stored plain or encrypted (qCompress, then
@@ -73,6 +75,12 @@ public:
     void setValue(const QString& name, const QGradient& gradient);
     QVariant value(const QString& name, const QVariant& defaultValue = QVariant()) const;
     QGradient value(const QString& name, const QGradient& defaultValue) const;
+
+    // Walks the value elements of the named groups (and their sections),
+    // without reading any: false as soon as one holds anything but a single
+    // text node, or check refuses its stored bytes.
+    bool checkStoredValues(const QStringList& groups,
+                           const std::function<bool(const QString& name, const QByteArray& stored)>& check) const;
 
     // Values that were there but were refused by value() since the last
     // decode (they read as their default).

@@ -75,6 +75,8 @@ public:
     QString settingsKeptAsidePath() const { return settingsKeptAside; }
     // The stored skin whose brush was left out when it was read; empty when none was.
     QString skinDrawnWithoutBrush() const { return skinWithoutBrush; }
+    // The stored skin that was not found or could not be read; empty when it was.
+    QString skinNotRead() const { return skinUnreadable; }
     ZsAlarmsOptions alarmsOptions() const;
     // Hands each option to the page's setter, in the stored order.
     void setAlarmsOptions(const ZsAlarmsOptions& options);
@@ -195,6 +197,7 @@ private:
     bool settingsLoading = true;
     QString settingsKeptAside;
     QString skinWithoutBrush;
+    QString skinUnreadable;
     QMenu* quickOptionsMenu = nullptr;
     QMenu* addMenu = nullptr;
     QAction* addTimezoneAction = nullptr;

@@ -279,6 +279,8 @@ void ZcMainWindow::loadSettings()
     ui->traySkinsWidget->setDirectory(checkedSkinFolder(read.text("SkinPath", QStringLiteral("Skins"))), false);
     QString skinName = read.text("Skin", QStringLiteral("Default"));
     const ZcHourpaneSkin* chosenSkin = ZcSkinManager::instance()->skin(skinName, false);
+    if (!chosenSkin && skinName != QLatin1String("Default"))
+        skinUnreadable = skinName;
     if (!chosenSkin)
         skinName = QStringLiteral("Default");
     else if (chosenSkin->brushRefused())

@@ -31,5 +31,9 @@
         <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
         <translation>Der Ordner „%1“ gehört einem anderen Benutzer oder ist für andere offen. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
     </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Das Design „%1“ wurde nicht gefunden oder ist unlesbar; das Design „Default“ wird verwendet.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
         <translation>La carpeta «%1» pertenece a otro usuario o está abierta a otros. El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
     </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>El tema «%1» no se encontró o no se pudo leer; se usa el tema «Default».</translation>
+    </message>
 </context>
 </TS>

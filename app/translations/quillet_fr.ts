@@ -31,5 +31,9 @@
         <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
         <translation>Le dossier « %1 » appartient à un autre utilisateur ou est ouvert aux autres. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
     </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Le thème « %1 » est introuvable ou illisible ; le thème « Default » est utilisé.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
         <translation>La cartella «%1» appartiene a un altro utente o è aperta ad altri. L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
     </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Il tema «%1» non è stato trovato o non è leggibile; si usa il tema «Default».</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
         <translation>Папка «%1» принадлежит другому пользователю или открыта для других. Часы на панели задач и сообщения между окнами работать не будут.</translation>
     </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Скин «%1» не найден или не читается; используется скин «Default».</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "zcxmlserializer.h"
 
 #include <QBuffer>
+#include <QColor>
+#include <QPoint>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,11 +145,14 @@ private slots:
     void startedElsewhereWorksInItsFolder();
     void hostileStoredData_data();
     void hostileStoredData();
+    void heavyBrushSkin_data();
+    void heavyBrushSkin();
     void dataFolderIsPrivate();
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
     static bool waitFor(const std::function<bool()>& condition, int ms);
+    void startQuickly(const QString& folder, const QString& told);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
 
     QList<QProcess*> m_processes;
@@ -421,24 +427,9 @@ void TestStartup::hostileStoredData()
     if (!gadgets.isEmpty())
         QVERIFY(writeFile(gadgetsFile(), gadgets));
 
-    auto* p = new QProcess;
-    m_processes << p;
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(TestSupport::binDir());
-    QElapsedTimer timer;
-    timer.start();
-    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
-    QVERIFY(p->waitForFinished(15000));
-    const qint64 elapsed = timer.elapsed();
-    const QByteArray log = p->readAllStandardError();
-    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(elapsed < 2000, qPrintable(QString("%1 ms").arg(elapsed)));
-    struct rusage usage = {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    QVERIFY2(usage.ru_maxrss < 150 * 1024, qPrintable(QString("%1 KB").arg(usage.ru_maxrss)));
-    if (!told.isEmpty())
-        QVERIFY2(log.contains("Notification: ") && log.contains(told.toUtf8()), log.constData());
+    startQuickly(TestSupport::binDir(), told);
+    if (QTest::currentTestFailed())
+        return;
 
     // The stored bytes are untouched: in place, or kept aside.
     {
@@ -471,6 +462,109 @@ void TestStartup::hostileStoredData()
         QCOMPARE(keptAside(settingsFile()), settings);
     if (!gadgets.isEmpty())
         QCOMPARE(keptAside(gadgetsFile()), gadgets);
+}
+
+// Starts the program from folder, lets it quit as soon as it runs, and checks
+// it took under 2 s and 150 MB and told the user what was expected.
+void TestStartup::startQuickly(const QString& folder, const QString& told)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(folder);
+    QElapsedTimer timer;
+    timer.start();
+    p->start(folder + "/QuilletApp", QStringList());
+    QVERIFY(p->waitForFinished(15000));
+    const qint64 elapsed = timer.elapsed();
+    const QByteArray log = p->readAllStandardError();
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(elapsed < 2000, qPrintable(QString("%1 ms").arg(elapsed)));
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    QVERIFY2(usage.ru_maxrss < 150 * 1024, qPrintable(QString("%1 KB").arg(usage.ru_maxrss)));
+    if (!told.isEmpty())
+        QVERIFY2(log.contains("Notification: ") && log.contains(told.toUtf8()), log.constData());
+}
+
+void TestStartup::heavyBrushSkin_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("told");
+    // Its text exceeds what a skin may hold: it is not listed at all.
+    QTest::newRow("5000 x 5000 brush, 1,024 stamps") << 5000 << "The skin \"Heavy\" was not found or could not be read";
+    QTest::newRow("3000 x 3000 brush, 1,024 stamps") << 3000 << "The brush of the skin \"Heavy\" is too large";
+}
+
+// A skin of a few compressed bytes whose brush would take minutes to draw,
+// chosen in the settings: the program starts at once and names it.
+void TestStartup::heavyBrushSkin()
+{
+    QFETCH(int, side);
+    QFETCH(QString, told);
+
+    // The program's folder, with the skin among its skins.
+    const QString folder = QDir::homePath() + "/program";
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder + "/Skins"));
+    // The program itself a real file (its folder is where it looks), the rest linked.
+    QVERIFY(::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
+                   QFile::encodeName(folder + "/QuilletApp").constData()) == 0
+            || QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"));
+    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry != "QuilletApp" && entry != "Skins")
+            QVERIFY(QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry));
+    }
+    QVERIFY(QFile::link(TestSupport::binDir() + "/Skins/Default.skin", folder + "/Skins/Default.skin"));
+
+    ZcXmlSerializer skin(QStringLiteral("VarnethTraySkin"));
+    skin.beginGroup(QStringLiteral("Info"));
+    skin.setValue(QStringLiteral("Name"), QStringLiteral("Heavy"));
+    skin.beginGroup(QStringLiteral("TraySkin"));
+    skin.setValue(QStringLiteral("BackgroundBrushActive"), true);
+    QByteArray brush = variantHead(127);
+    {
+        QDataStream s(&brush, QIODevice::WriteOnly | QIODevice::Append);
+        s.setVersion(QDataStream::Qt_4_6);
+        s << QByteArray("ZcAdobeBrush::ZsBrush", 22) << qint32(side) << qint32(side)
+          << QByteArray(side * side, '\x80');
+    }
+    QByteArray text;
+    QVERIFY(skin.encode(text, false));
+    QByteArray locations;
+    for (int i = 0; i < 1024; ++i) {
+        QByteArray location = variantHead(127);
+        QDataStream s(&location, QIODevice::WriteOnly | QIODevice::Append);
+        s.setVersion(QDataStream::Qt_4_6);
+        s << QByteArray("ZcAdobeDrawingFrame::ZsLocation", 32) << QPoint(i % 40, 0) << qint32(8) << qint32(0)
+          << QColor(Qt::red) << QColor(Qt::blue);
+        locations += "<BackgroundBrushLocation" + QByteArray::number(i) + ">" + location.toBase64()
+            + "</BackgroundBrushLocation" + QByteArray::number(i) + ">";
+    }
+    text.replace("</TraySkin>", "<BackgroundBrush>" + brush.toBase64() + "</BackgroundBrush><BackgroundBrushLocationsCount>"
+                     + (variantHead(2) + QByteArray::fromHex("00000400")).toBase64()
+                     + "</BackgroundBrushLocationsCount>" + locations + "</TraySkin>");
+    QFile file(folder + "/Skins/Heavy.skin");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray stored = encrypt(qCompress(text, 9));
+    QVERIFY(stored.size() < 100 * 1024);
+    file.write(stored);
+    file.close();
+
+    ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+    settings.beginGroup(QStringLiteral("Clock"));
+    settings.setValue(QStringLiteral("Skin"), QStringLiteral("Heavy"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(settings.save(settingsFile(), true));
+
+    startQuickly(folder, told);
+    QFile kept(folder + "/Skins/Heavy.skin");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), stored);
 }
 
 // The data folder and every file the program writes in it are the user's
