@@ -849,6 +849,16 @@ void TestXmlSerializer::rejectedCipherTexts()
     QFETCH(bool, encrypted);
     ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
     QVERIFY(!reader.decode(data, encrypted));
+
+    // The cipher kept for decoding serves the next document as a fresh one would.
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    writer.setValue(QStringLiteral("X"), 7);
+    QByteArray good, again;
+    QVERIFY(writer.encode(good, true));
+    QVERIFY(writer.encode(again, true));
+    QCOMPARE(again, good);
+    QVERIFY(reader.decode(good, true));
+    QCOMPARE(reader.value(QStringLiteral("X")).toInt(), 7);
 }
 
 void TestXmlSerializer::compressionBounds()
