@@ -147,6 +147,7 @@ private slots:
     void hostileStoredData();
     void heavyBrushSkin_data();
     void heavyBrushSkin();
+    void foreignRuntimeFolderIsReported();
     void dataFolderIsPrivate();
 
 private:
@@ -565,6 +566,28 @@ void TestStartup::heavyBrushSkin()
     QFile kept(folder + "/Skins/Heavy.skin");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), stored);
+}
+
+// A runtime folder open to others (or another user's) is not used, and the
+// user is told, not only the log.
+void TestStartup::foreignRuntimeFolderIsReported()
+{
+    const QString runtime = QDir::homePath() + "/runtime";
+    QVERIFY(QDir().mkpath(runtime + "/quillet"));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(runtime + "/quillet", QFile::Permissions(0x7777)));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    // The clock cannot start then: its own message box follows.
+    QByteArray log;
+    const QByteArray told = "Notification: Error: The folder \"" + QFile::encodeName(runtime + "/quillet") + "\" belongs";
+    QVERIFY2(waitFor([&] { return (log += p->readAllStandardError()).contains(told); }, 15000), log.constData());
 }
 
 // The data folder and every file the program writes in it are the user's
