@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,22 +169,19 @@ void TestNoteEditor::insertedPictureIsKept()
     // largest size, another one is not decoded, but both are kept.
     QImage picture(200, 200, QImage::Format_ARGB32);
     picture.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
     const QByteArray largest = QByteArray::fromBase64(TestSupport::claimedPicture(9999, 9999));
     for (bool withLargest : {false, true}) {
         ZcNote two;
-        QMap<QString, QByteArray> images{{"b", png}};
+        const QString shownKey = two.addImage(picture);
+        QMap<QString, QByteArray> images = two.images();
         if (withLargest)
-            images.insert("a", largest.mid(largest.indexOf("\x89PNG")));
+            images.insert("0", largest.mid(largest.indexOf("\x89PNG")));  // read first
         two.setImages(images);
-        two.setText("<img src=\"a\"><img src=\"b\">");
+        two.setText("<img src=\"0\"><img src=\"" + shownKey + "\">");
         ZcNoteSettingsDialog dialog(&two);
         auto* text = dialog.findChild<QTextEdit*>("textEdit");
         QVERIFY(text);
-        const QVariant shown = text->document()->resource(QTextDocument::ImageResource, QUrl("b"));
+        const QVariant shown = text->document()->resource(QTextDocument::ImageResource, QUrl(shownKey));
         QCOMPARE(shown.value<QImage>().isNull(), withLargest);
         QCOMPARE(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget")->images().size(), images.size());
     }
