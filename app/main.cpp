@@ -4,6 +4,7 @@
 #include "database.h"
 #include "installalarmsui.h"
 #include "registeralarmkinds.h"
+#include "runtimefolder.h"
 #include "shellhelpers.h"
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
@@ -34,23 +35,45 @@
 
 namespace {
 
+// One problem found at start, told to the user.
+void reportProblem(const QString& text)
+{
+    ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"), text, QIcon(),
+                                          QColor(204, 102, 102), false, true);
+}
+
 // What the user is told about the database found at start.
 void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
 {
-    QString text;
     switch (status) {
     case ZeDatabaseStatus::Opened:
         return;
     case ZeDatabaseStatus::Recovered:
-        text = QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
-                   .arg(QDir::toNativeSeparators(keptAside));
-        break;
+        reportProblem(QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
+                          .arg(QDir::toNativeSeparators(keptAside)));
+        return;
     case ZeDatabaseStatus::Failed:
-        text = QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved.");
-        break;
+        reportProblem(QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved."));
+        return;
     }
-    ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"), text, QIcon(),
-                                          QColor(204, 102, 102), false, true);
+}
+
+// Stored files that could not be read, kept aside, and what was left out.
+void reportStoredProblems(const ZcMainWindow& window)
+{
+    if (!window.settingsKeptAsidePath().isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The settings could not be read. They were kept as \"%1\"; the defaults are used.")
+                          .arg(QDir::toNativeSeparators(window.settingsKeptAsidePath())));
+    const QString gadgets = ZcGadgetManager::instance()->keptAsidePath();
+    if (!gadgets.isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The sticky notes could not be read. They were kept as \"%1\".")
+                          .arg(QDir::toNativeSeparators(gadgets)));
+    if (!window.skinNotRead().isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The skin \"%1\" was not found or could not be read; the skin \"Default\" is used.")
+                          .arg(window.skinNotRead()));
+    if (!window.skinDrawnWithoutBrush().isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The brush of the skin \"%1\" is too large; the skin is drawn without it.")
+                          .arg(window.skinDrawnWithoutBrush()));
 }
 
 } // namespace
@@ -95,6 +118,9 @@ int main(int argc, char** argv)
     ZcTimeZone::initializeTimeZones();
 
     ZcDataFolder::create();
+    if (runtimeFolder().isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.")
+                          .arg(runtimeFolderPath()));
     QString keptAside;
     const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside);
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
@@ -123,6 +149,7 @@ int main(int argc, char** argv)
         ZcQuitProcessor quitProcessor;
         ZcMainWindow window;
         app.setActivationWindow(&window, true);
+        reportStoredProblems(window);
 
         // Start-up measurement: leave as soon as the event loop runs.
         // With "settings" the settings window is shown first and its first

@@ -29,13 +29,13 @@ bool ZaBaseSkin::load(const QString& fileName, bool infoOnly)
 bool ZaBaseSkin::loadDocument(const QString& fileName, bool infoOnly, DocumentCheck check)
 {
     ZcXmlSerializer serializer(rootName);
-    if (!serializer.load(fileName, true) || (check && !check(serializer)))
+    // The catalogue shows "Info" only: the rest is not built nor checked.
+    const QStringList groups = infoOnly ? QStringList{QStringLiteral("Info")} : QStringList();
+    if (!serializer.load(fileName, true, groups) || (check && !check(serializer)))
         return false;
     if (infoOnly)
-        ZaBaseSkin::deserialize(&serializer);
-    else
-        deserialize(&serializer);
-    return true;
+        return ZaBaseSkin::deserialize(&serializer);
+    return deserialize(&serializer);
 }
 
 bool ZaBaseSkin::save(const QString& fileName)

@@ -107,6 +107,8 @@ public:
     const QList<ZsBrushLocation>& backgroundBrushLocations() const { return m_backgroundBrushLocations; }
     const QString& backgroundBrushCollection() const { return m_backgroundBrushCollection; }
     int backgroundBrushIndex() const { return m_backgroundBrushIndex; }
+    // The stored brush was left out when read: drawing it would take too long.
+    bool brushRefused() const { return m_brushRefused; }
     int frameType() const { return m_frameType; }
     const QColor& frameColor() const { return m_frameColor; }
     ZcGlFont* font() const { return m_font; }
@@ -333,6 +335,7 @@ protected:
     QList<ZsBrushLocation> m_backgroundBrushLocations;
     QString m_backgroundBrushCollection;
     int m_backgroundBrushIndex;
+    bool m_brushRefused = false;
     int m_frameType;
     QColor m_frameColor;
     ZcGlFont* m_font;

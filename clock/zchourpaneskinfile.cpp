@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QLinearGradient>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -28,6 +27,9 @@ const QColor white(255, 255, 255);
 // bounded. Stamps beyond the count or the pixel budget are not read.
 const int maxBrushLocations = 1024;
 const qint64 maxStampPixels = 32 * 1024 * 1024; // at least one stamp of the largest side
+// Rendering the stamps walks the brush's sample once per stamp: a brush whose
+// sample pixels times its stamps exceed this is not drawn.
+const qint64 maxBrushWork = 64 * 1024 * 1024;
 // A picture is decoded only when its header promises no more than this.
 const int maxPictureSide = 4096;
 const qint64 maxPicturePixels = 4 * 1024 * 1024;
@@ -80,37 +82,10 @@ bool valueWithinBounds(const QByteArray& bytes)
 // writer gives it.
 bool documentWithinBounds(const ZcXmlSerializer& serializer)
 {
-    QByteArray text;
-    if (!serializer.encode(text, false))
-        return false;
-    QXmlStreamReader xml(text);
-    if (!xml.readNextStartElement())
-        return false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != infoGroup && xml.name() != skinGroup) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        while (xml.readNextStartElement()) {
-            if (xml.name() == advancedGradientName) {
-                xml.skipCurrentElement(); // a bounded record of its own
-                continue;
-            }
-            QByteArray value;
-            int textNodes = 0;
-            for (;;) {
-                const QXmlStreamReader::TokenType token = xml.readNext();
-                if (token == QXmlStreamReader::EndElement)
-                    break;
-                if (token != QXmlStreamReader::Characters || ++textNodes > 1)
-                    return false;
-                value = xml.text().toLatin1();
-            }
-            if (!valueWithinBounds(QByteArray::fromBase64(value)))
-                return false;
-        }
-    }
-    return !xml.hasError();
+    return serializer.checkStoredValues({infoGroup, skinGroup}, [](const QString& name, const QByteArray& stored) {
+        // The stored gradient is a bounded record of its own.
+        return name == advancedGradientName || valueWithinBounds(stored);
+    });
 }
 
 // A font built from embedded font-file bytes, whatever loading them gives.
@@ -223,6 +198,7 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
                                                          : QGradient(QLinearGradient()));
 
     // Brush stamps.
+    m_brushRefused = false;
     const bool brushActive = serializer->value(QStringLiteral("BackgroundBrushActive"), false).toBool();
     ZcAdobeBrush::ZsBrush brush;
     QList<ZsBrushLocation> locations;
@@ -241,6 +217,13 @@ bool ZcHourpaneSkin::deserialize(ZcXmlSerializer* serializer)
         }
         m_backgroundBrushCollection = serializer->value(QStringLiteral("BackgroundBrushCollection"), QString()).toString();
         m_backgroundBrushIndex = serializer->value(QStringLiteral("BackgroundBrushIndex"), 0).toInt();
+        if (qint64(brush.width) * brush.height * locations.size() > maxBrushWork) {
+            qWarning("The brush of the skin \"%s\" is too large to draw (%dx%d, %d stamps); it is left out",
+                     qPrintable(name()), brush.width, brush.height, int(locations.size()));
+            m_brushRefused = true;
+            brush = ZcAdobeBrush::ZsBrush();
+            locations.clear();
+        }
     }
     setBackgroundBrush(brush);
     setBackgroundBrushLocations(locations);

@@ -1,6 +1,6 @@
 #include "database.h"
 
-#include "zctimesource.h"
+#include "zcdatafolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,45 +46,12 @@ Health checkDatabase(const QSqlDatabase& db, QString* detail)
     return Health::Sound;
 }
 
-bool pathTaken(const QString& path)
+QStringList sideSuffixes()
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-// True when the path or one of its side files' paths is taken.
-bool anyTaken(const QString& path)
-{
-    if (pathTaken(path))
-        return true;
-    for (const char* suffix : kSideSuffixes) {
-        if (pathTaken(path + QLatin1String(suffix)))
-            return true;
-    }
-    return false;
-}
-
-// Renames the file and its side files to a free name; the new path, or an
-// empty string when the file could not be moved.
-QString keepAside(const QString& fileName)
-{
-    const QString base = fileName + QStringLiteral(".damaged-")
-        + ZcTimeSource::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = base;
-    for (int n = 2; anyTaken(target); ++n)
-        target = base + QLatin1Char('-') + QString::number(n);
-    // QFile::rename never replaces an existing file.
-    if (!QFile::rename(fileName, target))
-        return QString();
-    for (const char* suffix : kSideSuffixes) {
-        const QString side = fileName + QLatin1String(suffix);
-        if (QFileInfo::exists(side) && !QFile::rename(side, target + QLatin1String(suffix))) {
-            // A journal left behind would be played back into the fresh file.
-            qWarning("Cannot move %s aside", qPrintable(side));
-            return QString();
-        }
-    }
-    return target;
+    QStringList suffixes;
+    for (const char* suffix : kSideSuffixes)
+        suffixes << QLatin1String(suffix);
+    return suffixes;
 }
 
 } // namespace
@@ -101,6 +68,8 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
     }
     QString detail;
     const Health health = checkDatabase(db, &detail);
+    if (ZcDataFolder::contains(fileName))
+        ZcDataFolder::makePrivate(fileName);  // SQLite gives its side files the same mode
     if (health == Health::Sound)
         return ZeDatabaseStatus::Opened;
     if (health == Health::Unreadable) {
@@ -111,7 +80,7 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
 
     qWarning("The database %s is damaged: %s", qPrintable(fileName), qPrintable(detail));
     db.close();
-    const QString kept = keepAside(fileName);
+    const QString kept = ZcDataFolder::keepAside(fileName, sideSuffixes());
     if (kept.isEmpty()) {
         qWarning("Cannot keep the damaged database %s aside", qPrintable(fileName));
         return ZeDatabaseStatus::Failed;
@@ -119,7 +88,10 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
     qWarning("The damaged database was kept as %s; a new one is used", qPrintable(kept));
     if (keptAsidePath)
         *keptAsidePath = kept;
-    if (!db.open() || checkDatabase(db, &detail) != Health::Sound) {
+    const bool reopened = db.open() && checkDatabase(db, &detail) == Health::Sound;
+    if (reopened && ZcDataFolder::contains(fileName))
+        ZcDataFolder::makePrivate(fileName);
+    if (!reopened) {
         qWarning("Cannot create a new database %s: %s", qPrintable(fileName), qPrintable(db.lastError().text()));
         db.close();
         return ZeDatabaseStatus::Failed;

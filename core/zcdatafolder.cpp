@@ -1,8 +1,25 @@
 #include "zcdatafolder.h"
 
 #include "builtinnames.h"
+#include "zctimesource.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+bool pathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
 
 QString ZcDataFolder::path()
 {
@@ -19,7 +36,60 @@ QString ZcDataFolder::filePath(const QString& storedBaseName)
 
 bool ZcDataFolder::create()
 {
-    return QDir::home().mkpath(QLatin1Char('.') + BuiltinNames::productName());
+    const QString folder = path();
+    if (!QDir::home().mkpath(QLatin1Char('.') + BuiltinNames::productName()))
+        return false;
+    bool ok = QFile::setPermissions(folder, kPrivateFolder);
+    // Files and folders written before they were made private.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isSymLink())
+            continue;
+        ok = QFile::setPermissions(info.filePath(), info.isDir() ? kPrivateFolder : kPrivateFile) && ok;
+    }
+    return ok;
+}
+
+bool ZcDataFolder::contains(const QString& fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath().startsWith(path() + QLatin1Char('/'));
+}
+
+bool ZcDataFolder::makePrivate(const QString& fileName)
+{
+    return QFile::setPermissions(fileName, kPrivateFile);
+}
+
+QString ZcDataFolder::keepAside(const QString& fileName, const QStringList& sideSuffixes)
+{
+    const QString base = fileName + QStringLiteral(".damaged-")
+        + ZcTimeSource::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    auto taken = [&sideSuffixes](const QString& target) {
+        if (pathTaken(target))
+            return true;
+        for (const QString& suffix : sideSuffixes) {
+            if (pathTaken(target + suffix))
+                return true;
+        }
+        return false;
+    };
+    QString target = base;
+    for (int n = 2; taken(target); ++n)
+        target = base + QLatin1Char('-') + QString::number(n);
+    // QFile::rename never replaces an existing file.
+    if (!QFile::rename(fileName, target))
+        return QString();
+    for (const QString& suffix : sideSuffixes) {
+        const QString side = fileName + suffix;
+        if (QFileInfo::exists(side) && !QFile::rename(side, target + suffix)) {
+            // A journal left behind would be played back into a fresh file.
+            qWarning("Cannot move %s aside", qPrintable(side));
+            return QString();
+        }
+    }
+    return target;
 }
 
 QString ZcDataFolder::databaseFile() { return filePath(QStringLiteral("\\database-b")); }

@@ -2,10 +2,12 @@
 #define ZCDATAFOLDER_H
 
 #include <QString>
+#include <QStringList>
 
 // The data folder: the home folder, ".", the product name. Data files are a
 // stored base name (with its leading backslash), the build number and ".data";
-// on this platform the pieces are joined with "/".
+// on this platform the pieces are joined with "/". The folder and every file
+// in it are the user's alone: 0700 and 0600.
 class ZcDataFolder
 {
 public:
@@ -14,7 +16,19 @@ public:
     static QString path();
     // "\global-b" -> <home>/.Quillet/global-b2180.data
     static QString filePath(const QString& storedBaseName);
+    // Creates the folder 0700; an existing one and the files in it are made
+    // private (0700 for folders, 0600 for files).
     static bool create();
+    // True when the path lies inside the data folder.
+    static bool contains(const QString& fileName);
+    // Makes one file the user's alone (0600).
+    static bool makePrivate(const QString& fileName);
+
+    // Renames a damaged file, with the side files named by their suffixes, to
+    // "<fileName>.damaged-<yyyyMMdd-HHmmss>" (a free name: "-2", "-3" ... is
+    // added; nothing is overwritten). The new path, or an empty string when
+    // the file could not be moved.
+    static QString keepAside(const QString& fileName, const QStringList& sideSuffixes = QStringList());
 
     static QString databaseFile();    // "\database-b"
     static QString settingsFile();    // "\global-b"

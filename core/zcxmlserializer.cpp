@@ -1,9 +1,12 @@
 #include "zcxmlserializer.h"
 
+#include "zcdatafolder.h"
+
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QIcon>
 #include <QFile>
 #include <QMutex>
 #include <QPalette>
@@ -11,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <QtCrypto>
 
@@ -27,6 +31,22 @@ const char kCipherFeature[] = "aes128-cbc-pkcs7";
 // Upper bound for a document read from a file or inflated from a compressed
 // block; skins with embedded pictures stay far below it.
 const qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
+
+// Ceilings of the text of each kind of document, by root name: what the
+// program writes, with room. Kinds not listed get kMaxDocumentBytes.
+struct TextCeiling {
+    const char* root;
+    qint64 bytes;
+};
+const TextCeiling kTextCeilings[] = {
+    {"QuilletSettings", 4 * 1024 * 1024},
+    {"GadgetDatabase", 4 * 1024 * 1024},
+    {"GadgetSharedMemory", 64 * 1024},
+    {"AlarmData", 1024 * 1024},
+    {"TasksData", 1024 * 1024},
+    {"RemindersData", 256 * 1024},
+    {"VarnethTraySkin", 16 * 1024 * 1024},
+};
 // Deepest nesting of list/map variants accepted when reading a value.
 const int kMaxVariantDepth = 32;
 // Elements nest root > group > section > value in every document.
@@ -86,6 +106,24 @@ QString cipherProvider()
     return provider;
 }
 
+// One cipher per direction, kept per thread: making one looks its provider
+// up by name, which costs more than the cipher work of a small document. The
+// kept ciphers are never deleted: their provider may already be unloaded
+// when the thread ends (QCA is set up once per process).
+QCA::Cipher* keptCipher(QCA::Direction direction, const QByteArray& key, const QString& provider)
+{
+    thread_local QCA::Cipher* encoder = nullptr;
+    thread_local QCA::Cipher* decoder = nullptr;
+    QCA::Cipher*& kept = direction == QCA::Encode ? encoder : decoder;
+    if (!kept) {
+        kept = new QCA::Cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, direction,
+                               QCA::SymmetricKey(key), QCA::InitializationVector(key), provider);
+    } else {
+        kept->setup(direction, QCA::SymmetricKey(key), QCA::InitializationVector(key));
+    }
+    return kept;
+}
+
 // Runs the whole input through AES-128-CBC/PKCS#7 in one pass. False on a
 // missing cipher, a missing key or a cipher error (bad padding, wrong key).
 bool runCipher(const QByteArray& in, QByteArray& out, QCA::Direction direction)
@@ -96,10 +134,9 @@ bool runCipher(const QByteArray& in, QByteArray& out, QCA::Direction direction)
     const QString provider = cipherProvider();
     if (provider.isEmpty())
         return false;
-    QCA::Cipher cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, direction,
-                       QCA::SymmetricKey(key), QCA::InitializationVector(key), provider);
-    const QCA::SecureArray result = cipher.process(in);
-    if (!cipher.ok())
+    QCA::Cipher* cipher = keptCipher(direction, key, provider);
+    const QCA::SecureArray result = cipher->process(in);
+    if (!cipher->ok())
         return false;
     out = result.toByteArray();
     return true;
@@ -160,14 +197,14 @@ QByteArray compress(const QByteArray& data)
 }
 
 // qUncompress with a ceiling: the 4-byte big-endian length, then a zlib stream.
-// Empty on damaged data or when the text would exceed kMaxDocumentBytes.
-QByteArray boundedUncompress(const QByteArray& data)
+// Empty on damaged data or when the text would exceed the ceiling.
+QByteArray boundedUncompress(const QByteArray& data, qint64 ceiling)
 {
     if (data.size() <= 4)
         return QByteArray();
     const uchar* head = reinterpret_cast<const uchar*>(data.constData());
     const quint32 claimed = (quint32(head[0]) << 24) | (quint32(head[1]) << 16) | (quint32(head[2]) << 8) | head[3];
-    if (claimed == 0 || claimed > kMaxDocumentBytes)
+    if (claimed == 0 || claimed > ceiling)
         return QByteArray();
 
     ZlibStreams& streams = zlibStreams();
@@ -186,7 +223,7 @@ QByteArray boundedUncompress(const QByteArray& data)
     while (rc == Z_OK) {
         if (zs.total_out == uLong(out.size())) {
             // The length field was too small; grow, but never past the ceiling.
-            const qint64 grown = qMin<qint64>(qint64(out.size()) * 2, kMaxDocumentBytes);
+            const qint64 grown = qMin<qint64>(qint64(out.size()) * 2, ceiling);
             if (grown <= out.size())
                 break;
             out.resize(int(grown));
@@ -230,17 +267,12 @@ bool colourModelInRange(int model)
     return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
-// The picture after a picture variant's header: a null marker, or a PNG file
-// (the only form the toolkit writes at this stream version). Walks the file's
-// chunks to its end without decoding anything; false when it is no PNG, is cut
-// short or its header exceeds the bounds. *pixels gets its pixel count.
-bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
+// A PNG file: walks its chunks to its end without decoding anything; false
+// when it is no PNG, is cut short or its header exceeds the bounds. *pixels
+// gets its pixel count.
+bool walkPng(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
 {
     *pixels = 0;
-    qint32 marker = 0;
-    s >> marker;
-    if (s.status() != QDataStream::Ok || marker == 0)
-        return true;  // reads as no picture
     char signature[8];
     if (s.readRawData(signature, 8) != 8 || memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0)
         return false;
@@ -270,16 +302,28 @@ bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
     }
 }
 
+// The picture after a picture variant's header: a null marker, or a PNG file
+// (the only form the toolkit writes at this stream version).
+bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
+{
+    *pixels = 0;
+    qint32 marker = 0;
+    s >> marker;
+    if (s.status() != QDataStream::Ok || marker == 0)
+        return true;  // reads as no picture
+    return walkPng(s, maxSide, maxPixels, pixels);
+}
+
 class StoredValueCheck
 {
 public:
-    explicit StoredValueCheck(const QByteArray& bytes)
-        : stream(bytes)
+    // Checks the variant that starts at the stream's position.
+    explicit StoredValueCheck(QDataStream& s)
+        : stream(s), origin(s.device()->pos())
     {
-        stream.setVersion(kStreamVersion);
     }
 
-    // Walks the variant at the start; false when it is refused.
+    // Walks the variant; false when it is refused.
     bool run()
     {
         if (!variant(0))
@@ -288,12 +332,13 @@ public:
         return true;
     }
 
+    qint64 startPosition() const { return origin; }
     qint64 endPosition() const { return end; }
     // The value itself when the toolkit has already read all of it.
     const QVariant& wholeValue() const { return whole; }
     qint64 picturePixels() const { return pixels; }
     // Where colours with a colour model out of range start.
-    const QVector<int>& damagedColours() const { return colours; }
+    const QVector<qint64>& damagedColours() const { return colours; }
 
 private:
     bool ok() const { return stream.status() == QDataStream::Ok; }
@@ -314,7 +359,7 @@ private:
         stream.device()->seek(start);
         QVariant value;
         stream >> value;
-        if (start == 0)
+        if (start == origin)
             whole = value;
         return ok();
     }
@@ -327,7 +372,7 @@ private:
         if (!ok() || !skip(kStoredColourBytes - 1))
             return false;
         if (!colourModelInRange(model))
-            colours.append(int(at));
+            colours.append(at);
         return true;
     }
 
@@ -337,7 +382,7 @@ private:
         if (!walkPicture(stream, kMaxPictureSide, kMaxPicturePixels, &n) || !ok())
             return false;
         pixels += n;
-        return true;
+        return pixels <= kDocumentPicturePixels;
     }
 
     bool brush()
@@ -353,6 +398,12 @@ private:
             qint32 type = 0, spread = 0, coordinateMode = 0, interpolationMode = 0;
             quint32 stops = 0;
             stream >> type >> spread >> coordinateMode >> interpolationMode;
+            if (!ok() || type < QGradient::LinearGradient || type > QGradient::ConicalGradient
+                || spread < QGradient::PadSpread || spread > QGradient::RepeatSpread
+                || coordinateMode < QGradient::LogicalMode || coordinateMode > QGradient::ObjectMode
+                || interpolationMode < QGradient::ColorInterpolation
+                || interpolationMode > QGradient::ComponentInterpolation)
+                return false;
             if (!count(&stops, 8 + kStoredColourBytes))
                 return false;
             for (quint32 i = 0; i < stops; ++i) {
@@ -360,12 +411,31 @@ private:
                     return false;
             }
             // Points: linear start and final stop; radial centre, focal point
-            // and radius; anything else is read as conical: centre and angle.
+            // and radius; conical centre and angle.
             const int geometry = type == QGradient::LinearGradient ? 32 : type == QGradient::RadialGradient ? 40 : 24;
             if (!skip(geometry))
                 return false;
         }
         return skip(kStoredTransformBytes);
+    }
+
+    bool pen()
+    {
+        // Style, cap and join in one word; cosmetic flag, width, brush, miter
+        // limit, dash pattern, dash offset.
+        quint16 styles = 0;
+        stream >> styles;
+        const int style = styles & Qt::MPenStyle;
+        const int cap = styles & Qt::MPenCapStyle;
+        const int join = styles & Qt::MPenJoinStyle;
+        if (!ok() || (styles & ~(Qt::MPenStyle | Qt::MPenCapStyle | Qt::MPenJoinStyle)) || style > Qt::CustomDashLine
+            || (cap != Qt::FlatCap && cap != Qt::SquareCap && cap != Qt::RoundCap)
+            || (join != Qt::MiterJoin && join != Qt::BevelJoin && join != Qt::RoundJoin && join != Qt::SvgMiterJoin))
+            return false;
+        quint32 n = 0;
+        if (!skip(1 + 8) || !brush() || !skip(8) || !count(&n, 8) || !skip(qint64(n) * 8))
+            return false;
+        return skip(8);
     }
 
     bool icon()
@@ -388,9 +458,12 @@ private:
             if (!picture())
                 return false;
             QString fileName;
-            stream >> fileName;
+            qint32 width = 0, height = 0;
+            quint32 mode = 0, state = 0;
+            stream >> fileName >> width >> height >> mode >> state;
             // Without a picture the toolkit would load the named file.
-            if (!ok() || (pixels == before && !fileName.isEmpty()) || !skip(8 + 4 + 4))
+            if (!ok() || (pixels == before && !fileName.isEmpty()) || mode > QIcon::Selected || state > QIcon::Off
+                || width < -1 || height < -1 || width > kMaxPictureSide || height > kMaxPictureSide)
                 return false;
         }
         return true;
@@ -456,12 +529,8 @@ private:
             return colour();
         case ZcXmlSerializer::StoredBrush:
             return brush();
-        case ZcXmlSerializer::StoredPen: {
-            // Style, cosmetic flag, width, brush, miter limit, dash pattern, dash offset.
-            if (!skip(2 + 1 + 8) || !brush() || !skip(8) || !count(&n, 8) || !skip(qint64(n) * 8))
-                return false;
-            return skip(8);
-        }
+        case ZcXmlSerializer::StoredPen:
+            return pen();
         case ZcXmlSerializer::StoredPalette:
             for (int i = 0; i < kPaletteBrushes; ++i) {
                 if (!brush())
@@ -493,11 +562,12 @@ private:
         }
     }
 
-    QDataStream stream;
+    QDataStream& stream;
+    const qint64 origin;
     QVariant whole;
     qint64 end = 0;
     qint64 pixels = 0;
-    QVector<int> colours;
+    QVector<qint64> colours;
 };
 
 // One stored colour; a colour model outside the toolkit's range reads as an invalid colour.
@@ -600,6 +670,62 @@ bool readGradient(QDataStream& s, QGradient& result)
     return true;
 }
 
+// Builds the tree of the named groups only, streaming through the text: the
+// other groups are checked for their nesting and skipped.
+bool parseGroups(const QByteArray& text, const QStringList& groups, QDomDocument& out)
+{
+    QXmlStreamReader xml(text);
+    if (!xml.readNextStartElement())
+        return false;
+    out = QDomDocument(xml.name().toString());
+    QDomElement root = out.createElement(xml.name().toString());
+    out.appendChild(root);
+    QDomElement current = root;
+    int depth = 1;
+    int skipping = 0;  // depth of the skipped group, or 0
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxElementDepth)
+                return false;
+            if (skipping)
+                break;
+            if (depth == 2 && !groups.contains(xml.name().toString())) {
+                skipping = depth;
+                break;
+            }
+            current = current.appendChild(out.createElement(xml.name().toString())).toElement();
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                current.setAttribute(attribute.name().toString(), attribute.value().toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            if (skipping == depth)
+                skipping = 0;
+            else if (!skipping && depth > 1)
+                current = current.parentNode().toElement();
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (!skipping && depth > 2 && !xml.isWhitespace())
+                current.appendChild(out.createTextNode(xml.text().toString()));
+            break;
+        case QXmlStreamReader::Comment:
+            // Kept, as the whole tree keeps them: a value holds its text alone.
+            if (!skipping && depth > 1)
+                current.appendChild(out.createComment(xml.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (!skipping && depth > 1)
+                current.appendChild(out.createProcessingInstruction(xml.processingInstructionTarget().toString(),
+                                                                    xml.processingInstructionData().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    return !xml.hasError();
+}
+
 QByteArray elementBytes(const QDomElement& element)
 {
     return QByteArray::fromBase64(element.firstChild().nodeValue().toLatin1());
@@ -608,7 +734,8 @@ QByteArray elementBytes(const QDomElement& element)
 }  // namespace
 
 ZcXmlSerializer::ZcXmlSerializer(const QString& rootName, QObject* parent)
-    : QObject(parent), document(rootName), picturePixelsLeft(kDocumentPicturePixels)
+    : QObject(parent), document(rootName), picturePixelsLeft(kDocumentPicturePixels),
+      textCeiling(maxTextBytes(rootName))
 {
     rootElement = document.createElement(rootName);
     document.appendChild(rootElement);
@@ -664,10 +791,34 @@ void ZcXmlSerializer::setValue(const QString& name, const QGradient& gradient)
     currentElement().appendChild(element);
 }
 
+qint64 ZcXmlSerializer::recordPicturePixels()
+{
+    return kDocumentPicturePixels;
+}
+
+qint64 ZcXmlSerializer::maxTextBytes(const QString& rootName)
+{
+    for (const TextCeiling& ceiling : kTextCeilings) {
+        if (rootName == QLatin1String(ceiling.root))
+            return ceiling.bytes;
+    }
+    return kMaxDocumentBytes;
+}
+
 bool ZcXmlSerializer::pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels)
 {
     qint64 pixels = 0;
     return walkPicture(stream, maxSide, maxPixels, &pixels);
+}
+
+bool ZcXmlSerializer::pngWithinBounds(const QByteArray& png, int maxSide, qint64 maxPixels, qint64* pixels)
+{
+    QDataStream stream(png);
+    qint64 n = 0;
+    const bool ok = walkPng(stream, maxSide, maxPixels, &n) && stream.atEnd();
+    if (pixels)
+        *pixels = ok ? n : 0;
+    return ok;
 }
 
 bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
@@ -684,32 +835,57 @@ bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
     return !xml.hasError();
 }
 
+bool ZcXmlSerializer::readValue(QDataStream& stream, QVariant& value, qint64* picturePixelsLeft)
+{
+    value = QVariant();
+    if (!stream.device() || stream.device()->isSequential() || stream.status() != QDataStream::Ok)
+        return false;
+    const QDataStream::Version version = QDataStream::Version(stream.version());
+    stream.setVersion(kStreamVersion);
+    StoredValueCheck check(stream);
+    bool good = check.run() && (!picturePixelsLeft || check.picturePixels() <= *picturePixelsLeft);
+    if (good) {
+        value = check.wholeValue();
+        if (!value.isValid()) {
+            // Read again from the value's own bytes, with damaged colours made invalid.
+            stream.device()->seek(check.startPosition());
+            QByteArray bytes = stream.device()->read(check.endPosition() - check.startPosition());
+            static const QByteArray invalidColour = QByteArray::fromHex("00ffff0000000000000000");
+            for (qint64 at : check.damagedColours())
+                bytes.replace(int(at - check.startPosition()), kStoredColourBytes, invalidColour);
+            QDataStream again(bytes);
+            again.setVersion(kStreamVersion);
+            again >> value;
+            good = again.status() == QDataStream::Ok && again.device()->pos() == bytes.size();
+        }
+    }
+    stream.setVersion(version);
+    if (!good) {
+        value = QVariant();
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    stream.device()->seek(check.endPosition());
+    if (picturePixelsLeft)
+        *picturePixelsLeft -= check.picturePixels();
+    return true;
+}
+
 QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValue) const
 {
     const QDomElement element = currentElement().firstChildElement(name);
     if (element.isNull())
         return defaultValue;
-    QByteArray bytes = elementBytes(element);
+    const QByteArray bytes = elementBytes(element);
     if (bytes.isEmpty())
         return defaultValue;
-    StoredValueCheck check(bytes);
-    if (!check.run() || check.picturePixels() > picturePixelsLeft)
+    QDataStream stream(bytes);
+    QVariant result;
+    if (!readValue(stream, result, &picturePixelsLeft)) {
+        ++refused;
         return defaultValue;
-    QVariant result = check.wholeValue();
-    if (!result.isValid()) {
-        static const QByteArray invalidColour = QByteArray::fromHex("00ffff0000000000000000");
-        for (int at : check.damagedColours())
-            bytes.replace(at, kStoredColourBytes, invalidColour);
-        QDataStream stream(bytes);
-        stream.setVersion(kStreamVersion);
-        stream >> result;
-        if (stream.status() != QDataStream::Ok || stream.device()->pos() != check.endPosition())
-            return defaultValue;
     }
-    if (!result.isValid())
-        return defaultValue;
-    picturePixelsLeft -= check.picturePixels();
-    return result;
+    return result.isValid() ? result : defaultValue;
 }
 
 QGradient ZcXmlSerializer::value(const QString& name, const QGradient& defaultValue) const
@@ -720,8 +896,10 @@ QGradient ZcXmlSerializer::value(const QString& name, const QGradient& defaultVa
     QDataStream stream(elementBytes(element));
     stream.setVersion(kStreamVersion);
     QGradient result;
-    if (!readGradient(stream, result))
+    if (!readGradient(stream, result)) {
+        ++refused;
         return defaultValue;
+    }
     return result;
 }
 
@@ -755,26 +933,36 @@ bool ZcXmlSerializer::encode(QByteArray& out, bool encrypted) const
 
 bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted)
 {
+    return decode(data, encrypted, QStringList());
+}
+
+bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStringList& onlyGroups)
+{
     sectionElement = QDomElement();
     QByteArray text;
     if (encrypted) {
         QByteArray compressed;
         if (!runCipher(data, compressed, QCA::Decode))
             return false;
-        text = boundedUncompress(compressed);
+        text = boundedUncompress(compressed, textCeiling);
     } else {
         const int end = data.indexOf('\0');
         text = end < 0 ? data : data.left(end);
     }
-    if (text.isEmpty())
+    if (text.isEmpty() || text.size() > textCeiling)
         return false;
 
     QDomDocument parsed;
     // The tree builder recurses once per level: the nesting is checked first.
-    if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false))
+    if (onlyGroups.isEmpty()) {
+        if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false))
+            return false;
+    } else if (!parseGroups(text, onlyGroups, parsed)) {
         return false;
+    }
     document = parsed;
     picturePixelsLeft = kDocumentPicturePixels;
+    refused = 0;
     rootElement = document.documentElement();
     groupElement = rootElement.firstChildElement(QStringLiteral("Default"));
     return true;
@@ -788,7 +976,9 @@ bool ZcXmlSerializer::save(const QString& fileName, bool encrypted) const
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Documents in the data folder are the user's alone.
+    if ((ZcDataFolder::contains(fileName) && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        || file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
@@ -797,24 +987,85 @@ bool ZcXmlSerializer::save(const QString& fileName, bool encrypted) const
 
 bool ZcXmlSerializer::load(const QString& fileName, bool encrypted)
 {
+    return load(fileName, encrypted, QStringList());
+}
+
+bool ZcXmlSerializer::load(const QString& fileName, bool encrypted, const QStringList& onlyGroups)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (file.size() > kMaxDocumentBytes)
+    // An encrypted file is its compressed text: at most a little more than the text.
+    const qint64 maxFileBytes = qMin(kMaxDocumentBytes, textCeiling + textCeiling / 64 + 64);
+    if (file.size() > maxFileBytes)
         return false;
     QByteArray bytes;
     bytes.reserve(int(file.size()));
     char chunk[16384];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof(chunk));
-        if (n < 0 || bytes.size() + n > kMaxDocumentBytes)
+        if (n < 0 || bytes.size() + n > maxFileBytes)
             return false;
         if (n == 0)
             break;
         bytes.append(chunk, int(n));
     }
     file.close();
-    return decode(bytes, encrypted);
+    return decode(bytes, encrypted, onlyGroups);
+}
+
+bool ZcXmlSerializer::loadKeepingDamaged(const QString& fileName, QString* keptAsidePath)
+{
+    if (keptAsidePath)
+        keptAsidePath->clear();
+    if (load(fileName, true))
+        return true;
+    QFile file(fileName);
+    if (!hasSettingsKey() || !file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    file.close();
+    const QString kept = ZcDataFolder::keepAside(fileName);
+    if (kept.isEmpty()) {
+        qWarning("Cannot keep the damaged document %s aside", qPrintable(fileName));
+        return false;
+    }
+    qWarning("The document %s could not be read; it was kept as %s", qPrintable(fileName), qPrintable(kept));
+    if (keptAsidePath)
+        *keptAsidePath = kept;
+    return false;
+}
+
+bool ZcXmlSerializer::checkStoredValues(
+    const QStringList& groups, const std::function<bool(const QString& name, const QByteArray& stored)>& check) const
+{
+    // A value holds one text node; anything else (comments, more text, child
+    // elements) is not what the writer makes.
+    auto checkValue = [&check](const QDomElement& value) {
+        const QDomNodeList children = value.childNodes();
+        if (children.count() > 1 || (children.count() == 1 && !children.at(0).isText()))
+            return false;
+        return check(value.tagName(), elementBytes(value));
+    };
+    for (QDomElement group = rootElement.firstChildElement(); !group.isNull(); group = group.nextSiblingElement()) {
+        if (!groups.contains(group.tagName()))
+            continue;
+        for (QDomNode node = group.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            if (!node.isElement())
+                return false;
+            const QDomElement element = node.toElement();
+            const bool isSection = !element.firstChildElement().isNull();
+            if (!isSection) {
+                if (!checkValue(element))
+                    return false;
+                continue;
+            }
+            for (QDomNode inner = element.firstChild(); !inner.isNull(); inner = inner.nextSibling()) {
+                if (!inner.isElement() || !checkValue(inner.toElement()))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 QDomElement ZcXmlSerializer::currentElement() const

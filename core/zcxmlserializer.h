@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // A small XML settings document: root -> groups -> optional sections -> values.
 // Each value is a QVariant (or a gradient record) streamed at Qt_4_6 and
 // base64-encoded. Documents are stored plain or encrypted (qCompress, then
@@ -78,16 +80,58 @@ public:
     QByteArray storedBytes(const QString& name) const;
     void setStoredBytes(const QString& name, const QByteArray& bytes);
 
+    // Walks the value elements of the named groups (and their sections),
+    // without reading any: false as soon as one holds anything but a single
+    // text node, or check refuses its stored bytes.
+    bool checkStoredValues(const QStringList& groups,
+                           const std::function<bool(const QString& name, const QByteArray& stored)>& check) const;
+
+    // Values that were there but were refused by value() since the last
+    // decode (they read as their default).
+    int refusedValues() const { return refused; }
+
     bool encode(QByteArray& out, bool encrypted) const;
     bool decode(const QByteArray& data, bool encrypted);
+    bool decode(const QByteArray& data, bool encrypted, const QStringList& onlyGroups);
     bool save(const QString& fileName, bool encrypted) const;
     bool load(const QString& fileName, bool encrypted);
+    // Keeps only the named groups of the document (the text is still checked
+    // whole); the others read as empty.
+    bool load(const QString& fileName, bool encrypted, const QStringList& onlyGroups);
+    // Loads an encrypted document that the program writes and reads back. A
+    // file that is there and readable but holds no document of this kind
+    // (damaged, cut short, too large, or not made with the configured key) is
+    // kept aside as "<fileName>.damaged-<yyyyMMdd-HHmmss>", never overwritten,
+    // and *keptAsidePath gets its new path. A missing file, or any file while
+    // no key is configured, is left alone.
+    bool loadKeepingDamaged(const QString& fileName, QString* keptAsidePath);
+
+    // Reads the stored value at the stream's position (a seekable device) with
+    // the checks of value(): only the types the program writes, counts that
+    // fit the bytes left, every enum word in its range, pictures by their
+    // header. Their pixels are taken from *picturePixelsLeft (no budget when
+    // null). False on a refused value: the stream is then set to
+    // ReadCorruptData and value is invalid.
+    static bool readValue(QDataStream& stream, QVariant& value, qint64* picturePixelsLeft);
+
+    // The pixels that the pictures of one stored record (a document, a task
+    // record, a note's pictures) may decode into together.
+    static qint64 recordPicturePixels();
+
+    // The largest text a document of that root may decode into (the inflated
+    // text of an encrypted one, the text of a plain one).
+    static qint64 maxTextBytes(const QString& rootName);
 
     // The picture after a picture variant's header (a null marker, or a PNG
     // file): true when it is absent or a whole PNG file whose header promises
     // at most maxSide pixels a side and maxPixels in all. Nothing is decoded;
     // the stream is left after the picture.
     static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
+
+    // True when png is one whole PNG file whose header promises at most
+    // maxSide pixels a side and maxPixels in all; *pixels gets its pixel count.
+    // Nothing is decoded.
+    static bool pngWithinBounds(const QByteArray& png, int maxSide, qint64 maxPixels, qint64* pixels = nullptr);
 
     // True when the XML text parses and no element lies deeper than maxDepth
     // (the root is at depth 1). Streams through the text; builds nothing.
@@ -107,6 +151,8 @@ private:
     QDomElement sectionElement;
     // Pixels that values of this document may still decode into pictures.
     mutable qint64 picturePixelsLeft;
+    const qint64 textCeiling;
+    mutable int refused = 0;
 };
 
 #endif

@@ -58,16 +58,22 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
     std::unique_ptr<ZcSharedMemory> block(new ZcSharedMemory(name.c_str()));
     if (!block->create(SharedBlockSize))
         return nullptr;
+    // From here on the block is ours: every failure removes it.
+    auto discard = [&block]() -> ZiGadget* {
+        block->remove();
+        block->detach();
+        return nullptr;
+    };
     if (block->size() < unsigned(SharedBlockSize)) {
         block->remove();
         block->detach();
         if (!block->create(SharedBlockSize) || block->size() < unsigned(SharedBlockSize))
-            return nullptr;
+            return discard();
     }
 
     ZiGadget* gadget = creator(title, data, block.get());
     if (!gadget)
-        return nullptr;
+        return discard();
     block.release();
     m_gadgets.insert(full, gadget);
     emit gadgetsMapChanged(gadget);
@@ -143,7 +149,7 @@ int ZcGadgetManager::loadGadgets()
 {
     m_loading = true;
     ZcXmlSerializer document(QStringLiteral("GadgetDatabase"));
-    if (!document.load(ZcDataFolder::gadgetsFile(), true)) {
+    if (!document.loadKeepingDamaged(ZcDataFolder::gadgetsFile(), &m_keptAside)) {
         m_loading = false;
         return 0;
     }
@@ -163,6 +169,11 @@ int ZcGadgetManager::loadGadgets()
     }
     m_loading = false;
     return created;
+}
+
+QString ZcGadgetManager::keptAsidePath() const
+{
+    return m_keptAside;
 }
 
 bool ZcGadgetManager::isLoading() const

@@ -53,6 +53,8 @@ public:
     // Reads the gadgets file and re-creates the gadgets it lists; returns the
     // number created, 0 when the file is missing or cannot be read.
     int loadGadgets();
+    // Where the last load kept an unreadable gadgets file aside; empty when it did not.
+    QString keptAsidePath() const;
     bool isLoading() const;
 
     int gadgetCount(const QString& prefix = QString()) const;
@@ -65,6 +67,7 @@ signals:
     void gadgetsMapChanged(const ZiGadget* gadget);
 
 private:
+    QString m_keptAside;
     QMap<QString, GadgetCreator> m_creators;
     QMap<QString, ZiGadget*> m_gadgets; // not owned: a gadget deletes itself
     bool m_loading = false;

@@ -36,13 +36,21 @@ QString runtimeFolder()
     return cachedFolder;
 }
 
+static QString folderFor(const QString& base)
+{
+    if (!base.isEmpty() && QDir(base).exists())
+        return base + "/quillet";
+    return QString("/tmp/quillet-%1").arg(::getuid());
+}
+
+QString runtimeFolderPath()
+{
+    return folderFor(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+
 static QString checkedRuntimeFolder(const QString& base)
 {
-    QString path;
-    if (!base.isEmpty() && QDir(base).exists())
-        path = base + "/quillet";
-    else
-        path = QString("/tmp/quillet-%1").arg(::getuid());
+    const QString path = folderFor(base);
 
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {

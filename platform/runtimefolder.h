@@ -9,5 +9,7 @@
 // use; refused (empty string) when it is a symbolic link, not a folder, not
 // ours, or open to others.
 QString runtimeFolder();
+// The folder runtimeFolder() checks, whether or not it passed.
+QString runtimeFolderPath();
 
 #endif

@@ -84,6 +84,12 @@ public:
     QMenu* clockMenu() const;
     bool isExiting() const { return exiting; }
     bool isSettingsLoading() const { return settingsLoading; }
+    // Where loading kept an unreadable settings file aside; empty when it did not.
+    QString settingsKeptAsidePath() const { return settingsKeptAside; }
+    // The stored skin whose brush was left out when it was read; empty when none was.
+    QString skinDrawnWithoutBrush() const { return skinWithoutBrush; }
+    // The stored skin that was not found or could not be read; empty when it was.
+    QString skinNotRead() const { return skinUnreadable; }
     ZsAlarmsOptions alarmsOptions() const;
     // Hands each option to the page's setter, in the stored order.
     void setAlarmsOptions(const ZsAlarmsOptions& options);
@@ -265,6 +271,9 @@ private:
     // The main document was read (not a first run or a damaged file).
     bool settingsDocumentLoaded = false;
     QString customBackgroundImage;
+    QString settingsKeptAside;
+    QString skinWithoutBrush;
+    QString skinUnreadable;
     QMenu* quickOptionsMenu = nullptr;
     QMenu* addMenu = nullptr;
     QAction* addTimezoneAction = nullptr;

@@ -266,8 +266,13 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                           [this] { return QVariant(ui->traySkinsWidget->currentSkin()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {
                               QString name = value.toString();
-                              if (!ZcSkinManager::instance()->skin(name, false))
+                              const ZcHourpaneSkin* chosen = ZcSkinManager::instance()->skin(name, false);
+                              if (!chosen && name != QLatin1String("Default"))
+                                  skinUnreadable = name;
+                              if (!chosen)
                                   name = QStringLiteral("Default");
+                              else if (chosen->brushRefused())
+                                  skinWithoutBrush = name;
                               ui->traySkinsWidget->setCurrentSkin(name);
                               if (QAction* action = skinActions.value(name))
                                   action->setChecked(true);
@@ -445,7 +450,7 @@ void ZcMainWindow::loadSettings()
 {
     settingsLoading = true;
     ZcXmlSerializer document(QString::fromLatin1(kRootName));
-    if (!document.load(ZcDataFolder::settingsFile(), true)) {
+    if (!document.loadKeepingDamaged(ZcDataFolder::settingsFile(), &settingsKeptAside)) {
         applyFirstRun();
         settingsLoading = false;
         return;

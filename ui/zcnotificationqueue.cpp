@@ -32,6 +32,7 @@ ZcNotificationQueue::~ZcNotificationQueue()
 void ZcNotificationQueue::post(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
                                bool hideOnMouseOver, bool hideOnClick)
 {
+    qInfo("Notification: %s: %s", qPrintable(title), qPrintable(text));
     QMutexLocker locker(&m_mutex);
 
     int equal = 0;

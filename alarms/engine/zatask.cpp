@@ -1,5 +1,7 @@
 #include "zatask.h"
 
+#include "zcxmlserializer.h"
+
 #include <QBuffer>
 #include <QDataStream>
 
@@ -26,7 +28,7 @@ QByteArray ZaTask::toByteArray() const
     return bytes;
 }
 
-void ZaTask::fromByteArray(const QByteArray& bytes)
+bool ZaTask::fromByteArray(const QByteArray& bytes)
 {
     m_parameters.clear();
     QDataStream stream(bytes);
@@ -35,17 +37,20 @@ void ZaTask::fromByteArray(const QByteArray& bytes)
     stream >> count;
     // An entry takes at least a name length, a variant type and its null flag.
     if (stream.status() != QDataStream::Ok || count > quint32(bytes.size() / 9))
-        return;
+        return false;
     QMap<QString, QVariant> read;
+    // The pictures of one record share one budget.
+    qint64 picturePixelsLeft = ZcXmlSerializer::recordPicturePixels();
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         QVariant value;
-        stream >> name >> value;
-        if (stream.status() != QDataStream::Ok)
-            return;
+        stream >> name;
+        if (stream.status() != QDataStream::Ok || !ZcXmlSerializer::readValue(stream, value, &picturePixelsLeft))
+            return false;
         read.insert(name, value);
     }
     m_parameters = read;
+    return true;
 }
 
 void ZaTask::setParameter(const QString& name, const QVariant& value)

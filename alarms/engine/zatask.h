@@ -54,8 +54,9 @@ public:
     // The parameters as stored: a Qt_4_6 data stream of the entry count, then
     // name and value of every entry in descending name order.
     virtual QByteArray toByteArray() const;
-    // Replaces every parameter by those in `bytes`; damaged bytes leave none.
-    virtual void fromByteArray(const QByteArray& bytes);
+    // Replaces every parameter by those in `bytes`; damaged bytes leave none
+    // and give false.
+    virtual bool fromByteArray(const QByteArray& bytes);
 
     virtual bool hasSettings() const = 0;
     // Opens the task's editor on its parameters; 1 accepted, 0 cancelled.

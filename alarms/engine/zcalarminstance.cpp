@@ -51,6 +51,8 @@ void ZcAlarmInstance::setB_type(int type)
 
 QByteArray ZcAlarmInstance::c_alarmData() const
 {
+    if (m_unreadable)
+        return m_storedAlarmData;
     if (!m_alarm)
         return m_alarmData;
     ZcXmlSerializer document(QStringLiteral("AlarmData"));
@@ -64,15 +66,20 @@ QByteArray ZcAlarmInstance::c_alarmData() const
 void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
 {
     forgetNextAlarm();
+    m_storedAlarmData = data;
     if (!m_alarm) {
         m_alarmData = data;
         return;
     }
     ZcXmlSerializer document(QStringLiteral("AlarmData"));
-    if (!document.decode(data, true))
+    if (!document.decode(data, true)) {
+        markUnreadable();
         return;
+    }
     document.beginGroup(QStringLiteral("Alarm"));
     m_alarm->deserialize(&document);
+    if (document.refusedValues() > 0)
+        markUnreadable();
 }
 
 QDateTime ZcAlarmInstance::d_createTime() const { return m_createTime; }
@@ -102,6 +109,8 @@ void ZcAlarmInstance::setG_isActive(bool active)
 
 QByteArray ZcAlarmInstance::h_tasksData() const
 {
+    if (m_unreadable)
+        return m_storedTasksData;
     ZcXmlSerializer document(QStringLiteral("TasksData"));
     document.beginGroup(QStringLiteral("Tasks"));
     document.setValue(QStringLiteral("TasksCount"), m_tasks.size());
@@ -117,9 +126,14 @@ QByteArray ZcAlarmInstance::h_tasksData() const
 
 void ZcAlarmInstance::setH_tasksData(const QByteArray& data)
 {
+    m_storedTasksData = data;
     ZcXmlSerializer document(QStringLiteral("TasksData"));
-    if (!document.decode(data, true))
+    if (data.isEmpty())
+        return;  // nothing stored, nothing lost
+    if (!document.decode(data, true)) {
+        markUnreadable();
         return;
+    }
     document.beginGroup(QStringLiteral("Tasks"));
     const int count = document.value(QStringLiteral("TasksCount")).toInt();
     for (int i = 1; i <= count; ++i) {
@@ -128,13 +142,18 @@ void ZcAlarmInstance::setH_tasksData(const QByteArray& data)
         const QVariant type = document.value(QStringLiteral("Type"));
         if (!type.isValid())
             break; // the document holds fewer sections than it counts
-        if (ZaTask* task = addTask(type.toInt()))
-            task->fromByteArray(document.value(QStringLiteral("Data")).toByteArray());
+        ZaTask* task = addTask(type.toInt());
+        if (task && !task->fromByteArray(document.value(QStringLiteral("Data")).toByteArray()))
+            markUnreadable();
     }
+    if (document.refusedValues() > 0)
+        markUnreadable();
 }
 
 QByteArray ZcAlarmInstance::i_remindersData() const
 {
+    if (m_unreadable)
+        return m_storedRemindersData;
     ZcXmlSerializer document(QStringLiteral("RemindersData"));
     document.beginGroup(QStringLiteral("Reminders"));
     document.setValue(QStringLiteral("RemindersCount"), m_reminders.size());
@@ -149,9 +168,25 @@ QByteArray ZcAlarmInstance::i_remindersData() const
 
 void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
 {
-    ZcXmlSerializer document(QStringLiteral("RemindersData"));
-    if (!document.decode(data, true))
+    m_storedRemindersData = data;
+    readReminders(data);
+    // The last column of a row: a readable row needs no stored copies.
+    if (!m_unreadable) {
+        m_storedAlarmData.clear();
+        m_storedTasksData.clear();
+        m_storedRemindersData.clear();
+    }
+}
+
+void ZcAlarmInstance::readReminders(const QByteArray& data)
+{
+    if (data.isEmpty())
         return;
+    ZcXmlSerializer document(QStringLiteral("RemindersData"));
+    if (!document.decode(data, true)) {
+        markUnreadable();
+        return;
+    }
     const ZaAlarm* prototype = ZcAlarmManager::instance()->alarmPrototype(ZaAlarm::Reminder);
     if (!prototype)
         return;
@@ -166,6 +201,8 @@ void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
         reminder->deserialize(&document);
         m_reminders.append(reminder);
     }
+    if (document.refusedValues() > 0)
+        markUnreadable();
     emit timingChanged();
 }
 
@@ -415,6 +452,16 @@ bool ZcAlarmInstance::runTasks()
     }
     --m_runDepth;
     return snooze == 0;
+}
+
+bool ZcAlarmInstance::isUnreadable() const
+{
+    return m_unreadable;
+}
+
+void ZcAlarmInstance::markUnreadable()
+{
+    m_unreadable = true;
 }
 
 bool ZcAlarmInstance::isBusy() const

@@ -124,6 +124,9 @@ public:
     bool runTasks();
     // True while runTasks is on the stack or a task it started is not finished.
     bool isBusy() const;
+    // A stored document of the row could not be read: the row is kept as it
+    // is stored (its columns give back the stored bytes) and is not scheduled.
+    bool isUnreadable() const;
 
     // Deletes the instance once no task of it is busy any more.
     void scheduleDelete();
@@ -140,6 +143,13 @@ private:
     QString m_name;
     int m_type = 0;
     QByteArray m_alarmData; // kept only while there is no kind to hold it
+    // The stored documents of an unreadable row, given back unchanged.
+    bool m_unreadable = false;
+    QByteArray m_storedAlarmData;
+    QByteArray m_storedTasksData;
+    QByteArray m_storedRemindersData;
+    void markUnreadable();
+    void readReminders(const QByteArray& data);
     QDateTime m_createTime;
     QDateTime m_lastActive;
     int m_snoozeTime = 0;

@@ -5,6 +5,8 @@
 #include "zcalarminstance.h"
 #include "zctimesource.h"
 
+#include <QColor>
+#include <QIcon>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QSqlDatabase>
@@ -158,12 +160,23 @@ void ZcAlarmManager::notify(const QString& title, const QString& text, const QIc
 int ZcAlarmManager::loadAlarms()
 {
     QDjangoQuerySet<ZcAlarmInstance> rows;
+    m_unreadableAlarms.clear();
     const int count = rows.size();
     int loaded = 0;
     for (int i = 0; i < count; ++i) {
         ZcAlarmInstance* instance = rows.at(i);
         if (!instance)
             continue;
+        if (instance->isUnreadable()) {
+            // Left in the table as it is, never scheduled; the user is told once.
+            qWarning("The alarm \"%s\" could not be read; it is left as it is", qPrintable(instance->a_name()));
+            m_unreadableAlarms.append(instance->a_name());
+            notify(tr("Alarms"), tr("The alarm \"%1\" could not be read. It was left as it is and will not ring.")
+                                     .arg(instance->a_name()),
+                   QIcon(), QColor(204, 102, 102), false, true);
+            delete instance;
+            continue;
+        }
         ++loaded;
         // A later row of the same name takes the place of the earlier one.
         replaceFiled(instance->a_name(), nullptr);
@@ -249,6 +262,11 @@ void ZcAlarmManager::replaceFiled(const QString& name, const ZcAlarmInstance* ke
     ZcAlarmInstance* replaced = m_alarms.value(name, nullptr);
     if (replaced && replaced != keep)
         removeAlarm(replaced);
+}
+
+QStringList ZcAlarmManager::unreadableAlarms() const
+{
+    return m_unreadableAlarms;
 }
 
 ZcAlarmInstance* ZcAlarmManager::createAlarm(const QString& name, int type)

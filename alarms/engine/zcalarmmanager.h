@@ -61,8 +61,12 @@ public:
     void notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
                 bool hideOnMouseOver, bool hideOnClick) const;
 
-    // Reads every stored row into the map; returns the number of rows.
+    // Reads every stored row into the map; returns the number of rows. A row
+    // whose documents cannot be read is left in the table as it is, is not
+    // scheduled, and is reported through the notifier.
     int loadAlarms();
+    // The names of the rows the last load could not read.
+    QStringList unreadableAlarms() const;
     // A new instance of that kind under `name`, replacing (and removing) any
     // instance of that name. The row is not saved.
     ZcAlarmInstance* createAlarm(const QString& name, int type);
@@ -130,6 +134,7 @@ private:
     QMap<QString, ZcAlarmInstance*> m_alarms;
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
+    QStringList m_unreadableAlarms;
     void file(const QString& name, ZcAlarmInstance* instance);
     // Takes a removed instance out of the set and the schedule.
     void unfile(ZcAlarmInstance* instance);

@@ -15,5 +15,25 @@
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>Die Datenbank war beschädigt. Sie wurde als „%1“ aufbewahrt und eine neue wurde angelegt.</translation>
     </message>
+    <message>
+        <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden. Sie wurden als „%1“ aufbewahrt; die Standardwerte gelten.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be read. They were kept as "%1".</source>
+        <translation>Die Haftnotizen konnten nicht gelesen werden. Sie wurden als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The brush of the skin "%1" is too large; the skin is drawn without it.</source>
+        <translation>Der Pinsel des Designs „%1“ ist zu groß; das Design wird ohne ihn gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
+        <translation>Der Ordner „%1“ gehört einem anderen Benutzer oder ist für andere offen. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
+    </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Das Design „%1“ wurde nicht gefunden oder ist unlesbar; das Design „Default“ wird verwendet.</translation>
+    </message>
 </context>
 </TS>

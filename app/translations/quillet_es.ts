@@ -15,5 +15,25 @@
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>La base de datos estaba dañada. Se guardó como «%1» y se creó una nueva.</translation>
     </message>
+    <message>
+        <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>No se pudo leer la configuración. Se guardó como «%1»; se usan los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be read. They were kept as "%1".</source>
+        <translation>No se pudieron leer las notas adhesivas. Se guardaron como «%1».</translation>
+    </message>
+    <message>
+        <source>The brush of the skin "%1" is too large; the skin is drawn without it.</source>
+        <translation>El pincel del tema «%1» es demasiado grande; el tema se dibuja sin él.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
+        <translation>La carpeta «%1» pertenece a otro usuario o está abierta a otros. El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
+    </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>El tema «%1» no se encontró o no se pudo leer; se usa el tema «Default».</translation>
+    </message>
 </context>
 </TS>

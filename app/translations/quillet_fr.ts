@@ -15,5 +15,25 @@
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>La base de données était endommagée. Elle a été conservée sous « %1 » et une nouvelle a été créée.</translation>
     </message>
+    <message>
+        <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Les paramètres n'ont pas pu être lus. Ils ont été conservés sous « %1 » ; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be read. They were kept as "%1".</source>
+        <translation>Les notes adhésives n'ont pas pu être lues. Elles ont été conservées sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The brush of the skin "%1" is too large; the skin is drawn without it.</source>
+        <translation>Le pinceau du thème « %1 » est trop grand ; le thème est dessiné sans lui.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
+        <translation>Le dossier « %1 » appartient à un autre utilisateur ou est ouvert aux autres. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
+    </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Le thème « %1 » est introuvable ou illisible ; le thème « Default » est utilisé.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,25 @@
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>Il database era danneggiato. È stato conservato come "%1" e ne è stato creato uno nuovo.</translation>
     </message>
+    <message>
+        <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Le impostazioni non sono state lette. Sono state conservate come «%1»; si usano i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be read. They were kept as "%1".</source>
+        <translation>Le note adesive non sono state lette. Sono state conservate come «%1».</translation>
+    </message>
+    <message>
+        <source>The brush of the skin "%1" is too large; the skin is drawn without it.</source>
+        <translation>Il pennello del tema «%1» è troppo grande; il tema è disegnato senza.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
+        <translation>La cartella «%1» appartiene a un altro utente o è aperta ad altri. L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
+    </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Il tema «%1» non è stato trovato o non è leggibile; si usa il tema «Default».</translation>
+    </message>
 </context>
 </TS>

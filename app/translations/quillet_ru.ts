@@ -15,5 +15,25 @@
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>База данных была повреждена. Она сохранена как «%1», создана новая.</translation>
     </message>
+    <message>
+        <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Не удалось прочитать настройки. Они сохранены как «%1»; используются значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be read. They were kept as "%1".</source>
+        <translation>Не удалось прочитать заметки на рабочем столе. Они сохранены как «%1».</translation>
+    </message>
+    <message>
+        <source>The brush of the skin "%1" is too large; the skin is drawn without it.</source>
+        <translation>Кисть скина «%1» слишком велика; скин рисуется без неё.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
+        <translation>Папка «%1» принадлежит другому пользователю или открыта для других. Часы на панели задач и сообщения между окнами работать не будут.</translation>
+    </message>
+    <message>
+        <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
+        <translation>Скин «%1» не найден или не читается; используется скин «Default».</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "zcrichtexteditorwidget.h"
 
+#include "zcxmlserializer.h"
+
 #include "zccolorlabel.h"
 #include "zcinsertimagedialog.h"
 
@@ -28,18 +30,24 @@
 
 namespace {
 
-// A stored picture is decoded only when its header promises a sane size.
+// A stored picture is decoded only when its header promises a sane size, and
+// the pictures of one note together no more than the largest one the insert
+// dialog makes.
 const int maxPictureSide = 9999;
+const qint64 notePicturePixels = qint64(maxPictureSide) * maxPictureSide;
 
-QImage decodedPicture(const QByteArray& png)
+// The picture, when its header fits the pixels left (then taken from them,
+// whether or not its data decodes).
+QImage decodedPicture(const QByteArray& png, qint64* pixelsLeft)
 {
+    qint64 pixels = 0;
+    if (!ZcXmlSerializer::pngWithinBounds(png, maxPictureSide, *pixelsLeft, &pixels))
+        return QImage();
+    *pixelsLeft -= pixels;
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxPictureSide || size.height() > maxPictureSide)
-        return QImage();
     return reader.read();
 }
 
@@ -310,11 +318,12 @@ QMap<QString, QByteArray> ZcRichTextEditorWidget::images() const
 
 void ZcRichTextEditorWidget::setImages(const QMap<QString, QByteArray>& images)
 {
+    qint64 pixelsLeft = notePicturePixels;
     for (auto it = images.constBegin(); it != images.constEnd(); ++it) {
-        const QImage picture = decodedPicture(it.value());
-        if (picture.isNull())
-            continue;
-        m_textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(it.key()), picture);
+        // A picture over the budget is not shown, but its bytes are kept.
+        const QImage picture = decodedPicture(it.value(), &pixelsLeft);
+        if (!picture.isNull())
+            m_textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(it.key()), picture);
         m_images.insert(it.key(), it.value());
     }
 }

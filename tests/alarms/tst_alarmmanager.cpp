@@ -10,6 +10,7 @@
 #include <QDjangoQuerySet.h>
 #include <QtTest>
 #include <QtCrypto>
+#include <QSqlQuery>
 #include <QUuid>
 
 Q_DECLARE_METATYPE(const ZcAlarmInstance*)
@@ -137,16 +138,36 @@ void TestAlarmManager::saveAndLoad()
         full.setE_lastActive(created.addDays(1));
         full.setF_snoozeTime(15);
         full.setG_isActive(false);
-        full.setH_tasksData("tasks"); // not a document: nothing is read
-        full.setI_remindersData("reminders");
         full.setJ_parent(7);
         QVERIFY(full.save());
     }
+    {
+        ZcAlarmInstance damaged;
+        damaged.setA_name("damaged");
+        damaged.setB_type(UnknownKind);
+        damaged.setH_tasksData("tasks"); // not a document
+        damaged.setI_remindersData("reminders");
+        QVERIFY(damaged.save());
+    }
 
     ZcAlarmManager manager;
+    QStringList told;
+    manager.setNotifier([&told](const QString&, const QString& text, const QIcon&, const QColor&, bool, bool) {
+        told << text;
+    });
     QSignalSpy changed(&manager, &ZcAlarmManager::alarmsMapChanged);
     QCOMPARE(manager.loadAlarms(), 2);
     QCOMPARE(changed.count(), 2);
+
+    // A row that cannot be read is left as it is, unscheduled, and named once.
+    QVERIFY(!manager.findAlarm("damaged"));
+    QCOMPARE(manager.unreadableAlarms(), QStringList{"damaged"});
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains("\"damaged\""));
+    QSqlQuery stored("SELECT h_tasksData, i_remindersData FROM zcalarminstance WHERE a_name = 'damaged'");
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toByteArray(), QByteArray("tasks"));
+    QCOMPARE(stored.value(1).toByteArray(), QByteArray("reminders"));
 
     const ZcAlarmInstance* fresh = manager.findAlarm("new");
     QVERIFY(fresh);

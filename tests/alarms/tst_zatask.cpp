@@ -1,4 +1,5 @@
 #include "testalarmkit.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -42,7 +43,7 @@ void TestZaTask::byteForm()
         QCOMPARE(bytes.toHex(), hex);
     TestTask read;
     read.setParameter("STALE", 1);
-    read.fromByteArray(bytes);
+    QVERIFY(read.fromByteArray(bytes));
     QCOMPARE(read.parameters(), parameters);
 }
 
@@ -73,6 +74,13 @@ void TestZaTask::damagedBytes_data()
     QTest::newRow("count beyond the bytes") << QByteArray::fromHex("7fffffff0000000a0054");
     QTest::newRow("odd string length") << QByteArray::fromHex("0000000100000003005400");
     QTest::newRow("unknown user type") << QByteArray::fromHex("00000001000000020041" "0000007f00" "00000004" "4e6f7065");
+    // One entry named "A" whose value claims 0x10000000 elements in a few bytes.
+    QTest::newRow("list of 0x10000000") << QByteArray::fromHex("00000001000000020041" "0000000900" "10000000");
+    QTest::newRow("string list of 0x10000000") << QByteArray::fromHex("00000001000000020041" "0000000b00" "10000000");
+    QTest::newRow("map of 0x10000000") << QByteArray::fromHex("00000001000000020041" "0000000800" "10000000");
+    // A picture whose header claims 24000 x 24000 pixels.
+    QTest::newRow("picture of 24000 x 24000")
+        << QByteArray::fromHex("00000001000000020041") + QByteArray::fromBase64(TestSupport::claimedPicture(24000, 24000));
 }
 
 void TestZaTask::damagedBytes()
@@ -80,7 +88,7 @@ void TestZaTask::damagedBytes()
     QFETCH(QByteArray, bytes);
     TestTask task;
     task.setParameter("KEPT", true);
-    task.fromByteArray(bytes);
+    QVERIFY(!task.fromByteArray(bytes));
     QVERIFY(task.parameters().isEmpty());
 }
 

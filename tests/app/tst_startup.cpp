@@ -1,13 +1,135 @@
 // Runs the real program from the build's program folder in a fresh HOME.
 #include "testsupport.h"
 #include "zcsharedmemory.h"
+#include "zcxmlserializer.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QPoint>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QtCrypto>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString dataFolder() { return QDir::homePath() + "/.Quillet"; }
+QString settingsFile() { return dataFolder() + "/global-b2180.data"; }
+QString gadgetsFile() { return dataFolder() + "/gadgets-b2180.data"; }
+
+QByteArray settingsKey() { return QByteArray::fromHex(qgetenv("QUILLET_SETTINGS_KEY")); }
+
+QByteArray encrypt(const QByteArray& plain)
+{
+    QCA::Cipher cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, QCA::Encode,
+                       QCA::SymmetricKey(settingsKey()), QCA::InitializationVector(settingsKey()));
+    return cipher.process(plain).toByteArray();
+}
+
+// An encrypted document whose few compressed bytes inflate to about
+// 64 MB of text; its length field claims 1 KB.
+QByteArray compressedBomb(const QByteArray& root)
+{
+    QByteArray text = "<!DOCTYPE " + root + "><" + root + "><Default>";
+    text += QByteArray(64 * 1024 * 1024, ' ');
+    text += "</Default></" + root + ">";
+    QByteArray compressed = qCompress(text, 9);
+    compressed.replace(0, 4, QByteArray::fromHex("00000400"));
+    return encrypt(compressed);
+}
+
+QByteArray junk(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7919 + seed) % 251);
+    return bytes;
+}
+
+// A stored variant header: type id and null flag.
+QByteArray variantHead(quint32 type)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << type << qint8(0);
+    return bytes;
+}
+
+// A task record of one parameter whose value is the raw variant bytes.
+QByteArray taskRecord(const QByteArray& value)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_4_6);
+    s << quint32(1) << QStringLiteral("TITLE");
+    return bytes + value;
+}
+
+QByteArray tasksDocument(const QByteArray& record)
+{
+    ZcXmlSerializer document(QStringLiteral("TasksData"));
+    document.beginGroup(QStringLiteral("Tasks"));
+    document.setValue(QStringLiteral("TasksCount"), 1);
+    document.beginSection(QStringLiteral("Task1"));
+    document.setValue(QStringLiteral("Type"), 12);  // a popup
+    document.setValue(QStringLiteral("Data"), record);
+    QByteArray out;
+    document.encode(out, true);
+    return out;
+}
+
+// The alarm document with one raw value under "Alarm".
+QByteArray alarmDocument(const QByteArray& key, const QByteArray& rawValue)
+{
+    const QByteArray text = "<!DOCTYPE AlarmData><AlarmData><Default/><Alarm><IsAvatar>"
+        + QByteArray::fromHex("000000010001").toBase64() + "</IsAvatar><" + key + ">" + rawValue.toBase64() + "</"
+        + key + "></Alarm></AlarmData>";
+    return encrypt(qCompress(text, 9));
+}
+
+QByteArray emptyDocument(const QString& root)
+{
+    ZcXmlSerializer document(root);
+    QByteArray out;
+    document.encode(out, true);
+    return out;
+}
+
+QByteArray smallPng()
+{
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A PNG whose header claims w x h pixels (one empty data block).
+QByteArray claimedPng(int w, int h)
+{
+    return QByteArray::fromBase64(TestSupport::claimedPicture(w, h)).mid(4 + 1 + 4);
+}
+
+struct AlarmRow {
+    QString name;
+    int type;
+    QByteArray alarmData;
+    QByteArray tasksData;
+    QByteArray remindersData;
+};
+
+}  // namespace
 
 class TestStartup : public QObject
 {
@@ -24,13 +146,21 @@ private slots:
     void terminateDuringStartEndsCleanly_data();
     void terminateDuringStartEndsCleanly();
     void startedElsewhereWorksInItsFolder();
+    void hostileStoredData_data();
+    void hostileStoredData();
+    void heavyBrushSkin_data();
+    void heavyBrushSkin();
+    void foreignRuntimeFolderIsReported();
+    void dataFolderIsPrivate();
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
     static bool waitFor(const std::function<bool()>& condition, int ms);
+    void startQuickly(const QString& folder, const QString& told);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
 
     QList<QProcess*> m_processes;
+    QCA::Initializer m_crypto;
 };
 
 void TestStartup::init()
@@ -51,6 +181,8 @@ void TestStartup::cleanup()
     }
     m_processes.clear();
 }
+
+Q_DECLARE_METATYPE(AlarmRow)
 
 QProcess* TestStartup::start(const QProcessEnvironment& env, const QString& folder)
 {
@@ -222,6 +354,315 @@ void TestStartup::startedElsewhereWorksInItsFolder()
     p->terminate();
     QVERIFY(p->waitForFinished(15000));
     QCOMPARE(p->exitCode(), 0);
+}
+
+void TestStartup::hostileStoredData_data()
+{
+    QTest::addColumn<QList<AlarmRow>>("alarms");
+    QTest::addColumn<QByteArray>("notePictures");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("gadgets");
+    QTest::addColumn<QString>("told");  // part of the notification; empty: none
+
+    const QByteArray daily = emptyDocument("AlarmData");
+    const QByteArray noTasks = emptyDocument("TasksData");
+    const QByteArray noReminders = emptyDocument("RemindersData");
+    const QList<AlarmRow> none;
+
+    QByteArray hugeList = variantHead(9);  // a list claiming 0x10000000 entries
+    hugeList += QByteArray::fromHex("10000000");
+    QTest::newRow("task value: list of 0x10000000")
+        << QList<AlarmRow>{{"list", 3, daily, tasksDocument(taskRecord(hugeList)), noReminders}} << QByteArray()
+        << QByteArray() << QByteArray() << "\"list\"";
+    QByteArray hugeStrings = variantHead(11);
+    hugeStrings += QByteArray::fromHex("10000000");
+    QTest::newRow("task value: string list of 0x10000000")
+        << QList<AlarmRow>{{"strings", 3, daily, tasksDocument(taskRecord(hugeStrings)), noReminders}}
+        << QByteArray() << QByteArray() << QByteArray() << "\"strings\"";
+    QTest::newRow("task value: 24000x24000 picture")
+        << QList<AlarmRow>{{"picture", 3, daily,
+                            tasksDocument(taskRecord(QByteArray::fromBase64(TestSupport::claimedPicture(24000, 24000)))),
+                            noReminders}}
+        << QByteArray() << QByteArray() << QByteArray() << "\"picture\"";
+
+    // An avatar icon entry: picture, file name, size, then mode 7 (out of range) and state.
+    QByteArray icon = variantHead(69);
+    {
+        QDataStream s(&icon, QIODevice::WriteOnly | QIODevice::Append);
+        s.setVersion(QDataStream::Qt_4_6);
+        s << QStringLiteral("QPixmapIconEngine") << qint32(1) << qint32(1);
+        s.writeRawData(smallPng().constData(), smallPng().size());
+        s << QString() << QSize(2, 2) << quint32(7) << quint32(0);
+    }
+    QTest::newRow("birthday avatar: icon mode out of range")
+        << QList<AlarmRow>{{"birthday", 10, alarmDocument("Avatar", icon), noTasks, noReminders}} << QByteArray()
+        << QByteArray() << QByteArray() << "\"birthday\"";
+    QTest::newRow("alarm row: compressed 1000x")
+        << QList<AlarmRow>{{"bomb", 3, compressedBomb("AlarmData"), compressedBomb("TasksData"),
+                            compressedBomb("RemindersData")}}
+        << QByteArray() << QByteArray() << QByteArray() << "\"bomb\"";
+    QTest::newRow("alarm row: damaged")
+        << QList<AlarmRow>{{"damaged", 3, junk(256, 3), noTasks, noReminders}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"damaged\"";
+
+    QByteArray pictures;
+    {
+        QDataStream s(&pictures, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_4_6);
+        s << qint32(2) << QStringLiteral("a") << claimedPng(9999, 9999) << QStringLiteral("b")
+          << claimedPng(9999, 9999);
+    }
+    QTest::newRow("note: two 9999x9999 pictures") << none << pictures << QByteArray() << QByteArray() << QString();
+
+    QTest::newRow("settings: compressed 1000x")
+        << none << QByteArray() << compressedBomb("QuilletSettings") << QByteArray() << "The settings could not be read";
+    QTest::newRow("settings: damaged")
+        << none << QByteArray() << junk(4096, 5) << QByteArray() << "The settings could not be read";
+    QTest::newRow("gadgets: compressed 1000x")
+        << none << QByteArray() << QByteArray() << compressedBomb("GadgetDatabase")
+        << "The sticky notes could not be read";
+}
+
+// Each input starts the program in under 2 s and 150 MB, the user is told
+// what could not be read, and the stored bytes are still there.
+void TestStartup::hostileStoredData()
+{
+    QFETCH(QList<AlarmRow>, alarms);
+    QFETCH(QByteArray, notePictures);
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, gadgets);
+    QFETCH(QString, told);
+    QVERIFY(!settingsKey().isEmpty());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    // A first start makes the database.
+    QProcess* first = start(env);
+    QVERIFY(first->waitForFinished(15000));
+    QCOMPARE(first->exitCode(), 0);
+    QFile::remove(settingsFile());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(databaseFile());
+        QVERIFY(db.open());
+        for (const AlarmRow& row : alarms) {
+            QSqlQuery insert(db);
+            insert.prepare("INSERT INTO zcalarminstance (a_name, b_type, c_alarmData, d_createTime, f_snoozeTime, "
+                           "g_isActive, h_tasksData, i_remindersData, j_parent) "
+                           "VALUES (?, ?, ?, '2024-01-01T08:00:00', 0, 1, ?, ?, -1)");
+            insert.addBindValue(row.name);
+            insert.addBindValue(row.type);
+            insert.addBindValue(row.alarmData);
+            insert.addBindValue(row.tasksData);
+            insert.addBindValue(row.remindersData);
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+        if (!notePictures.isEmpty()) {
+            QSqlQuery insert(db);
+            insert.prepare("INSERT INTO zcnote (parent, title, dateTime, text, excerpt, tags, imagesData, "
+                           "pinToDesktop, isDiaryEntry) VALUES (-1, 'pictures', '2024-01-01T08:00:00', '', '', '', ?, 0, 0)");
+            insert.addBindValue(notePictures);
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    if (!settings.isEmpty())
+        QVERIFY(writeFile(settingsFile(), settings));
+    if (!gadgets.isEmpty())
+        QVERIFY(writeFile(gadgetsFile(), gadgets));
+
+    startQuickly(TestSupport::binDir(), told);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The stored bytes are untouched: in place, or kept aside.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(databaseFile());
+        QVERIFY(db.open());
+        for (const AlarmRow& row : alarms) {
+            QSqlQuery stored(db);
+            stored.prepare("SELECT c_alarmData, h_tasksData, i_remindersData FROM zcalarminstance WHERE a_name = ?");
+            stored.addBindValue(row.name);
+            QVERIFY(stored.exec() && stored.next());
+            QCOMPARE(stored.value(0).toByteArray(), row.alarmData);
+            QCOMPARE(stored.value(1).toByteArray(), row.tasksData);
+            QCOMPARE(stored.value(2).toByteArray(), row.remindersData);
+        }
+        if (!notePictures.isEmpty()) {
+            QSqlQuery stored("SELECT imagesData FROM zcnote WHERE title = 'pictures'", db);
+            QVERIFY(stored.next());
+            QCOMPARE(stored.value(0).toByteArray(), notePictures);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("check");
+    auto keptAside = [](const QString& file) {
+        const QStringList kept = QDir(dataFolder()).entryList({QFileInfo(file).fileName() + ".damaged-*"});
+        QFile keptFile(dataFolder() + "/" + kept.value(0));
+        return kept.size() == 1 && keptFile.open(QIODevice::ReadOnly) ? keptFile.readAll() : QByteArray();
+    };
+    if (!settings.isEmpty())
+        QCOMPARE(keptAside(settingsFile()), settings);
+    if (!gadgets.isEmpty())
+        QCOMPARE(keptAside(gadgetsFile()), gadgets);
+}
+
+// Starts the program from folder, lets it quit as soon as it runs, and checks
+// it took under 2 s and 150 MB and told the user what was expected.
+void TestStartup::startQuickly(const QString& folder, const QString& told)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(folder);
+    QElapsedTimer timer;
+    timer.start();
+    p->start(folder + "/QuilletApp", QStringList());
+    QVERIFY(p->waitForFinished(15000));
+    const qint64 elapsed = timer.elapsed();
+    const QByteArray log = p->readAllStandardError();
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(elapsed < 2000, qPrintable(QString("%1 ms").arg(elapsed)));
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    QVERIFY2(usage.ru_maxrss < 150 * 1024, qPrintable(QString("%1 KB").arg(usage.ru_maxrss)));
+    if (!told.isEmpty())
+        QVERIFY2(log.contains("Notification: ") && log.contains(told.toUtf8()), log.constData());
+}
+
+void TestStartup::heavyBrushSkin_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("told");
+    // Its text exceeds what a skin may hold: it is not listed at all.
+    QTest::newRow("5000 x 5000 brush, 1,024 stamps") << 5000 << "The skin \"Heavy\" was not found or could not be read";
+    QTest::newRow("3000 x 3000 brush, 1,024 stamps") << 3000 << "The brush of the skin \"Heavy\" is too large";
+}
+
+// A skin of a few compressed bytes whose brush would take minutes to draw,
+// chosen in the settings: the program starts at once and names it.
+void TestStartup::heavyBrushSkin()
+{
+    QFETCH(int, side);
+    QFETCH(QString, told);
+
+    // The program's folder, with the skin among its skins.
+    const QString folder = QDir::homePath() + "/program";
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder + "/Skins"));
+    // The program itself a real file (its folder is where it looks), the rest linked.
+    QVERIFY(::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
+                   QFile::encodeName(folder + "/QuilletApp").constData()) == 0
+            || QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"));
+    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry != "QuilletApp" && entry != "Skins")
+            QVERIFY(QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry));
+    }
+    QVERIFY(QFile::link(TestSupport::binDir() + "/Skins/Default.skin", folder + "/Skins/Default.skin"));
+
+    ZcXmlSerializer skin(QStringLiteral("VarnethTraySkin"));
+    skin.beginGroup(QStringLiteral("Info"));
+    skin.setValue(QStringLiteral("Name"), QStringLiteral("Heavy"));
+    skin.beginGroup(QStringLiteral("TraySkin"));
+    skin.setValue(QStringLiteral("BackgroundBrushActive"), true);
+    QByteArray brush = variantHead(127);
+    {
+        QDataStream s(&brush, QIODevice::WriteOnly | QIODevice::Append);
+        s.setVersion(QDataStream::Qt_4_6);
+        s << QByteArray("ZcAdobeBrush::ZsBrush", 22) << qint32(side) << qint32(side)
+          << QByteArray(side * side, '\x80');
+    }
+    QByteArray text;
+    QVERIFY(skin.encode(text, false));
+    QByteArray locations;
+    for (int i = 0; i < 1024; ++i) {
+        QByteArray location = variantHead(127);
+        QDataStream s(&location, QIODevice::WriteOnly | QIODevice::Append);
+        s.setVersion(QDataStream::Qt_4_6);
+        s << QByteArray("ZcAdobeDrawingFrame::ZsLocation", 32) << QPoint(i % 40, 0) << qint32(8) << qint32(0)
+          << QColor(Qt::red) << QColor(Qt::blue);
+        locations += "<BackgroundBrushLocation" + QByteArray::number(i) + ">" + location.toBase64()
+            + "</BackgroundBrushLocation" + QByteArray::number(i) + ">";
+    }
+    text.replace("</TraySkin>", "<BackgroundBrush>" + brush.toBase64() + "</BackgroundBrush><BackgroundBrushLocationsCount>"
+                     + (variantHead(2) + QByteArray::fromHex("00000400")).toBase64()
+                     + "</BackgroundBrushLocationsCount>" + locations + "</TraySkin>");
+    QFile file(folder + "/Skins/Heavy.skin");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray stored = encrypt(qCompress(text, 9));
+    QVERIFY(stored.size() < 100 * 1024);
+    file.write(stored);
+    file.close();
+
+    ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+    settings.beginGroup(QStringLiteral("Clock"));
+    settings.setValue(QStringLiteral("Skin"), QStringLiteral("Heavy"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(settings.save(settingsFile(), true));
+
+    startQuickly(folder, told);
+    QFile kept(folder + "/Skins/Heavy.skin");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), stored);
+}
+
+// A runtime folder open to others (or another user's) is not used, and the
+// user is told, not only the log.
+void TestStartup::foreignRuntimeFolderIsReported()
+{
+    const QString runtime = QDir::homePath() + "/runtime";
+    QVERIFY(QDir().mkpath(runtime + "/quillet"));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(runtime + "/quillet", QFile::Permissions(0x7777)));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    // The clock cannot start then: its own message box follows.
+    QByteArray log;
+    const QByteArray told = "Notification: Error: The folder \"" + QFile::encodeName(runtime + "/quillet") + "\" belongs";
+    QVERIFY2(waitFor([&] { return (log += p->readAllStandardError()).contains(told); }, 15000), log.constData());
+}
+
+// The data folder and every file the program writes in it are the user's
+// alone; a folder made open by an older version is tightened at start.
+void TestStartup::dataFolderIsPrivate()
+{
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(QFile::setPermissions(dataFolder(), QFile::Permissions(0x7755)));
+    QFile old(settingsFile());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(emptyDocument("QuilletSettings"));
+    old.close();
+    QVERIFY(QFile::setPermissions(settingsFile(), QFile::Permissions(0x6644)));
+
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY(waitFor([this] { return QFileInfo(databaseFile()).size() > 0; }, 15000));
+    QTest::qWait(1500);  // the settings are written once the window has shown
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(dataFolder()).permissions() & others, QFile::Permissions());
+    const QFileInfoList files = QDir(dataFolder()).entryInfoList(QDir::Files | QDir::Hidden);
+    QVERIFY(files.size() >= 2);
+    for (const QFileInfo& file : files)
+        QVERIFY2((file.permissions() & others) == 0, qPrintable(file.fileName()));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -141,6 +141,7 @@ private slots:
     void infoOnlyLoadLeavesTheLook();
     void missingLocationsTakeDefaults();
     void hostileStampCountsAreBounded();
+    void brushWorkIsBounded();
     void documentsAreCheckedBeforeReading_data();
     void documentsAreCheckedBeforeReading();
 
@@ -553,6 +554,44 @@ void TestSkinFile::hostileStampCountsAreBounded()
     QVERIFY(sameLocation(skin.backgroundBrushLocations().at(0), location(0, ZcAdobeBrush::maxSide)));
 }
 
+void TestSkinFile::brushWorkIsBounded()
+{
+    // A 3000 x 3000 sample with 1,024 small stamps: billions of sample pixels
+    // to walk for one frame. The skin is drawn without its brush.
+    ZcAdobeBrush::ZsBrush big;
+    big.width = 3000;
+    big.height = 3000;
+    big.data = QByteArray(3000 * 3000, '\x80');
+    QVERIFY(writeSkin("heavy.skin", "Heavy", [&big](ZcXmlSerializer& w) {
+        w.setValue(QStringLiteral("BackgroundBrushActive"), true);
+        w.setValue(QStringLiteral("BackgroundBrush"), QVariant::fromValue(big));
+        w.setValue(QStringLiteral("BackgroundBrushLocationsCount"), 1024);
+        for (int i = 0; i < 1024; ++i)
+            w.setValue(QStringLiteral("BackgroundBrushLocation%1").arg(i), QVariant::fromValue(location(i % 50, 8)));
+    }));
+    ZcHourpaneSkin skin;
+    QVERIFY(skin.load("heavy.skin", false));
+    QVERIFY(skin.brushRefused());
+    QVERIFY(skin.backgroundBrushLocations().isEmpty());
+    QVERIFY(skin.backgroundBrush().data.isEmpty());
+    QElapsedTimer timer;
+    timer.start();
+    skin.setHeight(40);
+    QVERIFY(timer.elapsed() < 2000);
+
+    // A brush of ordinary work is kept.
+    QVERIFY(writeSkin("light.skin", "Light", [](ZcXmlSerializer& w) {
+        w.setValue(QStringLiteral("BackgroundBrushActive"), true);
+        w.setValue(QStringLiteral("BackgroundBrush"), QVariant::fromValue(sampleBrush()));
+        w.setValue(QStringLiteral("BackgroundBrushLocationsCount"), 1024);
+        for (int i = 0; i < 1024; ++i)
+            w.setValue(QStringLiteral("BackgroundBrushLocation%1").arg(i), QVariant::fromValue(location(i % 50, 8)));
+    }));
+    QVERIFY(skin.load("light.skin", false));
+    QVERIFY(!skin.brushRefused());
+    QCOMPARE(skin.backgroundBrushLocations().size(), 1024);
+}
+
 void TestSkinFile::documentsAreCheckedBeforeReading_data()
 {
     QTest::addColumn<QByteArray>("info");
@@ -560,6 +599,8 @@ void TestSkinFile::documentsAreCheckedBeforeReading_data()
     QTest::addColumn<int>("form"); // 0 encrypted, 1 plain, 2 another key
     QTest::addColumn<bool>("refused");
 
+    // The catalogue reads the group "Info" alone: a hostile look is refused
+    // when the whole skin is read.
     const QByteArray name = "<Name>" + storedValue(QStringLiteral("Evil")) + "</Name>";
     const QByteArray solid = "<BackgroundType>" + storedValue(1) + "</BackgroundType>";
     QTest::newRow("encrypted") << name << solid << 0 << false;
@@ -606,7 +647,12 @@ void TestSkinFile::documentsAreCheckedBeforeReading()
     QVERIFY(skin.load("full.skin", false));
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(skin.load("refused.skin", true), !refused);
+    const bool lookOnly = refused && form == 0 && !info.contains("<!--") && !info.contains("<Screenshot>");
+    QCOMPARE(skin.load("refused.skin", true), !refused || lookOnly);
+    if (lookOnly) {
+        QCOMPARE(skin.name(), QString("Evil"));
+        QVERIFY(skin.load("full.skin", false));
+    }
     QCOMPARE(skin.load("refused.skin", false), !refused);
     QVERIFY(timer.elapsed() < 5000);
     if (refused)

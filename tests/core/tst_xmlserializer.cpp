@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "zcdatafolder.h"
 #include "zcxmlserializer.h"
 
 #include <QImage>
@@ -148,6 +149,11 @@ private slots:
     void heldPicturesRoundTrip();
     void hostileValuesAreRefused_data();
     void hostileValuesAreRefused();
+    void recordValuesReadInTurn();
+    void ceilingPerDocumentKind_data();
+    void ceilingPerDocumentKind();
+    void onlyNamedGroupsAreBuilt();
+    void damagedFileIsKeptAside();
     void damagedColoursReadAsInvalid_data();
     void damagedColoursReadAsInvalid();
     void picturesShareOneBudget();
@@ -402,6 +408,25 @@ void TestXmlSerializer::hostileValuesAreRefused_data()
             + streamed(QDir::home().filePath(QStringLiteral("big.png"))) + QByteArray(16, '\0');
     QTest::newRow("icon of another engine")  // file names, compression flag, contents, pictures: all empty
         << variantHeader(69) + streamed(QStringLiteral("svg")) + u32(0) + u32(0) + u32(0) + u32(0);
+
+    // Enum words out of their ranges: the toolkit casts them unchecked.
+    QImage small(2, 2, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    const QByteArray iconEntry = variantHeader(69) + streamed(QStringLiteral("QPixmapIconEngine")) + u32(1)
+        + streamed(small) + streamed(QString()) + streamed(QSize(2, 2));
+    QTest::newRow("icon entry, mode 7") << iconEntry + u32(7) + u32(0);
+    QTest::newRow("icon entry, state 2") << iconEntry + u32(0) + u32(2);
+    QTest::newRow("pen style 9") << variantHeader(77) + QByteArray("\0\x09\0", 3) + QByteArray(8, '\0')
+            + QByteArray("\x01", 1) + color + transform + QByteArray(8, '\0') + u32(0) + QByteArray(8, '\0');
+    QTest::newRow("pen cap 0x30") << variantHeader(77) + QByteArray("\0\x31\0", 3) + QByteArray(8, '\0')
+            + QByteArray("\x01", 1) + color + transform + QByteArray(8, '\0') + u32(0) + QByteArray(8, '\0');
+    const QByteArray stops = u32(0) + QByteArray(32, '\0') + transform;  // no stops, two points, transform
+    QTest::newRow("gradient brush, type 5")
+        << variantHeader(66) + QByteArray("\x0f", 1) + color + u32(5) + u32(0) + u32(0) + u32(0) + stops;
+    QTest::newRow("gradient brush, spread 3")
+        << variantHeader(66) + QByteArray("\x0f", 1) + color + u32(0) + u32(3) + u32(0) + u32(0) + stops;
+    QTest::newRow("gradient brush, interpolation 2")
+        << variantHeader(66) + QByteArray("\x0f", 1) + color + u32(0) + u32(0) + u32(0) + u32(2) + stops;
 }
 
 void TestXmlSerializer::hostileValuesAreRefused()
@@ -410,6 +435,137 @@ void TestXmlSerializer::hostileValuesAreRefused()
     ZcXmlSerializer s(QStringLiteral("QuilletSettings"));
     QVERIFY(s.decode(documentWithText(bytes.toBase64()), false));
     QCOMPARE(s.value(QStringLiteral("V"), 5), QVariant(5));
+    QCOMPARE(s.refusedValues(), 1);
+
+    // The same reader serves values inside other records: refused there too,
+    // and the stream says so.
+    QByteArray record = streamed(QStringLiteral("name")) + bytes;
+    QDataStream stream(record);
+    QString name;
+    QVariant value;
+    qint64 pixels = ZcXmlSerializer::recordPicturePixels();
+    stream >> name;
+    QVERIFY(!ZcXmlSerializer::readValue(stream, value, &pixels));
+    QVERIFY(!value.isValid());
+    QVERIFY(stream.status() != QDataStream::Ok);
+}
+
+void TestXmlSerializer::recordValuesReadInTurn()
+{
+    // Values read one after another from one record share its picture budget.
+    QImage picture(3000, 3000, QImage::Format_Mono);
+    picture.fill(0);
+    const QByteArray stored = streamed(QVariant(picture)) + streamed(QVariant(QStringList{"a", "b"}))
+        + streamed(QVariant(picture));
+    QDataStream stream(stored);
+    QVariant first, second, third;
+    qint64 pixels = 10 * 1000 * 1000;
+    QVERIFY(ZcXmlSerializer::readValue(stream, first, &pixels));
+    QCOMPARE(first.value<QImage>().size(), QSize(3000, 3000));
+    QCOMPARE(pixels, qint64(1000 * 1000));
+    QVERIFY(ZcXmlSerializer::readValue(stream, second, &pixels));
+    QCOMPARE(second.toStringList(), QStringList({"a", "b"}));
+    QVERIFY(!ZcXmlSerializer::readValue(stream, third, &pixels));  // over the budget
+    QCOMPARE(pixels, qint64(1000 * 1000));
+}
+
+void TestXmlSerializer::ceilingPerDocumentKind_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<int>("fits");   // bytes of text that still decode
+    QTest::addColumn<int>("over");   // bytes that are refused
+    QTest::newRow("settings") << "QuilletSettings" << 3 * 1024 * 1024 << 5 * 1024 * 1024;
+    QTest::newRow("alarm") << "AlarmData" << 900 * 1024 << 1100 * 1024;
+    QTest::newRow("reminders") << "RemindersData" << 200 * 1024 << 300 * 1024;
+    QTest::newRow("gadget block") << "GadgetSharedMemory" << 60 * 1024 << 70 * 1024;
+}
+
+void TestXmlSerializer::ceilingPerDocumentKind()
+{
+    QFETCH(QString, root);
+    QFETCH(int, fits);
+    QFETCH(int, over);
+    auto document = [&root](int size) {
+        const QByteArray head = "<!DOCTYPE " + root.toLatin1() + "><" + root.toLatin1() + "><Default>";
+        const QByteArray tail = "</Default></" + root.toLatin1() + ">";
+        return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+    };
+    const QByteArray key = QByteArray::fromHex(keyHex().toLatin1());
+    auto encrypt = [&key](const QByteArray& compressed) {
+        QCA::Cipher cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, QCA::Encode,
+                           QCA::SymmetricKey(key), QCA::InitializationVector(key));
+        return cipher.process(compressed).toByteArray();
+    };
+    ZcXmlSerializer reader(root);
+    QVERIFY(reader.decode(encrypt(qCompress(document(fits), 9)), true));
+    QVERIFY(reader.decode(document(fits), false));
+    QVERIFY(!reader.decode(encrypt(qCompress(document(over), 9)), true));  // the length field tells
+    QByteArray understated = qCompress(document(over), 9);
+    understated.replace(0, 4, u32(100));
+    QVERIFY(!reader.decode(encrypt(understated), true));  // found while inflating
+    QVERIFY(!reader.decode(document(over), false));
+}
+
+void TestXmlSerializer::onlyNamedGroupsAreBuilt()
+{
+    ZcXmlSerializer writer(QStringLiteral("VarnethTraySkin"));
+    writer.beginGroup(QStringLiteral("Info"));
+    writer.setGroupKey(QStringLiteral("k"));
+    writer.setValue(QStringLiteral("Name"), QStringLiteral("Skin"));
+    writer.beginSection(QStringLiteral("More"));
+    writer.setValue(QStringLiteral("Deep"), 3);
+    writer.beginGroup(QStringLiteral("TraySkin"));
+    writer.setValue(QStringLiteral("FrameType"), 2);
+    const QString path = QDir::home().filePath(QStringLiteral("groups.skin"));
+    QVERIFY(writer.save(path, true));
+
+    ZcXmlSerializer reader(QStringLiteral("VarnethTraySkin"));
+    QVERIFY(reader.load(path, true, {QStringLiteral("Info")}));
+    QByteArray part;
+    QVERIFY(reader.encode(part, false));
+    QVERIFY(part.contains("<Info key=\"k\">"));
+    QVERIFY(!part.contains("<TraySkin"));
+    reader.beginGroup(QStringLiteral("Info"));
+    QCOMPARE(reader.value(QStringLiteral("Name")).toString(), QStringLiteral("Skin"));
+    reader.beginSection(QStringLiteral("More"));
+    QCOMPARE(reader.value(QStringLiteral("Deep")).toInt(), 3);
+    reader.beginGroup(QStringLiteral("TraySkin"));
+    QVERIFY(!reader.value(QStringLiteral("FrameType")).isValid());
+
+    // Nesting past a value is refused in the skipped groups as well.
+    ZcXmlSerializer deep(QStringLiteral("VarnethTraySkin"));
+    QVERIFY(!deep.decode("<VarnethTraySkin><TraySkin><a><b><c/></b></a></TraySkin></VarnethTraySkin>", false,
+                         {QStringLiteral("Info")}));
+}
+
+void TestXmlSerializer::damagedFileIsKeptAside()
+{
+    QVERIFY(ZcDataFolder::create());
+    const QString path = ZcDataFolder::settingsFile();
+    const QByteArray damaged("not a document");
+    for (int round = 0; round < 2; ++round) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+        QString kept;
+        QVERIFY(!reader.loadKeepingDamaged(path, &kept));
+        QVERIFY(kept.startsWith(path + ".damaged-"));
+        QCOMPARE(readAll(kept), damaged);
+        QVERIFY(!QFile::exists(path));
+    }
+    // Two in one second: the second takes a free name, nothing is overwritten.
+    QCOMPARE(QDir(ZcDataFolder::path()).entryList({"global-b2180.data.damaged-*"}).size(), 2);
+
+    // A missing file is left alone; a written one is the user's alone.
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QString kept;
+    QVERIFY(!reader.loadKeepingDamaged(path, &kept));
+    QVERIFY(kept.isEmpty());
+    QVERIFY(reader.save(path, true));
+    QCOMPARE(QFileInfo(path).permissions() & 0x0777, QFile::Permissions(0x0600));
+    QCOMPARE(QFileInfo(ZcDataFolder::path()).permissions() & 0x0777, QFile::Permissions(0x0700));
 }
 
 void TestXmlSerializer::damagedColoursReadAsInvalid_data()
@@ -693,6 +849,16 @@ void TestXmlSerializer::rejectedCipherTexts()
     QFETCH(bool, encrypted);
     ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
     QVERIFY(!reader.decode(data, encrypted));
+
+    // The cipher kept for decoding serves the next document as a fresh one would.
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    writer.setValue(QStringLiteral("X"), 7);
+    QByteArray good, again;
+    QVERIFY(writer.encode(good, true));
+    QVERIFY(writer.encode(again, true));
+    QCOMPARE(again, good);
+    QVERIFY(reader.decode(good, true));
+    QCOMPARE(reader.value(QStringLiteral("X")).toInt(), 7);
 }
 
 void TestXmlSerializer::compressionBounds()

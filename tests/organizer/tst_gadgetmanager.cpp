@@ -143,6 +143,8 @@ void TestGadgetManager::createAndRemove()
     gadgets.registerGadgetType("note", &makeFake);
     QVERIFY(!gadgets.createGadget("note", "2", "t", -1)); // the creator refuses
     QCOMPARE(gadgets.gadgetCount(), 0);
+    // ... and the block made for it is not left behind.
+    QVERIFY(!QFileInfo::exists("/dev/shm" + ZcSharedMemory::segmentName("DesktopGadget_note2")));
 
     QList<const ZiGadget*> changes;
     connect(&gadgets, &ZcGadgetManager::gadgetsMapChanged, this, [&](const ZiGadget* g) { changes << g; });

@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ZcAlarmManager</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>The alarm "%1" could not be read. It was left as it is and will not ring.</source>
+        <translation>Der Wecker „%1“ konnte nicht gelesen werden. Er bleibt unverändert und klingelt nicht.</translation>
+    </message>
+</context>
+<context>
     <name>ZcAlarmInstance</name>
     <message>
         <source>Event: %1</source>

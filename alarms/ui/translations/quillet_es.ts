@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ZcAlarmManager</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>The alarm "%1" could not be read. It was left as it is and will not ring.</source>
+        <translation>No se pudo leer la alarma «%1». Se deja como está y no sonará.</translation>
+    </message>
+</context>
+<context>
     <name>ZcAlarmInstance</name>
     <message>
         <source>Event: %1</source>

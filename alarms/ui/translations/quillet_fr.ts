@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ZcAlarmManager</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>The alarm "%1" could not be read. It was left as it is and will not ring.</source>
+        <translation>L'alarme « %1 » n'a pas pu être lue. Elle est laissée telle quelle et ne sonnera pas.</translation>
+    </message>
+</context>
+<context>
     <name>ZcAlarmInstance</name>
     <message>
         <source>Event: %1</source>

@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ZcAlarmManager</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Sveglie</translation>
+    </message>
+    <message>
+        <source>The alarm "%1" could not be read. It was left as it is and will not ring.</source>
+        <translation>La sveglia «%1» non è stata letta. È lasciata com'è e non suonerà.</translation>
+    </message>
+</context>
+<context>
     <name>ZcAlarmInstance</name>
     <message>
         <source>Event: %1</source>

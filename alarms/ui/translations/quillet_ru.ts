@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ZcAlarmManager</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Будильники</translation>
+    </message>
+    <message>
+        <source>The alarm "%1" could not be read. It was left as it is and will not ring.</source>
+        <translation>Не удалось прочитать будильник «%1». Он оставлен как есть и не прозвенит.</translation>
+    </message>
+</context>
+<context>
     <name>ZcAlarmInstance</name>
     <message>
         <source>Event: %1</source>

@@ -213,6 +213,27 @@ void TestNoteEditor::insertedPictureIsKept()
     hostile.setText("<img src=\"bad\">");
     ZcNoteSettingsDialog opened(&hostile);
     QVERIFY(opened.isEnabled());
+
+    // The pictures of one note share one budget: after a picture of the
+    // largest size, another one is not decoded, but both are kept.
+    QImage picture(200, 200, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const QByteArray largest = QByteArray::fromBase64(TestSupport::claimedPicture(9999, 9999));
+    for (bool withLargest : {false, true}) {
+        ZcNote two;
+        const QString shownKey = two.addImage(picture);
+        QMap<QString, QByteArray> images = two.images();
+        if (withLargest)
+            images.insert("0", largest.mid(largest.indexOf("\x89PNG")));  // read first
+        two.setImages(images);
+        two.setText("<img src=\"0\"><img src=\"" + shownKey + "\">");
+        ZcNoteSettingsDialog dialog(&two);
+        auto* text = dialog.findChild<QTextEdit*>("textEdit");
+        QVERIFY(text);
+        const QVariant shown = text->document()->resource(QTextDocument::ImageResource, QUrl(shownKey));
+        QCOMPARE(shown.value<QImage>().isNull(), withLargest);
+        QCOMPARE(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget")->images().size(), images.size());
+    }
 }
 
 void TestNoteEditor::insertDialogSizes()
