@@ -199,13 +199,21 @@ bool ZcBirthday::deserialize(ZcXmlSerializer* serializer)
     const bool gravatar = serializer->value(QStringLiteral("IsGravatar")).toBool();
     // A flag without its picture leaves no picture, not the default one.
     m_framed = QIcon();
+    // Where pictures can be drawn, each is read once through the checked
+    // reader, so a refused one counts against the document.
+    const auto check = [serializer](const QString& key) {
+        if (ZaAlarm::canDrawPictures())
+            serializer->value(key);
+    };
     if (gravatar) {
+        check(QStringLiteral("Gravatar"));
         m_gravatar = serializer->storedBytes(QStringLiteral("Gravatar"));
         if (m_gravatar.isEmpty())
             m_gravatar = pictureBytes(QIcon());
     }
     const bool custom = serializer->value(QStringLiteral("IsAvatar")).toBool();
     if (custom) {
+        check(QStringLiteral("Avatar"));
         m_avatar = serializer->storedBytes(QStringLiteral("Avatar"));
         if (m_avatar.isEmpty())
             m_avatar = pictureBytes(QIcon());
