@@ -567,6 +567,25 @@ public:
         QMutexLocker locker(&mutex);
         return parked.contains(incoming);
     }
+
+    // Serves what poll found ready among the descriptors of collectServed,
+    // which start at fds[first].
+    void serveReady(const QVector<pollfd>& fds, int first, const QVector<WindowHandle>& listeners,
+                    const QVector<Incoming*>& incomings)
+    {
+        for (int i = first; i < fds.size(); ++i) {
+            if (!fds[i].revents)
+                continue;
+            const int index = i - first;
+            if (index < listeners.size()) {
+                acceptOn(listeners[index]);
+            } else {
+                Incoming* incoming = incomings[index - listeners.size()];
+                if (isParked(incoming))
+                    readIncoming(incoming);
+            }
+        }
+    }
 };
 
 namespace {
@@ -644,18 +663,7 @@ Exchange exchange(const QByteArray& path, const RequestFrame* request, const QEl
             }
         }
         // Sent messages for our own mailboxes: served now, as Windows does.
-        for (int i = firstServed; i < fds.size(); ++i) {
-            if (!fds[i].revents)
-                continue;
-            const int index = i - firstServed;
-            if (index < listeners.size()) {
-                service.acceptOn(listeners[index]);
-            } else {
-                ZcMessageService::Incoming* incoming = incomings[index - listeners.size()];
-                if (service.isParked(incoming))
-                    service.readIncoming(incoming);
-            }
-        }
+        service.serveReady(fds, firstServed, listeners, incomings);
     }
 }
 
@@ -724,6 +732,25 @@ WindowHandle findWindow(const QString& className)
         removeLeftovers(folder, handle);
     }
     return 0;
+}
+
+bool serveSentMessages(int waitMs)
+{
+    ZcMessageService& service = ZcMessageService::instance();
+    QVector<pollfd> fds;
+    QVector<WindowHandle> listeners;
+    QVector<ZcMessageService::Incoming*> incomings;
+    service.collectServed(&fds, &listeners, &incomings);
+    if (fds.isEmpty())
+        return false;
+    int rc;
+    do {
+        rc = ::poll(fds.data(), nfds_t(fds.size()), std::max(0, waitMs));
+    } while (rc < 0 && errno == EINTR);
+    if (rc <= 0)
+        return false;
+    service.serveReady(fds, 0, listeners, incomings);
+    return true;
 }
 
 LResult sendMessage(WindowHandle handle, unsigned message, WParam wParam, LParam lParam)

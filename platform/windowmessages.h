@@ -80,6 +80,11 @@ enum class AnswerState {
 // calling thread's own mailboxes meanwhile.
 AnswerState takeAnswer(WindowHandle handle, LResult* result, bool wait);
 
+// Serves the messages sent to the calling thread's mailboxes that have
+// arrived, as a send's wait does, without running the event loop; waits up to
+// waitMs for the first. True when something was ready.
+bool serveSentMessages(int waitMs);
+
 // True for a live mailbox of this user.
 bool isWindow(WindowHandle handle);
 

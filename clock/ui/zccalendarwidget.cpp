@@ -3,6 +3,7 @@
 #include "panelcolors.h"
 #include "shellhelpers.h"
 #include "zcalarmmanagercalendarsource.h"
+#include "zccalendardaynames.h"
 #include "zccalendarheaderframe.h"
 #include "zcfancyframe.h"
 #include "zcfancylabel.h"
@@ -77,6 +78,7 @@ ZcCalendarWidget::ZcCalendarWidget(QWidget* parent)
     m_headerFrame = new ZcCalendarHeaderFrame(this);
     m_calendarFrame = new ZcFancyFrame(this);
     m_calendar = new QCalendarWidget(m_calendarFrame);
+    m_dayNames = new ZcCalendarDayNames(m_calendar);
     m_linksFrame = new ZcFancyFrame(this);
     m_todayLabel = new ZcFancyLabel(m_linksFrame);
     m_clockSettingsLabel = new ZcFancyLabel(m_linksFrame);
@@ -360,6 +362,8 @@ void ZcCalendarWidget::showEvent(QShowEvent* event)
         m_calendar->setLocale(QLocale());
         m_calendar->setSelectedDate(selected.addDays(1));
         m_calendar->setSelectedDate(selected);
+        // Names of another language may not fit where the old ones did.
+        m_dayNames->fit();
     }
     updateUpcomingAlarms();
     updateNextBirthday();

@@ -14,6 +14,7 @@ class ZcCalendarHeaderFrame;
 class ZcFancyFrame;
 class ZcFancyLabel;
 class ZiCalendarAlarmSource;
+class ZcCalendarDayNames;
 class ZiHourpaneAddon;
 
 // The popup of a left click on the taskbar clock: header bar, upcoming alarms,
@@ -125,6 +126,7 @@ private:
     ZcCalendarHeaderFrame* m_headerFrame;
     ZcFancyFrame* m_calendarFrame;
     QCalendarWidget* m_calendar;
+    ZcCalendarDayNames* m_dayNames;
     ZcFancyFrame* m_linksFrame;
     ZcFancyLabel* m_todayLabel;
     ZcFancyLabel* m_clockSettingsLabel;

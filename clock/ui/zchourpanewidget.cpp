@@ -32,6 +32,7 @@ const int kRestoreInterval = 1000;      // ms between attempts to start the hook
 const int kQuickEndWait = 3;            // ms a running hook gets to end before a restart
 const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
 const int kForceEndAfter = 5000;        // ms of ignored terminates before the hook is killed
+const int kStopSlice = 10;              // ms between answering the ending hook's messages
 
 
 QString& hookProgramOverride()
@@ -311,7 +312,7 @@ bool ZcHourpaneWidget::stopClock()
     m_restoreTimer.stop();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        return m_process.waitForFinished(kStartWait);
+        return waitForHookEnd();
     }
     if (m_library.isLoaded()) {
         const auto unsetTapline = reinterpret_cast<UnsetTaplineFunction>(m_library.resolve("UnsetTapline"));
@@ -321,6 +322,23 @@ bool ZcHourpaneWidget::stopClock()
         return quint8(unsetTapline()) != 0;
     }
     return false;
+}
+
+bool ZcHourpaneWidget::waitForHookEnd()
+{
+    // A hook waiting for an answer (a size question after a new width) sees
+    // the terminate only once answered: its messages are served (as detached)
+    // while it ends, or each side would wait out the other's time-out.
+    m_stopping = true;
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    while (!ended && waited.elapsed() < kStartWait) {
+        serveSentMessages(0);
+        ended = m_process.waitForFinished(kStopSlice) || m_process.state() == QProcess::NotRunning;
+    }
+    m_stopping = false;
+    return ended;
 }
 
 void ZcHourpaneWidget::onRestoreTimerTimeout()
@@ -417,7 +435,7 @@ bool ZcHourpaneWidget::winEvent(const ZsWindowMessage& message, LResult* result)
         *result = ClockHook::kPingAnswer;
         return true;
     case ClockHook::WM_CLOCKHOOK_ATTACH:
-        *result = attach(message.wParam);
+        *result = m_stopping ? 1 : attach(message.wParam);
         return true;
     case ClockHook::WM_CLOCKHOOK_HSIZE:
     case ClockHook::WM_CLOCKHOOK_VSIZE:

@@ -134,6 +134,8 @@ private:
     WindowMessages::LResult answerSizeQuestion(bool horizontal, WindowMessages::WParam wParam);
 
     void forgetHeader();
+    // Waits for the ended hook process, answering its messages meanwhile.
+    bool waitForHookEnd();
     void recomputeSize();
     // A frame of the clock's size; the current one is kept when it has that size.
     void resizeFrame();
@@ -208,6 +210,8 @@ private:
     WindowMessages::WindowHandle m_blockWindow = 0;
     WindowMessages::WindowHandle m_clockWindow = 0;
     bool m_libraryHook = false;
+    // The hook is being stopped: it may not attach again.
+    bool m_stopping = false;
     // Since when a hook process ignores the polite terminate.
     QElapsedTimer m_terminateClock;
     // Rectangle lists of the frames in progress (a size question can nest a

@@ -110,6 +110,8 @@ private slots:
     void links();
     void todayStaysOpen();
     void selectionFollowsFirstDayOfWeek();
+    void dayNamesShowWhole_data();
+    void dayNamesShowWhole();
     void addonSlots();
     void invertColors();
     void headerCloseButton_data();
@@ -430,6 +432,57 @@ void TestCalendarWidget::links()
 
 // A locale whose week starts on another day must not leave the selection on
 // the cell of another date.
+void TestCalendarWidget::dayNamesShowWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("addons");
+    for (const char* locale : {"en_GB", "de_DE", "es_ES", "fr_FR", "it_IT", "ru_RU"}) {
+        QTest::addRow("%s", locale) << QString::fromLatin1(locale) << false;
+        QTest::addRow("%s with add-ons", locale) << QString::fromLatin1(locale) << true;
+    }
+}
+
+// The day names heading the month are never elided (cut to "M…") at the
+// designed width: the locale's short names where they fit, else its narrow
+// ones, also after a change of language. The popup's geometry stays as designed.
+void TestCalendarWidget::dayNamesShowWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, addons);
+    const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
+    if (addons)
+        m_popup->setTopAddon(new SlotAddon);
+    // Shown in Russian first, whose short names fit at either width.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    showFully();
+    m_popup->hide();
+    QLocale::setDefault(QLocale(locale));
+    showFully();
+    auto* calendar = m_popup->findChild<QCalendarWidget*>();
+    QCOMPARE(calendar->parentWidget()->size(), QSize(addons ? 250 : 338, 250));
+    QVERIFY(calendar->horizontalHeaderFormat() != QCalendarWidget::NoHorizontalHeader);
+
+    // The delegate elides a text wider than its cell (less the grid line)
+    // less the text margins.
+    const auto* view = calendar->findChild<QTableView*>();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    QStringList names;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QModelIndex index = view->model()->index(0, column);
+        const QString name = index.data().toString();
+        if (name.isEmpty())
+            continue;
+        names << name;
+        const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(view->font());
+        const int room = view->visualRect(index).width() - 1 - 2 * margin;
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(name) <= room, qPrintable(name + " " + QString::number(room)));
+    }
+    QCOMPARE(names.size(), 7);
+    // Where the short names fit they stay.
+    if (!addons)
+        QVERIFY2(names.contains(QLocale().dayName(3, QLocale::ShortFormat)), qPrintable(names.join(' ')));
+}
+
 void TestCalendarWidget::selectionFollowsFirstDayOfWeek()
 {
     auto* calendar = m_popup->findChild<QCalendarWidget*>();

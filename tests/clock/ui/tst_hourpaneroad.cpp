@@ -25,6 +25,7 @@ private slots:
     void startAttachAndFrames();
     void rightClickReachesTheMenu();
     void killedCompanionIsRestarted();
+    void stopRightAfterAWidthChange();
     void stopEndsTheCompanion();
 
 private:
@@ -115,6 +116,33 @@ void TstHourpaneRoad::killedCompanionIsRestarted()
     // One failed ping, one second of waiting, a start.
     QVERIFY2(restartedAfter < 4000, qPrintable(QString::number(restartedAfter)));
     QTRY_COMPARE_WITH_TIMEOUT(m_clock->clockSize().height(), 40, 10000);
+}
+
+// A new width makes the companion ask the size again; a stop that follows at
+// once (a language change, then Exit) does not wait for that question to
+// time out, and the companion is gone with it.
+void TstHourpaneRoad::stopRightAfterAWidthChange()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 10000);
+    QVERIFY(sendTimeout() >= 3000);
+    for (int round = 0; round < 3; ++round) {
+        ZcHourpaneSkinInstance* options = m_clock->skinInstance();
+        options->setShowSeconds(!options->showSeconds());
+        QSignalSpy widthUpdated(m_clock, &ZcHourpaneWidget::clockWidthUpdated);
+        m_clock->updateSkinWidth();
+        QCOMPARE(widthUpdated.count(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(m_clock->stopClock());
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY(!m_clock->isRunning());
+        QCOMPARE(findWindow(QStringLiteral("Shell_TrayWnd")), WindowHandle(0));
+
+        QVERIFY(m_clock->startClock());
+        QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_clock->clockSize().height(), 40, 10000);
+    }
 }
 
 void TstHourpaneRoad::stopEndsTheCompanion()
