@@ -102,6 +102,7 @@ void ZcAlarmInstance::setG_isActive(bool active)
 
 QByteArray ZcAlarmInstance::h_tasksData() const
 {
+    readPendingTasks();
     ZcXmlSerializer document(QStringLiteral("TasksData"));
     document.beginGroup(QStringLiteral("Tasks"));
     document.setValue(QStringLiteral("TasksCount"), m_tasks.size());
@@ -117,6 +118,18 @@ QByteArray ZcAlarmInstance::h_tasksData() const
 
 void ZcAlarmInstance::setH_tasksData(const QByteArray& data)
 {
+    // Read when the tasks are first asked for: loading every alarm does not
+    // decode documents that are only needed when one fires or is edited.
+    readPendingTasks();
+    m_pendingTasksData = data;
+}
+
+void ZcAlarmInstance::readPendingTasks() const
+{
+    if (m_pendingTasksData.isEmpty())
+        return;
+    const QByteArray data = m_pendingTasksData;
+    m_pendingTasksData.clear();
     ZcXmlSerializer document(QStringLiteral("TasksData"));
     if (!document.decode(data, true))
         return;
@@ -128,8 +141,12 @@ void ZcAlarmInstance::setH_tasksData(const QByteArray& data)
         const QVariant type = document.value(QStringLiteral("Type"));
         if (!type.isValid())
             break; // the document holds fewer sections than it counts
-        if (ZaTask* task = addTask(type.toInt()))
-            task->fromByteArray(document.value(QStringLiteral("Data")).toByteArray());
+        const ZaTask* prototype = ZcAlarmManager::instance()->taskPrototype(type.toInt());
+        if (!prototype)
+            continue;
+        ZaTask* task = prototype->clone();
+        task->fromByteArray(document.value(QStringLiteral("Data")).toByteArray());
+        m_tasks.append(task);
     }
 }
 
@@ -247,6 +264,7 @@ bool ZcAlarmInstance::showInCalendar() const { return m_alarm && m_alarm->showIn
 
 ZaTask* ZcAlarmInstance::addTask(int type)
 {
+    readPendingTasks();
     const ZaTask* prototype = ZcAlarmManager::instance()->taskPrototype(type);
     if (!prototype)
         return nullptr;
@@ -257,6 +275,7 @@ ZaTask* ZcAlarmInstance::addTask(int type)
 
 void ZcAlarmInstance::addTask(ZaTask* task)
 {
+    readPendingTasks();
     if (task && !m_tasks.contains(task)) {
         task->setParent(nullptr);
         m_tasks.append(task);
@@ -265,6 +284,7 @@ void ZcAlarmInstance::addTask(ZaTask* task)
 
 ZaTask* ZcAlarmInstance::task(int type) const
 {
+    readPendingTasks();
     for (ZaTask* task : m_tasks) {
         if (task->type() == type)
             return task;
@@ -272,11 +292,16 @@ ZaTask* ZcAlarmInstance::task(int type) const
     return nullptr;
 }
 
-const QList<ZaTask*>& ZcAlarmInstance::tasks() const { return m_tasks; }
+const QList<ZaTask*>& ZcAlarmInstance::tasks() const
+{
+    readPendingTasks();
+    return m_tasks;
+}
 
 void ZcAlarmInstance::removeTasks()
 {
     m_startedTasks.clear();
+    m_pendingTasksData.clear();
     qDeleteAll(m_tasks);
     m_tasks.clear();
 }
@@ -388,6 +413,7 @@ bool ZcAlarmInstance::runTasks()
     ++m_runDepth;
     int snooze = 0;
     // A copy: a nested event loop may change the list while a task runs.
+    readPendingTasks();
     const QList<ZaTask*> tasks = m_tasks;
     for (ZaTask* task : tasks) {
         if (!m_tasks.contains(task))

@@ -150,7 +150,10 @@ private:
     int m_parent = -1;
 
     ZaAlarm* m_alarm = nullptr;
-    QList<ZaTask*> m_tasks;
+    // Tasks of a stored document not read yet; read on first use.
+    mutable QList<ZaTask*> m_tasks;
+    mutable QByteArray m_pendingTasksData;
+    void readPendingTasks() const;
     QList<ZaAlarm*> m_reminders;
     QTimer m_deleteTimer;
     int m_runDepth = 0;

@@ -149,6 +149,19 @@ void TestAlarmInstance::tasksDocument()
     other.setH_tasksData(instance.h_tasksData());
     QCOMPARE(other.tasks().size(), 3);
     QCOMPARE(other.tasks().at(1)->parameter("TITLE").toString(), QString("t"));
+
+    // Two documents read in a row, nothing asked in between: both, in order.
+    ZcAlarmInstance twice;
+    twice.setH_tasksData(instance.h_tasksData());
+    twice.setH_tasksData(other.h_tasksData());
+    QCOMPARE(twice.tasks().size(), 5);
+    QCOMPARE(twice.tasks().at(2)->type(), int(ZaTask::PlaySoundTask));
+
+    // Removed before they were ever asked for: none come back.
+    ZcAlarmInstance dropped;
+    dropped.setH_tasksData(instance.h_tasksData());
+    dropped.removeTasks();
+    QVERIFY(dropped.tasks().isEmpty());
 }
 
 void TestAlarmInstance::damagedDocumentsChangeNothing()
