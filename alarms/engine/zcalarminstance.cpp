@@ -152,6 +152,7 @@ void ZcAlarmInstance::readPendingTasks() const
 
 QByteArray ZcAlarmInstance::i_remindersData() const
 {
+    readPendingReminders();
     ZcXmlSerializer document(QStringLiteral("RemindersData"));
     document.beginGroup(QStringLiteral("Reminders"));
     document.setValue(QStringLiteral("RemindersCount"), m_reminders.size());
@@ -166,6 +167,18 @@ QByteArray ZcAlarmInstance::i_remindersData() const
 
 void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
 {
+    // Read when the sub-reminders are first asked for, like the tasks.
+    readPendingReminders();
+    m_pendingRemindersData = data;
+    emit timingChanged();
+}
+
+void ZcAlarmInstance::readPendingReminders() const
+{
+    if (m_pendingRemindersData.isEmpty())
+        return;
+    const QByteArray data = m_pendingRemindersData;
+    m_pendingRemindersData.clear();
     ZcXmlSerializer document(QStringLiteral("RemindersData"));
     if (!document.decode(data, true))
         return;
@@ -183,7 +196,6 @@ void ZcAlarmInstance::setI_remindersData(const QByteArray& data)
         reminder->deserialize(&document);
         m_reminders.append(reminder);
     }
-    emit timingChanged();
 }
 
 int ZcAlarmInstance::j_parent() const { return m_parent; }
@@ -306,10 +318,15 @@ void ZcAlarmInstance::removeTasks()
     m_tasks.clear();
 }
 
-const QList<ZaAlarm*>& ZcAlarmInstance::reminders() const { return m_reminders; }
+const QList<ZaAlarm*>& ZcAlarmInstance::reminders() const
+{
+    readPendingReminders();
+    return m_reminders;
+}
 
 ZaAlarm* ZcAlarmInstance::addReminder(int minutes)
 {
+    readPendingReminders();
     for (const ZaAlarm* reminder : m_reminders) {
         if (reminder->data(kMinutesKey).toInt() == minutes)
             return nullptr;
@@ -335,6 +352,7 @@ ZaAlarm* ZcAlarmInstance::addReminder(int minutes)
 
 void ZcAlarmInstance::addReminder(ZaAlarm* reminder)
 {
+    readPendingReminders();
     if (!reminder || m_reminders.contains(reminder))
         return;
     bool taken = !carriesReminders(b_type());
@@ -352,6 +370,7 @@ void ZcAlarmInstance::addReminder(ZaAlarm* reminder)
 
 void ZcAlarmInstance::removeReminder(int minutes)
 {
+    readPendingReminders();
     for (ZaAlarm* reminder : m_reminders) {
         if (reminder->data(kMinutesKey).toInt() == minutes) {
             removeReminder(reminder);
@@ -370,6 +389,7 @@ void ZcAlarmInstance::removeReminder(ZaAlarm* reminder)
 
 void ZcAlarmInstance::removeReminders()
 {
+    m_pendingRemindersData.clear();
     qDeleteAll(m_reminders);
     m_reminders.clear();
     emit timingChanged();
@@ -377,6 +397,7 @@ void ZcAlarmInstance::removeReminders()
 
 void ZcAlarmInstance::updateReminders()
 {
+    readPendingReminders();
     const QDateTime next = nextAlarm(ZcTimeSource::now());
     for (ZaAlarm* reminder : m_reminders) {
         reminder->setData(kDateTimeKey, next);

@@ -154,7 +154,10 @@ private:
     mutable QList<ZaTask*> m_tasks;
     mutable QByteArray m_pendingTasksData;
     void readPendingTasks() const;
-    QList<ZaAlarm*> m_reminders;
+    // Sub-reminders of a stored document not read yet; read on first use.
+    mutable QList<ZaAlarm*> m_reminders;
+    mutable QByteArray m_pendingRemindersData;
+    void readPendingReminders() const;
     QTimer m_deleteTimer;
     int m_runDepth = 0;
     // The last answer of nextAlarm: it holds for every moment from m_askedFrom

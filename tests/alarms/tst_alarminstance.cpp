@@ -82,6 +82,13 @@ void TestAlarmInstance::documentsRoundTrip()
         event.reminders().at(1)->setData("processed", true);
         QVERIFY(event.save());
     }
+    // Read and saved again before its tasks and sub-reminders were asked
+    // for: the stored documents keep them.
+    ZcAlarmInstance* untouched = loadBack("Party");
+    QVERIFY(untouched);
+    untouched->setG_isActive(true);
+    QVERIFY(untouched->save());
+
     ZcAlarmInstance* read = loadBack("Party");
     QVERIFY(read);
     QCOMPARE(read->b_type(), int(ZaAlarm::Event));
