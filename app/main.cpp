@@ -11,6 +11,7 @@
 #include "zcalarmmanager.h"
 #include "zcdatafolder.h"
 #include "zcgadgetmanager.h"
+#include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcnotemanager.h"
 #include "zcnotificationqueue.h"
@@ -28,6 +29,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
+
+#include <memory>
 #include <QtCrypto>
 #include <QDjango.h>
 
@@ -41,6 +44,9 @@ void reportProblem(const QString& text)
     ZcNotificationQueue::instance()->post(QCoreApplication::translate("Database", "Error"), text, QIcon(),
                                           QColor(204, 102, 102), false, true);
 }
+
+// The longest the notes list waits for the first clock frame.
+const int kNotesLoadWaitMs = 1000;
 
 // What the user is told about the database found at start.
 void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
@@ -135,10 +141,6 @@ int main(int argc, char** argv)
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
     ZcAlarmManager::instance()->loadAlarms();
-    // The notes list is read once the event loop runs, while the companion
-    // starts: the first clock frame does not wait for it.
-    ZcNoteManager* notes = ZcNoteManager::instance();
-    QTimer::singleShot(0, notes, [notes] { notes->loadEntries(); });
     // The to-dos page reads the day's to-dos as it is made.
     ZcTodoManager::instance();
     ZcGadgetManager::instance()->loadGadgets();
@@ -150,6 +152,19 @@ int main(int argc, char** argv)
         ZcMainWindow window;
         app.setActivationWindow(&window, true);
         reportStoredProblems(window);
+
+        // The notes list is read once the first clock frame is out, or after
+        // a while when no clock shows: the frame does not wait for it.
+        ZcNoteManager* notes = ZcNoteManager::instance();
+        auto loadNotes = [notes, loaded = std::make_shared<bool>(false)] {
+            if (*loaded)
+                return;
+            *loaded = true;
+            notes->loadEntries();
+        };
+        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(kNotesLoadWaitMs, notes, loadNotes);
 
         // Start-up measurement: leave as soon as the event loop runs.
         // With "settings" the settings window is shown first and its first

@@ -190,7 +190,10 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 {
     m_alarms.insert(name, instance);
     m_filed.insert(instance);
+    m_rows.clear();
     connect(instance, &ZcAlarmInstance::timingChanged, this, [this, instance]() {
+        // A change of kind may move the instance to another category's rows.
+        m_rows.clear();
         if (!m_unscheduled.contains(instance)) {
             unschedule(instance);
             m_unscheduled.insert(instance);
@@ -203,6 +206,7 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
 {
     m_filed.remove(instance);
+    m_rows.clear();
     disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
     unschedule(instance);
     m_unscheduled.remove(instance);
@@ -361,14 +365,18 @@ ZcAlarmInstance* ZcAlarmManager::findAlarm(const QString& name) const
     return m_alarms.value(name, nullptr);
 }
 
-QList<ZcAlarmInstance*> ZcAlarmManager::matching(int mask) const
+const QVector<ZcAlarmInstance*>& ZcAlarmManager::matching(int mask) const
 {
-    QList<ZcAlarmInstance*> result;
-    for (ZcAlarmInstance* instance : m_alarms) {
-        if (ZaAlarm::matchesCategory(instance->b_type(), mask))
-            result << instance;
+    auto it = m_rows.find(mask);
+    if (it == m_rows.end()) {
+        QVector<ZcAlarmInstance*> rows;
+        for (ZcAlarmInstance* instance : m_alarms) {
+            if (ZaAlarm::matchesCategory(instance->b_type(), mask))
+                rows << instance;
+        }
+        it = m_rows.insert(mask, rows);
     }
-    return result;
+    return it.value();
 }
 
 int ZcAlarmManager::alarmCount(int mask) const

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 #include <map>
@@ -113,7 +114,8 @@ public slots:
     void on_skippedAlarmTimer_timeout();
 
 private:
-    QList<ZcAlarmInstance*> matching(int mask) const;
+    // The rows of a category mask in name order, kept until the map or a kind changes.
+    const QVector<ZcAlarmInstance*>& matching(int mask) const;
     bool dueOn(const ZcAlarmInstance* instance, const QDate& date, int mask) const;
     void showDueReminders(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& next);
     // One instance at the tick: its due sub-reminders, then its occurrence.
@@ -135,6 +137,7 @@ private:
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
     QStringList m_unreadableAlarms;
+    mutable QHash<int, QVector<ZcAlarmInstance*>> m_rows;
     void file(const QString& name, ZcAlarmInstance* instance);
     // Takes a removed instance out of the set and the schedule.
     void unfile(ZcAlarmInstance* instance);

@@ -807,6 +807,10 @@ void ZcHourpaneWidget::publishFrame(const QVector<QRect>& rects, qsizetype frame
     }
     if (whole)
         m_publishedValid = true;
+    if (!m_firstFramePublished) {
+        m_firstFramePublished = true;
+        emit firstFramePublished();
+    }
 }
 
 void ZcHourpaneWidget::collectPaintAnswer(bool wait)

@@ -107,6 +107,8 @@ public:
 signals:
     void clockWidthUpdated();
     void clockHeightUpdated();
+    // Once, when the first frame reached the hook.
+    void firstFramePublished();
 
 public slots:
     // Measures the clock again, publishes its size and draws a frame; only
@@ -176,6 +178,7 @@ private:
     // What the hook shows, where known (m_publishedValid).
     QImage m_published;
     bool m_publishedValid = false;
+    bool m_firstFramePublished = false;
     QSize m_size;
     // The steps the last frame was drawn at; a frame is wanted regardless.
     qint64 m_shownWallStep = -1;

@@ -82,6 +82,13 @@ void TestAlarmInstance::documentsRoundTrip()
         event.reminders().at(1)->setData("processed", true);
         QVERIFY(event.save());
     }
+    // Read and saved again before its tasks and sub-reminders were asked
+    // for: the stored documents keep them.
+    ZcAlarmInstance* untouched = loadBack("Party");
+    QVERIFY(untouched);
+    untouched->setG_isActive(true);
+    QVERIFY(untouched->save());
+
     ZcAlarmInstance* read = loadBack("Party");
     QVERIFY(read);
     QCOMPARE(read->b_type(), int(ZaAlarm::Event));
@@ -149,6 +156,19 @@ void TestAlarmInstance::tasksDocument()
     other.setH_tasksData(instance.h_tasksData());
     QCOMPARE(other.tasks().size(), 3);
     QCOMPARE(other.tasks().at(1)->parameter("TITLE").toString(), QString("t"));
+
+    // Two documents read in a row, nothing asked in between: both, in order.
+    ZcAlarmInstance twice;
+    twice.setH_tasksData(instance.h_tasksData());
+    twice.setH_tasksData(other.h_tasksData());
+    QCOMPARE(twice.tasks().size(), 5);
+    QCOMPARE(twice.tasks().at(2)->type(), int(ZaTask::PlaySoundTask));
+
+    // Removed before they were ever asked for: none come back.
+    ZcAlarmInstance dropped;
+    dropped.setH_tasksData(instance.h_tasksData());
+    dropped.removeTasks();
+    QVERIFY(dropped.tasks().isEmpty());
 }
 
 void TestAlarmInstance::damagedDocumentsChangeNothing()

@@ -25,6 +25,16 @@ void storeAlarm(const QString& name, bool active = true)
     QVERIFY(instance.save());
 }
 
+// The rows of a category as the Alarms page reads them, row by row.
+QStringList rows(int mask)
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    QStringList result;
+    for (int row = 0; row < manager->alarmCount(mask); ++row)
+        result << manager->alarmAt(row, mask)->a_name();
+    return result;
+}
+
 QStringList names(const QList<ZcAlarmInstance*>& instances)
 {
     QStringList result;
@@ -59,6 +69,7 @@ private slots:
     void createAlarmReplacesAndRemoves();
     void renamedBySetAlarm();
     void countsAndPositions();
+    void rowsFollowChanges();
     void alarmsOnADay();
     void remindMe();
     void birthdayAndEventReminders();
@@ -402,6 +413,48 @@ void TestAlarmManager::countsAndPositions()
     QCOMPARE(manager->indexOf(manager->findAlarm("c"), ZaAlarm::AlarmCategory), 1);
     QCOMPARE(manager->indexOf(manager->findAlarm("a"), ZaAlarm::AlarmCategory), 0); // not among them
     QCOMPARE(manager->alarmAt(3, ZaAlarm::AllCategories)->a_name(), QString("d"));
+}
+
+void TestAlarmManager::rowsFollowChanges()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    manager->createAlarm("b", ZaAlarm::OnceAlarm);
+    manager->createAlarm("d", ZaAlarm::Event);
+    QCOMPARE(rows(ZaAlarm::AlarmCategory), QStringList({"b"}));
+    QCOMPARE(rows(ZaAlarm::AllCategories), QStringList({"b", "d"}));
+
+    // Added in name order.
+    manager->createAlarm("a", ZaAlarm::DailyAlarm);
+    manager->createAlarm("c", ZaAlarm::Birthday);
+    QCOMPARE(rows(ZaAlarm::AlarmCategory), QStringList({"a", "b"}));
+    QCOMPARE(rows(ZaAlarm::EventCategory | ZaAlarm::BirthdayCategory), QStringList({"c", "d"}));
+
+    // Removed.
+    manager->removeAlarm(manager->findAlarm("b"));
+    QCOMPARE(rows(ZaAlarm::AlarmCategory), QStringList({"a"}));
+    QCOMPARE(rows(ZaAlarm::AllCategories), QStringList({"a", "c", "d"}));
+
+    // Renamed: moves to its new place.
+    ZcAlarmInstance* renamed = manager->findAlarm("a");
+    renamed->setA_name("e");
+    TestAlarm daily(ZaAlarm::DailyAlarm, {m_now.addDays(1)});
+    manager->setAlarm(renamed, &daily);
+    QCOMPARE(rows(ZaAlarm::AllCategories), QStringList({"c", "d", "e"}));
+    QCOMPARE(manager->indexOf(renamed, ZaAlarm::AllCategories), 2);
+
+    // Another kind, set on the instance itself or through the manager: another category.
+    manager->findAlarm("d")->setAlarmType(ZaAlarm::WeeklyAlarm);
+    QCOMPARE(rows(ZaAlarm::AlarmCategory), QStringList({"d", "e"}));
+    QCOMPARE(rows(ZaAlarm::EventCategory), QStringList());
+    TestAlarm reminder(ZaAlarm::Reminder, {m_now.addDays(1)});
+    manager->setAlarm(renamed, &reminder);
+    QCOMPARE(rows(ZaAlarm::AlarmCategory), QStringList({"d"}));
+    QCOMPARE(rows(ZaAlarm::ReminderCategory), QStringList({"e"}));
+
+    // Discarded.
+    manager->discardAlarm("c");
+    QCOMPARE(rows(ZaAlarm::AllCategories), QStringList({"d", "e"}));
+    QVERIFY(!manager->alarmAt(2, ZaAlarm::AllCategories));
 }
 
 void TestAlarmManager::alarmsOnADay()
