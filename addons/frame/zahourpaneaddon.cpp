@@ -4,10 +4,14 @@
 
 ZaHourpaneAddon::ZaHourpaneAddon(const QString& name, const QString& description, int updateMsecs,
                                  bool updateRequired)
-    : m_name(name), m_description(description), m_updateRequired(updateRequired)
+    : m_name(name), m_description(description), m_updateRequired(updateRequired), m_updateMsecs(qMax(1, updateMsecs))
 {
-    connect(&m_updateTimer, &QTimer::timeout, this, &ZaHourpaneAddon::onUpdateTimerTimeout);
-    m_updateTimer.start(updateMsecs);
+    m_age.start();
+}
+
+bool ZaHourpaneAddon::isUpdateRequied() const
+{
+    return m_updateRequired || m_age.elapsed() / m_updateMsecs > m_clearedInterval;
 }
 
 ZaHourpaneAddon::~ZaHourpaneAddon() = default;
@@ -58,7 +62,7 @@ void ZaHourpaneAddon::setPalette(const QColor& primary, const QColor& secondary,
 
 const QImage& ZaHourpaneAddon::paint(bool dropShadow)
 {
-    if (m_updateRequired)
+    if (isUpdateRequied())
         takeSample();
     if (!m_image.isNull()) {
         m_image.fill(0);
@@ -67,12 +71,8 @@ const QImage& ZaHourpaneAddon::paint(bool dropShadow)
             drawPicture(painter, dropShadow);
     }
     m_updateRequired = false;
+    m_clearedInterval = m_age.elapsed() / m_updateMsecs;
     return m_image;
-}
-
-void ZaHourpaneAddon::onUpdateTimerTimeout()
-{
-    m_updateRequired = true;
 }
 
 void ZaHourpaneAddon::resizeImage(const QSize& size)

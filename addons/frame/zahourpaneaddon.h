@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <QTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -47,7 +47,7 @@ public:
     void leftButtonMouseClick(int, int) override {}
     bool isSettingsExists() const override { return false; }
     const QWidget& settingsWidget() override { return m_settingsWidget; }
-    bool isUpdateRequied() const override { return m_updateRequired; }
+    bool isUpdateRequied() const override;
 
 protected:
     // The width for the remembered height (horizontal taskbar).
@@ -69,9 +69,6 @@ protected:
     const QColor& primaryColor() const { return m_primary; }
     QColor& shadowColor() { return m_shadow; }
 
-private slots:
-    void onUpdateTimerTimeout();
-
 private:
     void resizeImage(const QSize& size);
 
@@ -90,8 +87,13 @@ private:
     QImage m_image;
     QWidget m_settingsWidget;
     QList<QAction*> m_actions;
+    // The update flag is set at each whole interval since construction, as a
+    // repeating timer would set it, but read from the clock when asked, so an
+    // add-on wakes nothing while no one draws it.
     bool m_updateRequired;
-    QTimer m_updateTimer;
+    const qint64 m_updateMsecs;
+    QElapsedTimer m_age;
+    qint64 m_clearedInterval = 0;
 };
 
 #endif

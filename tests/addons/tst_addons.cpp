@@ -46,6 +46,7 @@ private slots:
     void gaugeSizes();
     void gaugeBars();
     void instancesAreIndependent();
+    void updateFlagComesDueWithoutATimer();
     void fontRegistryStaysSeparate();
 
 private:
@@ -279,6 +280,21 @@ void TestAddons::instancesAreIndependent()
     a.reset();
     QCOMPARE(b->paint(false).size(), b->size());
     QCOMPARE(root->name(), QStringLiteral("RAM Gauge"));
+}
+
+// The flag comes due once an interval has passed, read from the clock: no
+// timer of the add-on has to fire, so an idle add-on wakes nothing.
+void TestAddons::updateFlagComesDueWithoutATimer()
+{
+    std::unique_ptr<ZiHourpaneAddon> gauge(rootAddon("Ramgauge.addon")->createInstance());
+    gauge->setFonts(m_font10, m_font10, m_font10);
+    gauge->setHeight(30);
+    gauge->paint(false);
+    QVERIFY(!gauge->isUpdateRequied());
+    QTest::qSleep(1100);
+    QVERIFY(gauge->isUpdateRequied());
+    gauge->paint(false);
+    QVERIFY(!gauge->isUpdateRequied());
 }
 
 void TestAddons::fontRegistryStaysSeparate()
