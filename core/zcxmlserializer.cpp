@@ -871,6 +871,12 @@ bool ZcXmlSerializer::readValue(QDataStream& stream, QVariant& value, qint64* pi
     return true;
 }
 
+QVariant ZcXmlSerializer::typedValue(const QString& name, QMetaType::Type type) const
+{
+    const QVariant stored = value(name);
+    return int(stored.userType()) == int(type) ? stored : QVariant();
+}
+
 QVariant ZcXmlSerializer::value(const QString& name, const QVariant& defaultValue) const
 {
     const QDomElement element = currentElement().firstChildElement(name);

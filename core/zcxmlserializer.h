@@ -75,6 +75,8 @@ public:
     void setValue(const QString& name, const QGradient& gradient);
     QVariant value(const QString& name, const QVariant& defaultValue = QVariant()) const;
     QGradient value(const QString& name, const QGradient& defaultValue) const;
+    // The stored value only when it has exactly that type; invalid otherwise.
+    QVariant typedValue(const QString& name, QMetaType::Type type) const;
     // A value's stored bytes as they are, unread; empty when it is missing.
     // setStoredBytes appends such bytes unchanged under `name`.
     QByteArray storedBytes(const QString& name) const;

@@ -35,16 +35,9 @@ const char* const kRenderer = "Screensaver.exe";
 // Larger pictures are refused as background.
 const int kMaxImageSide = 8192;
 
-// A stored value of exactly that type, else an invalid variant.
-QVariant typed(const ZcXmlSerializer& document, const char* key, QMetaType::Type type)
-{
-    const QVariant value = document.value(QString::fromLatin1(key));
-    return int(value.userType()) == int(type) ? value : QVariant();
-}
-
 bool storedBool(const ZcXmlSerializer& document, const char* key)
 {
-    return typed(document, key, QMetaType::Bool).toBool();
+    return document.typedValue(QString::fromLatin1(key), QMetaType::Bool).toBool();
 }
 
 }
@@ -264,24 +257,24 @@ void ZcMainWindow::loadScreensaverSettings()
 
     document.beginGroup(QStringLiteral("Background"));
     ui->solidBackgroundRadioButton->setChecked(storedBool(document, "SolidBackground"));
-    ui->backgroundSolidColorLabel->setColor(typed(document, "SolidColor", QMetaType::QColor).value<QColor>(), false);
+    ui->backgroundSolidColorLabel->setColor(document.typedValue(QStringLiteral("SolidColor"), QMetaType::QColor).value<QColor>(), false);
     ui->gradientBackgroundRadioButton->setChecked(storedBool(document, "GradientBackground"));
-    ui->backgroundGradientColor1Label->setColor(typed(document, "GradientColor1", QMetaType::QColor).value<QColor>(),
+    ui->backgroundGradientColor1Label->setColor(document.typedValue(QStringLiteral("GradientColor1"), QMetaType::QColor).value<QColor>(),
                                                 false);
-    ui->backgroundGradientColor2Label->setColor(typed(document, "GradientColor2", QMetaType::QColor).value<QColor>(),
+    ui->backgroundGradientColor2Label->setColor(document.typedValue(QStringLiteral("GradientColor2"), QMetaType::QColor).value<QColor>(),
                                                 false);
     ui->imageBackgroundRadioButton->setChecked(storedBool(document, "ImageBackground"));
     ui->backgroundImageComboBox->setCurrentIndex(
-        backgroundIndexByName.value(typed(document, "Image", QMetaType::QString).toString(), 0));
+        backgroundIndexByName.value(document.typedValue(QStringLiteral("Image"), QMetaType::QString).toString(), 0));
     ui->customImageBackgroundRadioButton->setChecked(storedBool(document, "CustomImageBackground"));
     // The path is the document's word only: an unreadable or oversized picture is dropped.
-    const QString customImage = typed(document, "CustomImage", QMetaType::QString).toString();
+    const QString customImage = document.typedValue(QStringLiteral("CustomImage"), QMetaType::QString).toString();
     customBackgroundImage = isUsableBackgroundImage(customImage) ? customImage : QString();
 
     document.beginGroup(QStringLiteral("Skins"));
     ui->screensaverSkinListWidget->setDirectory(
-        checkedSkinFolder(typed(document, "SkinPath", QMetaType::QString).toString()), false);
-    ui->screensaverSkinListWidget->setCurrentSkin(typed(document, "Skin", QMetaType::QString).toString());
+        checkedSkinFolder(document.typedValue(QStringLiteral("SkinPath"), QMetaType::QString).toString()), false);
+    ui->screensaverSkinListWidget->setCurrentSkin(document.typedValue(QStringLiteral("Skin"), QMetaType::QString).toString());
 
     document.beginGroup(QStringLiteral("Clocks"));
     ui->screensaverShowSecondsCheckBox->setChecked(storedBool(document, "ShowSeconds"));
@@ -292,7 +285,7 @@ void ZcMainWindow::loadScreensaverSettings()
     document.beginGroup(QStringLiteral("Motion"));
     ui->screensaverMotionStaticRadioButton->setChecked(storedBool(document, "Static"));
     ui->screensaverMotionBounceRadioButton->setChecked(storedBool(document, "Bounce"));
-    ui->screensaverClockSpeedDoubleSpinBox->setValue(typed(document, "BounceSpeed", QMetaType::Double).toDouble());
+    ui->screensaverClockSpeedDoubleSpinBox->setValue(document.typedValue(QStringLiteral("BounceSpeed"), QMetaType::Double).toDouble());
     ui->screensaverMotionRandomRadioButton->setChecked(storedBool(document, "Random"));
 
     screensaverSettingsLoading = false;

@@ -97,11 +97,7 @@ public:
     explicit ZcSettingsReader(const ZcXmlSerializer& document) : document(document) {}
 
     // The stored value, only when it has the type asked for.
-    QVariant raw(const QString& key, QMetaType::Type type) const
-    {
-        const QVariant value = document.value(key);
-        return int(value.userType()) == int(type) ? value : QVariant();
-    }
+    QVariant raw(const QString& key, QMetaType::Type type) const { return document.typedValue(key, type); }
 
 private:
     const ZcXmlSerializer& document;

@@ -60,9 +60,10 @@ public:
     }
 };
 
-// Only the window's texts matter: the clock stops, and the Sync page's
-// refresh asks a closed port on loopback instead of its server.
-bool quietForTexts(TestWindow& window)
+// Shows the window in a language for a look at its texts alone: the clock
+// stops, and the Sync page's refresh asks a closed port on loopback instead
+// of its server.
+bool showForTexts(TestWindow& window, const QString& language)
 {
     ZcHourpaneWidget::instance()->stopClock();
     QUdpSocket probe;
@@ -72,7 +73,9 @@ bool quietForTexts(TestWindow& window)
     probe.close();
     window.form()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
     window.form()->ntpServersComboBox->setCurrentIndex(0);
-    return true;
+    window.useLanguage(language);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 // A font small enough for every designed width, while it lives.
@@ -258,10 +261,7 @@ void TestWindowTexts::tabCaptionsFit()
 {
     QFETCH(QString, language);
     TestWindow window;
-    QVERIFY(quietForTexts(window));
-    window.useLanguage(language);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showForTexts(window, language));
     ZcFancyTabBar* bar = window.form()->mainTabWidget->findChild<ZcFancyTabBar*>();
     QVERIFY(bar);
     QFont panelFont = bar->font();
@@ -299,10 +299,7 @@ void TestWindowTexts::pageCaptionsFit()
 {
     QFETCH(QString, language);
     TestWindow window;
-    QVERIFY(quietForTexts(window));
-    window.useLanguage(language);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showForTexts(window, language));
     ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
     const auto* form = window.form();
     QStringList cut;
