@@ -187,5 +187,7 @@ int main(int argc, char** argv)
         result = app.exec();
     }
     db = QSqlDatabase();
+    // A clean close lets the next start skip the database's full check.
+    closeDefaultDatabase();
     return result;
 }

@@ -4,9 +4,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +26,18 @@ const int kSqliteNotADatabase = 26;
 // The files SQLite keeps beside a database.
 const char* const kSideSuffixes[] = {"-journal", "-wal", "-shm"};
 
+// Beside the database: what its file was when the program last closed it
+// cleanly. Removed at every open, so a run that never closed leaves none.
+const char* const kClosedStampSuffix = "-closed";
+const char* const kClosedStampTitle = "Quillet database closed cleanly 1\n";
+const int kSqliteHeaderBytes = 100;
+const int kMaxStampBytes = 1024;
+// A stamp written in the grain of the file's last change is written again after this.
+const int kFileTimeGrainMs = 10;
+const int kStampAttempts = 3;
+
+enum class Check { Full, SchemaOnly };
+
 Health healthOfError(const QSqlError& error, QString* detail)
 {
     *detail = error.text();
@@ -27,19 +46,21 @@ Health healthOfError(const QSqlError& error, QString* detail)
 }
 
 // Damaged only when SQLite says so: a busy or unreadable file is left alone.
-Health checkDatabase(const QSqlDatabase& db, QString* detail)
+Health checkDatabase(const QSqlDatabase& db, Check check, QString* detail)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return healthOfError(query.lastError(), detail);
-    QStringList problems;
-    while (query.next())
-        problems << query.value(0).toString();
-    if (query.lastError().isValid())
-        return healthOfError(query.lastError(), detail);
-    if (problems != QStringList{QStringLiteral("ok")}) {
-        *detail = problems.mid(0, 3).join(QStringLiteral("; "));
-        return Health::Damaged;
+    if (check == Check::Full) {
+        if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+            return healthOfError(query.lastError(), detail);
+        QStringList problems;
+        while (query.next())
+            problems << query.value(0).toString();
+        if (query.lastError().isValid())
+            return healthOfError(query.lastError(), detail);
+        if (problems != QStringList{QStringLiteral("ok")}) {
+            *detail = problems.mid(0, 3).join(QStringLiteral("; "));
+            return Health::Damaged;
+        }
     }
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
         return healthOfError(query.lastError(), detail);
@@ -54,12 +75,136 @@ QStringList sideSuffixes()
     return suffixes;
 }
 
+QString closedStampFile(const QString& fileName) { return fileName + QLatin1String(kClosedStampSuffix); }
+
+// A file's change time, which no program can set: any write, truncation,
+// rename or change of mode moves it on.
+struct ZsChangeTime
+{
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+
+    explicit ZsChangeTime(const struct stat& status)
+        : seconds(status.st_ctim.tv_sec), nanoseconds(status.st_ctim.tv_nsec)
+    {
+    }
+    bool operator<(const ZsChangeTime& other) const
+    {
+        return seconds != other.seconds ? seconds < other.seconds : nanoseconds < other.nanoseconds;
+    }
+};
+
+// The database file as it is now: device, inode, size, times of change to the
+// nanosecond and SQLite's header. Empty when there is no whole database file
+// or a journal lies beside it.
+QByteArray describeDatabaseFile(const QString& fileName, struct stat* status)
+{
+    for (const char* suffix : kSideSuffixes) {
+        if (QFileInfo::exists(fileName + QLatin1String(suffix)))
+            return QByteArray();
+    }
+    if (::stat(QFile::encodeName(fileName).constData(), status) != 0 || !S_ISREG(status->st_mode))
+        return QByteArray();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray header = file.read(kSqliteHeaderBytes);
+    if (header.size() != kSqliteHeaderBytes)
+        return QByteArray();
+    QByteArray description(kClosedStampTitle);
+    for (const qint64 number : {qint64(status->st_dev), qint64(status->st_ino), qint64(status->st_size),
+                                qint64(status->st_mtim.tv_sec), qint64(status->st_mtim.tv_nsec),
+                                qint64(status->st_ctim.tv_sec), qint64(status->st_ctim.tv_nsec)})
+        description += QByteArray::number(number) + ' ';
+    description += header.toHex() + '\n';
+    return description;
+}
+
+// The stamp's bytes and status: empty when it is missing, not a plain file or too long.
+QByteArray readClosedStamp(const QString& fileName, struct stat* status)
+{
+    const int fd = ::open(QFile::encodeName(closedStampFile(fileName)).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray bytes;
+    if (::fstat(fd, status) == 0 && S_ISREG(status->st_mode) && status->st_size <= kMaxStampBytes) {
+        bytes.resize(kMaxStampBytes + 1);
+        const ssize_t got = ::read(fd, bytes.data(), size_t(bytes.size()));
+        bytes.resize(got > 0 && got <= kMaxStampBytes ? int(got) : 0);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Removes the stamp for good (the folder is synced): false when one is still there.
+bool removeClosedStamp(const QString& fileName)
+{
+    if (::unlink(QFile::encodeName(closedStampFile(fileName)).constData()) != 0)
+        return errno == ENOENT;
+    const int folder = ::open(QFile::encodeName(QFileInfo(fileName).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
+}
+
+// True when the file is provably as the program left it at its last clean
+// close: it is described by the stamp, and it changed last before the stamp
+// was written (file times have a grain: a change in the stamp's own grain
+// could keep the recorded times). The stamp is gone afterwards.
+bool unchangedSinceClosed(const QString& fileName)
+{
+    struct stat stampStatus = {};
+    struct stat fileStatus = {};
+    const QByteArray stamp = readClosedStamp(fileName, &stampStatus);
+    const bool unchanged = !stamp.isEmpty() && stamp == describeDatabaseFile(fileName, &fileStatus)
+        && ZsChangeTime(fileStatus) < ZsChangeTime(stampStatus);
+    if (!removeClosedStamp(fileName)) {
+        qWarning("Cannot remove %s", qPrintable(closedStampFile(fileName)));
+        return false;
+    }
+    return unchanged;
+}
+
+// Writes the stamp once the file times have moved past the database's last
+// change; gives up (no stamp: a full check next time) when they do not.
+void writeClosedStamp(const QString& fileName)
+{
+    const QString stampFile = closedStampFile(fileName);
+    for (int attempt = 0; attempt < kStampAttempts; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(kFileTimeGrainMs);
+        struct stat fileStatus = {};
+        const QByteArray description = describeDatabaseFile(fileName, &fileStatus);
+        if (description.isEmpty())
+            return;
+        QSaveFile stamp(stampFile);
+        if (!stamp.open(QIODevice::WriteOnly) || !stamp.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+            || stamp.write(description) != description.size() || !stamp.commit()) {
+            qWarning("Cannot write %s", qPrintable(stampFile));
+            return;
+        }
+        struct stat stampStatus = {};
+        if (::stat(QFile::encodeName(stampFile).constData(), &stampStatus) == 0
+            && ZsChangeTime(fileStatus) < ZsChangeTime(stampStatus))
+            return;
+    }
+    if (!removeClosedStamp(fileName))
+        qWarning("Cannot remove %s", qPrintable(stampFile));
+}
+
 } // namespace
 
-ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath)
+ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath, bool* checkedFully)
 {
     if (keptAsidePath)
         keptAsidePath->clear();
+    const Check check = unchangedSinceClosed(fileName) ? Check::SchemaOnly : Check::Full;
+    if (checkedFully)
+        *checkedFully = check == Check::Full;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(fileName);
     if (!db.open()) {
@@ -67,7 +212,7 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
         return ZeDatabaseStatus::Failed;
     }
     QString detail;
-    const Health health = checkDatabase(db, &detail);
+    const Health health = checkDatabase(db, check, &detail);
     if (ZcDataFolder::contains(fileName))
         ZcDataFolder::makePrivate(fileName);  // SQLite gives its side files the same mode
     if (health == Health::Sound)
@@ -88,7 +233,7 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
     qWarning("The damaged database was kept as %s; a new one is used", qPrintable(kept));
     if (keptAsidePath)
         *keptAsidePath = kept;
-    const bool reopened = db.open() && checkDatabase(db, &detail) == Health::Sound;
+    const bool reopened = db.open() && checkDatabase(db, Check::Full, &detail) == Health::Sound;
     if (reopened && ZcDataFolder::contains(fileName))
         ZcDataFolder::makePrivate(fileName);
     if (!reopened) {
@@ -97,4 +242,18 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
         return ZeDatabaseStatus::Failed;
     }
     return ZeDatabaseStatus::Recovered;
+}
+
+void closeDefaultDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (!db.isOpen())
+        return;
+    const QString fileName = db.databaseName();
+    db.close();
+    if (db.isOpen() || db.lastError().isValid()) {
+        qWarning("Cannot close the database %s: %s", qPrintable(fileName), qPrintable(db.lastError().text()));
+        return;
+    }
+    writeClosedStamp(fileName);
 }

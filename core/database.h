@@ -12,12 +12,19 @@ enum class ZeDatabaseStatus {
 };
 
 // Adds the default connection ("QSQLITE") on fileName, opens it and checks it
-// (a quick integrity check, then a read of the schema). A damaged file, with its
+// (a quick integrity check, then a read of the schema). The integrity check is
+// left out only when the file is exactly as closeDefaultDatabase() left it
+// (*checkedFully tells which was done). A damaged file, with its
 // journal files, is renamed to "<fileName>.damaged-<yyyyMMdd-HHmmss>" (a free
 // name; nothing is overwritten), its new path goes to *keptAsidePath (set
 // whenever the file was moved), and a fresh database is created in its place. Problems are logged as warnings; what
 // the user is told is the caller's choice. The connection is the default one
 // (QSqlDatabase::database(QSqlDatabase::defaultConnection, false)).
-ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath = nullptr);
+ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath = nullptr,
+                                     bool* checkedFully = nullptr);
+
+// Closes the default connection and, when it closed cleanly, records the file
+// as it is beside it ("<fileName>-closed", the user's alone) for the next open.
+void closeDefaultDatabase();
 
 #endif

@@ -8,10 +8,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
 const QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Sets the permissions only when they differ: a needless change would touch
+// the file's change time, which the database's clean-close stamp records.
+bool setPermissionsExactly(const QString& path, QFile::Permissions permissions, mode_t mode)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & 07777) == mode)
+        return true;
+    return QFile::setPermissions(path, permissions);
+}
+
+bool setPrivateFile(const QString& path) { return setPermissionsExactly(path, kPrivateFile, 0600); }
+bool setPrivateFolder(const QString& path) { return setPermissionsExactly(path, kPrivateFolder, 0700); }
 
 bool pathTaken(const QString& path)
 {
@@ -39,7 +54,7 @@ bool ZcDataFolder::create()
     const QString folder = path();
     if (!QDir::home().mkpath(QLatin1Char('.') + BuiltinNames::productName()))
         return false;
-    bool ok = QFile::setPermissions(folder, kPrivateFolder);
+    bool ok = setPrivateFolder(folder);
     // Files and folders written before they were made private.
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -47,7 +62,7 @@ bool ZcDataFolder::create()
         const QFileInfo info(it.next());
         if (info.isSymLink())
             continue;
-        ok = QFile::setPermissions(info.filePath(), info.isDir() ? kPrivateFolder : kPrivateFile) && ok;
+        ok = (info.isDir() ? setPrivateFolder(info.filePath()) : setPrivateFile(info.filePath())) && ok;
     }
     return ok;
 }
@@ -59,7 +74,7 @@ bool ZcDataFolder::contains(const QString& fileName)
 
 bool ZcDataFolder::makePrivate(const QString& fileName)
 {
-    return QFile::setPermissions(fileName, kPrivateFile);
+    return setPrivateFile(fileName);
 }
 
 QString ZcDataFolder::keepAside(const QString& fileName, const QStringList& sideSuffixes)

@@ -257,6 +257,8 @@ void TestStartup::quitLeavesWithZero()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY(QFileInfo(databaseFile()).size() > 0);
+    // A clean close leaves the stamp that spares the next start the full check.
+    QVERIFY(QFileInfo(databaseFile() + "-closed").isFile());
 }
 
 void TestStartup::damagedDatabaseIsKeptAside()
@@ -297,6 +299,7 @@ void TestStartup::terminateStopsTheClock()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(waitFor([&] { return !QFileInfo::exists(block); }, 5000), "the companion's block was left behind");
+    QVERIFY(QFileInfo(databaseFile() + "-closed").isFile());
 }
 
 namespace {

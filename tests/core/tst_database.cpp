@@ -48,6 +48,21 @@ QByteArray soundDatabase()
     return bytes;
 }
 
+QString stampFile() { return dbFile() + "-closed"; }
+
+// Overwrites pages of the table and its index in place: the size and the
+// header stay, SQLite's quick check finds the damage.
+bool tearPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(2 * 4096))
+        return false;
+    QByteArray noise(3 * 4096, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char(i * 7919 % 251);
+    return file.write(noise) == noise.size();
+}
+
 bool canWrite()
 {
     QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
@@ -65,6 +80,9 @@ private slots:
     void failureIsReported();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void cleanCloseSkipsTheCheckOfAnUnchangedFile();
+    void changedFileIsCheckedFully_data();
+    void changedFileIsCheckedFully();
 };
 
 void TestDatabase::cleanup()
@@ -142,6 +160,101 @@ void TestDatabase::damagedFileIsKeptAside()
 
     // The fresh file is sound at the next start.
     QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
+}
+
+void TestDatabase::cleanCloseSkipsTheCheckOfAnUnchangedFile()
+{
+    QVERIFY(writeAll(dbFile(), soundDatabase()));
+    bool checkedFully = false;
+    QCOMPARE(openDefaultDatabase(dbFile(), nullptr, &checkedFully), ZeDatabaseStatus::Opened);
+    QVERIFY(checkedFully);
+    QVERIFY(canWrite());
+    closeDefaultDatabase();
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    QCOMPARE(QFileInfo(stampFile()).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+    QCOMPARE(openDefaultDatabase(dbFile(), nullptr, &checkedFully), ZeDatabaseStatus::Opened);
+    QVERIFY(!checkedFully);
+    // Taken at the open: a run that ends without a clean close leaves none.
+    QVERIFY(!QFileInfo::exists(stampFile()));
+    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    QVERIFY(query.exec("SELECT count(*) FROM note") && query.next());
+    QCOMPARE(query.value(0).toInt(), 2000);
+    QCOMPARE(query.exec("SELECT count(*) FROM t") && query.next() ? query.value(0).toInt() : -1, 1);
+}
+
+enum class ZeDisturbance { ChangedAfterClose, GarbledStamp, OldStampPutBack, OverlongStamp, NoCleanClose,
+                           StampIsAFolder, JournalBeside };
+Q_DECLARE_METATYPE(ZeDisturbance)
+
+void TestDatabase::changedFileIsCheckedFully_data()
+{
+    QTest::addColumn<ZeDisturbance>("disturbance");
+    QTest::newRow("file changed after the close") << ZeDisturbance::ChangedAfterClose;
+    QTest::newRow("garbled stamp") << ZeDisturbance::GarbledStamp;
+    QTest::newRow("the stamp of the sound file put back") << ZeDisturbance::OldStampPutBack;
+    QTest::newRow("stamp with more after it") << ZeDisturbance::OverlongStamp;
+    QTest::newRow("no clean close") << ZeDisturbance::NoCleanClose;
+    QTest::newRow("stamp is a folder") << ZeDisturbance::StampIsAFolder;
+    QTest::newRow("journal beside") << ZeDisturbance::JournalBeside;
+}
+
+// Whatever happened to the file or its stamp after a clean close, damage is
+// found, the file kept aside and a fresh one used.
+void TestDatabase::changedFileIsCheckedFully()
+{
+    QFETCH(ZeDisturbance, disturbance);
+    QVERIFY(writeAll(dbFile(), soundDatabase()));
+    QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
+    if (disturbance == ZeDisturbance::NoCleanClose) {
+        closeDefaultDatabase();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
+        QVERIFY(canWrite());
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();  // as a crash leaves it
+    } else {
+        closeDefaultDatabase();
+    }
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    const QByteArray stamp = readAll(stampFile());
+    QCOMPARE(stamp.isEmpty(), disturbance == ZeDisturbance::NoCleanClose);
+    const QByteArray sound = readAll(dbFile());
+
+    QVERIFY(tearPages(dbFile()));
+    switch (disturbance) {
+    case ZeDisturbance::GarbledStamp:
+        QVERIFY(writeAll(stampFile(), QByteArray(stamp.size(), '7')));
+        break;
+    case ZeDisturbance::OldStampPutBack:
+        QVERIFY(writeAll(stampFile(), stamp));
+        break;
+    case ZeDisturbance::OverlongStamp:
+        QVERIFY(writeAll(stampFile(), stamp + QByteArray(4096, ' ')));
+        break;
+    case ZeDisturbance::StampIsAFolder:
+        QVERIFY(QFile::remove(stampFile()));
+        QVERIFY(QDir().mkpath(stampFile() + "/inside"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot remove .*db.data-closed"));
+        break;
+    case ZeDisturbance::JournalBeside:
+        QVERIFY(writeAll(dbFile() + "-journal", QByteArray()));
+        break;
+    default:
+        break;
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The database .*db.data is damaged"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*db.data.damaged-"));
+    bool checkedFully = false;
+    QString kept;
+    QCOMPARE(openDefaultDatabase(dbFile(), &kept, &checkedFully), ZeDatabaseStatus::Recovered);
+    QVERIFY(checkedFully);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(readAll(kept) != sound);
+    QCOMPARE(readAll(kept).size(), sound.size());
+    QVERIFY(canWrite());
+    QDir(stampFile()).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
