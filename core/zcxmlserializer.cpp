@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <QtCrypto>
 
@@ -672,6 +673,104 @@ bool readGradient(QDataStream& s, QGradient& result)
 
 // Builds the tree of the named groups only, streaming through the text: the
 // other groups are checked for their nesting and skipped.
+// The plain shape the program writes: "<!DOCTYPE Name>", one root element,
+// elements without attributes, text of base64 and white space. Scanning it
+// costs a fraction of a parser's set-up. True when the text was decided:
+// *within says whether it is of that shape with no element deeper than
+// maxDepth (the root at depth 1). False for any other text, well-formed or
+// not: the general parser decides it.
+bool plainNestingWithinBounds(const QByteArray& text, int maxDepth, bool* within)
+{
+    const char* p = text.constData();
+    const char* const end = p + text.size();
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto skipSpace = [&] {
+        while (p < end && isSpace(*p))
+            ++p;
+    };
+    // A name of letters, digits, '_', '-' and '.', not starting with "xml"; its length, 0 when none.
+    const auto readName = [&]() -> int {
+        const char* const start = p;
+        if (p == end || !(isLetter(*p) || *p == '_'))
+            return 0;
+        while (p < end && (isLetter(*p) || isDigit(*p) || *p == '_' || *p == '-' || *p == '.'))
+            ++p;
+        if (p - start >= 3 && qstrnicmp(start, "xml", 3) == 0)
+            return 0;
+        return int(p - start);
+    };
+    const auto take = [&](const char* literal) {
+        const int length = int(qstrlen(literal));
+        if (end - p < length || std::memcmp(p, literal, size_t(length)) != 0)
+            return false;
+        p += length;
+        return true;
+    };
+
+    if (!take("<!DOCTYPE") || p == end || !isSpace(*p))
+        return false;
+    skipSpace();
+    if (readName() == 0)
+        return false;
+    skipSpace();
+    if (!take(">"))
+        return false;
+    skipSpace();
+
+    QVarLengthArray<QPair<const char*, int>, 8> open;
+    do {
+        if (p == end || *p != '<')
+            return false;
+        ++p;
+        if (p < end && *p == '/') {
+            ++p;
+            const char* const name = p;
+            const int length = readName();
+            if (length == 0 || open.isEmpty() || open.last().second != length
+                || std::memcmp(open.last().first, name, size_t(length)) != 0)
+                return false;
+            skipSpace();
+            if (!take(">"))
+                return false;
+            open.removeLast();
+        } else {
+            const char* const name = p;
+            const int length = readName();
+            if (length == 0)
+                return false;
+            skipSpace();
+            if (take("/>")) {
+                if (open.size() + 1 > maxDepth) {
+                    *within = false;
+                    return true;
+                }
+            } else if (take(">")) {
+                open.append(qMakePair(name, length));
+                if (open.size() > maxDepth) {
+                    *within = false;
+                    return true;
+                }
+            } else {
+                return false;
+            }
+        }
+        // Text up to the next tag: base64 and white space only.
+        while (p < end && *p != '<') {
+            if (!(isSpace(*p) || isLetter(*p) || isDigit(*p) || *p == '+' || *p == '/' || *p == '='))
+                return false;
+            if (open.isEmpty() && !isSpace(*p))
+                return false;
+            ++p;
+        }
+    } while (!open.isEmpty());
+    if (p != end)
+        return false;  // a second root, or anything else after the first
+    *within = true;
+    return true;
+}
+
 bool parseGroups(const QByteArray& text, const QStringList& groups, QDomDocument& out)
 {
     QXmlStreamReader xml(text);
@@ -823,6 +922,9 @@ bool ZcXmlSerializer::pngWithinBounds(const QByteArray& png, int maxSide, qint64
 
 bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
 {
+    bool within = false;
+    if (plainNestingWithinBounds(text, maxDepth, &within))
+        return within;
     QXmlStreamReader xml(text);
     int depth = 0;
     while (!xml.atEnd()) {

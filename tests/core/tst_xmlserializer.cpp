@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QtCrypto>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -159,6 +160,7 @@ private slots:
     void picturesShareOneBudget();
     void nestingIsBounded_data();
     void nestingIsBounded();
+    void nestingAnswerOfEveryNearbyText();
     void gradientRoundTrip_data();
     void gradientRoundTrip();
     void damagedGradients_data();
@@ -653,6 +655,55 @@ void TestXmlSerializer::nestingIsBounded()
     QCOMPARE(s.decode(data, encrypted), accepted);
     if (!accepted)
         QCOMPARE(s.value(QStringLiteral("Kept"), 0).toInt(), 1);  // the document in memory is kept
+}
+
+// The plain shape the program writes is scanned without a parser: for the
+// written documents and every text one change away from them, the answer is
+// the one a streaming parser gives.
+void TestXmlSerializer::nestingAnswerOfEveryNearbyText()
+{
+    const auto parsed = [](const QByteArray& text, int maxDepth) {
+        QXmlStreamReader xml(text);
+        int depth = 0;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+                return false;
+            if (token == QXmlStreamReader::EndElement)
+                --depth;
+        }
+        return !xml.hasError();
+    };
+    ZcXmlSerializer written(QStringLiteral("TasksData"));
+    written.beginGroup(QStringLiteral("Tasks"));
+    written.setValue(QStringLiteral("TasksCount"), 1);
+    written.beginSection(QStringLiteral("Task1"));
+    written.setValue(QStringLiteral("Data"), QByteArray("\xfb\xff\x3e text", 9));
+    const QList<QByteArray> texts = {plainText(written), plainText(ZcXmlSerializer(QStringLiteral("AlarmData"))),
+                                     "<!DOCTYPE R><R><a><b><c><d/></c></b></a></R>",
+                                     "<!DOCTYPE R >\r\n<R ><a>AAAA</a ><a/></R>\t"};
+    const QByteArray changes = QByteArray("<>/!?&;=\"' \nAaxX_-.:0+", 24) + '\0' + '\xc3';
+    int compared = 0;
+    for (const QByteArray& text : texts) {
+        for (int maxDepth : {3, 4}) {
+            QCOMPARE(ZcXmlSerializer::nestingWithinBounds(text, maxDepth), parsed(text, maxDepth));
+            for (int at = 0; at < text.size(); ++at) {
+                QList<QByteArray> nearby{QByteArray(text).remove(at, 1)};
+                for (char c : changes) {
+                    nearby << QByteArray(text).replace(at, 1, &c, 1) << QByteArray(text).insert(at, c);
+                }
+                for (const QByteArray& changed : qAsConst(nearby)) {
+                    const bool expected = parsed(changed, maxDepth);
+                    if (ZcXmlSerializer::nestingWithinBounds(changed, maxDepth) != expected)
+                        QFAIL((changed.toPercentEncoding() + " at depth " + QByteArray::number(maxDepth)
+                               + (expected ? ": accepted by the parser" : ": refused by the parser"))
+                                  .constData());
+                    ++compared;
+                }
+            }
+        }
+    }
+    QVERIFY(compared > 10000);
 }
 
 void TestXmlSerializer::gradientRoundTrip_data()
