@@ -25,7 +25,7 @@ bool carriesReminders(int type)
 
 ZcAlarmInstance::ZcAlarmInstance(QObject* parent)
     : QDjangoModel(parent)
-    , m_createTime(ZcTimeSource::now())
+    , m_constructedMsecs(ZcTimeSource::currentMSecsSinceEpoch())
 {
     m_deleteTimer.setInterval(200);
 }
@@ -82,8 +82,21 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
         markUnreadable();
 }
 
-QDateTime ZcAlarmInstance::d_createTime() const { return m_createTime; }
-void ZcAlarmInstance::setD_createTime(const QDateTime& time) { m_createTime = time; }
+QDateTime ZcAlarmInstance::d_createTime() const { return createTime(); }
+void ZcAlarmInstance::setD_createTime(const QDateTime& time)
+{
+    m_createTime = time;
+    m_createTimeKnown = true;
+}
+
+const QDateTime& ZcAlarmInstance::createTime() const
+{
+    if (!m_createTimeKnown) {
+        m_createTime = QDateTime::fromMSecsSinceEpoch(m_constructedMsecs);
+        m_createTimeKnown = true;
+    }
+    return m_createTime;
+}
 
 QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
 void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
@@ -399,7 +412,7 @@ void ZcAlarmInstance::updateReminders()
 
 void ZcAlarmInstance::renewCreateTime()
 {
-    m_createTime = ZcTimeSource::now();
+    setD_createTime(ZcTimeSource::now());
 }
 
 void ZcAlarmInstance::resetSnooze()
@@ -411,7 +424,7 @@ void ZcAlarmInstance::resetSnooze()
 
 QDateTime ZcAlarmInstance::skippedOccurrence() const
 {
-    const QDateTime reference = m_lastActive.isValid() ? m_lastActive : m_createTime;
+    const QDateTime reference = m_lastActive.isValid() ? m_lastActive : createTime();
     const int window = lookBackSeconds();
     const QDateTime next = nextAlarm(ZcTimeSource::now().addSecs(-window));
     const QDateTime missed = nextAlarm(reference.addSecs(window));

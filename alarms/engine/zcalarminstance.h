@@ -150,7 +150,12 @@ private:
     QByteArray m_storedRemindersData;
     void markUnreadable();
     void readReminders(const QByteArray& data);
-    QDateTime m_createTime;
+    // The creation time is made from the moment of construction only when
+    // asked: a row read from the database gets its stored time instead.
+    const QDateTime& createTime() const;
+    qint64 m_constructedMsecs = 0;
+    mutable QDateTime m_createTime;
+    mutable bool m_createTimeKnown = false;
     QDateTime m_lastActive;
     int m_snoozeTime = 0;
     // The snooze to the second while the program runs; the stored minutes

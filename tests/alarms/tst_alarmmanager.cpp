@@ -135,7 +135,10 @@ void TestAlarmManager::saveAndLoad()
         QVERIFY(!fresh.e_lastActive().isValid());
         QVERIFY(fresh.g_isActive());
         QCOMPARE(fresh.j_parent(), -1);
-        QCOMPARE(fresh.d_createTime(), ZcTimeSource::now());
+        // The moment it was made, however late it is asked for.
+        const QDateTime made = ZcTimeSource::now();
+        ZcTimeSource::advance(90 * 1000);
+        QCOMPARE(fresh.d_createTime(), made);
 
         fresh.setA_name("new");
         QVERIFY(fresh.save()); // empty last-fired time and empty blobs
