@@ -674,16 +674,17 @@ bool readGradient(QDataStream& s, QGradient& result)
 // Builds the tree of the named groups only, streaming through the text: the
 // other groups are checked for their nesting and skipped.
 // The plain shape the program writes: "<!DOCTYPE Name>", one root element,
-// elements without attributes, text of base64 and white space. Scanning it
-// costs a fraction of a parser's set-up. True when the text was decided:
-// *within says whether it is of that shape with no element deeper than
-// maxDepth (the root at depth 1). False for any other text, well-formed or
-// not: the general parser decides it.
-bool plainNestingWithinBounds(const QByteArray& text, int maxDepth, bool* within)
+// elements without attributes, text of base64, spaces, tabs and line feeds.
+// Scanning it costs a fraction of a parser's set-up. True when the text was
+// decided: *within says whether it is of that shape with no element deeper
+// than maxDepth (the root at depth 1); when it is and `out` is given, *out
+// gets the tree the parser builds of it (white space alone makes no text).
+// False for any other text, well-formed or not: a parser decides it.
+bool plainDocument(const QByteArray& text, int maxDepth, bool* within, QDomDocument* out)
 {
     const char* p = text.constData();
     const char* const end = p + text.size();
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto skipSpace = [&] {
@@ -708,18 +709,33 @@ bool plainNestingWithinBounds(const QByteArray& text, int maxDepth, bool* within
         p += length;
         return true;
     };
+    const auto tooDeep = [within] {
+        *within = false;
+        return true;
+    };
 
     if (!take("<!DOCTYPE") || p == end || !isSpace(*p))
         return false;
     skipSpace();
-    if (readName() == 0)
+    const char* const typeName = p;
+    const int typeLength = readName();
+    if (typeLength == 0)
         return false;
     skipSpace();
     if (!take(">"))
         return false;
     skipSpace();
 
-    QVarLengthArray<QPair<const char*, int>, 8> open;
+    QDomDocument built;
+    if (out)
+        built = QDomDocument(QString::fromLatin1(typeName, typeLength));
+    struct ZsOpen
+    {
+        const char* name;
+        int length;
+        QDomNode node;
+    };
+    QVarLengthArray<ZsOpen, 8> open;
     do {
         if (p == end || *p != '<')
             return false;
@@ -728,8 +744,8 @@ bool plainNestingWithinBounds(const QByteArray& text, int maxDepth, bool* within
             ++p;
             const char* const name = p;
             const int length = readName();
-            if (length == 0 || open.isEmpty() || open.last().second != length
-                || std::memcmp(open.last().first, name, size_t(length)) != 0)
+            if (length == 0 || open.isEmpty() || open.last().length != length
+                || std::memcmp(open.last().name, name, size_t(length)) != 0)
                 return false;
             skipSpace();
             if (!take(">"))
@@ -741,33 +757,38 @@ bool plainNestingWithinBounds(const QByteArray& text, int maxDepth, bool* within
             if (length == 0)
                 return false;
             skipSpace();
-            if (take("/>")) {
-                if (open.size() + 1 > maxDepth) {
-                    *within = false;
-                    return true;
-                }
-            } else if (take(">")) {
-                open.append(qMakePair(name, length));
-                if (open.size() > maxDepth) {
-                    *within = false;
-                    return true;
-                }
-            } else {
+            const bool empty = take("/>");
+            if (!empty && !take(">"))
                 return false;
+            if (open.size() + 1 > maxDepth)
+                return tooDeep();
+            QDomNode node;
+            if (out) {
+                const QDomElement element = built.createElement(QString::fromLatin1(name, length));
+                node = open.isEmpty() ? built.appendChild(element) : open.last().node.appendChild(element);
             }
+            if (!empty)
+                open.append(ZsOpen{name, length, node});
         }
-        // Text up to the next tag: base64 and white space only.
+        // Text up to the next tag.
+        const char* const textStart = p;
+        bool spaceOnly = true;
         while (p < end && *p != '<') {
-            if (!(isSpace(*p) || isLetter(*p) || isDigit(*p) || *p == '+' || *p == '/' || *p == '='))
-                return false;
-            if (open.isEmpty() && !isSpace(*p))
-                return false;
+            if (!isSpace(*p)) {
+                if (open.isEmpty() || !(isLetter(*p) || isDigit(*p) || *p == '+' || *p == '/' || *p == '='))
+                    return false;
+                spaceOnly = false;
+            }
             ++p;
         }
+        if (out && !spaceOnly)
+            open.last().node.appendChild(built.createTextNode(QString::fromLatin1(textStart, int(p - textStart))));
     } while (!open.isEmpty());
     if (p != end)
         return false;  // a second root, or anything else after the first
     *within = true;
+    if (out)
+        *out = built;
     return true;
 }
 
@@ -923,7 +944,7 @@ bool ZcXmlSerializer::pngWithinBounds(const QByteArray& png, int maxSide, qint64
 bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
 {
     bool within = false;
-    if (plainNestingWithinBounds(text, maxDepth, &within))
+    if (plainDocument(text, maxDepth, &within, nullptr))
         return within;
     QXmlStreamReader xml(text);
     int depth = 0;
@@ -1061,11 +1082,15 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
         return false;
 
     QDomDocument parsed;
-    // The tree builder recurses once per level: the nesting is checked first.
-    if (onlyGroups.isEmpty()) {
-        if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false))
+    bool within = false;
+    if (!onlyGroups.isEmpty()) {
+        if (!parseGroups(text, onlyGroups, parsed))
             return false;
-    } else if (!parseGroups(text, onlyGroups, parsed)) {
+    } else if (plainDocument(text, kMaxElementDepth, &within, &parsed)) {
+        if (!within)
+            return false;
+    } else if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false)) {
+        // The tree builder recurses once per level: the nesting is checked first.
         return false;
     }
     document = parsed;

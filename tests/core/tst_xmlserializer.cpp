@@ -160,7 +160,7 @@ private slots:
     void picturesShareOneBudget();
     void nestingIsBounded_data();
     void nestingIsBounded();
-    void nestingAnswerOfEveryNearbyText();
+    void plainShapeReadAsByTheParser();
     void gradientRoundTrip_data();
     void gradientRoundTrip();
     void damagedGradients_data();
@@ -657,10 +657,10 @@ void TestXmlSerializer::nestingIsBounded()
         QCOMPARE(s.value(QStringLiteral("Kept"), 0).toInt(), 1);  // the document in memory is kept
 }
 
-// The plain shape the program writes is scanned without a parser: for the
-// written documents and every text one change away from them, the answer is
-// the one a streaming parser gives.
-void TestXmlSerializer::nestingAnswerOfEveryNearbyText()
+// The plain shape the program writes is read without a parser: for written
+// documents and every text one change away from them, the nesting answer and
+// the tree read are the parser's.
+void TestXmlSerializer::plainShapeReadAsByTheParser()
 {
     const auto parsed = [](const QByteArray& text, int maxDepth) {
         QXmlStreamReader xml(text);
@@ -681,29 +681,37 @@ void TestXmlSerializer::nestingAnswerOfEveryNearbyText()
     written.setValue(QStringLiteral("Data"), QByteArray("\xfb\xff\x3e text", 9));
     const QList<QByteArray> texts = {plainText(written), plainText(ZcXmlSerializer(QStringLiteral("AlarmData"))),
                                      "<!DOCTYPE R><R><a><b><c><d/></c></b></a></R>",
-                                     "<!DOCTYPE R >\r\n<R ><a>AAAA</a ><a/></R>\t"};
-    const QByteArray changes = QByteArray("<>/!?&;=\"' \nAaxX_-.:0+", 24) + '\0' + '\xc3';
+                                     "<!DOCTYPE R >\r\n<R ><a>AAAA</a ><a/></R>\t",
+                                     "<!DOCTYPE R>\n<R>\n <a> AA\tAA </a>\n <b>AA<c/>BB</b>\n</R>\n"};
+    const QByteArray changes = QByteArray("<>/!?&;=\"' \n\r\tAaxX_-.:0+", 26) + '\0' + '\xc3';
     int compared = 0;
     for (const QByteArray& text : texts) {
-        for (int maxDepth : {3, 4}) {
-            QCOMPARE(ZcXmlSerializer::nestingWithinBounds(text, maxDepth), parsed(text, maxDepth));
-            for (int at = 0; at < text.size(); ++at) {
-                QList<QByteArray> nearby{QByteArray(text).remove(at, 1)};
-                for (char c : changes) {
-                    nearby << QByteArray(text).replace(at, 1, &c, 1) << QByteArray(text).insert(at, c);
-                }
-                for (const QByteArray& changed : qAsConst(nearby)) {
-                    const bool expected = parsed(changed, maxDepth);
-                    if (ZcXmlSerializer::nestingWithinBounds(changed, maxDepth) != expected)
-                        QFAIL((changed.toPercentEncoding() + " at depth " + QByteArray::number(maxDepth)
-                               + (expected ? ": accepted by the parser" : ": refused by the parser"))
-                                  .constData());
-                    ++compared;
-                }
+        QList<QByteArray> nearby{text};
+        for (int at = 0; at < text.size(); ++at) {
+            nearby << QByteArray(text).remove(at, 1);
+            for (char c : changes)
+                nearby << QByteArray(text).replace(at, 1, &c, 1) << QByteArray(text).insert(at, c);
+        }
+        for (const QByteArray& changed : qAsConst(nearby)) {
+            for (int maxDepth : {3, 4}) {
+                const bool expected = parsed(changed, maxDepth);
+                if (ZcXmlSerializer::nestingWithinBounds(changed, maxDepth) != expected)
+                    QFAIL((changed.toPercentEncoding() + " at depth " + QByteArray::number(maxDepth)
+                           + (expected ? ": accepted by the parser" : ": refused by the parser"))
+                              .constData());
             }
+            const QByteArray whole = changed.left(changed.indexOf('\0') < 0 ? changed.size() : changed.indexOf('\0'));
+            QDomDocument tree;
+            const bool expected = !whole.isEmpty() && parsed(whole, 4) && tree.setContent(whole, false);
+            ZcXmlSerializer reader(QStringLiteral("TasksData"));
+            if (reader.decode(changed, false) != expected || (expected && plainText(reader) != tree.toByteArray(1)))
+                QFAIL((changed.toPercentEncoding() + (expected ? ": read otherwise than by the parser"
+                                                               : ": refused by the parser"))
+                          .constData());
+            ++compared;
         }
     }
-    QVERIFY(compared > 10000);
+    QVERIFY(compared > 5000);
 }
 
 void TestXmlSerializer::gradientRoundTrip_data()
