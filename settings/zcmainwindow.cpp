@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QMessageBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUrl>
@@ -45,6 +46,9 @@
 #include <phonon/VolumeSlider>
 
 namespace {
+
+// The longest the to-dos page waits for the first clock frame to read its day.
+const int kTodosReadWaitMs = 1000;
 
 // A tool bar of 48-pixel icons with their texts below, for a page's top.
 QToolBar* pageToolBar(const QList<QAction*>& actions)
@@ -79,7 +83,12 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     alarmsWidget = new ZcAlarmsWidget();
     trayAddonsTreeView = new ZcAddonsTreeView();
     notesWidget = new ZcNotesWidget();
-    todosWidget = new ZcTodosWidget();
+    // The day's to-dos are read once the first clock frame is out, or after
+    // a while when no clock shows: the frame does not wait for them.
+    todosWidget = new ZcTodosWidget(nullptr, ZcTodosWidget::ZeDayRead::Later);
+    connect(clockWidget, &ZcHourpaneWidget::firstFramePublished, todosWidget, &ZcTodosWidget::readDay,
+            Qt::QueuedConnection);
+    QTimer::singleShot(kTodosReadWaitMs, todosWidget, &ZcTodosWidget::readDay);
     ui->setupUi(this);
     clockWidget->setSkin(QStringLiteral("Default"));
     createTrayMenu();

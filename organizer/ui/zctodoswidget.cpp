@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,11 +21,11 @@ namespace {
 const QString dayFormat = QStringLiteral("dd.MM.yyyy");
 }
 
-ZcTodosWidget::ZcTodosWidget(QWidget* parent)
+ZcTodosWidget::ZcTodosWidget(QWidget* parent, ZeDayRead dayRead)
     : QWidget(parent)
 {
     setupUi();
-    init();
+    init(dayRead);
 }
 
 ZcTodosWidget::~ZcTodosWidget() = default;
@@ -132,7 +133,7 @@ void ZcTodosWidget::retranslateUi()
     postponeForTomorrowToolButton->setToolTip(tr("Postpone for tomorrow"));
 }
 
-void ZcTodosWidget::init()
+void ZcTodosWidget::init(ZeDayRead dayRead)
 {
     m_toolBar = pageToolBar(this);
     m_toolBar->addAction(actionTodoAdd);
@@ -154,7 +155,31 @@ void ZcTodosWidget::init()
     onTodoContentTreeViewCurrentChanged(QModelIndex());
 
     dateEdit->setDisplayFormat(dayFormat);
+    if (dayRead == ZeDayRead::AtOnce) {
+        dateEdit->setDate(ZcTimeSource::today());
+        return;
+    }
+    const QSignalBlocker blocker(dateEdit);
     dateEdit->setDate(ZcTimeSource::today());
+    showDayNames(dateEdit->date());
+}
+
+void ZcTodosWidget::readDay()
+{
+    if (!m_dayRead)
+        on_dateEdit_dateChanged(dateEdit->date());
+}
+
+void ZcTodosWidget::showEvent(QShowEvent* event)
+{
+    readDay();
+    QWidget::showEvent(event);
+}
+
+void ZcTodosWidget::showDayNames(const QDate& date)
+{
+    prevDayToolButton->setText(date.addDays(-1).toString(dayFormat));
+    nextDayToolButton->setText(date.addDays(1).toString(dayFormat));
 }
 
 void ZcTodosWidget::changeEvent(QEvent* event)
@@ -223,9 +248,9 @@ void ZcTodosWidget::onTodoContentTreeViewCurrentChanged(const QModelIndex& curre
 
 void ZcTodosWidget::on_dateEdit_dateChanged(const QDate& date)
 {
+    m_dayRead = true;
     ZcTodoManager::instance()->loadTodos(date);
-    prevDayToolButton->setText(date.addDays(-1).toString(dayFormat));
-    nextDayToolButton->setText(date.addDays(1).toString(dayFormat));
+    showDayNames(date);
     refreshView();
     if (date < ZcTimeSource::today() || m_model->rowCount() == 0) {
         onTodoContentTreeViewCurrentChanged(QModelIndex());

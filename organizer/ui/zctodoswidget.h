@@ -21,8 +21,15 @@ class ZcTodosWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit ZcTodosWidget(QWidget* parent = nullptr);
+    // When the shown day's to-dos are read: as the page is made, or later
+    // (readDay(), at the latest when the page is first shown).
+    enum class ZeDayRead { AtOnce, Later };
+
+    explicit ZcTodosWidget(QWidget* parent = nullptr, ZeDayRead dayRead = ZeDayRead::AtOnce);
     ~ZcTodosWidget() override;
+
+    // Reads the shown day's to-dos unless they were read already.
+    void readDay();
 
 signals:
     void saveSettings();
@@ -44,11 +51,13 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setupUi();
     void retranslateUi();
-    void init();
+    void init(ZeDayRead dayRead);
+    void showDayNames(const QDate& date);
     void refreshView();
     void setPriority(int priority);
     QModelIndex openTodoIndex() const;
@@ -56,6 +65,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     ZcTodoContentTreeModel* m_model = nullptr;
     QButtonGroup m_priorityGroup;
+    bool m_dayRead = false;
 
     QAction* actionTodoAdd = nullptr;
     QAction* actionTodoRemove = nullptr;
