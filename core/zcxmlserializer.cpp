@@ -946,6 +946,11 @@ bool ZcXmlSerializer::nestingWithinBounds(const QByteArray& text, int maxDepth)
     bool within = false;
     if (plainDocument(text, maxDepth, &within, nullptr))
         return within;
+    return parsedNestingWithinBounds(text, maxDepth);
+}
+
+bool ZcXmlSerializer::parsedNestingWithinBounds(const QByteArray& text, int maxDepth)
+{
     QXmlStreamReader xml(text);
     int depth = 0;
     while (!xml.atEnd()) {
@@ -1089,7 +1094,7 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
     } else if (plainDocument(text, kMaxElementDepth, &within, &parsed)) {
         if (!within)
             return false;
-    } else if (!nestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false)) {
+    } else if (!parsedNestingWithinBounds(text, kMaxElementDepth) || !parsed.setContent(text, false)) {
         // The tree builder recurses once per level: the nesting is checked first.
         return false;
     }

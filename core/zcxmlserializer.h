@@ -138,6 +138,8 @@ public:
     // True when the XML text parses and no element lies deeper than maxDepth
     // (the root is at depth 1). Streams through the text; builds nothing.
     static bool nestingWithinBounds(const QByteArray& text, int maxDepth);
+    // The same answer from the streaming parser alone, whatever the text's shape.
+    static bool parsedNestingWithinBounds(const QByteArray& text, int maxDepth);
 
     // A valid key for encrypted documents is configured.
     static bool hasSettingsKey();

@@ -8,7 +8,6 @@
 #include <QPolygon>
 #include <QtCrypto>
 #include <QtTest>
-#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -662,18 +661,7 @@ void TestXmlSerializer::nestingIsBounded()
 // the tree read are the parser's.
 void TestXmlSerializer::plainShapeReadAsByTheParser()
 {
-    const auto parsed = [](const QByteArray& text, int maxDepth) {
-        QXmlStreamReader xml(text);
-        int depth = 0;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
-                return false;
-            if (token == QXmlStreamReader::EndElement)
-                --depth;
-        }
-        return !xml.hasError();
-    };
+    const auto parsed = &ZcXmlSerializer::parsedNestingWithinBounds;
     ZcXmlSerializer written(QStringLiteral("TasksData"));
     written.beginGroup(QStringLiteral("Tasks"));
     written.setValue(QStringLiteral("TasksCount"), 1);
