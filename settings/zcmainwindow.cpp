@@ -72,6 +72,12 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       languageActionGroup(new ZcActionGroup(this)),
       skinsActionGroup(new ZcActionGroup(this))
 {
+    // The companion starts first: its own start-up runs while the pages are
+    // built, and its attach is answered once the event loop runs, with the
+    // skin and options the settings gave. Tried again below if it failed.
+    clockWidget->setSkin(QStringLiteral("Default"));
+    clockWidget->startClock();
+
     // The calendar popup, the add-ons list and the pages of the other parts
     // come first; the form's pages take them in init.
     // The alarms page is created here, before the add-ons list.
@@ -81,13 +87,12 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     notesWidget = new ZcNotesWidget();
     todosWidget = new ZcTodosWidget();
     ui->setupUi(this);
-    clockWidget->setSkin(QStringLiteral("Default"));
     createTrayMenu();
     init();
     loadSettings();
     loadScreensaverSettings();
 
-    if (!clockWidget->startClock()) {
+    if (!clockWidget->isRunning() && !clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
         const QString problem = clockWidget->startProblemText();
         if (!problem.isEmpty())
