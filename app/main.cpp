@@ -120,6 +120,12 @@ int main(int argc, char** argv)
 
     ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
     ZcSkinManager::instance()->setBrowseFolder(QStringLiteral("Skins"));
+    // The clock's companion starts once the skins are known: its own start-up
+    // runs beside the rest of ours, and its attach is answered once the event
+    // loop runs, with the stored skin and options. The window tries again
+    // (and tells the user) when it did not start.
+    ZcHourpaneWidget::instance()->setSkin(QStringLiteral("Default"));
+    ZcHourpaneWidget::instance()->startClock();
 
     ZcTimeZone::initializeTimeZones();
 

@@ -72,11 +72,13 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       languageActionGroup(new ZcActionGroup(this)),
       skinsActionGroup(new ZcActionGroup(this))
 {
-    // The companion starts first: its own start-up runs while the pages are
-    // built, and its attach is answered once the event loop runs, with the
-    // skin and options the settings gave. Tried again below if it failed.
+    // The companion starts first (unless the program started it already):
+    // its own start-up runs while the pages are built, and its attach is
+    // answered once the event loop runs, with the skin and options the
+    // settings gave. Tried again below if it failed.
     clockWidget->setSkin(QStringLiteral("Default"));
-    clockWidget->startClock();
+    if (!clockWidget->isRunning())
+        clockWidget->startClock();
 
     // The add-ons list and the pages of the other parts come first; the
     // form's pages take them in init. The alarms page is created here,
