@@ -120,6 +120,12 @@ int main(int argc, char** argv)
 
     ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
     ZcSkinManager::instance()->setBrowseFolder(QStringLiteral("Skins"));
+    // The clock's companion starts once the skins are known: its own start-up
+    // runs beside the rest of ours, and its attach is answered once the event
+    // loop runs, with the stored skin and options. The window tries again
+    // (and tells the user) when it did not start.
+    ZcHourpaneWidget::instance()->setSkin(QStringLiteral("Default"));
+    ZcHourpaneWidget::instance()->startClock();
 
     ZcTimeZone::initializeTimeZones();
 
@@ -165,6 +171,10 @@ int main(int argc, char** argv)
         QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
                          Qt::QueuedConnection);
         QTimer::singleShot(kNotesLoadWaitMs, notes, loadNotes);
+        // The calendar popup likewise.
+        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, &window,
+                         &ZcMainWindow::completePages, Qt::QueuedConnection);
+        QTimer::singleShot(kNotesLoadWaitMs, &window, &ZcMainWindow::completePages);
 
         // Start-up measurement: leave as soon as the event loop runs.
         // With "settings" the settings window is shown first and its first

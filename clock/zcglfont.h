@@ -62,7 +62,6 @@ public:
 
 private:
     ZcGlCharPrivate* findGlyph(QChar c) const;
-    bool loadGlyphs(const QByteArray& data);
     int wrapLines(const QRect& rect, const QString& text, QStringList* lines) const;
     int lineStartX(int flags, const QRect& rect, const QString& line) const;
     void drawLines(QPainter* painter, const QRect& rect, int flags, const QString& text,

@@ -4,11 +4,12 @@
 #include "zcglfont.h"
 
 #include "zcglcharprivate.h"
-#include "zcxmlserializer.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QVarLengthArray>
+#include <QVector>
 #include <QXmlStreamReader>
 
 namespace {
@@ -31,7 +32,19 @@ bool withinMetric(int value)
     return value >= -ZcGlFont::MaxMetric && value <= ZcGlFont::MaxMetric;
 }
 
-// What the first pass over a font document finds outside "Data".
+// Elements nest at most this deep: root, "Info" and "Data", their fields and
+// glyphs, one level more where "Data" stands inside "Info".
+const int kMaxDepth = 4;
+
+// A glyph element of the first "Data" under the root, as found.
+struct GlyphSource
+{
+    QString tag;
+    QRect rect;
+    QByteArray bytes;
+};
+
+// What the pass over a font document finds.
 struct FontInfo
 {
     bool hasInfo = false;
@@ -44,58 +57,127 @@ struct FontInfo
     QString size;
     QString anyColor;
     QString baseline;
+    // The glyphs in document order, up to the first element or token that
+    // does not belong in "Data" (glyphsBroken then tells so).
+    QVector<GlyphSource> glyphs;
+    bool glyphsBroken = false;
 };
 
-// Parses the whole document (so malformed XML anywhere fails before anything
-// is taken over) and reads "Info". False when it does not parse or the root is wrong.
-bool readInfo(const QByteArray& data, FontInfo* info)
+// Reads the whole document in one pass, so malformed or too deeply nested XML
+// anywhere fails before anything is taken over: "Info" and the glyphs of the
+// first "Data" under the root. An element's text (its children's included)
+// is gathered token by token, never by recursion. False when the document
+// does not parse, nests too deep or has another root.
+bool readFont(const QByteArray& data, FontInfo* info)
 {
-    // Root, "Info" and "Data", their fields and glyphs (one level more where
-    // "Data" stands inside "Info"): reading an element's text recurses into
-    // any deeper element.
-    if (!ZcXmlSerializer::nestingWithinBounds(data, 4))
-        return false;
+    enum class Kind { Root, Info, FirstData, Skipped, Field, Glyph, Inside };
+    QVarLengthArray<Kind, kMaxDepth> open;
+    QString* field = nullptr;
+    QString text;
+    GlyphSource glyph;
+    bool rootSeen = false;
+    bool dataSeen = false;
     QXmlStreamReader xml(data);
-    xml.setNamespaceProcessing(false);
-    if (!xml.readNextStartElement() || xml.qualifiedName() != QLatin1String("VarnethFont"))
-        return false;
-    while (xml.readNextStartElement()) {
-        const QStringRef tag = xml.qualifiedName();
-        if (tag == QLatin1String("Info") && !info->hasInfo) {
-            info->hasInfo = true;
-            while (xml.readNextStartElement()) {
-                const QStringRef field = xml.qualifiedName();
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        const Kind parent = open.isEmpty() ? Kind::Skipped : open.last();
+        const bool gathering = parent == Kind::Field || parent == Kind::Glyph || parent == Kind::Inside;
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            if (open.size() == kMaxDepth)
+                return false;
+            const QStringRef tag = xml.qualifiedName();
+            Kind kind = Kind::Skipped;
+            if (open.isEmpty()) {
+                if (tag != QLatin1String("VarnethFont"))
+                    return false;
+                rootSeen = true;
+                kind = Kind::Root;
+            } else if (gathering) {
+                kind = Kind::Inside;
+            } else if (parent == Kind::Root) {
+                if (tag == QLatin1String("Info") && !info->hasInfo) {
+                    info->hasInfo = true;
+                    kind = Kind::Info;
+                } else if (tag == QLatin1String("Data")) {
+                    info->hasData = true;
+                    if (!dataSeen)
+                        kind = Kind::FirstData;
+                    dataSeen = true;
+                }
+            } else if (parent == Kind::Info) {
                 bool* has = nullptr;
-                QString* value = nullptr;
-                if (field == QLatin1String("Name")) {
+                field = nullptr;
+                if (tag == QLatin1String("Name")) {
                     has = &info->hasName;
-                    value = &info->name;
-                } else if (field == QLatin1String("Size")) {
+                    field = &info->name;
+                } else if (tag == QLatin1String("Size")) {
                     has = &info->hasSize;
-                    value = &info->size;
-                } else if (field == QLatin1String("AnyColor")) {
+                    field = &info->size;
+                } else if (tag == QLatin1String("AnyColor")) {
                     has = &info->hasAnyColor;
-                    value = &info->anyColor;
-                } else if (field == QLatin1String("Baseline")) {
+                    field = &info->anyColor;
+                } else if (tag == QLatin1String("Baseline")) {
                     has = &info->hasBaseline;
-                    value = &info->baseline;
+                    field = &info->baseline;
                 }
                 if (has && !*has) {
                     *has = true;
-                    *value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    kind = Kind::Field;
+                    text.clear();
+                }
+            } else if (parent == Kind::FirstData && !info->glyphsBroken) {
+                const QXmlStreamAttributes attributes = xml.attributes();
+                glyph.tag = tag.toString();
+                glyph.rect = QRect(number(attributes.value(QLatin1String("x"))),
+                                   number(attributes.value(QLatin1String("y"))),
+                                   number(attributes.value(QLatin1String("w"))),
+                                   number(attributes.value(QLatin1String("h"))));
+                if (glyph.tag.startsWith(QLatin1Char('U')) && withinMetric(glyph.rect.x())
+                    && withinMetric(glyph.rect.y()) && withinMetric(glyph.rect.width())
+                    && withinMetric(glyph.rect.height())) {
+                    kind = Kind::Glyph;
+                    text.clear();
                 } else {
-                    xml.skipCurrentElement();
+                    info->glyphsBroken = true;
                 }
             }
-        } else {
-            if (tag == QLatin1String("Data"))
-                info->hasData = true;
-            xml.skipCurrentElement();
+            open.append(kind);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (open.isEmpty())
+                return false;
+            if (open.last() == Kind::Field) {
+                *field = text;
+            } else if (open.last() == Kind::Glyph) {
+                glyph.bytes = QByteArray::fromBase64(text.toLatin1());
+                info->glyphs.append(glyph);
+            }
+            open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            if (gathering)
+                text += xml.text();
+            else if (parent == Kind::FirstData && !(xml.isWhitespace() && !xml.isCDATA()))
+                info->glyphsBroken = true; // only glyph elements belong here
+            break;
+        case QXmlStreamReader::EntityReference:
+            if (gathering)
+                text += xml.text();
+            else if (parent == Kind::FirstData)
+                info->glyphsBroken = true;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (parent == Kind::FirstData)
+                info->glyphsBroken = true;
+            break;
+        default:
+            break;
         }
     }
-    while (!xml.atEnd())
-        xml.readNext();
-    return !xml.hasError();
+    return !xml.hasError() && rootSeen;
 }
 
 QImage readImageFile(const QByteArray& bytes)
@@ -146,7 +228,7 @@ bool ZcGlFont::loadFile(const QString& fileName)
 bool ZcGlFont::loadFontData(const QByteArray& data)
 {
     FontInfo info;
-    if (!readInfo(data, &info))
+    if (!readFont(data, &info))
         return false;
     if (!info.hasInfo || !info.hasName)
         return false;
@@ -166,83 +248,37 @@ bool ZcGlFont::loadFontData(const QByteArray& data)
     }
     if (!info.hasData)
         return false;
-    return loadGlyphs(data);
-}
 
-// Second pass: the glyphs of the first "Data" under the root, in document order.
-bool ZcGlFont::loadGlyphs(const QByteArray& data)
-{
-    QXmlStreamReader xml(data);
-    xml.setNamespaceProcessing(false);
-    xml.readNextStartElement(); // the root, checked by the first pass
-    while (xml.readNextStartElement()) {
-        if (xml.qualifiedName() == QLatin1String("Data"))
-            break;
-        xml.skipCurrentElement();
-    }
-    if (xml.qualifiedName() != QLatin1String("Data") || !xml.isStartElement())
-        return false;
-
+    // The glyphs in document order, each kept until the first that fails.
     qint64 pixels = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::EndElement:
-            return true; // end of "Data"
-        case QXmlStreamReader::Characters:
-            if (xml.isWhitespace() && !xml.isCDATA())
-                break;
-            return false; // only glyph elements belong here
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-        case QXmlStreamReader::EntityReference:
+    for (const GlyphSource& source : qAsConst(info.glyphs)) {
+        // Glyphs of any colour are decoded when first drawn; their header
+        // alone tells whether they decode.
+        QImage image;
+        QSize size;
+        if (m_anyColor) {
+            size = ZcGlCharPrivate::alphaImageSize(source.bytes);
+        } else {
+            image = readImageFile(source.bytes);
+            size = image.size();
+        }
+        if (size.isEmpty())
             return false;
-        case QXmlStreamReader::StartElement: {
-            const QString tag = xml.qualifiedName().toString();
-            if (!tag.startsWith(QLatin1Char('U')))
-                return false;
-            const QXmlStreamAttributes attributes = xml.attributes();
-            const QRect rect(number(attributes.value(QLatin1String("x"))),
-                             number(attributes.value(QLatin1String("y"))),
-                             number(attributes.value(QLatin1String("w"))),
-                             number(attributes.value(QLatin1String("h"))));
-            if (!withinMetric(rect.x()) || !withinMetric(rect.y()) || !withinMetric(rect.width())
-                || !withinMetric(rect.height()))
-                return false;
-            const QByteArray bytes = QByteArray::fromBase64(
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).toLatin1());
-            // Glyphs of any colour are decoded when first drawn; their
-            // header alone tells whether they decode.
-            QImage image;
-            QSize size;
-            if (m_anyColor) {
-                size = ZcGlCharPrivate::alphaImageSize(bytes);
-            } else {
-                image = readImageFile(bytes);
-                size = image.size();
-            }
-            if (size.isEmpty())
-                return false;
-            pixels += qint64(size.width()) * size.height();
-            if (pixels > MaxPixelsPerLoad)
-                return false;
-            // A code is one UTF-16 unit; anything else reads as 0.
-            bool ok = false;
-            const quint32 code = tag.midRef(1).toUShort(&ok);
-            ZcGlCharPrivate* glyph = new ZcGlCharPrivate(nullptr);
-            glyph->setRect(rect);
-            if (m_anyColor)
-                glyph->setAlphaData(bytes);
-            else
-                glyph->setImage(image, false);
-            ZcGlCharPrivate* old = m_glyphs.value(ok ? code : 0, nullptr);
-            m_glyphs.insert(ok ? code : 0, glyph);
-            delete old;
-            break;
-        }
-        default:
-            break;
-        }
+        pixels += qint64(size.width()) * size.height();
+        if (pixels > MaxPixelsPerLoad)
+            return false;
+        // A code is one UTF-16 unit; anything else reads as 0.
+        bool ok = false;
+        const quint32 code = source.tag.midRef(1).toUShort(&ok);
+        ZcGlCharPrivate* glyph = new ZcGlCharPrivate(nullptr);
+        glyph->setRect(source.rect);
+        if (m_anyColor)
+            glyph->setAlphaData(source.bytes);
+        else
+            glyph->setImage(image, false);
+        ZcGlCharPrivate* old = m_glyphs.value(ok ? code : 0, nullptr);
+        m_glyphs.insert(ok ? code : 0, glyph);
+        delete old;
     }
-    return !xml.hasError();
+    return !info.glyphsBroken;
 }
-

@@ -16,8 +16,8 @@
 #include <QSpinBox>
 
 ZcAddonsPage::ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAddonsTreeModel* model,
-                           ZcCalendarWidget* calendar, ZcHourpaneWidget* clock, QObject* parent)
-    : QObject(parent), ui(form), m_view(view), m_model(model), m_calendar(calendar), m_clock(clock),
+                           ZcHourpaneWidget* clock, QObject* parent)
+    : QObject(parent), ui(form), m_view(view), m_model(model), m_clock(clock),
       m_slots{{form->showTopAddonCheckBox, form->topAddonComboBox, form->topAddonCustomizePushButton,
                &ZcCalendarWidget::setTopAddon},
               {form->showMiddleAddonCheckBox, form->middleAddonComboBox, form->middleAddonCustomizePushButton,
@@ -36,11 +36,13 @@ ZcAddonsPage::ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAdd
     connect(m_view, &ZcAddonsTreeView::addonDeactivated, this, &ZcAddonsPage::onAddonSwitched);
 
     connect(ui->calendarWidthSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int width) {
-        m_calendar->setCalendarWidth(width);
+        if (m_calendar)
+            m_calendar->setCalendarWidth(width);
         emit saveRequested();
     });
     connect(ui->calendarInvertFontColorCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
-        m_calendar->setInvertColors(state == Qt::Checked);
+        if (m_calendar)
+            m_calendar->setInvertColors(state == Qt::Checked);
         emit saveRequested();
     });
     for (const ZeCalendarSlot slot : {TopSlot, MiddleSlot, BottomSlot}) {
@@ -139,7 +141,7 @@ void ZcAddonsPage::onShowChanged(ZeCalendarSlot slot, int state)
     row.box->setEnabled(state == Qt::Checked);
     if (state == Qt::Checked)
         onSlotIndexChanged(slot, row.box->currentIndex());
-    else
+    else if (m_calendar)
         (m_calendar->*row.set)(nullptr);
     emit saveRequested();
 }
@@ -148,14 +150,32 @@ void ZcAddonsPage::onSlotIndexChanged(ZeCalendarSlot slot, int index)
 {
     const ZsSlotRow& row = m_slots[slot];
     row.customize->setEnabled(false);
-    if (index == -1 || !row.show->isChecked())
-        return;
-    auto* addon = static_cast<ZiHourpaneAddon*>(row.box->itemData(index, Qt::UserRole).value<void*>());
+    ZiHourpaneAddon* addon = slotAddon(slot, index);
     if (!addon)
         return;
-    (m_calendar->*row.set)(addon->createInstance());
+    if (m_calendar)
+        (m_calendar->*row.set)(addon->createInstance());
     row.customize->setEnabled(addon->isSettingsExists());
     emit saveRequested();
+}
+
+ZiHourpaneAddon* ZcAddonsPage::slotAddon(ZeCalendarSlot slot, int index) const
+{
+    const ZsSlotRow& row = m_slots[slot];
+    if (index == -1 || !row.show->isChecked())
+        return nullptr;
+    return static_cast<ZiHourpaneAddon*>(row.box->itemData(index, Qt::UserRole).value<void*>());
+}
+
+void ZcAddonsPage::setCalendar(ZcCalendarWidget* calendar)
+{
+    m_calendar = calendar;
+    calendar->setCalendarWidth(ui->calendarWidthSpinBox->value());
+    calendar->setInvertColors(ui->calendarInvertFontColorCheckBox->isChecked());
+    for (const ZeCalendarSlot slot : {TopSlot, MiddleSlot, BottomSlot}) {
+        if (ZiHourpaneAddon* addon = slotAddon(slot, m_slots[slot].box->currentIndex()))
+            (calendar->*m_slots[slot].set)(addon->createInstance());
+    }
 }
 
 void ZcAddonsPage::refreshCalendarSlots()

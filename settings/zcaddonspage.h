@@ -20,14 +20,19 @@ class ZcMainWindow;
 // What the Add-ons page and the calendar options do: switch and order the
 // taskbar add-ons, set the calendar's width and colours and fill its three
 // add-on slots. Every change reaches the live clock and calendar at once and
-// asks for a save (which the window skips while it loads its settings).
+// asks for a save (which the window skips while it loads its settings). The
+// calendar comes later than the page: until then its options stay in the
+// form's controls, and setCalendar hands them over.
 class ZcAddonsPage : public QObject
 {
     Q_OBJECT
 
 public:
     ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAddonsTreeModel* model,
-                 ZcCalendarWidget* calendar, ZcHourpaneWidget* clock, QObject* parent = nullptr);
+                 ZcHourpaneWidget* clock, QObject* parent = nullptr);
+
+    // Gives the calendar the width, colours and slot add-ons the controls hold.
+    void setCalendar(ZcCalendarWidget* calendar);
 
     // The add-on of the list's current row, or null.
     ZiHourpaneAddon* currentAddon() const;
@@ -65,11 +70,13 @@ private:
     void moveCurrent(bool up);
     void onShowChanged(ZeCalendarSlot slot, int state);
     void onSlotIndexChanged(ZeCalendarSlot slot, int index);
+    // The add-on a shown slot's list selects, or null.
+    ZiHourpaneAddon* slotAddon(ZeCalendarSlot slot, int index) const;
 
     Ui::ZcMainWindow* ui;
     ZcAddonsTreeView* m_view;
     ZcAddonsTreeModel* m_model;
-    ZcCalendarWidget* m_calendar;
+    ZcCalendarWidget* m_calendar = nullptr;
     ZcHourpaneWidget* m_clock;
     ZsSlotRow m_slots[3];
 };

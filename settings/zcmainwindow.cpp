@@ -76,10 +76,18 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       languageActionGroup(new ZcActionGroup(this)),
       skinsActionGroup(new ZcActionGroup(this))
 {
-    // The calendar popup, the add-ons list and the pages of the other parts
-    // come first; the form's pages take them in init.
-    // The alarms page is created here, before the add-ons list.
-    calendarWidget = new ZcCalendarWidget();
+    // The companion starts first (unless the program started it already):
+    // its own start-up runs while the pages are built, and its attach is
+    // answered once the event loop runs, with the skin and options the
+    // settings gave. Tried again below if it failed.
+    clockWidget->setSkin(QStringLiteral("Default"));
+    if (!clockWidget->isRunning())
+        clockWidget->startClock();
+
+    // The add-ons list and the pages of the other parts come first; the
+    // form's pages take them in init. The alarms page is created here,
+    // before the add-ons list. The calendar popup comes after the first
+    // clock frame (completePages).
     alarmsWidget = new ZcAlarmsWidget();
     trayAddonsTreeView = new ZcAddonsTreeView();
     notesWidget = new ZcNotesWidget();
@@ -90,13 +98,12 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
             Qt::QueuedConnection);
     QTimer::singleShot(kTodosReadWaitMs, todosWidget, &ZcTodosWidget::readDay);
     ui->setupUi(this);
-    clockWidget->setSkin(QStringLiteral("Default"));
     createTrayMenu();
     init();
     loadSettings();
     loadScreensaverSettings();
 
-    if (!clockWidget->startClock()) {
+    if (!clockWidget->isRunning() && !clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
         const QString problem = clockWidget->startProblemText();
         if (!problem.isEmpty())
@@ -186,7 +193,7 @@ void ZcMainWindow::init()
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
     fillCalendarAddons();
-    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, calendarWidget, clockWidget, this);
+    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, clockWidget, this);
     connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
     syncPage = new ZcSyncPage(ui, this);
     connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
@@ -208,9 +215,22 @@ void ZcMainWindow::init()
     showClockOptions();
     setCalendarAddonDefaults();
 
-    clockWidget->setPopup(calendarWidget);
     initTimezonesPage();
+
+    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
+    setWindowIcon(mainIcon);
+    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+}
+
+ZcCalendarWidget* ZcMainWindow::calendar()
+{
+    if (calendarWidget)
+        return calendarWidget;
+    calendarWidget = new ZcCalendarWidget();
+    addonsPage->setCalendar(calendarWidget);
+    clockWidget->setPopup(calendarWidget);
     connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, this, [this] { on_actionTimezoneAdd_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, notesWidget,
             [this] { notesWidget->on_actionAddNote_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
@@ -219,10 +239,12 @@ void ZcMainWindow::init()
             [this] { alarmsWidget->on_actionAlarmAdd_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,
             [this] { alarmsWidget->on_actionBirthdayAdd_triggered(); });
+    return calendarWidget;
+}
 
-    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
-    setWindowIcon(mainIcon);
-    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+void ZcMainWindow::completePages()
+{
+    calendar();
 }
 
 void ZcMainWindow::createAudioOutputs()

@@ -97,9 +97,12 @@ public:
     // The skin list's current skin and the folder it was chosen in.
     QString currentSkin() const;
     QString currentSkinFolder() const;
-    ZcCalendarWidget* calendar() const { return calendarWidget; }
+    // The calendar popup, built when first needed (or by completePages).
+    ZcCalendarWidget* calendar();
 
 public slots:
+    // Builds what the first clock frame does not wait for: the calendar popup.
+    void completePages();
     void saveSettings();
     void loadSettings();
     void saveScreensaverSettings();

@@ -22,7 +22,6 @@ void ZcMainWindow::initTimezonesPage()
     ui->trayTimezonesTreeView->setModel(timezonesTreeModel);
     connect(ui->trayTimezonesTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ZcMainWindow::onCurrentTimezoneSelectionChanged);
-    connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, this, [this] { on_actionTimezoneAdd_triggered(); });
     connect(addTimezoneAction, &QAction::triggered, this, [this] { on_actionTimezoneAdd_triggered(); });
     onCurrentTimezoneSelectionChanged(QModelIndex(), QModelIndex());
 }

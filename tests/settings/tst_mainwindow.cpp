@@ -102,6 +102,7 @@ private slots:
     void cleanup();
     void constructionHandsTheClockItsMenu();
     void constructionRunsNoTimer();
+    void companionAttachesToTheStoredOptions();
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
     void addonsOrderIsSaved();
@@ -166,6 +167,33 @@ void TestMainWindow::constructionRunsNoTimer()
         QVERIFY(!fired);
     }
     QTRY_VERIFY(fired);
+}
+
+// The companion starts before the pages are built and the settings are
+// read; its attach is answered once the loop runs, with the stored options.
+void TestMainWindow::companionAttachesToTheStoredOptions()
+{
+    QVERIFY(ZcDataFolder::create());
+    const bool stored = !ZsHourpaneOptions().showDate;
+    {
+        TestWindow window;
+        window.form()->trayShowDateCheckBox->setChecked(stored);
+        window.saveSettings();
+    }
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    clock->skinInstance()->setShowDate(!stored);
+    int attached = 0;
+    bool shown = !stored;
+    const QMetaObject::Connection watch = connect(clock, &ZcHourpaneWidget::clockWidthUpdated, this, [&] {
+        ++attached;
+        shown = clock->skinInstance()->showDate();
+    });
+    TestWindow window;
+    QVERIFY(clock->isRunning());
+    QCOMPARE(attached, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(attached > 0, 10000);
+    disconnect(watch);
+    QCOMPARE(shown, stored);
 }
 
 void TestMainWindow::closeOnlyHides()

@@ -78,6 +78,7 @@ private slots:
     void cleanup();
     void addonsPageActions();
     void calendarOptions();
+    void calendarBuiltLaterTakesTheStoredOptions();
     void syncRefreshAgainstChrony_data();
     void syncRefreshAgainstChrony();
     void synchronize_data();
@@ -192,6 +193,35 @@ void TestSettingsPages::calendarOptions()
     QImage picture(calendar->size(), QImage::Format_ARGB32_Premultiplied);
     calendar->render(&picture);
     QVERIFY(!picture.isNull());
+}
+
+// The calendar popup is not built with the window (the first clock frame
+// does not wait for it); built later, it shows the stored options.
+void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
+{
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        ui->topAddonComboBox->setCurrentIndex(ui->topAddonComboBox->findText(QStringLiteral("RAM Gauge")));
+        ui->showTopAddonCheckBox->setChecked(true);
+        ui->calendarWidthSpinBox->setValue(320);
+        ui->calendarInvertFontColorCheckBox->setChecked(true);
+    }
+    TestWindow window;
+    QVERIFY(!ZcHourpaneWidget::instance()->popup());
+    window.completePages();
+    ZcCalendarWidget* calendar = window.calendar();
+    QCOMPARE(ZcHourpaneWidget::instance()->popup(), calendar);
+    QCOMPARE(calendar->calendarWidth(), 320);
+    QVERIFY(calendar->colorsInverted());
+    QVERIFY(calendar->topAddon());
+    QCOMPARE(calendar->topAddon()->name(), QStringLiteral("RAM Gauge"));
+    QVERIFY(!calendar->middleAddon());
+    QVERIFY(calendar->bottomAddon());
+    QCOMPARE(calendar->bottomAddon()->name(), QStringLiteral("Star Wheel"));
+    // Later changes reach it at once.
+    window.form()->calendarWidthSpinBox->setValue(300);
+    QCOMPARE(calendar->calendarWidth(), 300);
 }
 
 void TestSettingsPages::syncRefreshAgainstChrony_data()

@@ -1,0 +1,71 @@
+// Encrypted documents load only the crypto provider that offers their cipher.
+// A process of its own: the first cipher use of the process is the one looked at.
+
+#include "zcxmlserializer.h"
+
+#include <QFile>
+#include <QtCrypto>
+#include <QtTest>
+
+namespace {
+
+// The QCA plug-ins mapped into this process, by file name.
+QStringList mappedCryptoPlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.lastIndexOf('/');
+        if (slash < 0 || !line.contains("/crypto/libqca-"))
+            continue;
+        const QString name = QString::fromLocal8Bit(line.mid(slash + 1));
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
+
+class TestCipherProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentsRoundTripThroughOneProvider();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestCipherProvider::documentsRoundTripThroughOneProvider()
+{
+    QVERIFY(ZcXmlSerializer::hasSettingsKey());
+    QVERIFY(mappedCryptoPlugins().isEmpty());
+
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    writer.setValue(QStringLiteral("Skin"), QStringLiteral("Default"));
+    writer.setValue(QStringLiteral("Volume"), 42);
+    QByteArray stored;
+    QVERIFY(writer.encode(stored, true));
+    QVERIFY(!stored.contains("Default"));
+
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QVERIFY(reader.decode(stored, true));
+    QCOMPARE(reader.value(QStringLiteral("Skin")).toString(), QStringLiteral("Default"));
+    QCOMPARE(reader.value(QStringLiteral("Volume")).toInt(), 42);
+
+    // Only the provider of the cipher was loaded: no other plug-in of QCA's
+    // folders is mapped, and QCA knows no other provider.
+    QCOMPARE(mappedCryptoPlugins(), QStringList{QStringLiteral("libqca-ossl.so")});
+    QStringList names;
+    for (const QCA::Provider* provider : QCA::providers())
+        names.append(provider->name());
+    QCOMPARE(names, QStringList{QStringLiteral("qca-ossl")});
+    QVERIFY(qEnvironmentVariableIsEmpty("QCA_NO_PLUGINS"));
+}
+
+QTEST_GUILESS_MAIN(TestCipherProvider)
+#include "tst_cipherprovider.moc"
