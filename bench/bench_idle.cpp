@@ -13,12 +13,14 @@
 // Not a pass/fail check: it prints what it measured.
 //
 // With "opened" the calendar popup (through the clock's left-click message)
-// and the settings window (through a second start of the program) are shown
-// and closed again before the measurement. With "pinned" a note is pinned to
+// and the settings window (through the clock's right-click menu, its first
+// entry chosen with xdotool) are shown and closed again before the
+// measurement. With "pinned" a note is pinned to
 // the desktop before the start (by the sticky-note test's peer, as the
 // program itself pins one), so the program starts with its sticky note shown.
 //
-// Usage: bench_idle [seconds] [opened|pinned]   (default 60; needs Xvfb and xclock)
+// Usage: bench_idle [seconds] [opened|pinned]   (default 60; needs Xvfb and
+// xclock, and xdotool for "opened")
 
 #include "benchclockblock.h"
 #include "benchprocess.h"
@@ -177,12 +179,17 @@ bool openAndClose(Display* display, qint64 companion, const QProcessEnvironment&
     closeWindows(display, "QuilletApp");
     QThread::sleep(1);
 
-    // A second start shows the running program's settings window and leaves.
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
-    second.start(QStringLiteral(QUILLET_BIN_DIR "/QuilletApp"), QStringList());
-    second.waitForFinished(10000);
+    // The clock's menu, and its first entry (the settings window's clock
+    // page) chosen by the keyboard, as a user would.
+    WindowMessages::sendMessage(clock, ClockHook::WM_CLOCKHOOK_RBUTTON, 0, ClockHook::packPoint(QPoint(200, 200)));
+    if (!waitForMoreWindows(display, "QuilletApp", before))
+        return false;
+    QThread::msleep(300);
+    QProcess keys;
+    keys.setProcessEnvironment(env);
+    keys.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+    keys.waitForFinished(10000);
+    QThread::msleep(300);
     if (!waitForMoreWindows(display, "QuilletApp", before))
         return false;
     QThread::sleep(2);
