@@ -2,19 +2,25 @@
 // and "xclock -d -update 1" on one private Xvfb, each in a fresh HOME, for the
 // given run. For each it prints the CPU share of one core (the kernel's
 // per-task accounting: /proc/<pid>/task/*/schedstat), the voluntary context
-// switches a second (its wake-ups), the PSS (/proc/<pid>/smaps_rollup) and
-// the time from exec to its first frame: the clock's first published
-// rectangle in the shared clock block, xclock's window shown.
+// switches a second (its wake-ups), the PSS (/proc/<pid>/smaps_rollup; pages
+// shared with other processes, such as other Qt programs running, count in
+// part, so it varies with what else runs), the pages it has alone, and the
+// time from exec to its first frame: the clock's first published rectangle
+// in the shared clock block, xclock's window shown.
 //
 // Aims for QuilletApp plus companion: under 0.1 % of one core with seconds
 // shown, under 3 wake-ups a second, PSS under 35 MiB, first frame under 150 ms.
 // Not a pass/fail check: it prints what it measured.
 //
 // With "opened" the calendar popup (through the clock's left-click message)
-// and the settings window (through a second start of the program) are shown
-// and closed again before the measurement.
+// and the settings window (through the clock's right-click menu, its first
+// entry chosen with xdotool) are shown and closed again before the
+// measurement. With "pinned" a note is pinned to
+// the desktop before the start (by the sticky-note test's peer, as the
+// program itself pins one), so the program starts with its sticky note shown.
 //
-// Usage: bench_idle [seconds] [opened]   (default 60; needs Xvfb and xclock)
+// Usage: bench_idle [seconds] [opened|pinned]   (default 60; needs Xvfb and
+// xclock, and xdotool for "opened")
 
 #include "benchclockblock.h"
 #include "benchprocess.h"
@@ -25,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -54,13 +61,25 @@ ZsSample sample(qint64 pid)
     return s;
 }
 
-// Proportional set size in KiB; 0 when the process is gone.
-qint64 pssKiB(qint64 pid)
+// A value of /proc/<pid>/smaps_rollup in KiB; 0 when the process is gone.
+qint64 rollupKiB(qint64 pid, const QByteArray& field)
 {
     for (const QByteArray& line : BenchProcess::readFile(QStringLiteral("/proc/%1/smaps_rollup").arg(pid)).split('\n'))
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// Proportional set size in KiB: pages shared with other processes count in part.
+qint64 pssKiB(qint64 pid)
+{
+    return rollupKiB(pid, "Pss");
+}
+
+// Pages of the process alone (not shared with any other) in KiB.
+qint64 ussKiB(qint64 pid)
+{
+    return rollupKiB(pid, "Private_Clean") + rollupKiB(pid, "Private_Dirty");
 }
 
 // The GL integration and drivers a process mapped (none for a raster-only one).
@@ -160,12 +179,17 @@ bool openAndClose(Display* display, qint64 companion, const QProcessEnvironment&
     closeWindows(display, "QuilletApp");
     QThread::sleep(1);
 
-    // A second start shows the running program's settings window and leaves.
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
-    second.start(QStringLiteral(QUILLET_BIN_DIR "/QuilletApp"), QStringList());
-    second.waitForFinished(10000);
+    // The clock's menu, and its first entry (the settings window's clock
+    // page) chosen by the keyboard, as a user would.
+    WindowMessages::sendMessage(clock, ClockHook::WM_CLOCKHOOK_RBUTTON, 0, ClockHook::packPoint(QPoint(200, 200)));
+    if (!waitForMoreWindows(display, "QuilletApp", before))
+        return false;
+    QThread::msleep(300);
+    QProcess keys;
+    keys.setProcessEnvironment(env);
+    keys.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+    keys.waitForFinished(10000);
+    QThread::msleep(300);
     if (!waitForMoreWindows(display, "QuilletApp", before))
         return false;
     QThread::sleep(2);
@@ -174,12 +198,27 @@ bool openAndClose(Display* display, qint64 companion, const QProcessEnvironment&
     return shownWindows(display, "QuilletApp").size() <= before;
 }
 
-void report(const char* name, qint64 pssKiB, const ZsSample& start, const ZsSample& end, double seconds,
+// Pins one note to the desktop in the program's fresh HOME, as the program would.
+bool pinNote(const QProcessEnvironment& env)
+{
+    QProcessEnvironment pinEnv = env;
+    const QSettings ini(QStringLiteral(QUILLET_BIN_DIR "/quillet.ini"), QSettings::IniFormat);
+    pinEnv.insert(QStringLiteral("QUILLET_SETTINGS_KEY"), ini.value(QStringLiteral("Crypto/SettingsKey")).toString());
+    QProcess pin;
+    pin.setProcessEnvironment(pinEnv);
+    pin.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
+    pin.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Away from the pointer, which rests in the middle of the screen.
+    pin.start(QStringLiteral(QUILLET_NOTEPIN), {QStringLiteral("40"), QStringLiteral("40")});
+    return pin.waitForFinished(20000) && pin.exitStatus() == QProcess::NormalExit && pin.exitCode() == 0;
+}
+
+void report(const char* name, qint64 pssKiB, qint64 ussKiB, const ZsSample& start, const ZsSample& end, double seconds,
             double firstFrameMs)
 {
-    std::printf("  %-24s CPU %.3f %% of one core, %5.2f wake-ups/s, PSS %5.1f MiB", name,
+    std::printf("  %-24s CPU %.3f %% of one core, %5.2f wake-ups/s, PSS %5.1f MiB (its own %5.1f)", name,
                 100.0 * double(end.runNs - start.runNs) / 1e9 / seconds,
-                double(end.voluntary - start.voluntary) / seconds, double(pssKiB) / 1024.0);
+                double(end.voluntary - start.voluntary) / seconds, double(pssKiB) / 1024.0, double(ussKiB) / 1024.0);
     if (firstFrameMs >= 0)
         std::printf(", first frame %.0f ms after exec", firstFrameMs);
     std::printf("\n");
@@ -191,6 +230,7 @@ int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     const bool opened = argc > 2 && qstrcmp(argv[2], "opened") == 0;
+    const bool pinned = argc > 2 && qstrcmp(argv[2], "pinned") == 0;
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString xclock = QStandardPaths::findExecutable(QStringLiteral("xclock"));
     if (xvfb.isEmpty() || xclock.isEmpty()) {
@@ -239,6 +279,10 @@ int main(int argc, char** argv)
     QDir().mkpath(scratch.filePath(QStringLiteral("home-clock")));
     app.setProcessEnvironment(env);
     const QProcessEnvironment appEnv = env;
+    if (pinned && !pinNote(env)) {
+        std::fprintf(stderr, "bench_idle: no note could be pinned\n");
+        return 1;
+    }
     app.setWorkingDirectory(QStringLiteral(QUILLET_BIN_DIR));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     ZcSharedMemory block(ClockHook::kBlockName);
@@ -285,6 +329,14 @@ int main(int argc, char** argv)
                                          : "xclock showed no window");
     }
 
+    if (pinned) {
+        // The sticky note shows once the notes are read, after the first frame.
+        wait.restart();
+        while (!windowShown(x, "QuilletApp") && wait.elapsed() < 10000)
+            QThread::msleep(50);
+        std::printf(windowShown(x, "QuilletApp") ? "A sticky note is pinned and shown.\n"
+                                                 : "bench_idle: the pinned sticky note did not show\n");
+    }
     if (opened) {
         if (!openAndClose(x, companion, appEnv))
             std::fprintf(stderr, "bench_idle: the popup or the settings window did not show and close\n");
@@ -305,13 +357,13 @@ int main(int argc, char** argv)
     const double elapsed = run.nsecsElapsed() / 1e9;
 
     std::printf("At rest on one Xvfb for %.1f s:\n", elapsed);
-    report("QuilletApp", pssKiB(appPid), app0, app1, elapsed, -1);
-    report("its companion", pssKiB(companion), companion0, companion1, elapsed, -1);
+    report("QuilletApp", pssKiB(appPid), ussKiB(appPid), app0, app1, elapsed, -1);
+    report("its companion", pssKiB(companion), ussKiB(companion), companion0, companion1, elapsed, -1);
     const ZsSample together0{app0.runNs + companion0.runNs, app0.voluntary + companion0.voluntary, true};
     const ZsSample together1{app1.runNs + companion1.runNs, app1.voluntary + companion1.voluntary, true};
-    report("QuilletApp + companion", pssKiB(appPid) + pssKiB(companion), together0, together1, elapsed,
+    report("QuilletApp + companion", pssKiB(appPid) + pssKiB(companion), ussKiB(appPid) + ussKiB(companion), together0, together1, elapsed,
            appFirstFrameMs);
-    report("xclock -d -update 1", pssKiB(xclockPid), xclock0, xclock1, elapsed, otherFirstFrameMs);
+    report("xclock -d -update 1", pssKiB(xclockPid), ussKiB(xclockPid), xclock0, xclock1, elapsed, otherFirstFrameMs);
     const QStringList gl = glMapped(companion);
     std::printf("  (the companion mapped %s)\n",
                 gl.isEmpty() ? "no GL integration or driver" : qPrintable(gl.join(QLatin1String(", "))));

@@ -259,14 +259,23 @@ void ZcHourpaneSkin::paintFrame(QPainter* painter, const QRect& frameRect)
     if (m_frameType != PlainFrame && m_frameType != SunkenFrame && m_frameType != RaisedFrame)
         return;
     const QRect& r = frameRect;
+    const int right = r.x() + r.width() - 1;
+    const int bottom = r.y() + r.height() - 1;
     if (m_frameType == PlainFrame) {
+        if (m_frameColor.alpha() == 255 && r.width() > 1 && r.height() > 1) {
+            // The same pixels as the outline below, filled in four strips
+            // rather than stroked on every frame.
+            painter->fillRect(QRect(r.x(), r.y(), r.width(), 1), m_frameColor);
+            painter->fillRect(QRect(r.x(), bottom, r.width(), 1), m_frameColor);
+            painter->fillRect(QRect(r.x(), r.y(), 1, r.height()), m_frameColor);
+            painter->fillRect(QRect(right, r.y(), 1, r.height()), m_frameColor);
+            return;
+        }
         painter->setPen(m_frameColor);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
         return;
     }
-    const int right = r.x() + r.width() - 1;
-    const int bottom = r.y() + r.height() - 1;
     const QColor light = m_frameColor.lighter(150);
     painter->setPen(m_frameType == SunkenFrame ? m_frameColor : light);
     painter->drawLine(r.x(), r.y(), right, r.y());

@@ -27,7 +27,7 @@
 
 namespace {
 
-const int kTranslatorRole = Qt::UserRole;
+const int kLanguageFileRole = Qt::UserRole;
 const int kLocaleRole = Qt::UserRole + 1;
 
 // The quick reminders, in menu order.
@@ -163,24 +163,20 @@ void ZcMainWindow::buildLanguageList()
     languageLocales.insert(QStringLiteral("quillet_it"), QLocale(QLocale::Italian, QLocale::AnyCountry));
     languageLocales.insert(QStringLiteral("quillet_ru"), QLocale(QLocale::Russian, QLocale::AnyCountry));
 
+    // A language is listed when its file reads; it is held in memory only
+    // while it is the one chosen.
     for (auto it = languageNames.constBegin(); it != languageNames.constEnd(); ++it) {
-        QTranslator* languageTranslator = nullptr;
-        if (!it.key().isEmpty()) {
-            languageTranslator = new QTranslator();
-            if (!languageTranslator->load(it.key(), QStringLiteral("Languages"))) {
-                delete languageTranslator;
-                continue;
-            }
-        }
+        if (!it.key().isEmpty() && !QTranslator().load(it.key(), QStringLiteral("Languages")))
+            continue;
         QAction* action = ui->menuLanguage->addAction(it.value());
         action->setCheckable(true);
         action->setData(ui->languageComboBox->count());
         languageActionGroup->addAction(action);
-        if (!languageTranslator) {
+        if (it.key().isEmpty()) {
             ui->languageComboBox->addItem(it.value());
             continue;
         }
-        ui->languageComboBox->addItem(it.value(), QVariant::fromValue(static_cast<QObject*>(languageTranslator)));
+        ui->languageComboBox->addItem(it.value(), it.key());
         const int index = ui->languageComboBox->count() - 1;
         ui->languageComboBox->setItemData(index, languageLocales.value(it.key()), kLocaleRole);
         languageIndexByName.insert(it.value(), index);
@@ -259,14 +255,20 @@ void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
         QLocale::setDefault(ui->languageComboBox->itemData(index, kLocaleRole).toLocale());
     if (translator) {
         QCoreApplication::removeTranslator(translator);
+        delete translator;
         translator = nullptr;
     } else {
         ZcAlarmManager::instance()->retranslateUi();
     }
-    auto* next = qobject_cast<QTranslator*>(ui->languageComboBox->itemData(index, kTranslatorRole).value<QObject*>());
-    if (next) {
-        QCoreApplication::installTranslator(next);
-        translator = next;
+    const QString file = ui->languageComboBox->itemData(index, kLanguageFileRole).toString();
+    if (!file.isEmpty()) {
+        auto* next = new QTranslator(this);
+        if (next->load(file, QStringLiteral("Languages"))) {
+            QCoreApplication::installTranslator(next);
+            translator = next;
+        } else {
+            delete next;
+        }
     }
     // The day and month names of the new language may need another width.
     clockWidget->updateSkinWidth();

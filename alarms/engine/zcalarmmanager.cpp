@@ -559,13 +559,15 @@ void ZcAlarmManager::on_alarmTimer_timeout()
 {
     // Armed first: nested event loops of the tasks keep the tick going.
     armAlarmTimer();
-    const QDateTime now = ZcTimeSource::now();
-    QDateTime previous = m_previousTick;
-    m_previousTick = now;
-    if (previous.isValid() && (now < previous || previous.msecsTo(now) > kJumpMsecs)) {
+    // In UTC: the instances' answers are kept per moment, and UTC moments
+    // compare without conversions.
+    const QDateTime nowUtc = QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
+    QDateTime previousUtc = m_previousTick;
+    m_previousTick = nowUtc;
+    if (previousUtc.isValid() && (nowUtc < previousUtc || previousUtc.msecsTo(nowUtc) > kJumpMsecs)) {
         // The clock jumped: what passed meanwhile goes to the missed check,
         // never straight to the tasks.
-        previous = QDateTime();
+        previousUtc = QDateTime();
         rescheduleAll();
         if (!m_skippedAlarmTimer.isActive() && !m_checkingSkipped && !m_checkPending) {
             m_checkPending = true;
@@ -576,10 +578,6 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         }
     }
 
-    // In UTC: the instances' answers are kept per moment, and UTC moments
-    // compare without conversions.
-    const QDateTime nowUtc = now.toUTC();
-    const QDateTime previousUtc = previous.toUTC();
     const QList<ZcAlarmInstance*> changed = m_unscheduled.values();
     for (ZcAlarmInstance* instance : changed) {
         if (isFiled(instance))

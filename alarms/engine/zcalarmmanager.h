@@ -155,7 +155,7 @@ private:
     QSet<ZcAlarmInstance*> m_unscheduled;
     SkippedAlarmsHandler m_skippedAlarmsHandler;
     Notifier m_notifier;
-    // The previous tick's moment: the lower bound of the next tick.
+    // The previous tick's moment in UTC: the lower bound of the next tick.
     QDateTime m_previousTick;
     bool m_checkingSkipped = false;
     bool m_checkPending = false;

@@ -33,6 +33,8 @@ const int kQuickEndWait = 3;            // ms a running hook gets to end before 
 const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
 const int kForceEndAfter = 5000;        // ms of ignored terminates before the hook is killed
 const int kStopSlice = 10;              // ms between answering the ending hook's messages
+const qint64 kMsecsPerDay = 86400000;
+const QDate kEpoch(1970, 1, 1);
 
 
 QString& hookProgramOverride()
@@ -567,8 +569,11 @@ void ZcHourpaneWidget::pictureSteps(qint64* wallStep, qint64* uptimeStep, qint64
     const ZcHourpaneSkinInstance* options = m_skinInstance;
     const ZeStep timeStep =
         options->blinkingTimeSeparator() ? BlinkStep : (options->showSeconds() ? SecondStep : MinuteStep);
+    // The local wall time as milliseconds, from the date and time the one
+    // conversion gave: asking for the offset would convert back (mktime, and
+    // a look at the system's zone file) twice on every wake.
     const QDateTime now = ZcTimeSource::now();
-    const qint64 wall = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
+    const qint64 wall = kEpoch.daysTo(now.date()) * kMsecsPerDay + now.time().msecsSinceStartOfDay();
     if (options->showUpTime()) {
         // The time runs with the uptime; the time zones still with the wall clock.
         const qint64 uptime = qint64(ZcTimeSource::uptimeMsecs());
@@ -590,7 +595,9 @@ int ZcHourpaneWidget::nextWakeIn() const
         qint64 uptimeStep = 0;
         pictureSteps(&wallStep, &uptimeStep, &wait);
     }
-    const qint64 sinceAnswer = m_lastAnswer.isValid() ? m_lastAnswer.elapsed() : kLivenessInterval;
+    // A repaint on its way counts as heard until the next wake reads its answer.
+    const qint64 sinceAnswer =
+        m_paintAwaited ? 0 : m_lastAnswer.isValid() ? m_lastAnswer.elapsed() : kLivenessInterval;
     return int(qBound<qint64>(0, qMin(wait, kLivenessInterval - sinceAnswer), 60000));
 }
 
@@ -615,6 +622,11 @@ void ZcHourpaneWidget::keepAlive()
         return;
     collectPaintAnswer(false);
     if (m_lastAnswer.isValid() && m_lastAnswer.elapsed() < kLivenessInterval - kLivenessSlack)
+        return;
+    // A repaint still on its way asks as a ping would, and its answer is read
+    // at the next wake; while the hook answered the one before, no ping (and
+    // no wait for it) follows.
+    if (m_paintAwaited && m_lastAnswer.isValid() && m_lastAnswer.elapsed() < 2 * kLivenessInterval - kLivenessSlack)
         return;
     if (sendMessage(m_clockWindow, ClockHook::WM_CLOCKHOOK_PING) == ClockHook::kPingAnswer) {
         m_lastAnswer.start();

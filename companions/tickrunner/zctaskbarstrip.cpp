@@ -82,7 +82,9 @@ void ZcTaskbarStrip::clockImageChanged(const QRect& rect, int alpha)
         update(area);
         return;
     }
-    update(rect.translated(area.topLeft()) & area);
+    // Painted at once: a frame at rest is one small rectangle, and a repaint
+    // deferred to the event loop would take one more pass of it.
+    repaint(rect.translated(area.topLeft()) & area);
 }
 
 void ZcTaskbarStrip::paintEvent(QPaintEvent* event)

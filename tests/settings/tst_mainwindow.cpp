@@ -125,6 +125,7 @@ private slots:
     void remindMeInAnHour();
     void firstRunLanguageFromRegistry_data();
     void firstRunLanguageFromRegistry();
+    void onlyTheChosenLanguageIsHeld();
 
 private:
     QCA::Initializer m_crypto;
@@ -845,6 +846,30 @@ void TestMainWindow::firstRunLanguageFromRegistry()
     QCOMPARE(window.form()->actionExit->text() == QStringLiteral("Exit"), shown == QStringLiteral("English"));
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
     window.form()->languageComboBox->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(window.form()->actionExit->text(), QStringLiteral("Exit"));
+}
+
+// The translations not chosen are listed, not kept mapped in memory.
+void TestMainWindow::onlyTheChosenLanguageIsHeld()
+{
+    const auto held = [](const char* file) {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
+    };
+    TestWindow window;
+    QComboBox* languages = window.form()->languageComboBox;
+    QCOMPARE(languages->count(), 6);
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QVERIFY(held("quillet_de.qm"));
+    QVERIFY(!held("quillet_fr.qm"));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Français")));
+    QVERIFY(!held("quillet_de.qm"));
+    QVERIFY(held("quillet_fr.qm"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(window.form()->actionExit->text() != QStringLiteral("Exit"));
+    languages->setCurrentIndex(0);
+    QVERIFY(!held("quillet_fr.qm"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(window.form()->actionExit->text(), QStringLiteral("Exit"));
 }

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QThread>
 #include <QtTest>
 
 using namespace WindowMessages;
@@ -35,6 +37,7 @@ private slots:
     void nextWake_data();
     void nextWake();
     void restingClockSendsOnlyChanges();
+    void lateRepaintAnswerNeedsNoPing();
     void rectanglesAreRepainted();
     void nestedSizeQuestion_data();
     void nestedSizeQuestion();
@@ -286,6 +289,65 @@ void TstHourpaneWidget::nextWake()
 
 // At rest a wake draws only when the picture can have changed, publishes only
 // the pixels that changed, and otherwise sends at most the ping of a second.
+// A hook that answers a repaint a little late, as the companion process may
+// on a busy machine: the repaint on its way stands for the liveness ping,
+// and its answer is read at the next wake.
+void TstHourpaneWidget::lateRepaintAnswerNeedsNoPing()
+{
+    QThread thread;
+    thread.start();
+    QObject* context = new QObject;
+    context->moveToThread(&thread);
+    QAtomicInt pings;
+    QAtomicInt paintDelayMs;
+    ZcMailbox* late = nullptr;
+    QMetaObject::invokeMethod(
+        context,
+        [&] {
+            late = new ZcMailbox(QStringLiteral("TrayClockWClass"));
+            late->setHandler([&](const ZsWindowMessage& m, LResult* result) {
+                if (m.message == WM_CLOCKHOOK_PING) {
+                    pings.ref();
+                    *result = kPingAnswer;
+                    return true;
+                }
+                if (m.message != WM_PAINT)
+                    return false;
+                QThread::msleep(ulong(paintDelayMs.loadAcquire()));
+                *result = 1;
+                return true;
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    const auto stopHook = qScopeGuard([&] {
+        QMetaObject::invokeMethod(context, [&] { delete late; }, Qt::BlockingQueuedConnection);
+        context->deleteLater();
+        thread.quit();
+        thread.wait();
+    });
+
+    attachAt(40);
+    m_hook->setWindowInBlock(late->handle());
+    // A repaint answered at once, read at the next wake: the hook was heard.
+    ZcTimeSource::advance(1000);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QTest::qWait(50);
+    HourpaneWidgetProbe::wake(m_clock);
+    QVERIFY(m_clock->isAttached());
+
+    // A second later the next repaint is answered late: no ping behind it.
+    QTest::qWait(1000);
+    pings.storeRelease(0);
+    paintDelayMs.storeRelease(200);
+    ZcTimeSource::advance(1000);
+    HourpaneWidgetProbe::frameTick(m_clock);
+    QCOMPARE(pings.loadAcquire(), 0);
+    QTest::qWait(300);
+    HourpaneWidgetProbe::wake(m_clock);
+    QCOMPARE(pings.loadAcquire(), 0);
+    QVERIFY(m_clock->isAttached());
+}
+
 void TstHourpaneWidget::restingClockSendsOnlyChanges()
 {
     attachAt(40);
