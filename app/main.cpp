@@ -26,8 +26,11 @@
 #include <QColor>
 #include <QDate>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -109,6 +112,11 @@ int main(int argc, char** argv)
     if (app.isRunning())
         return 0;
 
+    // The font configuration is read beside the skins and the database: the
+    // settings window's pages need it before the first clock frame.
+    const std::unique_ptr<QThread> fontsRead(QThread::create([] { QFontMetrics(QFont()).height(); }));
+    fontsRead->start();
+
     registerBrushMetaTypes();
 
     // The program's folder first; Qt's own plug-in folder after it, where the
@@ -152,6 +160,7 @@ int main(int argc, char** argv)
     ZcGadgetManager::instance()->loadGadgets();
     ZcAddonManager::instance()->loadAddons();
 
+    fontsRead->wait();
     int result = 0;
     {
         ZcQuitProcessor quitProcessor;

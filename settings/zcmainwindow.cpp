@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QMessageBox>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUrl>
@@ -46,9 +45,6 @@
 #include <phonon/VolumeSlider>
 
 namespace {
-
-// The longest the to-dos page waits for the first clock frame to read its day.
-const int kTodosReadWaitMs = 1000;
 
 // A tool bar of 48-pixel icons with their texts below, for a page's top.
 QToolBar* pageToolBar(const QList<QAction*>& actions)
@@ -84,19 +80,12 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     if (!clockWidget->isRunning())
         clockWidget->startClock();
 
-    // The add-ons list and the pages of the other parts come first; the
-    // form's pages take them in init. The alarms page is created here,
-    // before the add-ons list. The calendar popup comes after the first
-    // clock frame (completePages).
+    // The alarms page and the add-ons list come first (the settings load
+    // reads and writes them); the form's pages take them in init. The notes
+    // and to-dos pages and the calendar popup come after the first clock
+    // frame (completePages) or when first needed.
     alarmsWidget = new ZcAlarmsWidget();
     trayAddonsTreeView = new ZcAddonsTreeView();
-    notesWidget = new ZcNotesWidget();
-    // The day's to-dos are read once the first clock frame is out, or after
-    // a while when no clock shows: the frame does not wait for them.
-    todosWidget = new ZcTodosWidget(nullptr, ZcTodosWidget::ZeDayRead::Later);
-    connect(clockWidget, &ZcHourpaneWidget::firstFramePublished, todosWidget, &ZcTodosWidget::readDay,
-            Qt::QueuedConnection);
-    QTimer::singleShot(kTodosReadWaitMs, todosWidget, &ZcTodosWidget::readDay);
     ui->setupUi(this);
     createTrayMenu();
     init();
@@ -175,10 +164,6 @@ void ZcMainWindow::init()
     static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
     connect(alarmsWidget, &ZcAlarmsWidget::saveSettings, this, &ZcMainWindow::saveSettings);
     static_cast<QBoxLayout*>(ui->alarmsTab->layout())->insertWidget(0, alarmsWidget);
-    connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
-    static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
-    connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
-    static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
 
     addonsTreeModel = new ZcAddonsTreeModel();
     trayAddonsTreeView->setModel(addonsTreeModel);
@@ -222,10 +207,26 @@ void ZcMainWindow::init()
     setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
 }
 
+void ZcMainWindow::buildOrganizerPages()
+{
+    if (notesWidget)
+        return;
+    notesWidget = new ZcNotesWidget();
+    connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
+    todosWidget = new ZcTodosWidget();
+    connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
+    static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
+    // The clock menu's "Add" ends with the notes page's two entries.
+    addMenu->addAction(notesWidget->addNoteAction());
+    addMenu->addAction(notesWidget->addDiaryEntryAction());
+}
+
 ZcCalendarWidget* ZcMainWindow::calendar()
 {
     if (calendarWidget)
         return calendarWidget;
+    buildOrganizerPages();
     calendarWidget = new ZcCalendarWidget();
     addonsPage->setCalendar(calendarWidget);
     clockWidget->setPopup(calendarWidget);
@@ -244,6 +245,7 @@ ZcCalendarWidget* ZcMainWindow::calendar()
 
 void ZcMainWindow::completePages()
 {
+    buildOrganizerPages();
     calendar();
 }
 
@@ -258,6 +260,14 @@ void ZcMainWindow::createAudioOutputs()
     ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
     ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
     connectTicTacOutput();
+}
+
+void ZcMainWindow::setVisible(bool visible)
+{
+    // Every page is whole before the window shows.
+    if (visible)
+        buildOrganizerPages();
+    QMainWindow::setVisible(visible);
 }
 
 void ZcMainWindow::showEvent(QShowEvent* event)

@@ -80,6 +80,8 @@ public:
     explicit ZcMainWindow(QWidget* parent = nullptr);
     ~ZcMainWindow() override;
 
+    void setVisible(bool visible) override;
+
     Ui::ZcMainWindow* form() const { return ui; }
     QMenu* clockMenu() const;
     bool isExiting() const { return exiting; }
@@ -101,8 +103,11 @@ public:
     ZcCalendarWidget* calendar();
 
 public slots:
-    // Builds what the first clock frame does not wait for: the calendar popup.
+    // Builds what the first clock frame does not wait for: the notes and
+    // to-dos pages and the calendar popup.
     void completePages();
+    // The notes and to-dos pages, built when first needed (or by completePages).
+    void buildOrganizerPages();
     void saveSettings();
     void loadSettings();
     void saveScreensaverSettings();

@@ -11,7 +11,6 @@
 #include "zcalarmmanager.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
-#include "zcnoteswidget.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
 #include "zcsmartpopupmenu.h"
@@ -73,8 +72,9 @@ void ZcMainWindow::createTrayMenu()
     addMenu->addAction(alarmsWidget->addReminderAction());
     addMenu->addAction(alarmsWidget->addBirthdayAction());
     addMenu->addSeparator();
-    addMenu->addAction(notesWidget->addNoteAction());
-    addMenu->addAction(notesWidget->addDiaryEntryAction());
+    // The notes page adds its two entries when it is built, at the latest
+    // as the menu opens.
+    connect(addMenu, &QMenu::aboutToShow, this, &ZcMainWindow::buildOrganizerPages);
 
     remindMeMenu = new QMenu(tr("Remind me in"));
     remindMeMenu->setIcon(QIcon(QStringLiteral(":/Images/ReminderIcon_16.png")));

@@ -293,6 +293,9 @@ void TestMainWindow::clockMenuEntries()
     QCOMPARE(entryTexts(entries.at(15)->menu()),
              QStringList({"1 minute", "5 minutes", "10 minutes", "15 minutes", "30 minutes", "1 hour"}));
     QCOMPARE(entryTexts(entries.at(2)->menu()), QStringList({"Add-ons", "Synchronization", "Screensaver"}));
+    // "Add" as it opens (the notes page adds its entries then at the latest).
+    entries.at(14)->menu()->popup(QPoint(10, 10));
+    entries.at(14)->menu()->hide();
     QCOMPARE(entryTexts(entries.at(14)->menu()),
              QStringList({"Add timezone...", "-", "Add alarm...", "Add event...", "Add reminder...", "Add birthday...",
                           "-", "Add note...", "Add diary entry..."}));

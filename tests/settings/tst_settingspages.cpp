@@ -4,6 +4,7 @@
 #include "chronyserver.h"
 #include "registry.h"
 #include "scriptedtcpserver.h"
+#include "settingstest.h"
 #include "testsupport.h"
 #include "zcaddonmanager.h"
 #include "zcaddonstreeview.h"
@@ -11,12 +12,19 @@
 #include "zccalendarwidget.h"
 #include "zcdatafolder.h"
 #include "zcdatetimeframe.h"
+#include "zcfancytabwidget.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
+#include "zcnotemanager.h"
+#include "zcnoteswidget.h"
 #include "zcnotificationwidget.h"
+#include "zcorganizerui.h"
 #include "zcskinmanager.h"
 #include "zcsyncpage.h"
+#include "zctimesource.h"
+#include "zctodo.h"
+#include "zctodoswidget.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
@@ -27,9 +35,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtCrypto>
@@ -38,12 +48,6 @@
 #include <time.h>
 
 namespace {
-
-class TestWindow : public ZcMainWindow
-{
-public:
-    ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
-};
 
 // Notifications with this title, shown or waiting.
 QList<ZcNotificationWidget*> popups(const QString& title)
@@ -79,6 +83,7 @@ private slots:
     void addonsPageActions();
     void calendarOptions();
     void calendarBuiltLaterTakesTheStoredOptions();
+    void organizerPagesUsedBeforeTheyAreBuilt();
     void syncRefreshAgainstChrony_data();
     void syncRefreshAgainstChrony();
     void synchronize_data();
@@ -102,6 +107,8 @@ void TestSettingsPages::initTestCase()
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
     QDir::setCurrent(TestSupport::binDir());
     ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    QVERIFY(TestSupport::openDatabase(QStringLiteral("settingspages.data")));
+    ZcOrganizerUi::install();
 }
 
 void TestSettingsPages::cleanup()
@@ -222,6 +229,56 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
     // Later changes reach it at once.
     window.form()->calendarWidthSpinBox->setValue(300);
     QCOMPARE(calendar->calendarWidth(), 300);
+}
+
+// The notes and to-dos pages are built after the first clock frame too; used
+// before that, they work at once: the clock menu's "Add" shows its note
+// entries as it opens, "Add note..." stores the note, and the window shown at
+// once lists the day's to-dos.
+void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
+{
+    ZcTodo(ZcTimeSource::today(), QStringLiteral("water the plants")).save();
+    TestWindow window;
+    QVERIFY(!window.findChild<ZcNotesWidget*>());
+    QMenu* add = nullptr;
+    for (QAction* entry : window.clockMenu()->actions()) {
+        if (entry->menu() && entry->text() == QLatin1String("Add"))
+            add = entry->menu();
+    }
+    QVERIFY(add);
+    add->popup(QPoint(10, 10));
+    QStringList entries;
+    for (QAction* action : add->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    add->hide();
+    const QStringList expected = {"Add timezone...", "-", "Add alarm...", "Add event...", "Add reminder...",
+                                  "Add birthday...", "-", "Add note...", "Add diary entry..."};
+    QCOMPARE(entries, expected);
+
+    SettingsTest::answerNextDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("titleLineEdit")->setText(QStringLiteral("early note"));
+        dialog->accept();
+    });
+    add->actions().at(7)->trigger();
+    auto* notes = window.findChild<ZcNotesWidget*>();
+    QVERIFY(notes);
+    QAbstractItemModel* listed = notes->findChild<QTreeView*>("entriesTreeView")->model();
+    QCOMPARE(listed->rowCount(), 1);
+    QCOMPARE(listed->index(0, 1).data().toString(), QStringLiteral("early note"));
+
+    window.form()->actionTodoManager->trigger();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.form()->mainTabWidget->currentIndex(), int(ZcMainWindow::TodosPage));
+    auto* todos = window.findChild<ZcTodosWidget*>();
+    QVERIFY(todos && todos->isVisible());
+    QAbstractItemModel* day = todos->findChild<QTreeView*>("todoContentTreeView")->model();
+    QCOMPARE(day->rowCount(), 1);
+    QVERIFY(day->index(0, 1).data().toString().contains(QStringLiteral("water the plants")));
+
+    // Completing the pages later builds nothing twice.
+    window.completePages();
+    QCOMPARE(window.findChildren<ZcNotesWidget*>().size(), 1);
+    QCOMPARE(add->actions().size(), expected.size());
 }
 
 void TestSettingsPages::syncRefreshAgainstChrony_data()
