@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -114,8 +115,11 @@ int main(int argc, char** argv)
 
     // The font configuration is read beside the skins and the database: the
     // settings window's pages need it before the first clock frame.
-    const std::unique_ptr<QThread> fontsRead(QThread::create([] { QFontMetrics(QFont()).height(); }));
-    fontsRead->start();
+    std::unique_ptr<QThread> fontsRead;
+    if (QFontDatabase::supportsThreadedFontRendering()) {
+        fontsRead.reset(QThread::create([] { QFontMetrics(QFont()).height(); }));
+        fontsRead->start();
+    }
 
     registerBrushMetaTypes();
 
@@ -160,7 +164,8 @@ int main(int argc, char** argv)
     ZcGadgetManager::instance()->loadGadgets();
     ZcAddonManager::instance()->loadAddons();
 
-    fontsRead->wait();
+    if (fontsRead)
+        fontsRead->wait();
     int result = 0;
     {
         ZcQuitProcessor quitProcessor;
