@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,11 +20,11 @@ namespace {
 const QString dayFormat = QStringLiteral("dd.MM.yyyy");
 }
 
-ZcTodosWidget::ZcTodosWidget(QWidget* parent, ZeDayRead dayRead)
+ZcTodosWidget::ZcTodosWidget(QWidget* parent)
     : QWidget(parent)
 {
     setupUi();
-    init(dayRead);
+    init();
 }
 
 ZcTodosWidget::~ZcTodosWidget() = default;
@@ -133,7 +132,7 @@ void ZcTodosWidget::retranslateUi()
     postponeForTomorrowToolButton->setToolTip(tr("Postpone for tomorrow"));
 }
 
-void ZcTodosWidget::init(ZeDayRead dayRead)
+void ZcTodosWidget::init()
 {
     m_toolBar = pageToolBar(this);
     m_toolBar->addAction(actionTodoAdd);
@@ -155,31 +154,7 @@ void ZcTodosWidget::init(ZeDayRead dayRead)
     onTodoContentTreeViewCurrentChanged(QModelIndex());
 
     dateEdit->setDisplayFormat(dayFormat);
-    if (dayRead == ZeDayRead::AtOnce) {
-        dateEdit->setDate(ZcTimeSource::today());
-        return;
-    }
-    const QSignalBlocker blocker(dateEdit);
     dateEdit->setDate(ZcTimeSource::today());
-    showDayNames(dateEdit->date());
-}
-
-void ZcTodosWidget::readDay()
-{
-    if (!m_dayRead)
-        on_dateEdit_dateChanged(dateEdit->date());
-}
-
-void ZcTodosWidget::showEvent(QShowEvent* event)
-{
-    readDay();
-    QWidget::showEvent(event);
-}
-
-void ZcTodosWidget::showDayNames(const QDate& date)
-{
-    prevDayToolButton->setText(date.addDays(-1).toString(dayFormat));
-    nextDayToolButton->setText(date.addDays(1).toString(dayFormat));
 }
 
 void ZcTodosWidget::changeEvent(QEvent* event)
@@ -248,9 +223,9 @@ void ZcTodosWidget::onTodoContentTreeViewCurrentChanged(const QModelIndex& curre
 
 void ZcTodosWidget::on_dateEdit_dateChanged(const QDate& date)
 {
-    m_dayRead = true;
     ZcTodoManager::instance()->loadTodos(date);
-    showDayNames(date);
+    prevDayToolButton->setText(date.addDays(-1).toString(dayFormat));
+    nextDayToolButton->setText(date.addDays(1).toString(dayFormat));
     refreshView();
     if (date < ZcTimeSource::today() || m_model->rowCount() == 0) {
         onTodoContentTreeViewCurrentChanged(QModelIndex());

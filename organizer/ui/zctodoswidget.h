@@ -21,15 +21,8 @@ class ZcTodosWidget : public QWidget
     Q_OBJECT
 
 public:
-    // When the shown day's to-dos are read: as the page is made, or later
-    // (readDay(), at the latest when the page is first shown).
-    enum class ZeDayRead { AtOnce, Later };
-
-    explicit ZcTodosWidget(QWidget* parent = nullptr, ZeDayRead dayRead = ZeDayRead::AtOnce);
+    explicit ZcTodosWidget(QWidget* parent = nullptr);
     ~ZcTodosWidget() override;
-
-    // Reads the shown day's to-dos unless they were read already.
-    void readDay();
 
 signals:
     void saveSettings();
@@ -51,13 +44,11 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void setupUi();
     void retranslateUi();
-    void init(ZeDayRead dayRead);
-    void showDayNames(const QDate& date);
+    void init();
     void refreshView();
     void setPriority(int priority);
     QModelIndex openTodoIndex() const;
@@ -65,7 +56,6 @@ private:
     QToolBar* m_toolBar = nullptr;
     ZcTodoContentTreeModel* m_model = nullptr;
     QButtonGroup m_priorityGroup;
-    bool m_dayRead = false;
 
     QAction* actionTodoAdd = nullptr;
     QAction* actionTodoRemove = nullptr;

@@ -61,8 +61,6 @@ private slots:
     void enabling_data();
     void enabling();
     void newPageShowsToday();
-    void dayReadLater_data();
-    void dayReadLater();
     void addRenameCompletePostpone();
     void clipboardPasteRefusesDamage();
     void completedRowShowsTextNotMarkup();
@@ -146,44 +144,6 @@ void TestTodosPage::newPageShowsToday()
     ZcTodoContentTreeView* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
     QCOMPARE(view->currentIndex().row(), 0);
     QCOMPARE(view->currentIndex().column(), 1);
-}
-
-void TestTodosPage::dayReadLater_data()
-{
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("asked") << false;
-    QTest::newRow("page shown") << true;
-}
-
-// A page made before the first clock frame reads its day when asked, or
-// when shown first; once only.
-void TestTodosPage::dayReadLater()
-{
-    QFETCH(bool, shown);
-    QVERIFY(ZcTodo(today, "first").save());
-    QVERIFY(ZcTodo(today, "second").save());
-    ZcTodoManager* manager = ZcTodoManager::instance();
-    manager->loadTodos(today.addDays(-5));
-    ZcTodosWidget widget(nullptr, ZcTodosWidget::ZeDayRead::Later);
-    QCOMPARE(widget.findChild<QDateEdit*>("dateEdit")->date(), today);
-    QCOMPARE(widget.findChild<QToolButton*>("prevDayToolButton")->text(), QString("09.03.2025"));
-    QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), QString("11.03.2025"));
-    QCOMPARE(manager->date(), today.addDays(-5));
-    ZcTodoContentTreeView* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
-    QCOMPARE(view->model()->rowCount(), 0);
-
-    if (shown)
-        widget.show();
-    else
-        widget.readDay();
-    QCOMPARE(manager->date(), today);
-    QCOMPARE(view->model()->rowCount(), 2);
-    QCOMPARE(view->currentIndex(), view->model()->index(0, 1));
-
-    view->setCurrentIndex(view->model()->index(1, 1));
-    widget.readDay();
-    widget.show();
-    QCOMPARE(view->currentIndex(), view->model()->index(1, 1));
 }
 
 void TestTodosPage::addRenameCompletePostpone()
