@@ -716,8 +716,6 @@ bool readGradient(QDataStream& s, QGradient& result)
     return true;
 }
 
-// Builds the tree of the named groups only, streaming through the text: the
-// other groups are checked for their nesting and skipped.
 // The plain shape the program writes: "<!DOCTYPE Name>", one root element,
 // elements without attributes, text of base64, spaces, tabs and line feeds.
 // Scanning it costs a fraction of a parser's set-up. True when the text was
@@ -837,6 +835,8 @@ bool plainDocument(const QByteArray& text, int maxDepth, bool* within, QDomDocum
     return true;
 }
 
+// Builds the tree of the named groups only, streaming through the text: the
+// other groups are checked for their nesting and skipped.
 bool parseGroups(const QByteArray& text, const QStringList& groups, QDomDocument& out)
 {
     QXmlStreamReader xml(text);

@@ -76,9 +76,10 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     // its own start-up runs while the pages are built, and its attach is
     // answered once the event loop runs, with the skin and options the
     // settings gave. Tried again below if it failed.
-    clockWidget->setSkin(QStringLiteral("Default"));
-    if (!clockWidget->isRunning())
+    if (!clockWidget->isRunning()) {
+        clockWidget->setSkin(QStringLiteral("Default"));
         clockWidget->startClock();
+    }
 
     // The alarms page and the add-ons list come first (the settings load
     // reads and writes them); the form's pages take them in init. The notes

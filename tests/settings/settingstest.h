@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMenu>
 #include <QTimer>
 
 #include <functional>
@@ -46,6 +47,15 @@ inline void answerNextDialog(const std::function<void(QDialog*)>& answer)
         }
     });
     poll->start(10);
+}
+
+// A menu's entries as shown, "-" for a separator.
+inline QStringList entryTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
 }
 
 inline QList<QPair<QString, int>> clockLines()

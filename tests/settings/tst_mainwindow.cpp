@@ -3,6 +3,7 @@
 #include "testsupport.h"
 #include "zcaboutdialog.h"
 #include "registeralarmkinds.h"
+#include "settingstest.h"
 #include "zcaddonmanager.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
@@ -77,22 +78,7 @@ QString storedDocument()
     return QDir::home().filePath(QStringLiteral("stored.data"));
 }
 
-QStringList entryTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
 }
-
-}
-
-// A window that stops the clock it started, so the next one can start it again.
-class TestWindow : public ZcMainWindow
-{
-public:
-    ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
-};
 
 class TestMainWindow : public QObject
 {
@@ -283,26 +269,26 @@ void TestMainWindow::clockMenuEntries()
 {
     TestWindow window;
     QMenu* menu = window.clockMenu();
-    QCOMPARE(entryTexts(menu),
+    QCOMPARE(SettingsTest::entryTexts(menu),
              QStringList({"Clock settings...", "Application settings...", "More settings", "-", "Timezones", "Alarms",
                           "Notes", "Todo manager", "-", "Quick options", "Animation effect", "Skins", "Language", "-",
                           "Add", "Remind me in", "-", "About...", "-", "Exit"}));
     QCOMPARE(menu->title(), BuiltinNames::productName());
     QCOMPARE(menu->defaultAction(), window.form()->actionClock);
     const QList<QAction*> entries = menu->actions();
-    QCOMPARE(entryTexts(entries.at(15)->menu()),
+    QCOMPARE(SettingsTest::entryTexts(entries.at(15)->menu()),
              QStringList({"1 minute", "5 minutes", "10 minutes", "15 minutes", "30 minutes", "1 hour"}));
-    QCOMPARE(entryTexts(entries.at(2)->menu()), QStringList({"Add-ons", "Synchronization", "Screensaver"}));
+    QCOMPARE(SettingsTest::entryTexts(entries.at(2)->menu()), QStringList({"Add-ons", "Synchronization", "Screensaver"}));
     // "Add" as it opens (the notes page adds its entries then at the latest).
     entries.at(14)->menu()->popup(QPoint(10, 10));
     entries.at(14)->menu()->hide();
-    QCOMPARE(entryTexts(entries.at(14)->menu()),
+    QCOMPARE(SettingsTest::entryTexts(entries.at(14)->menu()),
              QStringList({"Add timezone...", "-", "Add alarm...", "Add event...", "Add reminder...", "Add birthday...",
                           "-", "Add note...", "Add diary entry..."}));
     // The run-time menus: ten effects, the skins of the catalogue, English at least.
     QCOMPARE(entries.at(10)->menu()->actions().size(), 10);
-    QVERIFY(entryTexts(entries.at(11)->menu()).contains("Default"));
-    QCOMPARE(entryTexts(entries.at(12)->menu()).value(0), QStringLiteral("English"));
+    QVERIFY(SettingsTest::entryTexts(entries.at(11)->menu()).contains("Default"));
+    QCOMPARE(SettingsTest::entryTexts(entries.at(12)->menu()).value(0), QStringLiteral("English"));
     // The quick options are the form's own mirrored actions.
     QVERIFY(entries.at(9)->menu()->actions().contains(window.form()->actionShowSeconds));
 }
@@ -696,7 +682,7 @@ void TestMainWindow::skinsMenuBySubfolder()
         QMenu* skins = window.form()->menuSkins;
         QStringList entries;
         for (QAction* action : skins->actions())
-            entries << (action->menu() ? action->menu()->title() + ":" + entryTexts(action->menu()).join(",")
+            entries << (action->menu() ? action->menu()->title() + ":" + SettingsTest::entryTexts(action->menu()).join(",")
                                        : action->text());
         // In the catalogue's scan order (folders before files).
         QCOMPARE(entries, QStringList({"A/B:Default", "A:Default", "Default"}));

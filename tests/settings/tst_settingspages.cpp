@@ -247,9 +247,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
     }
     QVERIFY(add);
     add->popup(QPoint(10, 10));
-    QStringList entries;
-    for (QAction* action : add->actions())
-        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    const QStringList entries = SettingsTest::entryTexts(add);
     add->hide();
     const QStringList expected = {"Add timezone...", "-", "Add alarm...", "Add event...", "Add reminder...",
                                   "Add birthday...", "-", "Add note...", "Add diary entry..."};
