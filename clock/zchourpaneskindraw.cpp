@@ -262,13 +262,14 @@ void ZcHourpaneSkin::paintFrame(QPainter* painter, const QRect& frameRect)
     const int right = r.x() + r.width() - 1;
     const int bottom = r.y() + r.height() - 1;
     if (m_frameType == PlainFrame) {
-        if (m_frameColor.alpha() == 255 && r.width() > 1 && r.height() > 1) {
+        if (r.width() > 1 && r.height() > 1) {
             // The same pixels as the outline below, filled in four strips
-            // rather than stroked on every frame.
+            // rather than stroked on every frame; each pixel once, as a
+            // translucent colour must be blended.
             painter->fillRect(QRect(r.x(), r.y(), r.width(), 1), m_frameColor);
             painter->fillRect(QRect(r.x(), bottom, r.width(), 1), m_frameColor);
-            painter->fillRect(QRect(r.x(), r.y(), 1, r.height()), m_frameColor);
-            painter->fillRect(QRect(right, r.y(), 1, r.height()), m_frameColor);
+            painter->fillRect(QRect(r.x(), r.y() + 1, 1, r.height() - 2), m_frameColor);
+            painter->fillRect(QRect(right, r.y() + 1, 1, r.height() - 2), m_frameColor);
             return;
         }
         painter->setPen(m_frameColor);

@@ -39,6 +39,13 @@ qint64 ZcTimeSource::currentMSecsSinceEpoch()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+qint64 ZcTimeSource::localWallMsecs()
+{
+    const qint64 msecs = currentMSecsSinceEpoch();
+    const qint64 secs = msecs >= 0 ? msecs / 1000 : -((999 - msecs) / 1000);
+    return msecs + qint64(localUtcOffsetAt(secs)) * 1000;
+}
+
 quint64 ZcTimeSource::uptimeMsecs()
 {
     {

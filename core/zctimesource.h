@@ -16,6 +16,11 @@ public:
     static QDateTime now();
     static QDate today();
     static qint64 currentMSecsSinceEpoch();
+    // The present local wall time as milliseconds since 1970-01-01 00:00 of
+    // the local calendar: now()'s date and time as one number, without
+    // building a date-time (no look at the zone file; cheap enough for every
+    // wake of the clock).
+    static qint64 localWallMsecs();
     // Milliseconds since boot, 64-bit (never wraps).
     static quint64 uptimeMsecs();
     // The uptime: whole days into *days (when not null), the rest as a time of day.

@@ -273,6 +273,13 @@ quint64 systemUptimeMsecs()
     return bootTimeMsecs();
 }
 
+long localUtcOffsetAt(qint64 secsSinceEpoch)
+{
+    long offset = 0;
+    int isDst = 0;
+    return localOffsetAt(time_t(secsSinceEpoch), &offset, &isDst) ? offset : 0;
+}
+
 QTime uptimeTimeOfDay(quint64 ms, int* days)
 {
     const quint64 dayMs = 86400000u;

@@ -98,4 +98,8 @@ bool clearTaskbarRecord();
 // the time source of core, which tests can fix.
 quint64 systemUptimeMsecs();
 
+// The local zone's offset from UTC at a moment, in seconds, east positive; 0
+// when it cannot be told. The zone as last read: nothing is looked up on disk.
+long localUtcOffsetAt(qint64 secsSinceEpoch);
+
 #endif

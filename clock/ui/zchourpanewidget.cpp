@@ -33,8 +33,6 @@ const int kQuickEndWait = 3;            // ms a running hook gets to end before 
 const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
 const int kForceEndAfter = 5000;        // ms of ignored terminates before the hook is killed
 const int kStopSlice = 10;              // ms between answering the ending hook's messages
-const qint64 kMsecsPerDay = 86400000;
-const QDate kEpoch(1970, 1, 1);
 
 
 QString& hookProgramOverride()
@@ -569,11 +567,9 @@ void ZcHourpaneWidget::pictureSteps(qint64* wallStep, qint64* uptimeStep, qint64
     const ZcHourpaneSkinInstance* options = m_skinInstance;
     const ZeStep timeStep =
         options->blinkingTimeSeparator() ? BlinkStep : (options->showSeconds() ? SecondStep : MinuteStep);
-    // The local wall time as milliseconds, from the date and time the one
-    // conversion gave: asking for the offset would convert back (mktime, and
-    // a look at the system's zone file) twice on every wake.
-    const QDateTime now = ZcTimeSource::now();
-    const qint64 wall = kEpoch.daysTo(now.date()) * kMsecsPerDay + now.time().msecsSinceStartOfDay();
+    // A local date-time would convert back (mktime, and a look at the
+    // system's zone file) three times on every call.
+    const qint64 wall = ZcTimeSource::localWallMsecs();
     if (options->showUpTime()) {
         // The time runs with the uptime; the time zones still with the wall clock.
         const qint64 uptime = qint64(ZcTimeSource::uptimeMsecs());

@@ -80,6 +80,8 @@ private slots:
     void pictureBackground();
     void frame_data();
     void frame();
+    void plainFrameAsTheOutline_data();
+    void plainFrameAsTheOutline();
     void brushStamps();
     void uptime();
 
@@ -518,6 +520,49 @@ void TestSkinDraw::frame()
     QCOMPARE(QColor(frame.pixel(10, bottom)), lightBottomRight ? light : dark);
     QCOMPARE(qAlpha(frame.pixel(right + 1, bottom + 1)), 0);
     QCOMPARE(qAlpha(frame.pixel(1, 1)), 0);
+}
+
+// The plain frame is filled, not stroked: the pixels of the stroked outline,
+// each blended once, over any background.
+void TestSkinDraw::plainFrameAsTheOutline_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("solidBackground");
+
+    QTest::newRow("opaque, no background") << QColor(50, 60, 70) << false;
+    QTest::newRow("opaque, on a background") << QColor(50, 60, 70) << true;
+    QTest::newRow("translucent, no background") << QColor(200, 10, 90, 128) << false;
+    QTest::newRow("translucent, on a background") << QColor(200, 10, 90, 128) << true;
+    QTest::newRow("faint, on a background") << QColor(255, 255, 255, 3) << true;
+}
+
+void TestSkinDraw::plainFrameAsTheOutline()
+{
+    QFETCH(QColor, color);
+    QFETCH(bool, solidBackground);
+
+    m_skin->setFrameType(ZcHourpaneSkin::PlainFrame);
+    if (solidBackground) {
+        m_skin->setBackgroundType(ZcHourpaneSkin::SolidBackground);
+        m_skin->setSolidColor(QColor(20, 120, 220, 200));
+    }
+    m_skin->setFrameColor(color);
+    QImage filled;
+    drawFrame(m_skin.data(), at(8, 0, 0, 0), &filled);
+
+    m_skin->setFrameColor(Qt::transparent);
+    QImage stroked;
+    drawFrame(m_skin.data(), at(8, 0, 0, 0), &stroked);
+    const QRect r(2, 2, m_skin->width() - 3, m_skin->height() - 3);
+    QPainter painter(&stroked);
+    painter.setClipRect(r);
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    painter.end();
+
+    QCOMPARE(filled, stroked);
+    QVERIFY(filled.pixel(r.topLeft()) != 0);
 }
 
 // Stamps around the clock's centre; a single-colour stamp is not taken for
