@@ -86,6 +86,8 @@ public:
     QPoint offset(int) override { return QPoint(); }
     bool load(const QString& fileName, bool infoOnly) override;
     bool save(const QString& fileName) override;
+    // Only the date and the time of day of dateTime are read, whatever its
+    // time spec.
     QList<QRect> draw(const QVariant& dateTime, QPainter* painter, bool, bool) override;
     // Group "Info" (ZaBaseSkin) first, then group "TraySkin".
     bool serialize(ZcXmlSerializer* serializer) override;

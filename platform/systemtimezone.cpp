@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "zczonefilewatch.h"
+
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,9 @@ bool followSystemTimeZone()
     else
         return false;
 
+    static ZcZoneFileWatch watch;
+    if (!watch.maybeChanged(path))
+        return false;
     const ZsZoneFile now = look(path);
     ZsZoneFile& seen = lastSeen();
     const bool first = seen.path.isEmpty();

@@ -175,6 +175,15 @@ public:
         return none;
     }
 
+    // The open connection to handle, left in the cache; -1 when none.
+    int openFd(WindowHandle handle) const
+    {
+        for (const Entry& kept : m_entries)
+            if (kept.handle == handle)
+                return kept.fd;
+        return -1;
+    }
+
     void put(const Entry& entry)
     {
         for (const Entry& kept : qAsConst(m_entries)) {
@@ -892,7 +901,14 @@ bool invalidateRect(WindowHandle handle, const QRect&, bool)
         return false;
     if (ownerPid(handle) == ::getpid())
         return ZcMessageService::instance().hasMailbox(handle);
-    // Called for every changed rectangle: no connection, the socket must exist.
+    // Called for every changed rectangle: an open connection whose peer still
+    // holds it stands for the mailbox; else the socket must exist.
+    const int open = t_connections.openFd(handle);
+    if (open >= 0) {
+        pollfd state = {open, 0, 0};
+        if (::poll(&state, 1, 0) == 0)
+            return true;
+    }
     const QString folder = runtimeFolder();
     return !folder.isEmpty() && isOurSocket(filePath(folder, handle, ".sock"));
 }

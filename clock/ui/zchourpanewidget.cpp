@@ -648,9 +648,13 @@ void ZcHourpaneWidget::drawFrame()
     }
     rects.clear();
 
+    // The skin reads only the date and the time of day, so the local wall
+    // time goes as they are: a local date-time would cost a look at the zone
+    // file and two conversions on every wake.
+    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ZcTimeSource::localWallMsecs(), Qt::UTC);
     m_frame.fill(0);
     QPainter painter(&m_frame);
-    const QList<QRect> drawn = m_skinInstance->draw(QVariant(ZcTimeSource::now()), &painter, false, false);
+    const QList<QRect> drawn = m_skinInstance->draw(QVariant(wall), &painter, false, false);
     for (const QRect& rect : drawn)
         rects.append(rect);
     paintHoverLight(&painter, rects);

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <ctime>
+
 // A zone file chosen anew while the program runs is followed; the TZ variable
 // names the file here, as /etc/localtime is not the test's to change.
 class TestSystemTimeZone : public QObject
@@ -13,6 +16,8 @@ class TestSystemTimeZone : public QObject
 
 private slots:
     void followsANewZone();
+    void followsAZoneFileWritten_data();
+    void followsAZoneFileWritten();
 };
 
 void TestSystemTimeZone::followsANewZone()
@@ -44,6 +49,54 @@ void TestSystemTimeZone::followsANewZone()
     qputenv("TZ", "Europe/Berlin");
     QVERIFY(!followSystemTimeZone());
     qputenv("TZ", saved);
+}
+
+// A zone file that is no link: written over in place, or a new one renamed
+// over it, as packages and tools do; a file beside it changes nothing.
+void TestSystemTimeZone::followsAZoneFileWritten_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("written in place") << false;
+    QTest::newRow("renamed over") << true;
+}
+
+void TestSystemTimeZone::followsAZoneFileWritten()
+{
+    QFETCH(bool, renamed);
+    QFile berlin(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"));
+    QFile tokyo(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"));
+    if (!berlin.open(QIODevice::ReadOnly) || !tokyo.open(QIODevice::ReadOnly))
+        QSKIP("no zone data");
+    QTemporaryDir dir;
+    const QString localtime = dir.filePath(QStringLiteral("localtime"));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(localtime, berlin.readAll()));
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", ":" + QFile::encodeName(localtime));
+    const qint64 winter = 1704067200000; // 2024-01-01 00:00 UTC
+    auto offset = [&] { return QDateTime::fromMSecsSinceEpoch(winter).offsetFromUtc(); };
+    followSystemTimeZone();
+    QCOMPARE(offset(), 3600);
+
+    QVERIFY(write(dir.filePath(QStringLiteral("beside")), "x"));
+    QVERIFY(!followSystemTimeZone());
+
+    const QByteArray tokyoBytes = tokyo.readAll();
+    if (renamed) {
+        const QString fresh = dir.filePath(QStringLiteral("localtime.new"));
+        QVERIFY(write(fresh, tokyoBytes));
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(localtime).constData()) == 0);
+    } else {
+        QVERIFY(write(localtime, tokyoBytes));
+    }
+    QVERIFY(followSystemTimeZone());
+    QCOMPARE(offset(), 9 * 3600);
+    QVERIFY(!followSystemTimeZone());
+    qputenv("TZ", saved);
+    ::tzset();
 }
 
 QTEST_GUILESS_MAIN(TestSystemTimeZone)
