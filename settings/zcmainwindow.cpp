@@ -21,13 +21,13 @@
 #include "zctimezonestreemodel.h"
 #include "zcsyncpage.h"
 #include "zctodoswidget.h"
+#include "zcvolumeslider.h"
 #include "zihourpaneaddon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -42,7 +42,6 @@
 #include <QUrl>
 
 #include <phonon/AudioOutput>
-#include <phonon/VolumeSlider>
 
 namespace {
 
@@ -110,7 +109,6 @@ ZcMainWindow::~ZcMainWindow()
     releaseSounds();
     delete ui;
     delete cuckooOutput;
-    delete ticTacVolumeOutput;
     if (clockWidget->contextMenu() == trayMenu)
         clockWidget->setContextMenu(nullptr);
     if (clockWidget->popup() == calendarWidget)
@@ -250,17 +248,13 @@ void ZcMainWindow::completePages()
     calendar();
 }
 
-void ZcMainWindow::createAudioOutputs()
+Phonon::AudioOutput* ZcMainWindow::cuckooAudioOutput()
 {
-    if (ticTacVolumeOutput)
-        return;
-    ticTacVolumeOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
-    cuckooOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
-    ticTacVolumeOutput->setVolume(ticTacVolume);
-    cuckooOutput->setVolume(cuckooVolume);
-    ui->ticTacVolumeSlider->setAudioOutput(ticTacVolumeOutput);
-    ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
-    connectTicTacOutput();
+    if (!cuckooOutput) {
+        cuckooOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
+        ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
+    }
+    return cuckooOutput;
 }
 
 void ZcMainWindow::setVisible(bool visible)
@@ -269,13 +263,6 @@ void ZcMainWindow::setVisible(bool visible)
     if (visible)
         buildOrganizerPages();
     QMainWindow::setVisible(visible);
-}
-
-void ZcMainWindow::showEvent(QShowEvent* event)
-{
-    // The volume sliders need their outputs once the window shows.
-    createAudioOutputs();
-    QMainWindow::showEvent(event);
 }
 
 void ZcMainWindow::fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,

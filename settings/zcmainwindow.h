@@ -146,7 +146,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_mainTabWidget_currentChanged(int index);
@@ -206,9 +205,8 @@ private:
     bool editTimezone(QPair<QString, int>* entry);
     void moveCurrentTimezone(int step);
     // Sounds: the tic-tac player and the cuckoo, made at construction and
-    // released with the window; the tic-tac takes the slider's volume.
+    // released with the window; the tic-tac takes its control's volume.
     void initSounds();
-    void connectTicTacOutput();
     void releaseSounds();
     void applyTicTacVolume(bool muted);
     // Screensaver page: the start-up state of its controls, and the save of
@@ -241,8 +239,8 @@ private:
     void applySkin(const QString& name);
     // The stored rows in document order, bound to this window's controls.
     QVector<ZsSettingsRow> settingsRows();
-    // The tic-tac and cuckoo outputs, made once and handed to the sliders.
-    void createAudioOutputs();
+    // The cuckoo's output, made on its first use and handed to its volume control.
+    Phonon::AudioOutput* cuckooAudioOutput();
     // The first-run branch of loading: language from the registry, default servers.
     void applyFirstRun();
 
@@ -266,11 +264,8 @@ private:
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
     // Made on first use (the sound system's start is slow); until then the
-    // volumes wait in plain values.
-    Phonon::AudioOutput* ticTacVolumeOutput = nullptr;
+    // volume control keeps the volume.
     Phonon::AudioOutput* cuckooOutput = nullptr;
-    qreal ticTacVolume = 1.0;
-    qreal cuckooVolume = 1.0;
     ZaLoopPlayer* ticTacPlayer = nullptr;
     ZcCuckoo* cuckoo = nullptr;
     bool exiting = false;

@@ -6,6 +6,7 @@
 #include "zcgroupbox.h"
 #include "zcskinselectionwidget.h"
 #include "zctimezonestreeview.h"
+#include "zcvolumeslider.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,7 +33,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <phonon/VolumeSlider>
 
 namespace {
 
@@ -298,7 +298,7 @@ void ZcMainWindow::setupClockPage()
     playTicTacCheckBox = checkBox(traySoundGroupBox, "playTicTacCheckBox");
     ticTacComboBox = named(new QComboBox(traySoundGroupBox), "ticTacComboBox");
     ticTacComboBox->setEnabled(false);
-    ticTacVolumeSlider = named(new Phonon::VolumeSlider(traySoundGroupBox), "ticTacVolumeSlider");
+    ticTacVolumeSlider = named(new ZcVolumeSlider(traySoundGroupBox), "ticTacVolumeSlider");
     ticTacVolumeSlider->setEnabled(false);
     playCuckooCheckBox = checkBox(traySoundGroupBox, "playCuckooCheckBox");
     cuckooComboBox = named(new QComboBox(traySoundGroupBox), "cuckooComboBox");
@@ -311,7 +311,7 @@ void ZcMainWindow::setupClockPage()
     stopCuckooToolButton->setIcon(QIcon(QStringLiteral(":/Images/StopIcon_16.png")));
     stopCuckooToolButton->setFixedSize(26, 26);
     stopCuckooToolButton->setEnabled(false);
-    cuckooVolumeSlider = named(new Phonon::VolumeSlider(traySoundGroupBox), "cuckooVolumeSlider");
+    cuckooVolumeSlider = named(new ZcVolumeSlider(traySoundGroupBox), "cuckooVolumeSlider");
     cuckooVolumeSlider->setEnabled(false);
     sound->addWidget(iconLabel(traySoundGroupBox, ":/Images/TicTacIcon_28.png"), 0, 0);
     sound->addWidget(playTicTacCheckBox, 0, 1);

@@ -26,10 +26,7 @@ class ZcFancyTabWidget;
 class ZcGroupBox;
 class ZcSkinSelectionWidget;
 class ZcTimezonesTreeView;
-
-namespace Phonon {
-class VolumeSlider;
-}
+class ZcVolumeSlider;
 
 namespace Ui {
 
@@ -107,12 +104,12 @@ public:
     QGroupBox* traySoundGroupBox;
     QCheckBox* playTicTacCheckBox;
     QComboBox* ticTacComboBox;
-    Phonon::VolumeSlider* ticTacVolumeSlider;
+    ZcVolumeSlider* ticTacVolumeSlider;
     QCheckBox* playCuckooCheckBox;
     QComboBox* cuckooComboBox;
     QToolButton* previewCuckooToolButton;
     QToolButton* stopCuckooToolButton;
-    Phonon::VolumeSlider* cuckooVolumeSlider;
+    ZcVolumeSlider* cuckooVolumeSlider;
     ZcSkinSelectionWidget* traySkinsWidget;
 
     // Page 1: Timezones

@@ -21,6 +21,7 @@
 #include "zcskinmanager.h"
 #include "zctimezonestreemodel.h"
 #include "zctimezonestreeview.h"
+#include "zcvolumeslider.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
@@ -33,8 +34,6 @@
 #include <QRect>
 #include <QSpinBox>
 
-#include <phonon/AudioOutput>
-#include <phonon/VolumeSlider>
 
 #include <functional>
 
@@ -178,21 +177,11 @@ ZsSettingsRow nameRow(const char* group, const char* key, QComboBox* box, const 
             QString()};
 }
 
-// The volume of the output behind the slider; while there is no output yet,
-// the value it will start with.
-ZsSettingsRow volumeRow(const char* group, const char* key, Phonon::VolumeSlider* slider, qreal* pending,
-                        Phonon::AudioOutput** output)
+// The control's volume; its output, once there is one, follows it.
+ZsSettingsRow volumeRow(const char* group, const char* key, ZcVolumeSlider* control)
 {
-    return {group, QString::fromLatin1(key), QMetaType::Double,
-            [slider, pending] {
-                Phonon::AudioOutput* shown = slider->audioOutput();
-                return QVariant(shown ? shown->volume() : *pending);
-            },
-            [pending, output](const QVariant& value, const ZcSettingsReader&) {
-                *pending = value.toDouble();
-                if (*output)
-                    (*output)->setVolume(*pending);
-            },
+    return {group, QString::fromLatin1(key), QMetaType::Double, [control] { return QVariant(control->volume()); },
+            [control](const QVariant& value, const ZcSettingsReader&) { control->setVolume(value.toDouble()); },
             0.0, 0.0, 1.0};
 }
 
@@ -248,10 +237,10 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
     }
     rows << tickRow(clock, "PlayTicTac", ui->playTicTacCheckBox)
          << nameRow(clock, "TicTac", ui->ticTacComboBox, &ticTacIndexByName)
-         << volumeRow(clock, "TicTacVolume", ui->ticTacVolumeSlider, &ticTacVolume, &ticTacVolumeOutput)
+         << volumeRow(clock, "TicTacVolume", ui->ticTacVolumeSlider)
          << tickRow(clock, "PlayCuckoo", ui->playCuckooCheckBox)
          << nameRow(clock, "Cuckoo", ui->cuckooComboBox, &cuckooIndexByName)
-         << volumeRow(clock, "CuckooVolume", ui->cuckooVolumeSlider, &cuckooVolume, &cuckooOutput)
+         << volumeRow(clock, "CuckooVolume", ui->cuckooVolumeSlider)
          << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,
                           [this] { return QVariant(ui->traySkinsWidget->currentSkinDirectory()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {

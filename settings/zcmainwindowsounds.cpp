@@ -6,15 +6,13 @@
 #include "zalooplayer.h"
 #include "zccuckoo.h"
 #include "zcmainwindowform.h"
+#include "zcvolumeslider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
-
-#include <phonon/AudioOutput>
-#include <phonon/VolumeSlider>
 
 namespace {
 
@@ -33,20 +31,11 @@ int percentOf(qreal volume)
 void ZcMainWindow::initSounds()
 {
     ticTacPlayer = ZaLoopPlayer::create();
-    // The cuckoo's first strike makes the outputs when the window has not shown yet.
-    cuckoo = new ZcCuckoo(
-        [this] {
-            createAudioOutputs();
-            return cuckooOutput;
-        },
-        this);
+    connect(ui->ticTacVolumeSlider, &ZcVolumeSlider::volumeChanged, this, &ZcMainWindow::onTicTacVolumeChanged);
+    connect(ui->ticTacVolumeSlider, &ZcVolumeSlider::mutedChanged, this, &ZcMainWindow::onTicTacMutedChanged);
+    // The cuckoo's first strike or preview makes its output.
+    cuckoo = new ZcCuckoo([this] { return cuckooAudioOutput(); }, this);
     connect(cuckoo, &ZcCuckoo::previewFinished, this, &ZcMainWindow::on_stopCuckooToolButton_clicked);
-}
-
-void ZcMainWindow::connectTicTacOutput()
-{
-    connect(ticTacVolumeOutput, &Phonon::AudioOutput::volumeChanged, this, &ZcMainWindow::onTicTacVolumeChanged);
-    connect(ticTacVolumeOutput, &Phonon::AudioOutput::mutedChanged, this, &ZcMainWindow::onTicTacMutedChanged);
 }
 
 void ZcMainWindow::releaseSounds()
@@ -85,7 +74,7 @@ void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
     ticTacPlayer->stop();
     if (ticTacPlayer->openFile(QFile::encodeName(path), kOpenBufferMsecs, 0, 0) == 0)
         return;
-    applyTicTacVolume(ticTacVolumeOutput && ticTacVolumeOutput->isMuted());
+    applyTicTacVolume(ui->ticTacVolumeSlider->isMuted());
     ZsLoopPosition start;
     ZsLoopPosition end;
     ticTacPlayer->queryStart(&start);
@@ -97,8 +86,7 @@ void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
 
 void ZcMainWindow::applyTicTacVolume(bool muted)
 {
-    // Until the outputs exist the stored volume waits in ticTacVolume.
-    const int percent = muted ? 0 : percentOf(ticTacVolumeOutput ? ticTacVolumeOutput->volume() : ticTacVolume);
+    const int percent = muted ? 0 : percentOf(ui->ticTacVolumeSlider->volume());
     ticTacPlayer->setPlayerVolume(percent, percent);
 }
 

@@ -4,6 +4,7 @@
 #include "zcdatafolder.h"
 #include "zcmainwindowform.h"
 #include "zctimesource.h"
+#include "zcvolumeslider.h"
 #include "zcxmlserializer.h"
 
 #include <QCheckBox>
@@ -13,16 +14,17 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <QSlider>
+
 #include <phonon/AudioOutput>
-#include <phonon/VolumeSlider>
 
 namespace {
 
-// The volume sliders get their outputs when the window first shows.
-void giveOutputs(QWidget& window)
+// Whether the sound system's back-end is loaded into this process.
+bool soundBackEndMapped()
 {
-    QShowEvent shown;
-    QCoreApplication::sendEvent(&window, &shown);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("phonon_gstreamer");
 }
 
 // Records the operations the window calls, in order.
@@ -97,6 +99,8 @@ private slots:
         ZcTimeSource::reset();
     }
 
+    // First: nothing in this process has made a sound output yet.
+    void showingTheWindowLoadsNoSoundBackEnd();
     void ticTacCallOrder();
     void ticTacThatCannotOpenSavesNothing();
     void ticTacMuteAndUnmute();
@@ -109,6 +113,29 @@ private slots:
 private:
     QCA::Initializer m_crypto;
 };
+
+void TestClockSounds::showingTheWindowLoadsNoSoundBackEnd()
+{
+    QVERIFY(!soundBackEndMapped());
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The tic-tac plays at the volume its control shows, set as a user would.
+        ui->playTicTacCheckBox->setChecked(true);
+        RecordingPlayer::calls.clear();
+        ui->ticTacVolumeSlider->findChild<QSlider*>()->setValue(40);
+        QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 40 40"));
+        RecordingPlayer::calls.clear();
+        ui->ticTacComboBox->setCurrentIndex(1);
+        QVERIFY(RecordingPlayer::calls.contains(QStringLiteral("volume 40 40")));
+        window.close();
+        QCoreApplication::processEvents();
+        QVERIFY(!ui->cuckooVolumeSlider->audioOutput());
+    }
+    QVERIFY(!soundBackEndMapped());
+}
 
 void TestClockSounds::ticTacCallOrder()
 {
@@ -153,23 +180,25 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 void TestClockSounds::ticTacMuteAndUnmute()
 {
     TestWindow window;
-    giveOutputs(window);
-    Phonon::AudioOutput* output = window.form()->ticTacVolumeSlider->audioOutput();
-    QVERIFY(output);
+    window.form()->playTicTacCheckBox->setChecked(true);
+    ZcVolumeSlider* control = window.form()->ticTacVolumeSlider;
+    QToolButton* mute = control->findChild<QToolButton*>();
+    QVERIFY(mute);
     RecordingPlayer::calls.clear();
-    output->setVolume(0.5);
-    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 50 50"));
+    control->setVolume(0.5);
+    QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 50 50"));
     RecordingPlayer::calls.clear();
-    output->setMuted(true);
-    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 0 0"));
+    mute->click();
+    QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 0 0"));
     RecordingPlayer::calls.clear();
-    output->setMuted(false);
-    // Unmuted, the player takes the volume the slider's output has then.
-    const int percent = int(output->volume() * 100);
-    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume %1 %1").arg(percent));
+    mute->click();
+    // Unmuted, the player takes the volume the control has then.
+    QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 50 50"));
     RecordingPlayer::calls.clear();
-    output->setVolume(0.8);
-    QTRY_COMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 80 80"));
+    control->findChild<QSlider*>()->setValue(80);
+    QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 80 80"));
+    // The tic-tac never makes a sound output.
+    QVERIFY(!control->audioOutput());
 }
 
 // The ticks a timer really gives: up to a quarter second late or early; the
@@ -247,9 +276,20 @@ void TestClockSounds::cuckooPreviewAndStop()
     ui->playCuckooCheckBox->setChecked(true);
     QVERIFY(ui->previewCuckooToolButton->isEnabled());
     QVERIFY(!ui->stopCuckooToolButton->isEnabled());
+    ZcVolumeSlider* control = ui->cuckooVolumeSlider;
+    control->setVolume(0.3);
     ui->previewCuckooToolButton->click();
     QVERIFY(!ui->previewCuckooToolButton->isEnabled());
     QVERIFY(ui->stopCuckooToolButton->isEnabled());
+    // The preview made the output, at the control's volume; they stay in step.
+    Phonon::AudioOutput* output = control->audioOutput();
+    QVERIFY(output);
+    QCOMPARE(output->volume(), 0.3);
+    QVERIFY(soundBackEndMapped());
+    control->findChild<QSlider*>()->setValue(60);
+    QCOMPARE(output->volume(), 0.6);
+    output->setVolume(0.45);
+    QTRY_COMPARE(control->volume(), 0.45);
     ui->stopCuckooToolButton->click();
     QVERIFY(ui->previewCuckooToolButton->isEnabled());
     QVERIFY(!ui->stopCuckooToolButton->isEnabled());
@@ -269,8 +309,7 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     {
         TestWindow window;
         Ui::ZcMainWindow* ui = window.form();
-        giveOutputs(window);
-        ui->ticTacVolumeSlider->audioOutput()->setVolume(0.5);
+        ui->ticTacVolumeSlider->setVolume(0.5);
         ui->playTicTacCheckBox->setChecked(true);
         QTest::qWait(1500);
         ui->playTicTacCheckBox->setChecked(false);

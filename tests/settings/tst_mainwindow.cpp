@@ -19,6 +19,7 @@
 #include "zcmainwindowform.h"
 #include "zcskinmanager.h"
 #include "zctimesource.h"
+#include "zcvolumeslider.h"
 #include "zcxmlserializer.h"
 
 #include <QAction>
@@ -30,14 +31,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtCrypto>
 #include <QtTest>
 
-#include <phonon/AudioOutput>
-#include <phonon/VolumeSlider>
 
 #include <sys/stat.h>
 
@@ -331,18 +331,14 @@ QList<QCheckBox*> storedCheckBoxes(Ui::ZcMainWindow* ui)
 void setFixedState(ZcMainWindow& window)
 {
     Ui::ZcMainWindow* ui = window.form();
-    // The volume sliders get their outputs once the window shows (the
-    // event alone: a window on screen would keep its minimum size).
-    QShowEvent shown;
-    QCoreApplication::sendEvent(&window, &shown);
     window.setGeometry(QRect(31, 42, 701, 523));
     const QList<QCheckBox*> boxes = storedCheckBoxes(ui);
     for (int i = 0; i < boxes.size(); ++i)
         boxes.at(i)->setChecked(i % 3 != 1);
     ui->trayDateFormatComboBox->setCurrentIndex(2);
     ui->trayAnimationEffectComboBox->setCurrentIndex(3);
-    ui->ticTacVolumeSlider->audioOutput()->setVolume(0.25);
-    ui->cuckooVolumeSlider->audioOutput()->setVolume(0.75);
+    ui->ticTacVolumeSlider->setVolume(0.25);
+    ui->cuckooVolumeSlider->setVolume(0.75);
     ui->timezonesSettingsGroupBox->setCollapsed(true);
     ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
     while (options->timezoneCount() > 0)
@@ -401,10 +397,8 @@ void TestMainWindow::settingsRoundTrip()
         }
         ui->trayDateFormatComboBox->setCurrentIndex(2);
         ui->trayAnimationEffectComboBox->setCurrentIndex(3);
-        // No sound output is made until the window shows.
-        QVERIFY(!ui->ticTacVolumeSlider->audioOutput());
         window.show();
-        ui->ticTacVolumeSlider->audioOutput()->setVolume(0.25);
+        ui->ticTacVolumeSlider->findChild<QSlider*>()->setValue(25);
         ui->timezonesSettingsGroupBox->setCollapsed(true);
         ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
         options->addTimezone(QStringLiteral("Tokyo"), 70);
@@ -438,9 +432,8 @@ void TestMainWindow::settingsRoundTrip()
     QCOMPARE(options->dateFormat(), 2);
     QCOMPARE(options->showSeconds(), ticks.value("trayShowSecondsCheckBox"));
     QCOMPARE(options->showSplitter(), ticks.value("trayShowSplitterCheckBox"));
-    QVERIFY(!ui->ticTacVolumeSlider->audioOutput());
     window.show();
-    QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.25);
+    QCOMPARE(ui->ticTacVolumeSlider->volume(), 0.25);
     QVERIFY(ui->timezonesSettingsGroupBox->isCollapsed());
     QCOMPARE(options->timezoneCount(), 3);
     QCOMPARE(options->timezoneLabel(0), QStringLiteral("Tokyo"));
@@ -585,7 +578,7 @@ void TestMainWindow::untrustedValuesTakeDefaults()
     QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 0);
     QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 0);
     window.show();
-    QCOMPARE(ui->ticTacVolumeSlider->audioOutput()->volume(), 0.0);
+    QCOMPARE(ui->ticTacVolumeSlider->volume(), 0.0);
     QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins"));
     QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
     QCOMPARE(ZcHourpaneWidget::instance()->skinName(), QStringLiteral("Default"));
