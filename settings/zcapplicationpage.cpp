@@ -2,6 +2,7 @@
 
 #include "builtinnames.h"
 #include "registry.h"
+#include "zclazyiconengine.h"
 #include "zcmainwindowform.h"
 #include "zcnotificationqueue.h"
 #include "zcupdatechecker.h"
@@ -147,5 +148,5 @@ void ZcApplicationPage::onNewVersionAviable(int newestBuild)
     ZcNotificationQueue::instance()->post(
         tr("New version available"),
         tr("New version (build %1) available to download from %2.").arg(newestBuild).arg(m_siteName),
-        QIcon(QStringLiteral(":/Images/UpdateIcon_48.png")), kNewsColor, false, false);
+        ZcLazyIconEngine::icon(QStringLiteral(":/Images/UpdateIcon_48.png")), kNewsColor, false, false);
 }

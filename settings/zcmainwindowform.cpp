@@ -1,9 +1,10 @@
 #include "zcmainwindowform.h"
 
 #include "zccolorlabel.h"
-#include "zcfancytabwidget.h"
 #include "zcdatetimeframe.h"
+#include "zcfancytabwidget.h"
 #include "zcgroupbox.h"
+#include "zclazyiconengine.h"
 #include "zcskinselectionwidget.h"
 #include "zctimezonestreeview.h"
 #include "zcvolumeslider.h"
@@ -41,9 +42,7 @@ QAction* newAction(QMainWindow* window, const char* name, const char* icon = nul
     QAction* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     if (icon) {
-        QIcon pictures;
-        pictures.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
-        action->setIcon(pictures);
+        action->setIcon(ZcLazyIconEngine::icon(QString::fromLatin1(icon)));
     }
     action->setCheckable(checkable);
     return action;
@@ -203,23 +202,23 @@ void ZcMainWindow::setupUi(QMainWindow* window)
     mainTabWidget = named(new ZcFancyTabWidget(centralWidget), "mainTabWidget");
 
     setupClockPage();
-    mainTabWidget->addTab(clockTab, QIcon(QStringLiteral(":/Images/ClockIcon_48.png")), QString());
+    mainTabWidget->addTab(clockTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/ClockIcon_48.png")), QString());
     setupTimezonesPage();
-    mainTabWidget->addTab(timezonesTab, QIcon(QStringLiteral(":/Images/TimezoneIcon_48.png")), QString());
+    mainTabWidget->addTab(timezonesTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/TimezoneIcon_48.png")), QString());
     alarmsTab = emptyPage("alarmsTab");
-    mainTabWidget->addTab(alarmsTab, QIcon(QStringLiteral(":/Images/AlarmIcon_48.png")), QString());
+    mainTabWidget->addTab(alarmsTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/AlarmIcon_48.png")), QString());
     addonsTab = emptyPage("addonsTab");
-    mainTabWidget->addTab(addonsTab, QIcon(QStringLiteral(":/Images/AddonsIcon_48.png")), QString());
+    mainTabWidget->addTab(addonsTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/AddonsIcon_48.png")), QString());
     notesTab = emptyPage("notesTab");
-    mainTabWidget->addTab(notesTab, QIcon(QStringLiteral(":/Images/DiaryNotesIcon_48.png")), QString());
+    mainTabWidget->addTab(notesTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/DiaryNotesIcon_48.png")), QString());
     todosTab = emptyPage("todosTab");
-    mainTabWidget->addTab(todosTab, QIcon(QStringLiteral(":/Images/TodosIcon_48.png")), QString());
+    mainTabWidget->addTab(todosTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/TodosIcon_48.png")), QString());
     setupApplicationPage();
-    mainTabWidget->addTab(applicationTab, QIcon(QStringLiteral(":/Images/SettingsIcon_48.png")), QString());
+    mainTabWidget->addTab(applicationTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/SettingsIcon_48.png")), QString());
     setupSyncPage();
-    mainTabWidget->addTab(synchronizeTab, QIcon(QStringLiteral(":/Images/SyncIcon_48.png")), QString());
+    mainTabWidget->addTab(synchronizeTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/SyncIcon_48.png")), QString());
     setupScreensaverPage();
-    mainTabWidget->addTab(screensaverTab, QIcon(QStringLiteral(":/Images/ScreensaverIcon_48.png")), QString());
+    mainTabWidget->addTab(screensaverTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/ScreensaverIcon_48.png")), QString());
 
     verticalLayout->addWidget(mainTabWidget);
     window->setCentralWidget(centralWidget);
@@ -304,11 +303,11 @@ void ZcMainWindow::setupClockPage()
     cuckooComboBox = named(new QComboBox(traySoundGroupBox), "cuckooComboBox");
     cuckooComboBox->setEnabled(false);
     previewCuckooToolButton = named(new QToolButton(traySoundGroupBox), "previewCuckooToolButton");
-    previewCuckooToolButton->setIcon(QIcon(QStringLiteral(":/Images/PlayIcon_16.png")));
+    previewCuckooToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/PlayIcon_16.png")));
     previewCuckooToolButton->setFixedSize(26, 26);
     previewCuckooToolButton->setEnabled(false);
     stopCuckooToolButton = named(new QToolButton(traySoundGroupBox), "stopCuckooToolButton");
-    stopCuckooToolButton->setIcon(QIcon(QStringLiteral(":/Images/StopIcon_16.png")));
+    stopCuckooToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/StopIcon_16.png")));
     stopCuckooToolButton->setFixedSize(26, 26);
     stopCuckooToolButton->setEnabled(false);
     cuckooVolumeSlider = named(new ZcVolumeSlider(traySoundGroupBox), "cuckooVolumeSlider");
@@ -524,7 +523,7 @@ void ZcMainWindow::setupSyncPage()
     ntpSyncProgressBar->setTextVisible(false);
     ntpSyncProgressBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     refreshNtpTimeToolButton = named(new QToolButton(groupBox_2), "refreshNtpTimeToolButton");
-    refreshNtpTimeToolButton->setIcon(QIcon(QStringLiteral(":/Images/RefreshIcon_16.png")));
+    refreshNtpTimeToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/RefreshIcon_16.png")));
     QHBoxLayout* statusRow = rowLayout();
     statusRow->addWidget(label);
     statusRow->addWidget(ntpSyncStatusLabel);

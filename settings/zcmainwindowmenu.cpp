@@ -4,6 +4,7 @@
 #include "zcmainwindow.h"
 
 #include "zcaddonspage.h"
+#include "zclazyiconengine.h"
 
 #include "builtinnames.h"
 #include "zcactiongroup.h"
@@ -62,8 +63,8 @@ void ZcMainWindow::createTrayMenu()
     moreSettingsMenu->addAction(ui->actionScreensaver);
 
     addMenu = new QMenu(tr("Add"));
-    addMenu->setIcon(QIcon(QStringLiteral(":/Images/AddIcon_16.png")));
-    addTimezoneAction = addMenu->addAction(QIcon(QStringLiteral(":/Images/TimezoneIcon_16.png")), tr("Add timezone..."));
+    addMenu->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/AddIcon_16.png")));
+    addTimezoneAction = addMenu->addAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/TimezoneIcon_16.png")), tr("Add timezone..."));
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     addMenu->addSeparator();
     addMenu->addAction(alarmsWidget->addAlarmAction());
@@ -77,7 +78,7 @@ void ZcMainWindow::createTrayMenu()
     connect(addMenu, &QMenu::aboutToShow, this, &ZcMainWindow::buildOrganizerPages);
 
     remindMeMenu = new QMenu(tr("Remind me in"));
-    remindMeMenu->setIcon(QIcon(QStringLiteral(":/Images/ReminderIcon_16.png")));
+    remindMeMenu->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/ReminderIcon_16.png")));
     for (int i = 0; i < 6; ++i) {
         QAction* action = remindMeMenu->addAction(tr(kQuickReminders[i].caption));
         connect(action, &QAction::triggered, this, [this, i] { remindMe(i); });

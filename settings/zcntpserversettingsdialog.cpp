@@ -2,6 +2,7 @@
 
 #include "formhelpers.h"
 #include "zcdialogbuttonbar.h"
+#include "zclazyiconengine.h"
 #include "zcnotemptyvalidator.h"
 #include "zcnotificationqueue.h"
 
@@ -24,7 +25,7 @@ ZcNtpServerSettingsDialog::ZcNtpServerSettingsDialog(const QString& server, int 
     setObjectName(QStringLiteral("ZcNtpServerSettingsDialog"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(350, 108);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/NtpIcon_16.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/NtpIcon_16.png")));
 
     QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 9);
     QGridLayout* grid = new QGridLayout();

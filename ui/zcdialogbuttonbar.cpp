@@ -1,6 +1,7 @@
 #include "zcdialogbuttonbar.h"
 
 #include "formhelpers.h"
+#include "zclazyiconengine.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -67,7 +68,7 @@ QToolButton* ZcDialogButtonBar::addIconButton(const QString& objectName, const Q
     QToolButton* button = new QToolButton(this);
     button->setObjectName(objectName);
     button->setFixedSize(26, 26);
-    button->setIcon(QIcon(iconFile));
+    button->setIcon(ZcLazyIconEngine::icon(iconFile));
     m_layout->addWidget(button);
     return button;
 }

@@ -11,6 +11,7 @@
 #include "zcdialogbuttonbar.h"
 #include "zcfaderwidget.h"
 #include "zcfancytabwidget.h"
+#include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
 #include "zctimesource.h"
 
@@ -77,7 +78,7 @@ void ZcAlarmSettingsDialog::setupUi()
     setObjectName(QStringLiteral("ZcAlarmSettingsDialog"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(420, 340);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/AddAlarmIcon_48.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/AddAlarmIcon_48.png")));
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -113,7 +114,7 @@ void ZcAlarmSettingsDialog::setupUi()
     alarmOptionsGroupBox->setFont(bold);
     alarmOptionsGroupBox->setFlat(true);
     gridLayout->addWidget(alarmOptionsGroupBox, 2, 0, 1, 3);
-    tabWidget->addTab(generalTab, QIcon(QStringLiteral(":/Images/GeneralIcon_48.png")), QString());
+    tabWidget->addTab(generalTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/GeneralIcon_48.png")), QString());
 
     tasksTab = new QWidget();
     tasksTab->setObjectName(QStringLiteral("tasksTab"));
@@ -128,7 +129,7 @@ void ZcAlarmSettingsDialog::setupUi()
     auto toolButton = [this](const char* name, const char* icon, bool enabled) {
         auto* button = new QToolButton(tasksTab);
         button->setObjectName(QLatin1String(name));
-        button->setIcon(QIcon(QLatin1String(icon)));
+        button->setIcon(ZcLazyIconEngine::icon(QLatin1String(icon)));
         button->setEnabled(enabled);
         horizontalLayout_2->addWidget(button);
         return button;
@@ -145,7 +146,7 @@ void ZcAlarmSettingsDialog::setupUi()
     selectedTasksListWidget->setAlternatingRowColors(true);
     selectedTasksListWidget->setIconSize(QSize(24, 24));
     verticalLayout_2->addWidget(selectedTasksListWidget);
-    tabWidget->addTab(tasksTab, QIcon(QStringLiteral(":/Images/TasksIcon_48.png")), QString());
+    tabWidget->addTab(tasksTab, ZcLazyIconEngine::icon(QStringLiteral(":/Images/TasksIcon_48.png")), QString());
     verticalLayout->addWidget(tabWidget);
 
     ZcDialogButtonBar* bar = new ZcDialogButtonBar(this, verticalLayout);

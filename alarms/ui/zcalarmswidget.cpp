@@ -10,6 +10,7 @@
 #include "zcbirthdaytreemodel.h"
 #include "zceventtreemodel.h"
 #include "zcgroupbox.h"
+#include "zclazyiconengine.h"
 #include "zcremindertreemodel.h"
 
 #include <QAction>
@@ -95,7 +96,7 @@ QAction* ZcAlarmsWidget::makeAction(const char* name, const char* icon)
 {
     auto* action = new QAction(this);
     action->setObjectName(QLatin1String(name));
-    action->setIcon(QIcon(QLatin1String(icon)));
+    action->setIcon(ZcLazyIconEngine::icon(QLatin1String(icon)));
     return action;
 }
 
@@ -235,7 +236,7 @@ void ZcAlarmsWidget::setupUi()
         t.view->setWordWrap(true);
         t.view->setExpandsOnDoubleClick(false);
         layout->addWidget(t.view);
-        alarmTypeTabWidget->addTab(t.page, QIcon(QLatin1String(icons[tab])), QString());
+        alarmTypeTabWidget->addTab(t.page, ZcLazyIconEngine::icon(QLatin1String(icons[tab])), QString());
     }
     m_tabs[BirthdaysTab].view->setIconSize(QSize(48, 48));
     alarmTypeTabWidget->setCurrentIndex(AlarmsTab);
@@ -348,7 +349,7 @@ QAction* ZcAlarmsWidget::quickAction(QAction*& action, const char* icon, const c
                                      void (ZcAlarmsWidget::*slot)(bool))
 {
     if (!action) {
-        action = new QAction(QIcon(QLatin1String(icon)), QString(), this);
+        action = new QAction(ZcLazyIconEngine::icon(QLatin1String(icon)), QString(), this);
         action->setShortcut(QKeySequence(QLatin1String(shortcut)));
         connect(action, &QAction::triggered, this, slot);
         retranslateUi();

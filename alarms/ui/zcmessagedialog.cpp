@@ -2,6 +2,7 @@
 
 #include "formhelpers.h"
 #include "zcdialogbuttonbar.h"
+#include "zclazyiconengine.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -19,7 +20,7 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
 {
     setObjectName(QStringLiteral("ZcMessageDialog"));
     setFixedSize(450, 200);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
     setWindowModality(Qt::WindowModal);
 
     QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 6);

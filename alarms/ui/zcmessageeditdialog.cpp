@@ -4,6 +4,7 @@
 #include "zatask.h"
 #include "zccolorlabel.h"
 #include "zcdialogbuttonbar.h"
+#include "zclazyiconengine.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -167,7 +168,7 @@ void ZcMessageEditDialog::fillForm()
 
     if (m_popupMode) {
         setWindowTitle(tr("Popup settings"));
-        setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/PopupBox.png")));
+        setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/PopupBox.png")));
         setFixedHeight(350);
         const QVariant color = parameters.value(QStringLiteral("COLOR"));
         m_popupColorViewLabel->setColor(color.isValid() ? color.value<QColor>() : QColor(0, 153, 102), false);
@@ -175,7 +176,7 @@ void ZcMessageEditDialog::fillForm()
         m_hideAfterClickCheckBox->setChecked(parameters.value(QStringLiteral("HIDECLICK")).toBool());
     } else {
         setWindowTitle(tr("Message settings"));
-        setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
+        setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
         setFixedHeight(300);
         m_optionsGroupBox->hide();
     }

@@ -2,6 +2,7 @@
 
 #include "zatask.h"
 #include "zcdialogbuttonbar.h"
+#include "zclazyiconengine.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +24,7 @@ ZcProgramEditDialog::ZcProgramEditDialog(ZaTask* task, QWidget* parent)
     setObjectName(QStringLiteral("ZcProgramEditDialog"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(400, 180);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/ExecuteProgram.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/ExecuteProgram.png")));
 
     QVBoxLayout* verticalLayout2 = ZcDialogButtonBar::addFormLayout(this, 9);
     QHBoxLayout* horizontalLayout2 = new QHBoxLayout();

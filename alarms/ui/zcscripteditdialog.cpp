@@ -1,5 +1,6 @@
 #include "zcscripteditdialog.h"
 #include "scriptrunner.h"
+#include "zclazyiconengine.h"
 
 #include "zatask.h"
 #include "zcbatchsyntaxhighlighter.h"
@@ -26,7 +27,7 @@ ZcScriptEditDialog::ZcScriptEditDialog(ZaTask* task, QWidget* parent)
     setObjectName(QStringLiteral("ZcScriptEditDialog"));
     setWindowModality(Qt::WindowModal);
     resize(485, 363);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/ExecuteScript.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/ExecuteScript.png")));
 
     QVBoxLayout* verticalLayout = ZcDialogButtonBar::addFormLayout(this, 9);
 

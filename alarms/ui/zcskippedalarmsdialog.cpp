@@ -3,6 +3,7 @@
 #include "formhelpers.h"
 #include "zcalarminstance.h"
 #include "zcdialogbuttonbar.h"
+#include "zclazyiconengine.h"
 #include "zctimesource.h"
 
 #include <QEvent>
@@ -38,7 +39,7 @@ ZcSkippedAlarmsDialog::~ZcSkippedAlarmsDialog() = default;
 void ZcSkippedAlarmsDialog::setupUi()
 {
     setObjectName(QStringLiteral("ZcSkippedAlarmsDialog"));
-    setWindowIcon(QIcon(QStringLiteral(":/Images/AlarmSkippedIcon_48.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/AlarmSkippedIcon_48.png")));
     setFixedSize(360, 405);
 
     verticalLayout_2 = new QVBoxLayout(this);
@@ -80,11 +81,11 @@ void ZcSkippedAlarmsDialog::setupUi()
     horizontalLayout_3->setSpacing(6);
     selectAllToolButton = new QToolButton(this);
     selectAllToolButton->setObjectName(QStringLiteral("selectAllToolButton"));
-    selectAllToolButton->setIcon(QIcon(QStringLiteral(":/Images/SelectAllAlarmsIcon_16.png")));
+    selectAllToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/SelectAllAlarmsIcon_16.png")));
     horizontalLayout_3->addWidget(selectAllToolButton);
     deselectAllToolButton = new QToolButton(this);
     deselectAllToolButton->setObjectName(QStringLiteral("deselectAllToolButton"));
-    deselectAllToolButton->setIcon(QIcon(QStringLiteral(":/Images/DeselectAllAlarmsIcon_16.png")));
+    deselectAllToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/DeselectAllAlarmsIcon_16.png")));
     horizontalLayout_3->addWidget(deselectAllToolButton);
     horizontalLayout_3->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addLayout(horizontalLayout_3);

@@ -1,9 +1,10 @@
 #include "zcsoundeditdialog.h"
 
+#include "formhelpers.h"
 #include "programfolder.h"
 #include "zatask.h"
 #include "zcdialogbuttonbar.h"
-#include "formhelpers.h"
+#include "zclazyiconengine.h"
 #include "zcnotemptyvalidator.h"
 #include "zcnotificationqueue.h"
 
@@ -38,7 +39,7 @@ ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
     setObjectName(QStringLiteral("ZcSoundEditDialog"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(400, 215);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Tasks/PlaySound.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/PlaySound.png")));
 
     QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 6);
     QGridLayout* grid = new QGridLayout();

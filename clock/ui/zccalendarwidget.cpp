@@ -9,6 +9,7 @@
 #include "zcfancylabel.h"
 #include "zchourpaneskin.h"
 #include "zchourpanewidget.h"
+#include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
 #include "zctimesource.h"
 #include "zihourpaneaddon.h"
@@ -207,7 +208,7 @@ void ZcCalendarWidget::setupContent()
     m_windowsSettingsLabel->setAlignment(Qt::AlignCenter);
     for (const Link& link : links) {
         if (link.icon)
-            link.label->setIcon(QIcon(QString::fromLatin1(link.icon)));
+            link.label->setIcon(ZcLazyIconEngine::icon(QString::fromLatin1(link.icon)));
         grid->addWidget(link.label, link.row, link.column, link.rowSpan, link.columnSpan, link.alignment);
         connect(link.label, &ZcFancyLabel::linkActivated, this, link.slot);
     }

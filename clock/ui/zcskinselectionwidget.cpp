@@ -3,6 +3,7 @@
 #include "zcbusywidget.h"
 #include "zcfancyframe.h"
 #include "zcfancylabel.h"
+#include "zclazyiconengine.h"
 #include "zcskinmanager.h"
 
 #include <QBoxLayout>
@@ -139,7 +140,7 @@ struct ZcSkinSelectionWidget::Ui {
         auto toolButton = [&](const char* name, const char* icon) {
             auto* button = new QToolButton(traySkinFrame);
             button->setObjectName(QString::fromLatin1(name));
-            button->setIcon(QIcon(QString::fromLatin1(icon)));
+            button->setIcon(ZcLazyIconEngine::icon(QString::fromLatin1(icon)));
             button->setFont(normal);
             return button;
         };

@@ -1,6 +1,7 @@
 #include "zcinsertimagedialog.h"
 
 #include "formparts.h"
+#include "zclazyiconengine.h"
 #include "zcnote.h"
 
 #include <QBuffer>
@@ -34,7 +35,7 @@ void ZcInsertImageDialog::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZcInsertImageDialog"));
     setFixedSize(430, 250);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Editor/AddImageIcon_16.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Editor/AddImageIcon_16.png")));
 
     QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout_2", 0, 0);
     QGridLayout* grid = formGrid("gridLayout", 6, 9);
@@ -49,7 +50,7 @@ void ZcInsertImageDialog::setupUi()
     grid->addWidget(imageFileNameLineEdit, 0, 1);
     browseImageFileToolButton = new QToolButton(this);
     browseImageFileToolButton->setObjectName(QStringLiteral("browseImageFileToolButton"));
-    browseImageFileToolButton->setIcon(QIcon(QStringLiteral(":/Images/BrowseImageIcon_16.png")));
+    browseImageFileToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/BrowseImageIcon_16.png")));
     grid->addWidget(browseImageFileToolButton, 0, 2);
 
     QGridLayout* floats = new QGridLayout();

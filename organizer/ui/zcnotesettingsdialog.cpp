@@ -1,7 +1,8 @@
 #include "zcnotesettingsdialog.h"
 
-#include "formparts.h"
 #include "formhelpers.h"
+#include "formparts.h"
+#include "zclazyiconengine.h"
 #include "zcnote.h"
 #include "zcnotemptyvalidator.h"
 #include "zcnotificationqueue.h"
@@ -85,7 +86,7 @@ void ZcNoteSettingsDialog::setupUi()
     setObjectName(QStringLiteral("ZcNoteSettingsDialog"));
     setWindowModality(Qt::WindowModal);
     resize(499, 388);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/NoteIcon_16.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/NoteIcon_16.png")));
 
     QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
     QGridLayout* grid = formGrid("gridLayout", 6, 9);

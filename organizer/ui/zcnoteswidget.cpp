@@ -2,6 +2,7 @@
 
 #include "formhelpers.h"
 #include "formparts.h"
+#include "zclazyiconengine.h"
 #include "zcnotemanager.h"
 #include "zcnotetreemodel.h"
 #include "zcnotetreeview.h"
@@ -38,7 +39,7 @@ void ZcNotesWidget::setupUi()
     const auto makeAction = [this](QAction** action, const char* name, const char* icon, bool checkable) {
         *action = new QAction(this);
         (*action)->setObjectName(QLatin1String(name));
-        (*action)->setIcon(QIcon(QLatin1String(icon)));
+        (*action)->setIcon(ZcLazyIconEngine::icon(QLatin1String(icon)));
         (*action)->setCheckable(checkable);
     };
     makeAction(&actionAdd, "actionAdd", ":/Images/AddIcon_48.png", false);
@@ -180,7 +181,7 @@ void ZcNotesWidget::init()
 QAction* ZcNotesWidget::addNoteAction()
 {
     if (!m_addNoteAction) {
-        m_addNoteAction = new QAction(QIcon(QStringLiteral(":/Images/NoteIcon_16.png")), tr("Add note..."), this);
+        m_addNoteAction = new QAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/NoteIcon_16.png")), tr("Add note..."), this);
         m_addNoteAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+N")));
         connect(m_addNoteAction, &QAction::triggered, this, &ZcNotesWidget::on_actionAddNote_triggered);
     }
@@ -191,7 +192,7 @@ QAction* ZcNotesWidget::addDiaryEntryAction()
 {
     if (!m_addDiaryEntryAction) {
         m_addDiaryEntryAction =
-            new QAction(QIcon(QStringLiteral(":/Images/DiaryIcon_16.png")), tr("Add diary entry..."), this);
+            new QAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/DiaryIcon_16.png")), tr("Add diary entry..."), this);
         m_addDiaryEntryAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+D")));
         connect(m_addDiaryEntryAction, &QAction::triggered, this, &ZcNotesWidget::on_actionAddDiaryEntry_triggered);
     }

@@ -3,6 +3,7 @@
 #include "formhelpers.h"
 #include "formparts.h"
 #include "zcflickcharm.h"
+#include "zclazyiconengine.h"
 #include "zcnotemanager.h"
 #include "zcnotetreemodel.h"
 #include "zsnoteentry.h"
@@ -20,9 +21,9 @@ ZcNoteTreeView::ZcNoteTreeView(QWidget* parent)
     setUpWrappedList(this);
     m_flickCharm->activateOn(this);
 
-    m_editAction = m_contextMenu->addAction(QIcon(QStringLiteral(":/Images/EditIcon_16.png")), tr("Edit..."));
+    m_editAction = m_contextMenu->addAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/EditIcon_16.png")), tr("Edit..."));
     m_contextMenu->addSeparator();
-    m_removeAction = m_contextMenu->addAction(QIcon(QStringLiteral(":/Images/RemoveIcon_16.png")), tr("Remove"));
+    m_removeAction = m_contextMenu->addAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/RemoveIcon_16.png")), tr("Remove"));
     connect(m_editAction, &QAction::triggered, this, &ZcNoteTreeView::onContextMenuEdit);
     connect(m_removeAction, &QAction::triggered, this, &ZcNoteTreeView::onContextMenuRemove);
 }

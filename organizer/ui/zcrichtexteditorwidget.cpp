@@ -1,5 +1,6 @@
 #include "zcrichtexteditorwidget.h"
 
+#include "zclazyiconengine.h"
 #include "zcxmlserializer.h"
 
 #include "zccolorlabel.h"
@@ -83,7 +84,7 @@ QAction* ZcRichTextEditorWidget::makeAction(const char* name, const char* icon, 
 {
     QAction* action = new QAction(this);
     action->setObjectName(QLatin1String(name));
-    action->setIcon(QIcon(QStringLiteral(":/Images/Editor/") + QLatin1String(icon)));
+    action->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Editor/") + QLatin1String(icon)));
     action->setCheckable(checkable);
     return action;
 }

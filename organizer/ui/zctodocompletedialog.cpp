@@ -1,6 +1,7 @@
 #include "zctodocompletedialog.h"
 
 #include "formparts.h"
+#include "zclazyiconengine.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -36,7 +37,7 @@ void ZcTodoCompleteDialog::setupUi()
     QFont unkerned = font();
     unkerned.setKerning(false);
     setFont(unkerned);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/CompleteIcon_16.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/CompleteIcon_16.png")));
 
     QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
     QGridLayout* grid = formGrid("gridLayout", 6, 9);

@@ -1,5 +1,6 @@
 #include "zctodocontenttreemodel.h"
 
+#include "zclazyiconengine.h"
 #include "zcnotetreemodel.h"
 #include "zctimesource.h"
 #include "zctodo.h"
@@ -10,9 +11,9 @@
 
 ZcTodoContentTreeModel::ZcTodoContentTreeModel(QObject* parent)
     : ZaFlatListModel(parent)
-    , m_priorityIcons{QIcon(QStringLiteral(":/Images/LowPriorityIcon_16.png")),
-                      QIcon(QStringLiteral(":/Images/NormalPriorityIcon_16.png")),
-                      QIcon(QStringLiteral(":/Images/HighPriorityIcon_16.png"))}
+    , m_priorityIcons{ZcLazyIconEngine::icon(QStringLiteral(":/Images/LowPriorityIcon_16.png")),
+                      ZcLazyIconEngine::icon(QStringLiteral(":/Images/NormalPriorityIcon_16.png")),
+                      ZcLazyIconEngine::icon(QStringLiteral(":/Images/HighPriorityIcon_16.png"))}
 {
     retranslateUi();
 }

@@ -2,6 +2,7 @@
 
 #include "formparts.h"
 #include "zcflickcharm.h"
+#include "zclazyiconengine.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 #include "zctodocontenttreemodel.h"
@@ -26,7 +27,7 @@ ZcTodoContentTreeView::ZcTodoContentTreeView(QWidget* parent)
     setUpWrappedList(this);
     m_flickCharm->activateOn(this);
 
-    const auto icon = [](const char* name) { return QIcon(QStringLiteral(":/Images/") + QLatin1String(name)); };
+    const auto icon = [](const char* name) { return ZcLazyIconEngine::icon(QStringLiteral(":/Images/") + QLatin1String(name)); };
     m_cutAction = m_contextMenu->addAction(icon("CutIcon_16.png"), QString(), this, &ZcTodoContentTreeView::contextMenuCut);
     m_copyAction =
         m_contextMenu->addAction(icon("CopyIcon_16.png"), QString(), this, &ZcTodoContentTreeView::contextMenuCopy);

@@ -1,6 +1,7 @@
 #include "zctodoswidget.h"
 
 #include "formparts.h"
+#include "zclazyiconengine.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 #include "zctodocontenttreemodel.h"
@@ -38,7 +39,7 @@ void ZcTodosWidget::setupUi()
     const auto makeAction = [this](QAction** action, const char* name, const char* icon) {
         *action = new QAction(this);
         (*action)->setObjectName(QLatin1String(name));
-        (*action)->setIcon(QIcon(QLatin1String(icon)));
+        (*action)->setIcon(ZcLazyIconEngine::icon(QLatin1String(icon)));
     };
     makeAction(&actionTodoAdd, "actionTodoAdd", ":/Images/AddTodoIcon_48.png");
     makeAction(&actionTodoRemove, "actionTodoRemove", ":/Images/RemoveTodoIcon_48.png");
@@ -60,7 +61,7 @@ void ZcTodosWidget::setupUi()
                                          Qt::ToolButtonStyle style, bool checkable) {
         *button = new QToolButton(this);
         (*button)->setObjectName(QLatin1String(name));
-        (*button)->setIcon(QIcon(QLatin1String(picture)));
+        (*button)->setIcon(ZcLazyIconEngine::icon(QLatin1String(picture)));
         (*button)->setToolButtonStyle(style);
         (*button)->setCheckable(checkable);
         grid->addWidget(*button, 0, column);

@@ -1,6 +1,7 @@
 #include "zcanchorwidget.h"
 
 #include "zcbuttongroup.h"
+#include "zclazyiconengine.h"
 
 #include <QGridLayout>
 #include <QToolButton>
@@ -38,7 +39,7 @@ void ZcAnchorWidget::setupUi()
     for (int i = 0; i < 9; ++i) {
         QToolButton* b = new QToolButton(this);
         b->setObjectName(QLatin1String(names[i]));
-        b->setIcon(QIcon(QLatin1String(icons[i])));
+        b->setIcon(ZcLazyIconEngine::icon(QLatin1String(icons[i])));
         b->setCheckable(true);
         gridLayout->addWidget(b, i / 3, i % 3);
         m_group->addButton(b, i + 1);

@@ -2,6 +2,7 @@
 
 #include "zcavatareditorwidget.h"
 #include "zcdialogbuttonbar.h"
+#include "zclazyiconengine.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ void ZcAvatarEditorDialog::setupUi()
     setObjectName(QStringLiteral("ZcAvatarEditorDialog"));
     setWindowModality(Qt::WindowModal);
     resize(559, 397);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/AvatarEditor_16.png")));
+    setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/AvatarEditor_16.png")));
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);

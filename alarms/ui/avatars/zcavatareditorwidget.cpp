@@ -3,6 +3,7 @@
 #include "formhelpers.h"
 #include "zcanchorwidget.h"
 #include "zcimagecropframe.h"
+#include "zclazyiconengine.h"
 
 #include <QDir>
 #include <QEvent>
@@ -67,11 +68,11 @@ void ZcAvatarEditorWidget::setupUi()
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     fileOpenToolButton = new QToolButton(this);
     fileOpenToolButton->setObjectName(QStringLiteral("fileOpenToolButton"));
-    fileOpenToolButton->setIcon(QIcon(QStringLiteral(":/Images/BrowseImageIcon_16.png")));
+    fileOpenToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/BrowseImageIcon_16.png")));
     horizontalLayout->addWidget(fileOpenToolButton);
     clearToolButton = new QToolButton(this);
     clearToolButton->setObjectName(QStringLiteral("clearToolButton"));
-    clearToolButton->setIcon(QIcon(QStringLiteral(":/Images/ClearIcon_16.png")));
+    clearToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/ClearIcon_16.png")));
     horizontalLayout->addWidget(clearToolButton);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout->addLayout(horizontalLayout, 0, 1, 1, 2);
