@@ -219,7 +219,12 @@ bool ZcGlFont::loadFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = file.read(MaxFileSize + 1);
+    // Read at the size the file gives (a read at the limit reserves all of
+    // it); a file longer than it said is read on up to the limit.
+    const qint64 size = qBound<qint64>(0, file.size(), MaxFileSize);
+    QByteArray data = file.read(size + 1);
+    if (data.size() > size)
+        data += file.read(MaxFileSize + 1 - data.size());
     if (data.size() > MaxFileSize)
         return false;
     return loadFontData(data);

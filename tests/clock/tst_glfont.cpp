@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -219,6 +220,16 @@ void TestGlFont::loadFile()
 {
     ZcGlFont font;
     QVERIFY(!font.loadFile(QStringLiteral("no-such-font.xbf")));
+
+    // Over the limit, whether the file says so or not.
+    QTemporaryDir dir;
+    QFile huge(dir.filePath(QStringLiteral("huge.xbf")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(ZcGlFont::MaxFileSize + 1));
+    huge.close();
+    QVERIFY(!font.loadFile(huge.fileName()));
+    const QString endless = dir.filePath(QStringLiteral("endless.xbf"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), endless));
+    QVERIFY(!font.loadFile(endless));
 
     // Loading a second document merges its glyphs and keeps the earlier ones.
     QVERIFY(font.loadFontData(blockFont(10, {{QLatin1Char('a'), 3}})));
