@@ -61,6 +61,11 @@ int main(int argc, char** argv)
     // they need no shared-memory completion round trip (a wake-up each).
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // A message is served with its socket's notifier paused; the plain event
+    // dispatcher pauses and resumes one without waking its own loop once more
+    // each time, as the GLib one does.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     // Without a session bus there is none to start for the strip.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
