@@ -24,7 +24,6 @@ int sliderValue(qreal volume)
 
 ZcVolumeSlider::ZcVolumeSlider(QWidget* parent)
     : QWidget(parent),
-      layout(new QBoxLayout(QBoxLayout::LeftToRight, this)),
       muteButton(new QToolButton(this)),
       slider(new QSlider(Qt::Horizontal, this)),
       volumeIcon(style()->standardPixmap(QStyle::SP_MediaVolume)),
@@ -35,6 +34,7 @@ ZcVolumeSlider::ZcVolumeSlider(QWidget* parent)
     slider->setSingleStep(1);
     slider->setValue(sliderValue(currentVolume));
     muteButton->setAutoRaise(true);
+    auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kSpacing);
     layout->addWidget(muteButton, 0, Qt::AlignVCenter);

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QBoxLayout;
 class QSlider;
 class QToolButton;
 
@@ -46,7 +45,6 @@ private:
     void showState();
     void pushToOutput();
 
-    QBoxLayout* layout;
     QToolButton* muteButton;
     QSlider* slider;
     QIcon volumeIcon;

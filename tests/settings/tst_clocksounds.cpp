@@ -12,9 +12,8 @@
 #include <QToolButton>
 #include <QProcess>
 #include <QtCrypto>
-#include <QtTest>
-
 #include <QSlider>
+#include <QtTest>
 
 #include <phonon/AudioOutput>
 
