@@ -185,7 +185,7 @@ int main(int argc, char** argv)
         QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
                          Qt::QueuedConnection);
         QTimer::singleShot(kNotesLoadWaitMs, notes, loadNotes);
-        // The calendar popup likewise.
+        // The notes and to-dos pages likewise.
         QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, &window,
                          &ZcMainWindow::completePages, Qt::QueuedConnection);
         QTimer::singleShot(kNotesLoadWaitMs, &window, &ZcMainWindow::completePages);

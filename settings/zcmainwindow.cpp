@@ -82,14 +82,15 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
 
     // The alarms page and the add-ons list come first (the settings load
     // reads and writes them); the form's pages take them in init. The notes
-    // and to-dos pages and the calendar popup come after the first clock
-    // frame (completePages) or when first needed.
+    // and to-dos pages come after the first clock frame (completePages) or
+    // when first needed; the calendar popup when the clock is first clicked.
     alarmsWidget = new ZcAlarmsWidget();
     trayAddonsTreeView = new ZcAddonsTreeView();
     ui->setupUi(this);
     createTrayMenu();
     init();
     loadSettings();
+    connect(clockWidget, &ZcHourpaneWidget::popupWanted, this, [this] { calendar(); });
     loadScreensaverSettings();
 
     if (!clockWidget->isRunning() && !clockWidget->startClock()) {
@@ -245,7 +246,6 @@ ZcCalendarWidget* ZcMainWindow::calendar()
 void ZcMainWindow::completePages()
 {
     buildOrganizerPages();
-    calendar();
 }
 
 Phonon::AudioOutput* ZcMainWindow::cuckooAudioOutput()

@@ -99,12 +99,12 @@ public:
     // The skin list's current skin and the folder it was chosen in.
     QString currentSkin() const;
     QString currentSkinFolder() const;
-    // The calendar popup, built when first needed (or by completePages).
+    // The calendar popup, built when first needed: the clock's first click.
     ZcCalendarWidget* calendar();
 
 public slots:
     // Builds what the first clock frame does not wait for: the notes and
-    // to-dos pages and the calendar popup.
+    // to-dos pages.
     void completePages();
     // The notes and to-dos pages, built when first needed (or by completePages).
     void buildOrganizerPages();

@@ -447,6 +447,8 @@ bool ZcHourpaneWidget::winEvent(const ZsWindowMessage& message, LResult* result)
         *result = 0;
         return true;
     case ClockHook::WM_CLOCKHOOK_LBUTTON:
+        if (m_header && !m_popup)
+            emit popupWanted();
         if (m_header && m_popup && !m_popup->isVisible())
             m_popup->show();
         *result = 0;

@@ -69,7 +69,8 @@ public:
     // Not owned. Setting another menu draws a frame at once.
     void setContextMenu(QMenu* menu);
     QMenu* contextMenu() const;
-    // Not owned; shown on a left click in the clock.
+    // Not owned; shown on a left click in the clock. Without one a click asks
+    // for it first (popupWanted).
     void setPopup(QWidget* popup);
     QWidget* popup() const;
 
@@ -109,6 +110,8 @@ signals:
     void clockHeightUpdated();
     // Once, when the first frame reached the hook.
     void firstFramePublished();
+    // A left click found no popup; one set by a receiver shows at once.
+    void popupWanted();
 
 public slots:
     // Measures the clock again, publishes its size and draws a frame; only

@@ -202,8 +202,9 @@ void TestSettingsPages::calendarOptions()
     QVERIFY(!picture.isNull());
 }
 
-// The calendar popup is not built with the window (the first clock frame
-// does not wait for it); built later, it shows the stored options.
+// The calendar popup is not built with the window nor with the pages after
+// the first clock frame; the clock's first click builds it with the stored
+// options.
 void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
 {
     {
@@ -215,10 +216,13 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
         ui->calendarInvertFontColorCheckBox->setChecked(true);
     }
     TestWindow window;
-    QVERIFY(!ZcHourpaneWidget::instance()->popup());
     window.completePages();
-    ZcCalendarWidget* calendar = window.calendar();
-    QCOMPARE(ZcHourpaneWidget::instance()->popup(), calendar);
+    QVERIFY(!ZcHourpaneWidget::instance()->popup());
+    QVERIFY(!window.findChild<ZcCalendarWidget*>() && !qApp->findChild<ZcCalendarWidget*>());
+    emit ZcHourpaneWidget::instance()->popupWanted();
+    auto* calendar = qobject_cast<ZcCalendarWidget*>(ZcHourpaneWidget::instance()->popup());
+    QVERIFY(calendar);
+    QCOMPARE(window.calendar(), calendar);
     QCOMPARE(calendar->calendarWidth(), 320);
     QVERIFY(calendar->colorsInverted());
     QVERIFY(calendar->topAddon());

@@ -749,6 +749,24 @@ void TstHourpaneWidget::clicks()
     sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(150, 120)));
     QVERIFY(!menu.isVisible());
     QVERIFY(!popup.isVisible());
+
+    // Without a popup a click asks for one; the one given shows at once, and
+    // later clicks ask no more.
+    int asked = 0;
+    const QMetaObject::Connection wanted = connect(m_clock, &ZcHourpaneWidget::popupWanted, this, [&] {
+        ++asked;
+        m_clock->setPopup(&popup);
+    });
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(150, 120)));
+    QCOMPARE(asked, 1);
+    QVERIFY(popup.isVisible());
+    popup.hide();
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(150, 120)));
+    QCOMPARE(asked, 1);
+    QVERIFY(popup.isVisible());
+    popup.hide();
+    disconnect(wanted);
+    m_clock->setPopup(nullptr);
 }
 
 void TstHourpaneWidget::contextMenuChangeDrawsAFrame()
