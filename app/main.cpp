@@ -181,6 +181,8 @@ int main(int argc, char** argv)
                 return;
             *loaded = true;
             notes->loadEntries();
+            // The last of the start-up's reads: its pages need not stay cached.
+            releaseDatabaseMemory();
         };
         QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
                          Qt::QueuedConnection);

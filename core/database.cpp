@@ -244,6 +244,16 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
     return ZeDatabaseStatus::Recovered;
 }
 
+void releaseDatabaseMemory()
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (!db.isOpen())
+        return;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA shrink_memory")))
+        qWarning("Cannot release the database's cache: %s", qPrintable(query.lastError().text()));
+}
+
 void closeDefaultDatabase()
 {
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);

@@ -23,6 +23,11 @@ enum class ZeDatabaseStatus {
 ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath = nullptr,
                                      bool* checkedFully = nullptr);
 
+// Gives back the memory the default connection keeps for the pages it read
+// (the check and the start-up's reads fill its cache up to its size); later
+// reads fill it again as they need.
+void releaseDatabaseMemory();
+
 // Closes the default connection and, when it closed cleanly, records the file
 // as it is beside it ("<fileName>-closed", the user's alone) for the next open.
 void closeDefaultDatabase();

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
 
 QString dbFile() { return QDir::homePath() + "/db.data"; }
@@ -83,6 +85,7 @@ private slots:
     void cleanCloseSkipsTheCheckOfAnUnchangedFile();
     void changedFileIsCheckedFully_data();
     void changedFileIsCheckedFully();
+    void releasedCacheIsGivenBack();
 };
 
 void TestDatabase::cleanup()
@@ -258,4 +261,26 @@ void TestDatabase::changedFileIsCheckedFully()
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
+// The pages a full read left in the cache go back to the heap; the data is
+// read again as before.
+void TestDatabase::releasedCacheIsGivenBack()
+{
+    releaseDatabaseMemory(); // no connection: nothing to do
+    QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
+    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    QVERIFY(query.exec("CREATE TABLE t (x)"));
+    QVERIFY(query.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                       "INSERT INTO t SELECT randomblob(1000) FROM n"));
+    QVERIFY(query.exec("SELECT sum(length(x)) FROM t") && query.next());
+    QCOMPARE(query.value(0).toInt(), 1500 * 1000);
+    query.finish();
+    const size_t filled = mallinfo2().uordblks;
+    releaseDatabaseMemory();
+    const size_t released = mallinfo2().uordblks;
+    QVERIFY2(filled > released + 1000 * 1000,
+             qPrintable(QStringLiteral("%1 bytes in use before, %2 after").arg(filled).arg(released)));
+    QVERIFY(query.exec("SELECT count(*) FROM t") && query.next());
+    QCOMPARE(query.value(0).toInt(), 1500);
+}
+
 #include "tst_database.moc"
