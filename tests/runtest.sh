@@ -7,6 +7,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/config"
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home"
+export QUILLET_PRIVATE_HOME="$HOME"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 export XDG_CONFIG_HOME="$scratch/config"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
