@@ -5,6 +5,7 @@
 #include "zcfancytabwidget.h"
 #include "zcgroupbox.h"
 #include "zclazyiconengine.h"
+#include "zcpicturelabel.h"
 #include "zcskinselectionwidget.h"
 #include "zctimezonestreeview.h"
 #include "zcvolumeslider.h"
@@ -85,11 +86,8 @@ QHBoxLayout* indentedRow()
 QLabel* iconLabel(QWidget* parent, const char* picture)
 {
     static int count = 3;
-    QLabel* label = new QLabel(parent);
+    QLabel* label = new ZcPictureLabel(QString::fromLatin1(picture), QSize(28, 28), parent);
     label->setObjectName(QStringLiteral("label_%1").arg(count++));
-    label->setMinimumSize(28, 28);
-    label->setMaximumSize(28, 28);
-    label->setPixmap(QPixmap(QString::fromLatin1(picture)));
     return label;
 }
 

@@ -11,6 +11,7 @@
 #include "zceventtreemodel.h"
 #include "zcgroupbox.h"
 #include "zclazyiconengine.h"
+#include "zcpicturelabel.h"
 #include "zcremindertreemodel.h"
 
 #include <QAction>
@@ -35,10 +36,8 @@ const int twoDaysMinutes = 2880;
 
 QLabel* iconLabel(const char* name, const char* picture, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ZcPictureLabel(QLatin1String(picture), QSize(28, 28), parent);
     label->setObjectName(QLatin1String(name));
-    label->setFixedSize(28, 28);
-    label->setPixmap(QPixmap(QLatin1String(picture)));
     return label;
 }
 

@@ -6,6 +6,7 @@
 #include "zcbuttongroup.h"
 #include "zcfaderwidget.h"
 #include "zcnotemptyvalidator.h"
+#include "zcpicturelabel.h"
 #include "zcsmartpopupmenu.h"
 #include "zcwidget.h"
 
@@ -36,6 +37,8 @@ private slots:
     void popupMenuClosing();
     void popupMenuHookFollowsVisibility();
     void layoutHelpers();
+    void pictureLabelReadsWhenShown_data();
+    void pictureLabelReadsWhenShown();
 };
 
 void TestSmallWidgets::validatorMarksBlankFields_data()
@@ -293,4 +296,50 @@ void TestSmallWidgets::layoutHelpers()
 }
 
 QTEST_MAIN(TestSmallWidgets)
+void TestSmallWidgets::pictureLabelReadsWhenShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("shown") << true << QSize(28, 28);
+    QTest::newRow("grabbed hidden") << false << QSize(28, 28);
+    QTest::newRow("smaller than its picture") << true << QSize(20, 16);
+}
+
+// Nothing is read as the label is made; shown or grabbed, it draws as a plain
+// label with the picture does, at its fixed size.
+void TestSmallWidgets::pictureLabelReadsWhenShown()
+{
+    QFETCH(bool, shown);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("picture.png");
+    QImage picture(28, 28, QImage::Format_ARGB32);
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 28; ++x)
+            picture.setPixel(x, y, qRgba(x * 9, y * 9, 120, 40 + x * 7));
+    QVERIFY(picture.save(file));
+
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* lazy = new ZcPictureLabel(file, size, &window);
+    layout->addWidget(lazy);
+    QVERIFY(!lazy->isLoaded());
+    QVERIFY(!lazy->pixmap() || lazy->pixmap()->isNull());
+    QCOMPARE(lazy->minimumSize(), size);
+    QCOMPARE(lazy->maximumSize(), size);
+
+    QLabel plain;
+    plain.setFixedSize(size);
+    plain.setPixmap(QPixmap(file));
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(lazy->isLoaded());
+    }
+    const QImage drawn = lazy->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(lazy->isLoaded());
+    QCOMPARE(lazy->size(), size);
+    QCOMPARE(drawn, plain.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
 #include "tst_smallwidgets.moc"
