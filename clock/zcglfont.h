@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 class QPainter;
 class QStringList;
 class ZcGlCharPrivate;
+struct ZsGlFontText;
 
 // A bitmap font read from an ".xbf" document (or the same bytes embedded in a
 // skin). Add-ons compile their own copy of the measuring and drawing code and
@@ -35,6 +37,10 @@ public:
 
     bool loadFile(const QString& fileName);
     bool loadFontData(const QByteArray& data);
+    // loadFile for each font and its file, the files read and parsed side by
+    // side in threads of their own; the glyphs are made on the calling thread.
+    // Answers which loads succeeded.
+    static QVector<bool> loadFiles(const QVector<ZcGlFont*>& fonts, const QStringList& fileNames);
 
     int size() const;
     int baseline() const;
@@ -61,6 +67,7 @@ public:
     void clearCache();
 
 private:
+    bool takeFont(const ZsGlFontText& text);
     ZcGlCharPrivate* findGlyph(QChar c) const;
     int wrapLines(const QRect& rect, const QString& text, QStringList* lines) const;
     int lineStartX(int flags, const QRect& rect, const QString& line) const;

@@ -8,9 +8,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
 #include <QXmlStreamReader>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,8 +40,10 @@ bool withinMetric(int value)
 // glyphs, one level more where "Data" stands inside "Info".
 const int kMaxDepth = 4;
 
+} // namespace
+
 // A glyph element of the first "Data" under the root, as found.
-struct GlyphSource
+struct ZsGlGlyphSource
 {
     QString tag;
     QRect rect;
@@ -45,7 +51,7 @@ struct GlyphSource
 };
 
 // What the pass over a font document finds.
-struct FontInfo
+struct ZsGlFontText
 {
     bool hasInfo = false;
     bool hasName = false;
@@ -59,22 +65,24 @@ struct FontInfo
     QString baseline;
     // The glyphs in document order, up to the first element or token that
     // does not belong in "Data" (glyphsBroken then tells so).
-    QVector<GlyphSource> glyphs;
+    QVector<ZsGlGlyphSource> glyphs;
     bool glyphsBroken = false;
 };
+
+namespace {
 
 // Reads the whole document in one pass, so malformed or too deeply nested XML
 // anywhere fails before anything is taken over: "Info" and the glyphs of the
 // first "Data" under the root. An element's text (its children's included)
 // is gathered token by token, never by recursion. False when the document
 // does not parse, nests too deep or has another root.
-bool readFont(const QByteArray& data, FontInfo* info)
+bool readFont(const QByteArray& data, ZsGlFontText* info)
 {
     enum class Kind { Root, Info, FirstData, Skipped, Field, Glyph, Inside };
     QVarLengthArray<Kind, kMaxDepth> open;
     QString* field = nullptr;
     QString text;
-    GlyphSource glyph;
+    ZsGlGlyphSource glyph;
     bool rootSeen = false;
     bool dataSeen = false;
     QXmlStreamReader xml(data);
@@ -180,6 +188,21 @@ bool readFont(const QByteArray& data, FontInfo* info)
     return !xml.hasError() && rootSeen;
 }
 
+// The bytes of a font file; false when it does not open or is over the limit.
+// Read at the size the file gives (a read at the limit reserves all of it); a
+// file longer than it said is read on up to the limit.
+bool readFontFile(const QString& fileName, QByteArray* data)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = qBound<qint64>(0, file.size(), ZcGlFont::MaxFileSize);
+    *data = file.read(size + 1);
+    if (data->size() > size)
+        *data += file.read(ZcGlFont::MaxFileSize + 1 - data->size());
+    return data->size() <= ZcGlFont::MaxFileSize;
+}
+
 QImage readImageFile(const QByteArray& bytes)
 {
     QBuffer buffer;
@@ -216,25 +239,42 @@ ZcGlFont::ZcGlFont(const QByteArray& data, QObject* parent)
 
 bool ZcGlFont::loadFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Read at the size the file gives (a read at the limit reserves all of
-    // it); a file longer than it said is read on up to the limit.
-    const qint64 size = qBound<qint64>(0, file.size(), MaxFileSize);
-    QByteArray data = file.read(size + 1);
-    if (data.size() > size)
-        data += file.read(MaxFileSize + 1 - data.size());
-    if (data.size() > MaxFileSize)
-        return false;
-    return loadFontData(data);
+    QByteArray data;
+    return readFontFile(fileName, &data) && loadFontData(data);
 }
 
 bool ZcGlFont::loadFontData(const QByteArray& data)
 {
-    FontInfo info;
-    if (!readFont(data, &info))
-        return false;
+    ZsGlFontText info;
+    return readFont(data, &info) && takeFont(info);
+}
+
+QVector<bool> ZcGlFont::loadFiles(const QVector<ZcGlFont*>& fonts, const QStringList& fileNames)
+{
+    const int count = qMin(fonts.size(), fileNames.size());
+    std::vector<ZsGlFontText> texts(count);
+    std::vector<char> parsed(count, 0);
+    const auto parse = [&](int i) {
+        QByteArray data;
+        parsed[i] = readFontFile(fileNames.at(i), &data) && readFont(data, &texts[i]);
+    };
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 1; i < count; ++i) {
+        threads.emplace_back(QThread::create([&parse, i] { parse(i); }));
+        threads.back()->start();
+    }
+    if (count > 0)
+        parse(0);
+    for (const std::unique_ptr<QThread>& thread : threads)
+        thread->wait();
+    QVector<bool> loaded(count, false);
+    for (int i = 0; i < count; ++i)
+        loaded[i] = parsed[i] && fonts.at(i)->takeFont(texts[i]);
+    return loaded;
+}
+
+bool ZcGlFont::takeFont(const ZsGlFontText& info)
+{
     if (!info.hasInfo || !info.hasName)
         return false;
     m_name = info.name;
@@ -256,7 +296,7 @@ bool ZcGlFont::loadFontData(const QByteArray& data)
 
     // The glyphs in document order, each kept until the first that fails.
     qint64 pixels = 0;
-    for (const GlyphSource& source : qAsConst(info.glyphs)) {
+    for (const ZsGlGlyphSource& source : qAsConst(info.glyphs)) {
         // Glyphs of any colour are decoded when first drawn; their header
         // alone tells whether they decode.
         QImage image;

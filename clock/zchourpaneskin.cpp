@@ -108,9 +108,16 @@ void ZcHourpaneSkin::createSharedFonts()
         {"Fonts/Arial14.xbf", 14, &fonts.small},    {"Fonts/Arial10.xbf", 10, &fonts.smallMini},
         {"Fonts/Arial8.xbf", 8, &fonts.tiny},
     };
+    QVector<ZcGlFont*> made;
+    QStringList files;
     for (const Entry& entry : entries) {
-        *entry.slot = new ZcGlFont(QString::fromLatin1(entry.file));
-        ZcGlFont::registerFont(entry.size, *entry.slot);
+        made << new ZcGlFont;
+        files << QString::fromLatin1(entry.file);
+    }
+    ZcGlFont::loadFiles(made, files);
+    for (int i = 0; i < made.size(); ++i) {
+        *entries[i].slot = made.at(i);
+        ZcGlFont::registerFont(entries[i].size, made.at(i));
     }
 }
 

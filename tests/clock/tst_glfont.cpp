@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A run-length glyph stream: header, then the raw (count, alpha) bytes.
@@ -119,6 +122,7 @@ private slots:
     void loadFontData_data();
     void loadFontData();
     void loadFile();
+    void loadFilesSideBySide();
     void decodeAlphaImage_data();
     void decodeAlphaImage();
     void alphaStreamRoundTrip();
@@ -235,6 +239,61 @@ void TestGlFont::loadFile()
     QVERIFY(font.loadFontData(blockFont(10, {{QLatin1Char('a'), 3}})));
     QVERIFY(font.loadFontData(blockFont(10, {{QLatin1Char('b'), 4}})));
     QVERIFY(font.hasGlyph(QLatin1Char('a')) && font.hasGlyph(QLatin1Char('b')));
+}
+
+// The shipped fonts read side by side measure as when read one by one; a
+// file that does not read fails alone and leaves its font as it was.
+void TestGlFont::loadFilesSideBySide()
+{
+    const QDir fonts(QString::fromLocal8Bit(qgetenv("QUILLET_BIN_DIR")) + QStringLiteral("/Fonts"));
+    QStringList files;
+    for (const QString& name : fonts.entryList({QStringLiteral("*.xbf")}, QDir::Files, QDir::Name))
+        files << fonts.filePath(name);
+    QVERIFY(files.size() >= 5);
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.xbf"));
+    QFile brokenFile(broken);
+    QVERIFY(brokenFile.open(QIODevice::WriteOnly) && brokenFile.write("<VarnethFont><Info>") > 0);
+    brokenFile.close();
+    files.insert(2, broken);
+    files.insert(4, dir.filePath(QStringLiteral("missing.xbf")));
+
+    QVector<ZcGlFont*> together;
+    std::vector<std::unique_ptr<ZcGlFont>> owned;
+    for (int i = 0; i < files.size(); ++i) {
+        owned.emplace_back(new ZcGlFont);
+        together << owned.back().get();
+    }
+    QVERIFY(together.at(2)->loadFontData(blockFont(10, {{QLatin1Char('a'), 3}})));
+    const QVector<bool> loaded = ZcGlFont::loadFiles(together, files);
+    QCOMPARE(loaded.size(), files.size());
+    const QString sample = QStringLiteral("0123456789:AMPamp -./");
+    for (int i = 0; i < files.size(); ++i) {
+        ZcGlFont alone;
+        QCOMPARE(loaded.at(i), alone.loadFile(files.at(i)));
+        QCOMPARE(loaded.at(i), i != 2 && i != 4);
+        if (i == 2) {
+            // Kept as it was.
+            QVERIFY(together.at(i)->hasGlyph(QLatin1Char('a')));
+            QCOMPARE(together.at(i)->size(), 10);
+            continue;
+        }
+        QCOMPARE(together.at(i)->size(), alone.size());
+        QCOMPARE(together.at(i)->baseline(), alone.baseline());
+        QCOMPARE(together.at(i)->textWidth(sample), alone.textWidth(sample));
+        QCOMPARE(together.at(i)->textHeight(sample), alone.textHeight(sample));
+        for (const QChar c : sample)
+            QCOMPARE(together.at(i)->charWidth(c), alone.charWidth(c));
+        QImage drawnTogether(400, 60, QImage::Format_ARGB32_Premultiplied);
+        QImage drawnAlone = drawnTogether;
+        for (QImage* image : {&drawnTogether, &drawnAlone}) {
+            image->fill(Qt::transparent);
+            QPainter painter(image);
+            (image == &drawnTogether ? together.at(i) : static_cast<const ZcGlFont*>(&alone))
+                ->drawText(&painter, image->rect(), Qt::AlignLeft | Qt::AlignTop, sample, Qt::darkBlue, true);
+        }
+        QCOMPARE(drawnTogether, drawnAlone);
+    }
 }
 
 void TestGlFont::decodeAlphaImage_data()
