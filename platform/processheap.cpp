@@ -1,0 +1,8 @@
+#include "processheap.h"
+
+#include <malloc.h>
+
+void useOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
