@@ -3,7 +3,6 @@
 #include "builtinnames.h"
 #include "database.h"
 #include "installalarmsui.h"
-#include "processheap.h"
 #include "registeralarmkinds.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
@@ -91,7 +90,6 @@ void reportStoredProblems(const ZcMainWindow& window)
 
 int main(int argc, char** argv)
 {
-    useOneHeap();
     // The session's end may ask at any moment of start-up: keep the request
     // from the start and act on it once the event loop can end cleanly.
     ZcTerminationSignals::catchSignals();

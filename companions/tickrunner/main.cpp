@@ -7,7 +7,6 @@
 // window stops answering, or at a scripted "quit". Exit codes: 0 ended,
 // 1 could not start or attach, 2 bad command line or script.
 
-#include "processheap.h"
 #include "zcterminationsignals.h"
 #include "zctickrunner.h"
 
@@ -54,7 +53,6 @@ int usage(const QString& error)
 
 int main(int argc, char** argv)
 {
-    useOneHeap();
     // The strip is painted by the raster engine alone: no GL integration (and
     // none of the GL drivers it would map) is loaded.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))

@@ -1,8 +1,0 @@
-#include "processheap.h"
-
-#include <malloc.h>
-
-void useOneHeap()
-{
-    mallopt(M_ARENA_MAX, 1);
-}
