@@ -3,6 +3,7 @@
 #include "builtinnames.h"
 #include "database.h"
 #include "installalarmsui.h"
+#include "processheap.h"
 #include "registeralarmkinds.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
@@ -181,8 +182,10 @@ int main(int argc, char** argv)
                 return;
             *loaded = true;
             notes->loadEntries();
-            // The last of the start-up's reads: its pages need not stay cached.
+            // The last of the start-up's work: the pages its reads cached and
+            // the memory its threads freed go back.
             releaseDatabaseMemory();
+            giveBackFreedHeap();
         };
         QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
                          Qt::QueuedConnection);

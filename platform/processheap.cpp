@@ -1,0 +1,8 @@
+#include "processheap.h"
+
+#include <malloc.h>
+
+void giveBackFreedHeap()
+{
+    malloc_trim(0);
+}
