@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QMessageBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUrl>
@@ -263,6 +264,15 @@ void ZcMainWindow::setVisible(bool visible)
     if (visible)
         buildOrganizerPages();
     QMainWindow::setVisible(visible);
+    // Hidden, the window gives back its native window and the picture of its
+    // contents (megabytes shared with the display server); showing it again
+    // makes them anew. Once the hiding's events are through.
+    if (!visible && testAttribute(Qt::WA_WState_Created)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+                destroy();
+        });
+    }
 }
 
 void ZcMainWindow::fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,

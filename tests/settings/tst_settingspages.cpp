@@ -84,6 +84,7 @@ private slots:
     void calendarOptions();
     void calendarBuiltLaterTakesTheStoredOptions();
     void organizerPagesUsedBeforeTheyAreBuilt();
+    void closedWindowGivesBackItsNativeWindow();
     void syncRefreshAgainstChrony_data();
     void syncRefreshAgainstChrony();
     void synchronize_data();
@@ -281,6 +282,33 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
     window.completePages();
     QCOMPARE(window.findChildren<ZcNotesWidget*>().size(), 1);
     QCOMPARE(add->actions().size(), expected.size());
+}
+
+// Closed, the window gives back its native window (and the picture of its
+// contents); shown again, it comes back where it was, on the page it showed.
+void TestSettingsPages::closedWindowGivesBackItsNativeWindow()
+{
+    TestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.form()->mainTabWidget->setCurrentIndex(int(ZcMainWindow::TodosPage));
+    window.move(window.pos() + QPoint(13, 7));
+    const QRect geometry = window.geometry();
+    QVERIFY(window.windowHandle());
+
+    window.close();
+    QVERIFY(!window.isVisible());
+    QTRY_VERIFY(!window.testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!window.windowHandle());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowHandle());
+    QCOMPARE(window.geometry(), geometry);
+    QCOMPARE(window.form()->mainTabWidget->currentIndex(), int(ZcMainWindow::TodosPage));
+    QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&picture);
+    QVERIFY(!picture.isNull());
 }
 
 void TestSettingsPages::syncRefreshAgainstChrony_data()
