@@ -8,14 +8,17 @@
 #include <QDir>
 #include <QIcon>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QPalette>
 #include <QPen>
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
+#include <QThread>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <QtCrypto>
@@ -24,6 +27,8 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -283,6 +288,42 @@ QByteArray boundedUncompress(const QByteArray& data, qint64 ceiling)
     out.truncate(int(zs.total_out));
     return out;
 }
+
+// The text of an encrypted document: deciphered, then inflated up to the
+// ceiling. Null when it does not decipher; empty when it does not inflate.
+QByteArray openDocument(const QByteArray& data, qint64 ceiling)
+{
+    QByteArray compressed;
+    if (!runCipher(data, compressed, QCA::Decode))
+        return QByteArray();
+    const QByteArray text = boundedUncompress(compressed, ceiling);
+    return text.isNull() ? QByteArray("") : text;
+}
+
+// Documents opened ahead: their texts by their encrypted bytes and ceiling.
+struct OpenedAhead
+{
+    QMutex mutex;
+    QHash<QByteArray, QPair<qint64, QByteArray>> texts;
+};
+
+OpenedAhead& openedAhead()
+{
+    static OpenedAhead opened;
+    return opened;
+}
+
+bool openedAheadText(const QByteArray& data, qint64 ceiling, QByteArray* text)
+{
+    OpenedAhead& opened = openedAhead();
+    QMutexLocker lock(&opened.mutex);
+    const auto it = opened.texts.constFind(data);
+    if (it == opened.texts.constEnd() || it->first != ceiling)
+        return false;
+    *text = it->second;
+    return true;
+}
+
 
 // ---- checked reading of stored values ------------------------------------------
 // A stored value is walked the way the toolkit reads it, before the toolkit
@@ -1120,10 +1161,11 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
     sectionElement = QDomElement();
     QByteArray text;
     if (encrypted) {
-        QByteArray compressed;
-        if (!runCipher(data, compressed, QCA::Decode))
-            return false;
-        text = boundedUncompress(compressed, textCeiling);
+        if (!openedAheadText(data, textCeiling, &text)) {
+            text = openDocument(data, textCeiling);
+            if (text.isNull())
+                return false;
+        }
     } else {
         const int end = data.indexOf('\0');
         text = end < 0 ? data : data.left(end);
@@ -1254,6 +1296,55 @@ bool ZcXmlSerializer::checkStoredValues(
 QDomElement ZcXmlSerializer::currentElement() const
 {
     return sectionElement.isNull() ? groupElement : sectionElement;
+}
+
+void ZcXmlSerializer::openAhead(const QMap<QString, QList<QByteArray>>& documentsByRoot)
+{
+    // Each document once, with the ceiling of its root.
+    QVector<QPair<QByteArray, qint64>> unique;
+    QSet<QPair<QByteArray, qint64>> seen;
+    for (auto it = documentsByRoot.constBegin(); it != documentsByRoot.constEnd(); ++it) {
+        const qint64 ceiling = maxTextBytes(it.key());
+        for (const QByteArray& document : it.value()) {
+            const QPair<QByteArray, qint64> entry(document, ceiling);
+            if (!document.isEmpty() && !seen.contains(entry)) {
+                seen.insert(entry);
+                unique << entry;
+            }
+        }
+    }
+    seen.clear();
+    if (unique.isEmpty() || settingsKey().isEmpty() || cipherProvider().isEmpty())
+        return;
+    // A few threads, each with its own cipher and inflater, on every n-th document.
+    const int count = unique.size();
+    const int threads = qBound(1, QThread::idealThreadCount(), 4);
+    std::vector<QByteArray> texts(count);
+    const auto open = [&](int first) {
+        for (int i = first; i < count; i += threads)
+            texts[i] = openDocument(unique.at(i).first, unique.at(i).second);
+    };
+    std::vector<std::unique_ptr<QThread>> helpers;
+    for (int t = 1; t < threads && t < count; ++t) {
+        helpers.emplace_back(QThread::create([&open, t] { open(t); }));
+        helpers.back()->start();
+    }
+    open(0);
+    for (const std::unique_ptr<QThread>& helper : helpers)
+        helper->wait();
+    OpenedAhead& opened = openedAhead();
+    QMutexLocker lock(&opened.mutex);
+    for (int i = 0; i < count; ++i) {
+        if (!texts[i].isNull())
+            opened.texts.insert(unique.at(i).first, qMakePair(unique.at(i).second, texts[i]));
+    }
+}
+
+void ZcXmlSerializer::forgetOpenedAhead()
+{
+    OpenedAhead& opened = openedAhead();
+    QMutexLocker lock(&opened.mutex);
+    opened.texts = QHash<QByteArray, QPair<qint64, QByteArray>>();
 }
 
 bool ZcXmlSerializer::hasSettingsKey()

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QGradient>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -143,6 +144,12 @@ public:
 
     // A valid key for encrypted documents is configured.
     static bool hasSettingsKey();
+    // Opens encrypted documents ahead, by the root name they are read with,
+    // side by side on a few threads: the decode calls that follow find their
+    // text ready (and refuse what they would have refused). Kept until
+    // forgetOpenedAhead().
+    static void openAhead(const QMap<QString, QList<QByteArray>>& documentsByRoot);
+    static void forgetOpenedAhead();
     // Where the key is looked for: quillet.ini beside the program.
     static QString settingsKeyFile();
 

@@ -4,12 +4,14 @@
 #include "zatask.h"
 #include "zcalarminstance.h"
 #include "zctimesource.h"
+#include "zcxmlserializer.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QSqlDatabase>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <algorithm>
@@ -161,6 +163,21 @@ int ZcAlarmManager::loadAlarms()
 {
     QDjangoQuerySet<ZcAlarmInstance> rows;
     m_unreadableAlarms.clear();
+    // The rows' documents are opened ahead on a few threads; each row then
+    // reads its own as before.
+    const QStringList documentColumns = {QStringLiteral("c_alarmData"), QStringLiteral("h_tasksData"),
+                                         QStringLiteral("i_remindersData")};
+    const QStringList documentRoots = {QStringLiteral("AlarmData"), QStringLiteral("TasksData"),
+                                       QStringLiteral("RemindersData")};
+    {
+        QMap<QString, QList<QByteArray>> documents;
+        for (const QVariantList& row : rows.valuesList(documentColumns)) {
+            for (int column = 0; column < row.size() && column < documentRoots.size(); ++column)
+                documents[documentRoots.at(column)] << row.at(column).toByteArray();
+        }
+        ZcXmlSerializer::openAhead(documents);
+    }
+    const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
     const int count = rows.size();
     int loaded = 0;
     for (int i = 0; i < count; ++i) {

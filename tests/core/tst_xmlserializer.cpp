@@ -167,6 +167,7 @@ private slots:
     void gradientModesOutOfRange();
     void decodePlain();
     void encryptedRoundTrip();
+    void openedAheadReadsAsBefore();
     void opensslReadsStoreOutput();
     void storeReadsOpensslOutput();
     void rejectedCipherTexts_data();
@@ -834,6 +835,62 @@ void TestXmlSerializer::encryptedRoundTrip()
     QVERIFY(loaded.load(path, true));
     checkSample(loaded);
     QVERIFY(!loaded.load(path + QStringLiteral(".missing"), true));
+}
+
+// Documents opened ahead read as they read without: the same values, the same
+// refusals, also for a document opened under another root's ceiling.
+void TestXmlSerializer::openedAheadReadsAsBefore()
+{
+    const auto sealed = [](const QString& root, const QString& value) {
+        ZcXmlSerializer writer(root);
+        writer.setValue(QStringLiteral("Value"), value);
+        QByteArray bytes;
+        writer.encode(bytes, true);
+        return bytes;
+    };
+    QString large;
+    for (int i = 0; large.size() < 300 * 1024; ++i)
+        large += QString::number(i * 7919 % 100003, 36);
+    const QByteArray alarm = sealed(QStringLiteral("AlarmData"), QStringLiteral("morning"));
+    const QByteArray tasks = sealed(QStringLiteral("TasksData"), QStringLiteral("ring"));
+    const QByteArray largeTasks = sealed(QStringLiteral("TasksData"), large); // over the reminders' ceiling
+    const QByteArray reminders = sealed(QStringLiteral("RemindersData"), QStringLiteral("15"));
+    QByteArray noise(64, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char(i * 37 + 11);
+    QVERIFY(!alarm.isEmpty() && !largeTasks.isEmpty());
+
+    const QList<QPair<QString, QByteArray>> reads = {
+        {QStringLiteral("AlarmData"), alarm},          {QStringLiteral("AlarmData"), noise},
+        {QStringLiteral("TasksData"), tasks},          {QStringLiteral("TasksData"), largeTasks},
+        {QStringLiteral("RemindersData"), largeTasks}, {QStringLiteral("RemindersData"), reminders},
+        {QStringLiteral("AlarmData"), tasks}};
+    const auto readAll = [&reads] {
+        QStringList results;
+        for (const auto& read : reads) {
+            ZcXmlSerializer reader(read.first);
+            const bool ok = reader.decode(read.second, true);
+            results << (ok ? QStringLiteral("ok ") + reader.value(QStringLiteral("Value")).toString().left(40)
+                           : QStringLiteral("refused"));
+        }
+        return results;
+    };
+    const QStringList before = readAll();
+    QCOMPARE(before.at(0), QStringLiteral("ok morning"));
+    QCOMPARE(before.at(1), QStringLiteral("refused"));
+    QVERIFY(before.at(3).startsWith(QStringLiteral("ok ")));
+    QCOMPARE(before.at(4), QStringLiteral("refused"));
+
+    // The large document opened under the reminders' ceiling first, then
+    // read under the tasks' one; the alarm twice.
+    ZcXmlSerializer::openAhead({{QStringLiteral("RemindersData"), {largeTasks, reminders}},
+                                {QStringLiteral("AlarmData"), {alarm, noise, alarm, QByteArray()}},
+                                {QStringLiteral("TasksData"), {tasks}}});
+    QCOMPARE(readAll(), before);
+    ZcXmlSerializer::openAhead({{QStringLiteral("TasksData"), {largeTasks}}});
+    QCOMPARE(readAll(), before);
+    ZcXmlSerializer::forgetOpenedAhead();
+    QCOMPARE(readAll(), before);
 }
 
 void TestXmlSerializer::opensslReadsStoreOutput()
