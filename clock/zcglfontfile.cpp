@@ -3,17 +3,16 @@
 
 #include "zcglfont.h"
 
+#include "sidebyside.h"
 #include "zcglcharprivate.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
 #include <QXmlStreamReader>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -254,19 +253,10 @@ QVector<bool> ZcGlFont::loadFiles(const QVector<ZcGlFont*>& fonts, const QString
     const int count = qMin(fonts.size(), fileNames.size());
     std::vector<ZsGlFontText> texts(count);
     std::vector<char> parsed(count, 0);
-    const auto parse = [&](int i) {
+    runSideBySide(count, count, [&](int i) {
         QByteArray data;
         parsed[i] = readFontFile(fileNames.at(i), &data) && readFont(data, &texts[i]);
-    };
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int i = 1; i < count; ++i) {
-        threads.emplace_back(QThread::create([&parse, i] { parse(i); }));
-        threads.back()->start();
-    }
-    if (count > 0)
-        parse(0);
-    for (const std::unique_ptr<QThread>& thread : threads)
-        thread->wait();
+    });
     QVector<bool> loaded(count, false);
     for (int i = 0; i < count; ++i)
         loaded[i] = parsed[i] && fonts.at(i)->takeFont(texts[i]);

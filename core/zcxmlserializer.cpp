@@ -1,5 +1,6 @@
 #include "zcxmlserializer.h"
 
+#include "sidebyside.h"
 #include "zcdatafolder.h"
 
 #include <QBrush>
@@ -27,7 +28,6 @@
 
 #include <climits>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -1316,22 +1316,11 @@ void ZcXmlSerializer::openAhead(const QMap<QString, QList<QByteArray>>& document
     seen.clear();
     if (unique.isEmpty() || settingsKey().isEmpty() || cipherProvider().isEmpty())
         return;
-    // A few threads, each with its own cipher and inflater, on every n-th document.
+    // A few threads, each with its own cipher and inflater.
     const int count = unique.size();
-    const int threads = qBound(1, QThread::idealThreadCount(), 4);
     std::vector<QByteArray> texts(count);
-    const auto open = [&](int first) {
-        for (int i = first; i < count; i += threads)
-            texts[i] = openDocument(unique.at(i).first, unique.at(i).second);
-    };
-    std::vector<std::unique_ptr<QThread>> helpers;
-    for (int t = 1; t < threads && t < count; ++t) {
-        helpers.emplace_back(QThread::create([&open, t] { open(t); }));
-        helpers.back()->start();
-    }
-    open(0);
-    for (const std::unique_ptr<QThread>& helper : helpers)
-        helper->wait();
+    runSideBySide(count, qMin(QThread::idealThreadCount(), 4),
+                  [&](int i) { texts[i] = openDocument(unique.at(i).first, unique.at(i).second); });
     OpenedAhead& opened = openedAhead();
     QMutexLocker lock(&opened.mutex);
     for (int i = 0; i < count; ++i) {
