@@ -324,7 +324,6 @@ bool openedAheadText(const QByteArray& data, qint64 ceiling, QByteArray* text)
     return true;
 }
 
-
 // ---- checked reading of stored values ------------------------------------------
 // A stored value is walked the way the toolkit reads it, before the toolkit
 // reads it: only the types the program writes are accepted; element counts

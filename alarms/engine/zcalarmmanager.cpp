@@ -10,8 +10,8 @@
 #include <QIcon>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
-#include <QSqlDatabase>
 #include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QUuid>
 
 #include <algorithm>
