@@ -12,7 +12,6 @@ class ZcPictureLabel : public QLabel
 public:
     ZcPictureLabel(const QString& fileName, const QSize& size, QWidget* parent = nullptr);
 
-    QString fileName() const { return m_fileName; }
     bool isLoaded() const { return m_loaded; }
 
 protected:
