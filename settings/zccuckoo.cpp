@@ -1,13 +1,9 @@
 #include "zccuckoo.h"
 
+#include "zcmediaobject.h"
 #include "zctimesource.h"
 
 #include <QFileInfo>
-#include <QUrl>
-
-#include <phonon/AudioOutput>
-#include <phonon/MediaObject>
-#include <phonon/MediaSource>
 
 namespace {
 
@@ -75,7 +71,7 @@ void ZcCuckoo::onCuckooTimerTimeout()
     cuckooStrikes = strikes;
     if (sound.isEmpty() || !QFileInfo::exists(sound))
         return;
-    media(&cuckooMedia)->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(sound)));
+    media(&cuckooMedia)->setFile(sound);
     strike();
 }
 
@@ -83,7 +79,7 @@ void ZcCuckoo::onCuckooFinished()
 {
     --cuckooStrikes;
     if (cuckooStrikes > 0) {
-        cuckooMedia->setCurrentSource(cuckooMedia->currentSource());
+        cuckooMedia->rewind();
         strike();
     } else {
         cuckooStrikes = 0;
@@ -96,15 +92,14 @@ void ZcCuckoo::strike()
     emit struck();
 }
 
-Phonon::MediaObject* ZcCuckoo::media(Phonon::MediaObject** slot)
+ZcMediaObject* ZcCuckoo::media(ZcMediaObject** slot)
 {
     if (!*slot) {
-        *slot = new Phonon::MediaObject();
-        Phonon::createPath(*slot, output());
+        *slot = new ZcMediaObject(output());
         if (slot == &cuckooMedia)
-            connect(cuckooMedia, &Phonon::MediaObject::finished, this, &ZcCuckoo::onCuckooFinished);
+            connect(cuckooMedia, &ZcMediaObject::finished, this, &ZcCuckoo::onCuckooFinished);
         else
-            connect(cuckooPreviewMedia, &Phonon::MediaObject::finished, this, &ZcCuckoo::previewFinished);
+            connect(cuckooPreviewMedia, &ZcMediaObject::finished, this, &ZcCuckoo::previewFinished);
     }
     return *slot;
 }
@@ -113,21 +108,21 @@ void ZcCuckoo::preview()
 {
     if (sound.isEmpty() || !QFileInfo::exists(sound))
         return;
-    Phonon::MediaObject* previewMedia = media(&cuckooPreviewMedia);
-    if (previewMedia->state() != Phonon::StoppedState)
+    ZcMediaObject* previewMedia = media(&cuckooPreviewMedia);
+    if (previewMedia->state() != ZeSoundState::Stopped)
         previewMedia->stop();
     previewMedia->clear();
-    previewMedia->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(sound)));
+    previewMedia->setFile(sound);
     previewMedia->play();
 }
 
 void ZcCuckoo::stopPreview()
 {
-    if (cuckooPreviewMedia && cuckooPreviewMedia->state() != Phonon::StoppedState)
+    if (cuckooPreviewMedia && cuckooPreviewMedia->state() != ZeSoundState::Stopped)
         cuckooPreviewMedia->stop();
 }
 
 bool ZcCuckoo::isPreviewing() const
 {
-    return cuckooPreviewMedia && cuckooPreviewMedia->state() != Phonon::StoppedState;
+    return cuckooPreviewMedia && cuckooPreviewMedia->state() != ZeSoundState::Stopped;
 }

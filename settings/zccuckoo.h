@@ -8,22 +8,20 @@
 
 #include <functional>
 
-namespace Phonon {
-class AudioOutput;
-class MediaObject;
-}
+class ZcAudioOutput;
+class ZcMediaObject;
 
 // The hourly cuckoo and its preview. While it is on, a precise one-second
 // timer looks one second ahead; when that second lies in another hour than
 // the one last struck, the sound plays once per hour on the twelve-hour dial
 // (once at midnight). Remembering the hour struck means a late or early tick
-// neither misses nor repeats an hour. The Phonon objects are made on first use.
+// neither misses nor repeats an hour. The sound objects are made on first use.
 class ZcCuckoo : public QObject
 {
     Q_OBJECT
 
 public:
-    using ZsOutputGetter = std::function<Phonon::AudioOutput*()>;
+    using ZsOutputGetter = std::function<ZcAudioOutput*()>;
 
     explicit ZcCuckoo(const ZsOutputGetter& output, QObject* parent = nullptr);
     ~ZcCuckoo() override;
@@ -59,7 +57,7 @@ private slots:
 
 private:
     static qint64 hourKey(const QDateTime& time);
-    Phonon::MediaObject* media(Phonon::MediaObject** slot);
+    ZcMediaObject* media(ZcMediaObject** slot);
     void strike();
 
     ZsOutputGetter output;
@@ -67,8 +65,8 @@ private:
     QString sound;
     qint64 lastHour = -1;
     int cuckooStrikes = 0;
-    Phonon::MediaObject* cuckooMedia = nullptr;
-    Phonon::MediaObject* cuckooPreviewMedia = nullptr;
+    ZcMediaObject* cuckooMedia = nullptr;
+    ZcMediaObject* cuckooPreviewMedia = nullptr;
 };
 
 #endif

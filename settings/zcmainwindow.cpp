@@ -10,6 +10,7 @@
 #include "zcaddonstreemodel.h"
 #include "zcapplicationpage.h"
 #include "zcaddonstreeview.h"
+#include "zcaudiooutput.h"
 #include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
 #include "zchourpaneskininstance.h"
@@ -42,7 +43,6 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include <phonon/AudioOutput>
 
 namespace {
 
@@ -249,10 +249,10 @@ void ZcMainWindow::completePages()
     buildOrganizerPages();
 }
 
-Phonon::AudioOutput* ZcMainWindow::cuckooAudioOutput()
+ZcAudioOutput* ZcMainWindow::cuckooAudioOutput()
 {
     if (!cuckooOutput) {
-        cuckooOutput = new Phonon::AudioOutput(Phonon::MusicCategory);
+        cuckooOutput = new ZcAudioOutput(ZeSoundCategory::MusicCategory);
         ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
     }
     return cuckooOutput;

@@ -31,10 +31,7 @@ class ZcTimezonesTreeModel;
 class ZcCuckoo;
 class ZaLoopPlayer;
 class ZcSyncPage;
-
-namespace Phonon {
-class AudioOutput;
-}
+class ZcAudioOutput;
 
 namespace Ui {
 class ZcMainWindow;
@@ -240,7 +237,7 @@ private:
     // The stored rows in document order, bound to this window's controls.
     QVector<ZsSettingsRow> settingsRows();
     // The cuckoo's output, made on its first use and handed to its volume control.
-    Phonon::AudioOutput* cuckooAudioOutput();
+    ZcAudioOutput* cuckooAudioOutput();
     // The first-run branch of loading: language from the registry, default servers.
     void applyFirstRun();
 
@@ -265,7 +262,7 @@ private:
     QMap<int, int> animationEffects;
     // Made on first use (the sound system's start is slow); until then the
     // volume control keeps the volume.
-    Phonon::AudioOutput* cuckooOutput = nullptr;
+    ZcAudioOutput* cuckooOutput = nullptr;
     ZaLoopPlayer* ticTacPlayer = nullptr;
     ZcCuckoo* cuckoo = nullptr;
     bool exiting = false;

@@ -1,25 +1,18 @@
 #include "zcphononsoundplayer.h"
 
-#include <QFileInfo>
-#include <QUrl>
-
-#include <phonon/AudioOutput>
-#include <phonon/MediaObject>
-#include <phonon/MediaSource>
-#include <phonon/Path>
+#include "zcaudiooutput.h"
+#include "zcmediaobject.h"
 
 ZcPhononSoundPlayer::ZcPhononSoundPlayer(QObject* parent)
     : ZaSoundPlayer(parent)
-    , m_audioOutput(new Phonon::AudioOutput(this))
-    , m_mediaObject(new Phonon::MediaObject(this))
+    , m_audioOutput(new ZcAudioOutput(this))
+    , m_mediaObject(new ZcMediaObject(m_audioOutput, this))
 {
-    Phonon::createPath(m_mediaObject, m_audioOutput);
-    connect(m_mediaObject, &Phonon::MediaObject::finished, this, [this] {
+    connect(m_mediaObject, &ZcMediaObject::finished, this, [this] {
         m_playing = false;
         emit finished();
     });
-    connect(m_mediaObject, &Phonon::MediaObject::stateChanged, this,
-            [this](Phonon::State state) { onStateChanged(state); });
+    connect(m_mediaObject, &ZcMediaObject::stateChanged, this, &ZcPhononSoundPlayer::onStateChanged);
     m_startTimer.setSingleShot(true);
     m_startTimer.setInterval(kStartTimeoutMs);
     connect(&m_startTimer, &QTimer::timeout, this, &ZcPhononSoundPlayer::fail);
@@ -37,8 +30,7 @@ void ZcPhononSoundPlayer::setVolume(qreal volume)
 
 void ZcPhononSoundPlayer::play(const QString& file)
 {
-    // A relative path would make a relative URL, which the back-end never opens.
-    m_mediaObject->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())));
+    m_mediaObject->setFile(file);
     m_playing = true;
     m_startTimer.start();
     m_mediaObject->play();
@@ -51,11 +43,11 @@ void ZcPhononSoundPlayer::stop()
     m_mediaObject->stop();
 }
 
-void ZcPhononSoundPlayer::onStateChanged(Phonon::State state)
+void ZcPhononSoundPlayer::onStateChanged(ZeSoundState state)
 {
-    if (state == Phonon::PlayingState)
+    if (state == ZeSoundState::Playing)
         m_startTimer.stop();
-    else if (state == Phonon::ErrorState && m_playing)
+    else if (state == ZeSoundState::Error && m_playing)
         fail();
 }
 

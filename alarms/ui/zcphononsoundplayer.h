@@ -3,19 +3,17 @@
 
 #include "zasoundplayer.h"
 
+#include "zisoundmedia.h"
+
 #include <QTimer>
 
-#include <phonon/phononnamespace.h>
-
-namespace Phonon {
-class AudioOutput;
-class MediaObject;
-}
+class ZcAudioOutput;
+class ZcMediaObject;
 
 // The sound player of the program: Phonon (the GStreamer back-end on this
-// platform), an audio output joined to a media object. A play that ends in
-// Phonon's error state, or that has not started within a few seconds, is
-// reported as failed().
+// platform) through the sound module, an audio output joined to a media
+// object. A play that ends in the error state, or that has not started within
+// a few seconds, is reported as failed().
 class ZcPhononSoundPlayer : public ZaSoundPlayer
 {
     Q_OBJECT
@@ -32,13 +30,13 @@ public:
     static const int kStartTimeoutMs = 5000;
 
 private:
-    void onStateChanged(Phonon::State state);
+    void onStateChanged(ZeSoundState state);
     void fail();
 
     QTimer m_startTimer;
     bool m_playing = false; // from play() to its end, its failure or stop()
-    Phonon::AudioOutput* m_audioOutput = nullptr;
-    Phonon::MediaObject* m_mediaObject = nullptr;
+    ZcAudioOutput* m_audioOutput = nullptr;
+    ZcMediaObject* m_mediaObject = nullptr;
 };
 
 #endif

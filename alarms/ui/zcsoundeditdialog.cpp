@@ -3,10 +3,13 @@
 #include "formhelpers.h"
 #include "programfolder.h"
 #include "zatask.h"
+#include "zcaudiooutput.h"
 #include "zcdialogbuttonbar.h"
 #include "zclazyiconengine.h"
 #include "zcnotemptyvalidator.h"
+#include "zcmediaobject.h"
 #include "zcnotificationqueue.h"
+#include "zcvolumeslider.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,20 +24,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <phonon/AudioOutput>
-#include <phonon/MediaObject>
-#include <phonon/MediaSource>
-#include <phonon/Path>
-#include <phonon/VolumeSlider>
 
 ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
     : QDialog(parent)
     , m_task(task)
-    , m_previewOutput(new Phonon::AudioOutput(this))
-    , m_previewMedia(new Phonon::MediaObject(this))
+    , m_previewOutput(new ZcAudioOutput(this))
+    , m_previewMedia(new ZcMediaObject(m_previewOutput, this))
 {
     setObjectName(QStringLiteral("ZcSoundEditDialog"));
     setWindowModality(Qt::WindowModal);
@@ -92,7 +88,7 @@ ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
     m_label2->setFont(normal);
     options->addWidget(m_label2, 0, 2);
     options->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
-    m_volumeSlider = new Phonon::VolumeSlider(m_optionsGroupBox);
+    m_volumeSlider = new ZcVolumeSlider(m_optionsGroupBox);
     m_volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
     options->addWidget(m_volumeSlider, 1, 0, 1, 4);
     grid->addWidget(m_optionsGroupBox, 3, 1, 1, 3);
@@ -144,9 +140,8 @@ void ZcSoundEditDialog::retranslateUi()
 
 void ZcSoundEditDialog::fillForm()
 {
-    Phonon::createPath(m_previewMedia, m_previewOutput);
     m_volumeSlider->setAudioOutput(m_previewOutput);
-    connect(m_previewMedia, &Phonon::MediaObject::finished, this, &ZcSoundEditDialog::onPreviewPlayFinished);
+    connect(m_previewMedia, &ZcMediaObject::finished, this, &ZcSoundEditDialog::onPreviewPlayFinished);
 
     on_systemBeepRadioButton_toggled(true);
     on_predefinedSoundRadioButton_toggled(false);
@@ -231,7 +226,7 @@ void ZcSoundEditDialog::on_previewPlayToolButton_clicked()
     }
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    m_previewMedia->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(file)));
+    m_previewMedia->setFile(file);
     m_previewMedia->play();
     m_previewPlayToolButton->setEnabled(false);
     m_previewStopToolButton->setEnabled(true);

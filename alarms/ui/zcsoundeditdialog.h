@@ -17,11 +17,9 @@ class QSpinBox;
 class QToolButton;
 class ZaTask;
 
-namespace Phonon {
-class AudioOutput;
-class MediaObject;
-class VolumeSlider;
-}
+class ZcAudioOutput;
+class ZcMediaObject;
+class ZcVolumeSlider;
 
 // Edits the parameters of a play-sound task: the system beep, a predefined
 // sound of "Rings" or a file of the user's, the loop count and the volume,
@@ -56,8 +54,8 @@ private:
     void fillForm();
 
     ZaTask* m_task = nullptr;
-    Phonon::AudioOutput* m_previewOutput = nullptr;
-    Phonon::MediaObject* m_previewMedia = nullptr;
+    ZcAudioOutput* m_previewOutput = nullptr;
+    ZcMediaObject* m_previewMedia = nullptr;
     QMap<QString, int> m_predefinedRows;
     QString m_customSound;
     std::function<QString()> m_fileChooser;
@@ -72,7 +70,7 @@ private:
     QLabel* m_label = nullptr;
     QSpinBox* m_loopSoundSpinBox = nullptr;
     QLabel* m_label2 = nullptr;
-    Phonon::VolumeSlider* m_volumeSlider = nullptr;
+    ZcVolumeSlider* m_volumeSlider = nullptr;
     QToolButton* m_previewPlayToolButton = nullptr;
     QToolButton* m_previewStopToolButton = nullptr;
     QPushButton* m_okPushButton = nullptr;

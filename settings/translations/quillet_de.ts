@@ -800,15 +800,4 @@
         <translation>Entfernen</translation>
     </message>
 </context>
-<context>
-    <name>ZcVolumeSlider</name>
-    <message>
-        <source>Muted</source>
-        <translation>Stumm</translation>
-    </message>
-    <message>
-        <source>Volume: %1%</source>
-        <translation>Lautstärke: %1%</translation>
-    </message>
-</context>
 </TS>

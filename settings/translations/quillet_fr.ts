@@ -800,15 +800,4 @@
         <translation>Supprimer</translation>
     </message>
 </context>
-<context>
-    <name>ZcVolumeSlider</name>
-    <message>
-        <source>Muted</source>
-        <translation>Muet</translation>
-    </message>
-    <message>
-        <source>Volume: %1%</source>
-        <translation>Volume : %1%</translation>
-    </message>
-</context>
 </TS>

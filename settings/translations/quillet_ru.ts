@@ -800,15 +800,4 @@
         <translation>Удалить</translation>
     </message>
 </context>
-<context>
-    <name>ZcVolumeSlider</name>
-    <message>
-        <source>Muted</source>
-        <translation>Без звука</translation>
-    </message>
-    <message>
-        <source>Volume: %1%</source>
-        <translation>Громкость: %1%</translation>
-    </message>
-</context>
 </TS>

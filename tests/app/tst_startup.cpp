@@ -146,6 +146,7 @@ private slots:
     void terminateDuringStartEndsCleanly_data();
     void terminateDuringStartEndsCleanly();
     void startedElsewhereWorksInItsFolder();
+    void restingProgramMapsNoSoundSystem();
     void hostileStoredData_data();
     void hostileStoredData();
     void heavyBrushSkin_data();
@@ -354,6 +355,26 @@ void TestStartup::startedElsewhereWorksInItsFolder()
     const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
     QProcess* p = start(QProcessEnvironment::systemEnvironment(), QDir::homePath());
     QVERIFY2(waitFor([&] { return QFileInfo::exists(block); }, 15000), "the clock did not start");
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+}
+
+// The sound module and the libraries it links are loaded when a sound first
+// needs them, never for the clock alone.
+void TestStartup::restingProgramMapsNoSoundSystem()
+{
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY2(waitFor([&] { return QFileInfo::exists(block); }, 15000), "the clock did not start");
+    // The pages completed after the first frame are built by then.
+    QTest::qWait(2000);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(p->processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("QuilletApp"));
+    QVERIFY(!mapped.contains("phonon"));
+    QVERIFY(!mapped.contains("libpulse"));
     p->terminate();
     QVERIFY(p->waitForFinished(15000));
     QCOMPARE(p->exitCode(), 0);

@@ -1,8 +1,10 @@
 #include "settingstest.h"
 #include "zalooplayer.h"
+#include "zcaudiooutput.h"
 #include "zccuckoo.h"
 #include "zcdatafolder.h"
 #include "zcmainwindowform.h"
+#include "zcsoundmodule.h"
 #include "zctimesource.h"
 #include "zcvolumeslider.h"
 #include "zcxmlserializer.h"
@@ -15,15 +17,17 @@
 #include <QSlider>
 #include <QtTest>
 
-#include <phonon/AudioOutput>
-
 namespace {
 
-// Whether the sound system's back-end is loaded into this process.
+// Whether the sound system, or any part of it, is loaded into this process.
 bool soundBackEndMapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("phonon_gstreamer");
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("phononsound.so") || mapped.contains("libphonon4qt5")
+        || mapped.contains("phonon_gstreamer");
 }
 
 // Records the operations the window calls, in order.
@@ -84,6 +88,7 @@ private slots:
     void initTestCase()
     {
         SettingsTest::useProgramFolder();
+        ZcSoundModule::setFile(TestSupport::binDir() + QStringLiteral("/Plugins/phononsound.so"));
         QVERIFY(ZcDataFolder::create());
         ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
     }
@@ -237,7 +242,7 @@ void TestClockSounds::cuckooStrikesOncePerHour()
     QCOMPARE(due, QList<int>({strikes}));
 }
 
-// Through Phonon for real: at 2:59:59 the sound plays three times in a row.
+// Through the sound module for real: at 2:59:59 the sound plays three times in a row.
 void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 {
     TestWindow window;
@@ -281,8 +286,8 @@ void TestClockSounds::cuckooPreviewAndStop()
     QVERIFY(!ui->previewCuckooToolButton->isEnabled());
     QVERIFY(ui->stopCuckooToolButton->isEnabled());
     // The preview made the output, at the control's volume; they stay in step.
-    Phonon::AudioOutput* output = control->audioOutput();
-    QVERIFY(output);
+    ZcAudioOutput* output = control->audioOutput();
+    QVERIFY(output && output->backendOutput());
     QCOMPARE(output->volume(), 0.3);
     QVERIFY(soundBackEndMapped());
     control->findChild<QSlider*>()->setValue(60);

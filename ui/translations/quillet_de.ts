@@ -9,4 +9,15 @@
         <translation>Ohne Titel</translation>
     </message>
 </context>
+<context>
+    <name>ZcVolumeSlider</name>
+    <message>
+        <source>Muted</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Lautstärke: %1%</translation>
+    </message>
+</context>
 </TS>

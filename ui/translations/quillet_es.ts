@@ -9,4 +9,15 @@
         <translation>Sin título</translation>
     </message>
 </context>
+<context>
+    <name>ZcVolumeSlider</name>
+    <message>
+        <source>Muted</source>
+        <translation>Silenciado</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volumen: %1%</translation>
+    </message>
+</context>
 </TS>

@@ -9,4 +9,15 @@
         <translation>Sans titre</translation>
     </message>
 </context>
+<context>
+    <name>ZcVolumeSlider</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volume : %1%</translation>
+    </message>
+</context>
 </TS>

@@ -9,4 +9,15 @@
         <translation>Без названия</translation>
     </message>
 </context>
+<context>
+    <name>ZcVolumeSlider</name>
+    <message>
+        <source>Muted</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Громкость: %1%</translation>
+    </message>
+</context>
 </TS>

@@ -5,21 +5,50 @@
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcphononsoundplayer.h"
+#include "zcmediaobject.h"
+#include "zcsoundmodule.h"
 #include "zctimesource.h"
 
 #include <QPointer>
 #include <QtCrypto>
 #include <QtTest>
 
-#include <phonon/MediaObject>
+namespace {
 
-// The predefined sounds play to their end through Phonon and its GStreamer
-// back-end (the test runner sends the output to a fake sink).
+QString soundModule()
+{
+    return TestSupport::binDir() + QStringLiteral("/Plugins/phononsound.so");
+}
+
+// A player that notes what it is asked to play.
+class ZcNotingPlayer : public ZcPhononSoundPlayer
+{
+public:
+    void play(const QString& file) override
+    {
+        files << file;
+        ZcPhononSoundPlayer::play(file);
+    }
+    QStringList files;
+};
+
+}
+
+// The predefined sounds play to their end through the sound module, Phonon and
+// its GStreamer back-end (the test runner sends the output to a fake sink).
 class TestPhononSoundPlayer : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The module is found in the program's folder.
+    void initTestCase()
+    {
+        ProgramFolder::setPath(TestSupport::binDir());
+        QVERIFY(ZcSoundModule::instance());
+        ProgramFolder::setPath(QString());
+    }
+
     void ringsPlayToTheirEnd_data()
     {
         QTest::addColumn<QString>("name");
@@ -87,6 +116,45 @@ private slots:
         QCOMPARE(finished.count(), 0);
     }
 
+    // Without the sound module, or with a file that is not one, a play fails
+    // at once from the event loop, and the player plays again once it is back.
+    void withoutTheModuleFailsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("moduleBytes");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a module") << QByteArray("\x7f" "ELF garbage").repeated(100);
+    }
+    void withoutTheModuleFailsAtOnce()
+    {
+        QFETCH(QByteArray, moduleBytes);
+        const QString module = QDir::current().filePath("phononsound.so");
+        QFile::remove(module);
+        if (!moduleBytes.isEmpty()) {
+            QFile file(module);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(moduleBytes);
+        }
+        ZcSoundModule::setFile(module);
+        const QString ring = TestSupport::binDir() + "/Rings/Reminder.mp3";
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No sound back-end, sounds stay silent"));
+            ZcPhononSoundPlayer player;
+            QSignalSpy failed(&player, &ZaSoundPlayer::failed);
+            player.setVolume(0.5);
+            player.play(ring);
+            QCOMPARE(failed.count(), 0); // not from inside play()
+            QVERIFY(failed.wait(1000));
+            player.play(ring);
+            QVERIFY(failed.wait(1000));
+            QCOMPARE(failed.count(), 2);
+        }
+        ZcSoundModule::setFile(soundModule());
+        ZcPhononSoundPlayer player;
+        QSignalSpy finished(&player, &ZaSoundPlayer::finished);
+        player.play(ring);
+        QVERIFY(finished.wait(20000));
+    }
+
     // A quick reminder rings through the player, from the program's "Rings"
     // whatever the working folder, and its instance goes once the ring ended.
     void quickReminderRings()
@@ -94,9 +162,9 @@ private slots:
         QCA::Initializer crypto;
         QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.data")));
         ProgramFolder::setPath(TestSupport::binDir());
-        QList<QPointer<ZaSoundPlayer>> players;
+        QList<QPointer<ZcNotingPlayer>> players;
         ZaSoundPlayer::setFactory([&] {
-            players << new ZcPhononSoundPlayer();
+            players << new ZcNotingPlayer();
             return players.last().data();
         });
         ZcAlarmManager* manager = ZcAlarmManager::instance();
@@ -118,11 +186,11 @@ private slots:
         QCOMPARE(popups, QStringList{"Tea"});
         QVERIFY(instance);
         QCOMPARE(players.size(), 1);
-        const QList<Phonon::MediaObject*> media = players.first()->findChildren<Phonon::MediaObject*>();
+        QCOMPARE(players.first()->files.size(), 1);
+        QCOMPARE(QFileInfo(players.first()->files.first()), QFileInfo(TestSupport::binDir() + "/Rings/Reminder.mp3"));
+        const QList<ZcMediaObject*> media = players.first()->findChildren<ZcMediaObject*>();
         QCOMPARE(media.size(), 1);
-        QCOMPARE(QFileInfo(media.first()->currentSource().url().toLocalFile()),
-                 QFileInfo(TestSupport::binDir() + "/Rings/Reminder.mp3"));
-        QTRY_COMPARE_WITH_TIMEOUT(media.first()->state(), Phonon::PlayingState, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(media.first()->state(), ZeSoundState::Playing, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!instance, 20000);
         QVERIFY(!players.first()); // the player went with its task
         ZaSoundPlayer::setFactory(nullptr);

@@ -9,9 +9,12 @@
 #include "zcmessageeditdialog.h"
 #include "zcprogrameditdialog.h"
 #include "zcscripteditdialog.h"
+#include "zcaudiooutput.h"
 #include "zcsoundeditdialog.h"
+#include "zcsoundmodule.h"
 #include "zcnotificationwidget.h"
 #include "zctaskhooks.h"
+#include "zcvolumeslider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +29,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
-
-#include <phonon/AudioOutput>
-#include <phonon/VolumeSlider>
 
 #include <memory>
 
@@ -83,6 +83,7 @@ private slots:
     void initTestCase()
     {
         TestSupport::initResources();
+        ZcSoundModule::setFile(TestSupport::binDir() + QStringLiteral("/Plugins/phononsound.so"));
         // The working folder stands for the program's folder.
         ProgramFolder::setPath(QDir::currentPath());
         QVERIFY(QDir().mkpath("Avatars"));
@@ -182,7 +183,9 @@ private slots:
         QCOMPARE(sounds->itemText(0), QStringLiteral("Alarm.mp3"));
         QCOMPARE(sounds->itemText(1), QStringLiteral("bell.wav"));
         QCOMPARE(sounds->currentIndex(), 0); // the stored sound is gone
-        QCOMPARE(child<Phonon::VolumeSlider>(&dialog, "volumeSlider")->audioOutput()->volume(), 0.8);
+        ZcAudioOutput* output = child<ZcVolumeSlider>(&dialog, "volumeSlider")->audioOutput();
+        QVERIFY(output->backendOutput());
+        QCOMPARE(output->volume(), 0.8);
     }
 
     void soundEditorStores()

@@ -8,9 +8,7 @@
 class QSlider;
 class QToolButton;
 
-namespace Phonon {
-class AudioOutput;
-}
+class ZcAudioOutput;
 
 // A volume control with a mute button and a 0-100 slider that keeps its own
 // volume (0.0 to 1.0) and muted state, so it needs no sound output until one
@@ -28,8 +26,8 @@ public:
     void setMuted(bool muted);
 
     // The output takes the control's volume and muted state when attached.
-    Phonon::AudioOutput* audioOutput() const;
-    void setAudioOutput(Phonon::AudioOutput* output);
+    ZcAudioOutput* audioOutput() const;
+    void setAudioOutput(ZcAudioOutput* output);
 
 signals:
     void volumeChanged(qreal volume);
@@ -49,7 +47,7 @@ private:
     QSlider* slider;
     QIcon volumeIcon;
     QIcon mutedIcon;
-    QPointer<Phonon::AudioOutput> output;
+    QPointer<ZcAudioOutput> output;
     qreal currentVolume = 1.0;
     bool muted = false;
     // Set while the control moves its own slider or output.

@@ -1,4 +1,7 @@
 // The volume control against the sound system's own slider and output.
+#include "testsupport.h"
+#include "zcaudiooutput.h"
+#include "zcsoundmodule.h"
 #include "zcvolumeslider.h"
 
 #include <QSlider>
@@ -13,11 +16,17 @@ class TestVolumeSlider : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void looksLikeTheSoundSystemsSlider_data();
     void looksLikeTheSoundSystemsSlider();
     void keepsItsVolumeWithoutOutput();
     void followsItsOutputBothWays();
 };
+
+void TestVolumeSlider::initTestCase()
+{
+    ZcSoundModule::setFile(TestSupport::binDir() + QStringLiteral("/Plugins/phononsound.so"));
+}
 
 void TestVolumeSlider::looksLikeTheSoundSystemsSlider_data()
 {
@@ -86,9 +95,11 @@ void TestVolumeSlider::keepsItsVolumeWithoutOutput()
     QCOMPARE(control.volume(), 0.4);
 }
 
+// Through the sound module's real output.
 void TestVolumeSlider::followsItsOutputBothWays()
 {
-    Phonon::AudioOutput output(Phonon::MusicCategory);
+    ZcAudioOutput output(ZeSoundCategory::MusicCategory);
+    QVERIFY(output.backendOutput());
     ZcVolumeSlider control;
     control.setVolume(0.3);
     control.setMuted(true);

@@ -1,11 +1,11 @@
 #include "zcvolumeslider.h"
 
+#include "zcaudiooutput.h"
+
 #include <QBoxLayout>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
-
-#include <phonon/AudioOutput>
 
 namespace {
 
@@ -72,12 +72,12 @@ void ZcVolumeSlider::setMuted(bool mute)
     emit mutedChanged(mute);
 }
 
-Phonon::AudioOutput* ZcVolumeSlider::audioOutput() const
+ZcAudioOutput* ZcVolumeSlider::audioOutput() const
 {
     return output;
 }
 
-void ZcVolumeSlider::setAudioOutput(Phonon::AudioOutput* audioOutput)
+void ZcVolumeSlider::setAudioOutput(ZcAudioOutput* audioOutput)
 {
     if (output)
         disconnect(output, nullptr, this, nullptr);
@@ -87,8 +87,8 @@ void ZcVolumeSlider::setAudioOutput(Phonon::AudioOutput* audioOutput)
     syncing = true;
     pushToOutput();
     syncing = false;
-    connect(output, &Phonon::AudioOutput::volumeChanged, this, &ZcVolumeSlider::onOutputVolumeChanged);
-    connect(output, &Phonon::AudioOutput::mutedChanged, this, &ZcVolumeSlider::onOutputMutedChanged);
+    connect(output, &ZcAudioOutput::volumeChanged, this, &ZcVolumeSlider::onOutputVolumeChanged);
+    connect(output, &ZcAudioOutput::mutedChanged, this, &ZcVolumeSlider::onOutputMutedChanged);
 }
 
 void ZcVolumeSlider::pushToOutput()
