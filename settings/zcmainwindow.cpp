@@ -43,7 +43,6 @@
 #include <QTranslator>
 #include <QUrl>
 
-
 namespace {
 
 // A tool bar of 48-pixel icons with their texts below, for a page's top.

@@ -35,7 +35,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-
 namespace {
 
 QAction* newAction(QMainWindow* window, const char* name, const char* icon = nullptr, bool checkable = false)

@@ -34,7 +34,6 @@
 #include <QRect>
 #include <QSpinBox>
 
-
 #include <functional>
 
 namespace {

@@ -38,7 +38,6 @@
 #include <QtCrypto>
 #include <QtTest>
 
-
 #include <sys/stat.h>
 
 // Ends a hung event loop with 99; gone with the test that made it, so it
