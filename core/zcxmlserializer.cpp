@@ -1,6 +1,7 @@
 #include "zcxmlserializer.h"
 
 #include "sidebyside.h"
+#include "zcaesprovider.h"
 #include "zcdatafolder.h"
 
 #include <QBrush>
@@ -13,7 +14,6 @@
 #include <QMutex>
 #include <QPalette>
 #include <QPen>
-#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -33,10 +33,6 @@
 namespace {
 
 const QDataStream::Version kStreamVersion = QDataStream::Qt_4_6;
-const char kCipherFeature[] = "aes128-cbc-pkcs7";
-// The QCA provider that offers it, and its plug-in below a plug-in folder.
-const char kCipherProvider[] = "qca-ossl";
-const char kCipherPluginFile[] = "crypto/libqca-ossl.so";
 
 // Upper bound for a document read from a file or inflated from a compressed
 // block; skins with embedded pictures stay far below it.
@@ -100,61 +96,41 @@ const QByteArray& settingsKey()
     return key;
 }
 
-// The provider that offers the cipher, loaded alone: letting QCA find it
-// would load every plug-in of its plug-in folders (and the libraries they
-// link). Returns the provider's name, or empty when it is not installed.
-QString loadCipherProvider()
-{
-    const char kNoPlugins[] = "QCA_NO_PLUGINS";
-    for (const QString& folder : QCA::pluginPaths()) {
-        const QString file = QDir(folder).filePath(QLatin1String(kCipherPluginFile));
-        if (!QFile::exists(file))
-            continue;
-        QPluginLoader loader(file);
-        QCAPlugin* plugin = qobject_cast<QCAPlugin*>(loader.instance());
-        QCA::Provider* created = plugin ? plugin->createProvider() : nullptr;
-        if (!created)
-            continue;
-        // Adding a provider makes QCA scan its plug-in folders first, unless
-        // told not to.
-        const bool wasSet = qEnvironmentVariableIsSet(kNoPlugins);
-        const QByteArray before = qgetenv(kNoPlugins);
-        qputenv(kNoPlugins, "1");
-        if (!QCA::insertProvider(created, 0))
-            delete created; // already there, or of another QCA version
-        if (wasSet)
-            qputenv(kNoPlugins, before);
-        else
-            qunsetenv(kNoPlugins);
-        if (QCA::isSupported(kCipherFeature, QLatin1String(kCipherProvider)))
-            return QLatin1String(kCipherProvider);
-    }
-    return QString();
-}
-
-// The provider that offers the cipher; empty when none does. The known
-// provider is loaded alone; without it every provider QCA finds is asked
-// (a scan of all their features), so a positive answer is kept (providers
-// are not unloaded while the program runs).
+// The program's own provider of the cipher, added to QCA once. Adding a
+// provider makes QCA scan its plug-in folders first unless told not to, and
+// a scan loads every crypto plug-in (and the libraries they link).
+// Empty when QCA is not set up.
 QString cipherProvider()
 {
     static QMutex mutex;
-    static QString provider;
-    QMutexLocker lock(&mutex);
-    if (provider.isEmpty())
-        provider = loadCipherProvider();
-    if (provider.isEmpty() && QCA::isSupported(kCipherFeature)) {
-        const QCA::Cipher probe(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7);
-        if (probe.provider())
-            provider = probe.provider()->name();
-    }
     static bool told = false;
-    if (provider.isEmpty() && !told) {
-        told = true;
-        qWarning("ZcXmlSerializer: no crypto provider offers %s (%s is not installed); encrypted documents "
-                 "are unavailable", kCipherFeature, kCipherPluginFile);
+    static bool known = false;
+    const QString name = QLatin1String(ZcAesProvider::providerName());
+    QMutexLocker lock(&mutex);
+    if (known)
+        return name;
+    const char kNoPlugins[] = "QCA_NO_PLUGINS";
+    const bool wasSet = qEnvironmentVariableIsSet(kNoPlugins);
+    const QByteArray before = qgetenv(kNoPlugins);
+    qputenv(kNoPlugins, "1");
+    known = QCA::findProvider(name);
+    if (!known) {
+        ZcAesProvider* provider = new ZcAesProvider;
+        known = QCA::insertProvider(provider, 0);
+        if (!known)
+            delete provider;
     }
-    return provider;
+    if (wasSet)
+        qputenv(kNoPlugins, before);
+    else
+        qunsetenv(kNoPlugins);
+    if (known)
+        return name;
+    if (!told) {
+        told = true;
+        qWarning("ZcXmlSerializer: the crypto library is not set up; encrypted documents are unavailable");
+    }
+    return QString();
 }
 
 // One cipher per direction, kept per thread: making one looks its provider

@@ -9,12 +9,13 @@ set -euo pipefail
 mode=${1:-test}
 pkgs="pkgconf cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
 libphonon4qt5-dev phonon4qt5 phonon4qt5-backend-gstreamer gstreamer1.0-plugins-good
-libqca-qt5-2-dev libqca-qt5-2-plugins libqdjango-dev libmpg123-dev mpg123 libao-dev
+libqca-qt5-2-dev nettle-dev libqdjango-dev libmpg123-dev mpg123 libao-dev
 libx11-dev libxi-dev openssl zlib1g-dev fonts-liberation fonts-dejavu-core fonts-comic-neue
 lame sox xvfb xauth"
 if [ "$mode" = test ]; then
   # wine and the mingw-w64 C cross compiler: Quillet.scr and its tests.
-  pkgs="$pkgs chrony sqlite3 x11-apps imagemagick xdotool dbus-daemon wine wine64 gcc-mingw-w64-x86-64"
+  # QCA's OpenSSL provider: the reference the documents' cipher is checked against.
+  pkgs="$pkgs libqca-qt5-2-plugins chrony sqlite3 x11-apps imagemagick xdotool dbus-daemon wine wine64 gcc-mingw-w64-x86-64"
 elif [ "$mode" != run ]; then
   echo "usage: $0 run|test" >&2
   exit 2

@@ -1,4 +1,5 @@
-// Encrypted documents load only the crypto provider that offers their cipher.
+// Encrypted documents load no crypto plug-in: the program's own provider
+// offers their cipher.
 // A process of its own: the first cipher use of the process is the one looked at.
 
 #include "zcxmlserializer.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// The QCA plug-ins mapped into this process, by file name.
-QStringList mappedCryptoPlugins()
+// The QCA plug-ins and crypto libraries mapped into this process, by file name.
+QStringList mappedCryptoLibraries()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
@@ -18,7 +19,7 @@ QStringList mappedCryptoPlugins()
     QStringList names;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const int slash = line.lastIndexOf('/');
-        if (slash < 0 || !line.contains("/crypto/libqca-"))
+        if (slash < 0 || !(line.contains("/crypto/libqca-") || line.contains("/libcrypto.so")))
             continue;
         const QString name = QString::fromLocal8Bit(line.mid(slash + 1));
         if (!names.contains(name))
@@ -34,16 +35,16 @@ class TestCipherProvider : public QObject
     Q_OBJECT
 
 private slots:
-    void documentsRoundTripThroughOneProvider();
+    void documentsRoundTripWithoutPlugins();
 
 private:
     QCA::Initializer m_crypto;
 };
 
-void TestCipherProvider::documentsRoundTripThroughOneProvider()
+void TestCipherProvider::documentsRoundTripWithoutPlugins()
 {
     QVERIFY(ZcXmlSerializer::hasSettingsKey());
-    QVERIFY(mappedCryptoPlugins().isEmpty());
+    QVERIFY(mappedCryptoLibraries().isEmpty());
 
     ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
     writer.setValue(QStringLiteral("Skin"), QStringLiteral("Default"));
@@ -57,13 +58,13 @@ void TestCipherProvider::documentsRoundTripThroughOneProvider()
     QCOMPARE(reader.value(QStringLiteral("Skin")).toString(), QStringLiteral("Default"));
     QCOMPARE(reader.value(QStringLiteral("Volume")).toInt(), 42);
 
-    // Only the provider of the cipher was loaded: no other plug-in of QCA's
-    // folders is mapped, and QCA knows no other provider.
-    QCOMPARE(mappedCryptoPlugins(), QStringList{QStringLiteral("libqca-ossl.so")});
+    // No plug-in of QCA's folders and no crypto library is mapped, and QCA
+    // knows no other provider.
+    QCOMPARE(mappedCryptoLibraries(), QStringList());
     QStringList names;
     for (const QCA::Provider* provider : QCA::providers())
         names.append(provider->name());
-    QCOMPARE(names, QStringList{QStringLiteral("qca-ossl")});
+    QCOMPARE(names, QStringList{QStringLiteral("quillet-aes")});
     QVERIFY(qEnvironmentVariableIsEmpty("QCA_NO_PLUGINS"));
 }
 
