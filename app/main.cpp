@@ -190,10 +190,6 @@ int main(int argc, char** argv)
         QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
                          Qt::QueuedConnection);
         QTimer::singleShot(kNotesLoadWaitMs, notes, loadNotes);
-        // The notes and to-dos pages likewise.
-        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, &window,
-                         &ZcMainWindow::completePages, Qt::QueuedConnection);
-        QTimer::singleShot(kNotesLoadWaitMs, &window, &ZcMainWindow::completePages);
 
         // Start-up measurement: leave as soon as the event loop runs.
         // With "settings" the settings window is shown first and its first

@@ -82,8 +82,8 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
 
     // The alarms page and the add-ons list come first (the settings load
     // reads and writes them); the form's pages take them in init. The notes
-    // and to-dos pages come after the first clock frame (completePages) or
-    // when first needed; the calendar popup when the clock is first clicked.
+    // and to-dos pages come when first needed; the calendar popup when the
+    // clock is first clicked.
     alarmsWidget = new ZcAlarmsWidget();
     trayAddonsTreeView = new ZcAddonsTreeView();
     ui->setupUi(this);
@@ -241,11 +241,6 @@ ZcCalendarWidget* ZcMainWindow::calendar()
     connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,
             [this] { alarmsWidget->on_actionBirthdayAdd_triggered(); });
     return calendarWidget;
-}
-
-void ZcMainWindow::completePages()
-{
-    buildOrganizerPages();
 }
 
 ZcAudioOutput* ZcMainWindow::cuckooAudioOutput()

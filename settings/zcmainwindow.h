@@ -100,10 +100,7 @@ public:
     ZcCalendarWidget* calendar();
 
 public slots:
-    // Builds what the first clock frame does not wait for: the notes and
-    // to-dos pages.
-    void completePages();
-    // The notes and to-dos pages, built when first needed (or by completePages).
+    // The notes and to-dos pages, built when first needed.
     void buildOrganizerPages();
     void saveSettings();
     void loadSettings();

@@ -203,9 +203,8 @@ void TestSettingsPages::calendarOptions()
     QVERIFY(!picture.isNull());
 }
 
-// The calendar popup is not built with the window nor with the pages after
-// the first clock frame; the clock's first click builds it with the stored
-// options.
+// The calendar popup is not built with the window; the clock's first click
+// builds it with the stored options.
 void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
 {
     {
@@ -217,7 +216,6 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
         ui->calendarInvertFontColorCheckBox->setChecked(true);
     }
     TestWindow window;
-    window.completePages();
     QVERIFY(!ZcHourpaneWidget::instance()->popup());
     QVERIFY(!window.findChild<ZcCalendarWidget*>() && !qApp->findChild<ZcCalendarWidget*>());
     emit ZcHourpaneWidget::instance()->popupWanted();
@@ -236,10 +234,9 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
     QCOMPARE(calendar->calendarWidth(), 300);
 }
 
-// The notes and to-dos pages are built after the first clock frame too; used
-// before that, they work at once: the clock menu's "Add" shows its note
-// entries as it opens, "Add note..." stores the note, and the window shown at
-// once lists the day's to-dos.
+// The notes and to-dos pages are built when first needed, and then work at
+// once: the clock menu's "Add" shows its note entries as it opens, "Add
+// note..." stores the note, and the window shown lists the day's to-dos.
 void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
 {
     ZcTodo(ZcTimeSource::today(), QStringLiteral("water the plants")).save();
@@ -278,8 +275,9 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
     QCOMPARE(day->rowCount(), 1);
     QVERIFY(day->index(0, 1).data().toString().contains(QStringLiteral("water the plants")));
 
-    // Completing the pages later builds nothing twice.
-    window.completePages();
+    // Opened again, the menu builds nothing twice.
+    add->popup(QPoint(10, 10));
+    add->hide();
     QCOMPARE(window.findChildren<ZcNotesWidget*>().size(), 1);
     QCOMPARE(add->actions().size(), expected.size());
 }
