@@ -3,7 +3,7 @@
 #include <nettle/cbc.h>
 
 #include <cstring>
-#include <string.h>
+#include <string.h> // explicit_bzero
 
 namespace {
 
