@@ -23,6 +23,7 @@
 #include "zcskinmanager.h"
 #include "zctimezone.h"
 #include "zctodomanager.h"
+#include "zcxmlserializer.h"
 
 #include <QColor>
 #include <QDate>
@@ -114,6 +115,10 @@ int main(int argc, char** argv)
     if (app.isRunning())
         return 0;
 
+    // The documents' cipher is set up while this is the only thread of ours.
+    QCA::Initializer crypto(QCA::Practical, 64);
+    ZcXmlSerializer::setUpCipher();
+
     // The font configuration is read beside the skins and the database: the
     // settings window's pages need it before the first clock frame.
     std::unique_ptr<QThread> fontsRead;
@@ -129,7 +134,6 @@ int main(int argc, char** argv)
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath(),
                                        QLibraryInfo::location(QLibraryInfo::PluginsPath)});
     QApplication::setQuitOnLastWindowClosed(false);
-    QCA::Initializer crypto(QCA::Practical, 64);
 
     ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
     ZcSkinManager::instance()->setBrowseFolder(QStringLiteral("Skins"));

@@ -1316,6 +1316,11 @@ bool ZcXmlSerializer::hasSettingsKey()
     return !settingsKey().isEmpty();
 }
 
+bool ZcXmlSerializer::setUpCipher()
+{
+    return !cipherProvider().isEmpty();
+}
+
 QString ZcXmlSerializer::settingsKeyFile()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillet.ini"));

@@ -144,6 +144,10 @@ public:
 
     // A valid key for encrypted documents is configured.
     static bool hasSettingsKey();
+    // The cipher of encrypted documents is set up (on the first call, which
+    // changes the environment for a moment: best made before other threads
+    // start). False when the crypto library is not initialised.
+    static bool setUpCipher();
     // Opens encrypted documents ahead, by the root name they are read with,
     // side by side on a few threads: the decode calls that follow find their
     // text ready (and refuse what they would have refused). Kept until
