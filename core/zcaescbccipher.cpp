@@ -43,7 +43,7 @@ void ZcAesCbcCipher::setup(QCA::Direction direction, const QCA::SymmetricKey& ke
     m_direction = direction;
     m_pending.clear();
     if (key.size() != kKeyBytes || iv.size() != kBlock) {
-        m_state = State::Failed;
+        m_ready = false;
         return;
     }
     const uint8_t* keyBytes = reinterpret_cast<const uint8_t*>(key.constData());
@@ -52,7 +52,7 @@ void ZcAesCbcCipher::setup(QCA::Direction direction, const QCA::SymmetricKey& ke
     else
         aes128_set_decrypt_key(&m_context, keyBytes);
     std::memcpy(m_iv, iv.constData(), kBlock);
-    m_state = State::Running;
+    m_ready = true;
 }
 
 QCA::KeyLength ZcAesCbcCipher::keyLength() const
@@ -81,7 +81,7 @@ void ZcAesCbcCipher::run(const uint8_t* data, size_t length, uint8_t* result)
 
 bool ZcAesCbcCipher::update(const QCA::SecureArray& in, QCA::SecureArray* out)
 {
-    if (m_state != State::Running)
+    if (!m_ready)
         return false;
     const QCA::SecureArray data = m_pending.isEmpty() ? in : QCA::SecureArray(m_pending).append(in);
     int keep = data.size() % kBlock;
@@ -99,7 +99,7 @@ bool ZcAesCbcCipher::update(const QCA::SecureArray& in, QCA::SecureArray* out)
 
 bool ZcAesCbcCipher::final(QCA::SecureArray* out)
 {
-    if (m_state != State::Running)
+    if (!m_ready)
         return false;
     uint8_t block[kBlock];
     if (m_direction == QCA::Encode) {
@@ -113,7 +113,7 @@ bool ZcAesCbcCipher::final(QCA::SecureArray* out)
         *out = result;
     } else {
         if (m_pending.size() != kBlock) {
-            m_state = State::Failed;
+            m_ready = false;
             return false;
         }
         run(reinterpret_cast<const uint8_t*>(m_pending.constData()), kBlock, block);
@@ -123,13 +123,13 @@ bool ZcAesCbcCipher::final(QCA::SecureArray* out)
             padded = block[i] == padding;
         if (!padded) {
             explicit_bzero(block, sizeof block);
-            m_state = State::Failed;
+            m_ready = false;
             return false;
         }
         *out = secureBytes(reinterpret_cast<const char*>(block), kBlock - padding);
     }
     explicit_bzero(block, sizeof block);
     m_pending.clear();
-    m_state = State::Unset; // a new setup() starts the next message
+    m_ready = false; // a new setup() starts the next message
     return true;
 }

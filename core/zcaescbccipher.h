@@ -24,13 +24,11 @@ public:
     bool final(QCA::SecureArray* out) override;
 
 private:
-    enum class State { Unset, Running, Failed };
-
     // Runs whole blocks of data through the cipher, chaining the IV.
     void run(const uint8_t* data, size_t length, uint8_t* result);
 
     QCA::Direction m_direction = QCA::Encode;
-    State m_state = State::Unset;
+    bool m_ready = false; // set up, and no failure or final() since
     aes128_ctx m_context = {};
     uint8_t m_iv[AES_BLOCK_SIZE] = {};
     QCA::SecureArray m_pending; // less than a block, or exactly one when decoding

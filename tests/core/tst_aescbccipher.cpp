@@ -108,10 +108,10 @@ void TestAesCbcCipher::damagedInputFails_data()
 
     // The last block deciphering to a given plain block.
     const auto lastBlockOf = [this, &good](const QByteArray& plainBlock) {
-        QCA::Cipher ecb(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::NoPadding, QCA::Encode,
+        QCA::Cipher last(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::NoPadding, QCA::Encode,
                         QCA::SymmetricKey(m_key), QCA::InitializationVector(good.mid(good.size() - 32, 16)),
                         QLatin1String(kReference));
-        return good.left(good.size() - 16) + ecb.process(plainBlock).toByteArray();
+        return good.left(good.size() - 16) + last.process(plainBlock).toByteArray();
     };
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("not whole blocks") << good.left(good.size() - 1) << false;
