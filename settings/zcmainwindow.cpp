@@ -293,19 +293,8 @@ void ZcMainWindow::fillCalendarAddons()
 
 void ZcMainWindow::showClockOptions()
 {
-    ui->trayShowSecondsCheckBox->setChecked(skinInstance->showSeconds());
-    ui->trayUse12CheckBox->setChecked(skinInstance->use12HourFormat());
-    ui->trayShowDateCheckBox->setChecked(skinInstance->showDate());
-    ui->trayShowDayOfWeekCheckBox->setChecked(skinInstance->showDayOfWeek());
-    ui->trayDateFormatComboBox->setCurrentIndex(dateFormats.key(skinInstance->dateFormat(), 0));
-    ui->trayShowLeadingZeroCheckBox->setChecked(skinInstance->showLeadingZero());
-    ui->trayShowUpTimeCheckBox->setChecked(skinInstance->showUpTime());
-    ui->trayBlinkSeparatorCheckBox->setChecked(skinInstance->blinkingTimeSeparator());
-    ui->trayDropShadowCheckBox->setChecked(skinInstance->dropShadow());
-    ui->trayShowReflectionCheckBox->setChecked(skinInstance->showReflection());
-    ui->trayUnderwaterEffectCheckBox->setChecked(skinInstance->underwaterEffect());
-    ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffects.key(skinInstance->animationEffect(), 0));
-    ui->trayShowSplitterCheckBox->setChecked(skinInstance->showSplitter());
+    setDateFormatIndex(dateFormats.key(skinInstance->dateFormat(), 0));
+    setAnimationEffectIndex(animationEffects.key(skinInstance->animationEffect(), 0));
 }
 
 void ZcMainWindow::setCalendarAddonDefaults()

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QAction;
+class QCheckBox;
 class QColor;
 class QComboBox;
 class QMenu;
@@ -73,6 +74,19 @@ public:
 
     // One stored row of the main settings document.
     struct ZsSettingsRow;
+    // One of the clock's display options, held by its skin instance: its
+    // stored key, its check box, its quick entry in the clock's menu, and
+    // whether the clock's size may change with it (or only its picture).
+    struct ZsDisplayOption {
+        const char* key;
+        QCheckBox* Ui::ZcMainWindow::*box;
+        QAction* Ui::ZcMainWindow::*action;
+        bool (ZcHourpaneSkinInstance::*get)() const;
+        void (ZcHourpaneSkinInstance::*set)(bool);
+        bool refresh;
+    };
+    // The display option stored under `key`; null for none.
+    static const ZsDisplayOption* displayOption(const char* key);
 
     explicit ZcMainWindow(QWidget* parent = nullptr);
     ~ZcMainWindow() override;
@@ -225,10 +239,16 @@ private:
     void showPage(QWidget* page);
     // The quick reminder of the "Remind me in" menu's entry.
     void remindMe(int entry);
-    // The Clock page's display check boxes, each to its clock option.
+    // The Clock page's display check boxes and the menu's quick options, each to its clock option.
     void connectDisplayOptions();
     // The display-option slots' common end: refresh the clock's size when asked, then save.
     void clockOptionChanged(bool refresh);
+    // The option in the skin instance, its check box and its quick option; refresh and save when it changed.
+    void setDisplayOption(const ZsDisplayOption& option, bool on);
+    void showDisplayOption(const ZsDisplayOption& option);
+    // The choice in the skin instance and in its controls; an index out of the list is the first.
+    void setDateFormatIndex(int index);
+    void setAnimationEffectIndex(int index);
     // The skin by name: clock, Skins menu; saves unless loading.
     void applySkin(const QString& name);
     // The stored rows in document order, bound to this window's controls.

@@ -17,12 +17,54 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace {
 
 // The skin's background types.
 enum ZeBackgroundType { kSolidBackground = 1, kGradientBackground = 2 };
 
+}
+
+namespace {
+
+using Form = Ui::ZcMainWindow;
+using Instance = ZcHourpaneSkinInstance;
+
+const ZcMainWindow::ZsDisplayOption kDisplayOptions[] = {
+    {"ShowSeconds", &Form::trayShowSecondsCheckBox, &Form::actionShowSeconds, &Instance::showSeconds,
+     &Instance::setShowSeconds, true},
+    {"Use12HourFormat", &Form::trayUse12CheckBox, &Form::actionUse12HourFormat, &Instance::use12HourFormat,
+     &Instance::setUse12HourFormat, true},
+    {"ShowDate", &Form::trayShowDateCheckBox, &Form::actionShowDate, &Instance::showDate, &Instance::setShowDate,
+     true},
+    {"ShowDayOfWeek", &Form::trayShowDayOfWeekCheckBox, &Form::actionShowDayOfWeek, &Instance::showDayOfWeek,
+     &Instance::setShowDayOfWeek, true},
+    {"ShowLeadingZero", &Form::trayShowLeadingZeroCheckBox, &Form::actionShowLeadingZero,
+     &Instance::showLeadingZero, &Instance::setShowLeadingZero, true},
+    {"ShowUpTime", &Form::trayShowUpTimeCheckBox, &Form::actionShowSystemUpTime, &Instance::showUpTime,
+     &Instance::setShowUpTime, true},
+    {"BlinkingTimeSeparator", &Form::trayBlinkSeparatorCheckBox, &Form::actionBlinkingTimeSeparator,
+     &Instance::blinkingTimeSeparator, &Instance::setBlinkingTimeSeparator, true},
+    {"DropShadow", &Form::trayDropShadowCheckBox, &Form::actionDropShadow, &Instance::dropShadow,
+     &Instance::setDropShadow, true},
+    {"ShowReflection", &Form::trayShowReflectionCheckBox, &Form::actionShowReflection, &Instance::showReflection,
+     &Instance::setShowReflection, false},
+    {"UnderwaterEffect", &Form::trayUnderwaterEffectCheckBox, &Form::actionUnderwaterEffect,
+     &Instance::underwaterEffect, &Instance::setUnderwaterEffect, false},
+    {"ShowSplitter", &Form::trayShowSplitterCheckBox, &Form::actionShowSplitters, &Instance::showSplitter,
+     &Instance::setShowSplitter, true},
+};
+
+}
+
+const ZcMainWindow::ZsDisplayOption* ZcMainWindow::displayOption(const char* key)
+{
+    for (const ZsDisplayOption& option : kDisplayOptions) {
+        if (qstrcmp(option.key, key) == 0)
+            return &option;
+    }
+    return nullptr;
 }
 
 void ZcMainWindow::clockOptionChanged(bool refresh)
@@ -33,56 +75,79 @@ void ZcMainWindow::clockOptionChanged(bool refresh)
         saveSettings();
 }
 
+void ZcMainWindow::setDisplayOption(const ZsDisplayOption& option, bool on)
+{
+    const bool changed = (skinInstance->*option.get)() != on;
+    if (changed)
+        (skinInstance->*option.set)(on);
+    showDisplayOption(option);
+    if (changed)
+        clockOptionChanged(option.refresh);
+}
+
+void ZcMainWindow::showDisplayOption(const ZsDisplayOption& option)
+{
+    const bool on = (skinInstance->*option.get)();
+    QCheckBox* box = ui->*option.box;
+    QAction* action = ui->*option.action;
+    const QSignalBlocker boxBlocker(box);
+    const QSignalBlocker actionBlocker(action);
+    box->setChecked(on);
+    action->setChecked(on);
+    if (box == ui->trayShowDateCheckBox)
+        ui->trayDateFormatComboBox->setEnabled(on);
+}
+
 void ZcMainWindow::connectDisplayOptions()
 {
-    // What a tick changes: the clock's size, or only its picture.
-    enum ZeAfterTick { RefreshAndSave, Save };
-    struct ZsDisplayOption {
-        QCheckBox* Ui::ZcMainWindow::*box;
-        void (ZcHourpaneSkinInstance::*set)(bool);
-        ZeAfterTick after;
-    };
-    static const ZsDisplayOption options[] = {
-        {&Ui::ZcMainWindow::trayShowSecondsCheckBox, &ZcHourpaneSkinInstance::setShowSeconds, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayUse12CheckBox, &ZcHourpaneSkinInstance::setUse12HourFormat, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayShowDateCheckBox, &ZcHourpaneSkinInstance::setShowDate, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayShowDayOfWeekCheckBox, &ZcHourpaneSkinInstance::setShowDayOfWeek, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayShowLeadingZeroCheckBox, &ZcHourpaneSkinInstance::setShowLeadingZero, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayShowUpTimeCheckBox, &ZcHourpaneSkinInstance::setShowUpTime, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayBlinkSeparatorCheckBox, &ZcHourpaneSkinInstance::setBlinkingTimeSeparator,
-         RefreshAndSave},
-        {&Ui::ZcMainWindow::trayDropShadowCheckBox, &ZcHourpaneSkinInstance::setDropShadow, RefreshAndSave},
-        {&Ui::ZcMainWindow::trayShowReflectionCheckBox, &ZcHourpaneSkinInstance::setShowReflection, Save},
-        {&Ui::ZcMainWindow::trayUnderwaterEffectCheckBox, &ZcHourpaneSkinInstance::setUnderwaterEffect, Save},
-        {&Ui::ZcMainWindow::trayShowSplitterCheckBox, &ZcHourpaneSkinInstance::setShowSplitter, RefreshAndSave},
-    };
-    for (const ZsDisplayOption& option : options) {
-        QCheckBox* box = ui->*option.box;
-        connect(box, &QCheckBox::stateChanged, this, [this, box, &option](int state) {
-            const bool ticked = state == Qt::Checked;
-            if (box == ui->trayShowDateCheckBox)
-                ui->trayDateFormatComboBox->setEnabled(ticked);
-            (skinInstance->*option.set)(ticked);
-            clockOptionChanged(option.after == RefreshAndSave);
-        });
+    for (const ZsDisplayOption& option : kDisplayOptions) {
+        const ZsDisplayOption* entry = &option;
+        connect(ui->*option.box, &QCheckBox::toggled, this, [this, entry](bool on) { setDisplayOption(*entry, on); });
+        connect(ui->*option.action, &QAction::triggered, this,
+                [this, entry](bool on) { setDisplayOption(*entry, on); });
+        showDisplayOption(option);
     }
+}
+
+void ZcMainWindow::setDateFormatIndex(int index)
+{
+    if (index < 0 || index >= dateFormats.size())
+        index = 0;
+    const bool changed = skinInstance->dateFormat() != dateFormats.value(index);
+    skinInstance->setDateFormat(dateFormats.value(index));
+    {
+        const QSignalBlocker blocker(ui->trayDateFormatComboBox);
+        ui->trayDateFormatComboBox->setCurrentIndex(index);
+    }
+    if (changed)
+        clockOptionChanged(true);
+}
+
+void ZcMainWindow::setAnimationEffectIndex(int index)
+{
+    if (index < 0 || index >= animationEffects.size())
+        index = 0;
+    const bool changed = skinInstance->animationEffect() != animationEffects.value(index);
+    skinInstance->setAnimationEffect(animationEffects.value(index));
+    {
+        const QSignalBlocker blocker(ui->trayAnimationEffectComboBox);
+        ui->trayAnimationEffectComboBox->setCurrentIndex(index);
+    }
+    animationEffectsActionGroup->setCheckedByData(index, true);
+    if (changed)
+        clockOptionChanged(true);
 }
 
 void ZcMainWindow::on_trayDateFormatComboBox_currentIndexChanged(int index)
 {
-    if (index == -1)
-        return;
-    skinInstance->setDateFormat(dateFormats.value(index, 0));
-    clockOptionChanged(true);
+    if (index != -1)
+        setDateFormatIndex(index);
 }
 
 void ZcMainWindow::on_trayAnimationEffectComboBox_currentIndexChanged(int index)
 {
-    if (index == -1)
-        return;
-    skinInstance->setAnimationEffect(animationEffects.value(index, 0));
-    animationEffectsActionGroup->setCheckedByData(index, true);
-    clockOptionChanged(true);
+    if (index != -1)
+        setAnimationEffectIndex(index);
 }
 
 void ZcMainWindow::on_customizeColorsPushButton_clicked()

@@ -732,19 +732,8 @@ void ZcMainWindow::setupMenus(QMainWindow* window)
 void ZcMainWindow::connectMirrors()
 {
     const QPair<QAction*, QCheckBox*> mirrors[] = {
-        {actionShowSeconds, trayShowSecondsCheckBox},
-        {actionUse12HourFormat, trayUse12CheckBox},
-        {actionShowDate, trayShowDateCheckBox},
-        {actionShowDayOfWeek, trayShowDayOfWeekCheckBox},
-        {actionShowLeadingZero, trayShowLeadingZeroCheckBox},
-        {actionShowSystemUpTime, trayShowUpTimeCheckBox},
-        {actionBlinkingTimeSeparator, trayBlinkSeparatorCheckBox},
-        {actionDropShadow, trayDropShadowCheckBox},
-        {actionShowReflection, trayShowReflectionCheckBox},
-        {actionUnderwaterEffect, trayUnderwaterEffectCheckBox},
         {actionPlayTicTac, playTicTacCheckBox},
         {actionPlayCuckooEveryHour, playCuckooCheckBox},
-        {actionShowSplitters, trayShowSplitterCheckBox},
         {actionLaunchOnStartup, launchOnStartupCheckBox},
         {actionCheckForUpdates, checkUpdatesDailyCheckBox},
     };

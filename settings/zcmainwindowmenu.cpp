@@ -218,7 +218,7 @@ void ZcMainWindow::buildSkinsMenu()
 void ZcMainWindow::onAnimationEffectsActionGroupTriggered(QAction* action)
 {
     if (action)
-        ui->trayAnimationEffectComboBox->setCurrentIndex(action->data().toInt());
+        setAnimationEffectIndex(action->data().toInt());
 }
 
 void ZcMainWindow::onLanguageActionGroupTriggered(QAction* action)

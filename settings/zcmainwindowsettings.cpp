@@ -208,18 +208,30 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                                   setGeometry(stored);
                           }};
 
-    rows << tickRow(clock, "ShowSeconds", ui->trayShowSecondsCheckBox)
-         << tickRow(clock, "Use12HourFormat", ui->trayUse12CheckBox)
-         << tickRow(clock, "ShowDate", ui->trayShowDateCheckBox)
-         << indexRow(clock, "DateFormat", ui->trayDateFormatComboBox)
-         << tickRow(clock, "ShowDayOfWeek", ui->trayShowDayOfWeekCheckBox)
-         << tickRow(clock, "ShowLeadingZero", ui->trayShowLeadingZeroCheckBox)
-         << tickRow(clock, "ShowUpTime", ui->trayShowUpTimeCheckBox)
-         << tickRow(clock, "BlinkingTimeSeparator", ui->trayBlinkSeparatorCheckBox)
-         << tickRow(clock, "DropShadow", ui->trayDropShadowCheckBox)
-         << tickRow(clock, "ShowReflection", ui->trayShowReflectionCheckBox)
-         << tickRow(clock, "UnderwaterEffect", ui->trayUnderwaterEffectCheckBox)
-         << indexRow(clock, "AnimationEffect", ui->trayAnimationEffectComboBox);
+    // The display options and the two choices live in the clock's skin instance.
+    const auto optionRow = [this](const char* group, const char* key) {
+        const ZsDisplayOption* option = displayOption(key);
+        return ZsSettingsRow{group, QString::fromLatin1(key), QMetaType::Bool,
+                             [this, option] { return QVariant((skinInstance->*option->get)()); },
+                             [this, option](const QVariant& value, const ZcSettingsReader&) {
+                                 setDisplayOption(*option, value.toBool());
+                             },
+                             false};
+    };
+    rows << optionRow(clock, "ShowSeconds") << optionRow(clock, "Use12HourFormat") << optionRow(clock, "ShowDate")
+         << ZsSettingsRow{clock, QStringLiteral("DateFormat"), QMetaType::Int,
+                          [this] { return QVariant(dateFormats.key(skinInstance->dateFormat(), 0)); },
+                          [this](const QVariant& value, const ZcSettingsReader&) { setDateFormatIndex(value.toInt()); },
+                          0}
+         << optionRow(clock, "ShowDayOfWeek") << optionRow(clock, "ShowLeadingZero") << optionRow(clock, "ShowUpTime")
+         << optionRow(clock, "BlinkingTimeSeparator") << optionRow(clock, "DropShadow")
+         << optionRow(clock, "ShowReflection") << optionRow(clock, "UnderwaterEffect")
+         << ZsSettingsRow{clock, QStringLiteral("AnimationEffect"), QMetaType::Int,
+                          [this] { return QVariant(animationEffects.key(skinInstance->animationEffect(), 0)); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              setAnimationEffectIndex(value.toInt());
+                          },
+                          0};
     // Only a skin of the clock's own kind has them; read once the stored skin is in place.
     for (const ZsSkinColor& color : kSkinColors) {
         ZsSettingsRow row{clock, QString::fromLatin1(color.key), QMetaType::QColor,
@@ -271,7 +283,7 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                               ui->timezonesSettingsGroupBox->setCollapsed(value.toBool());
                           },
                           false}
-         << tickRow(timezones, "ShowSplitter", ui->trayShowSplitterCheckBox);
+         << optionRow(timezones, "ShowSplitter");
     // The count, then a name and a zone id for each line.
     ZsSettingsRow lines{timezones, QStringLiteral("TimezonesCount"), QMetaType::Int,
                         [this] { return QVariant(skinInstance->timezones().size()); },
