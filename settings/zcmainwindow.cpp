@@ -21,6 +21,7 @@
 #include "zcsmartpopupmenu.h"
 #include "zctimezonestreemodel.h"
 #include "zcsyncpage.h"
+#include "zctimesyncschedule.h"
 #include "zctodoswidget.h"
 #include "zcvolumeslider.h"
 #include "zihourpaneaddon.h"
@@ -180,7 +181,8 @@ void ZcMainWindow::init()
     fillCalendarAddons();
     addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, clockWidget, this);
     connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    syncPage = new ZcSyncPage(ui, this);
+    timeSync = new ZcTimeSyncSchedule(this);
+    syncPage = new ZcSyncPage(ui, timeSync, this);
     connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
     applicationPage = new ZcApplicationPage(ui, this);
     connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);

@@ -32,6 +32,7 @@ class ZcTimezonesTreeModel;
 class ZcCuckoo;
 class ZaLoopPlayer;
 class ZcSyncPage;
+class ZcTimeSyncSchedule;
 class ZcAudioOutput;
 
 namespace Ui {
@@ -235,7 +236,6 @@ private:
     void fillCalendarAddons();
     void showClockOptions();
     void setCalendarAddonDefaults();
-    void addDefaultNtpServers();
     void showPage(QWidget* page);
     // The quick reminder of the "Remind me in" menu's entry.
     void remindMe(int entry);
@@ -307,6 +307,8 @@ private:
     // The behaviour of the Add-ons, Sync and Application pages.
     ZcAddonsPage* addonsPage = nullptr;
     ZcSyncPage* syncPage = nullptr;
+    // The time sync's stored options and its repeat.
+    ZcTimeSyncSchedule* timeSync = nullptr;
     ZcApplicationPage* applicationPage = nullptr;
 };
 

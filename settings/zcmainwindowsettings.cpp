@@ -19,6 +19,7 @@
 #include "zcmainwindowform.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
+#include "zctimesyncschedule.h"
 #include "zctimezonestreemodel.h"
 #include "zctimezonestreeview.h"
 #include "zcvolumeslider.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QRect>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 #include <functional>
 
@@ -68,13 +70,6 @@ const ZsSkinColor kSkinColors[] = {
     {"AddonPrimaryColor", &ZcHourpaneSkin::addonPrimaryColor, &ZcHourpaneSkin::setAddonPrimaryColor},
     {"AddonSecondaryColor", &ZcHourpaneSkin::addonSecondaryColor, &ZcHourpaneSkin::setAddonSecondaryColor},
     {"AddonSpecialColor", &ZcHourpaneSkin::addonAdditionalColor, &ZcHourpaneSkin::setAddonAdditionalColor},
-};
-
-// The seven default time servers: the system maker's, then a public pool's
-// global and regional entries (Asia, Europe, North America, Oceania, South America).
-const char* const kDefaultNtpServers[] = {
-    "debian.pool.ntp.org",    "pool.ntp.org",         "asia.pool.ntp.org",         "europe.pool.ntp.org",
-    "north-america.pool.ntp.org", "oceania.pool.ntp.org", "south-america.pool.ntp.org",
 };
 
 // First run: the installer's language number to the language's display name.
@@ -152,17 +147,6 @@ ZsSettingsRow tickRow(const char* group, const char* key, QAbstractButton* box)
 {
     return {group, QString::fromLatin1(key), QMetaType::Bool, [box] { return QVariant(box->isChecked()); },
             [box](const QVariant& value, const ZcSettingsReader&) { box->setChecked(value.toBool()); }, false};
-}
-
-// The box's current index; a stored index outside the box takes the first item.
-ZsSettingsRow indexRow(const char* group, const char* key, QComboBox* box)
-{
-    return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->currentIndex()); },
-            [box](const QVariant& value, const ZcSettingsReader&) {
-                const int index = value.toInt();
-                box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
-            },
-            0};
 }
 
 // The current item's text; read back through the name-to-position table.
@@ -389,17 +373,25 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
     // The calendar popup takes its three add-ons here.
 
     const char* const sync = "Sync";
-    rows << tickRow(sync, "AutoSynchronize", ui->autoSynchronizeCheckBox)
-         << numberRow(sync, "AutoSynchronizeTime", ui->autoSynchronizeSpinBox, 0, 1, 1440)
+    rows << ZsSettingsRow{sync, QStringLiteral("AutoSynchronize"), QMetaType::Bool,
+                          [this] { return QVariant(timeSync->isAutomatic()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              timeSync->setAutomatic(value.toBool());
+                          },
+                          false}
+         << ZsSettingsRow{sync, QStringLiteral("AutoSynchronizeTime"), QMetaType::Int,
+                          [this] { return QVariant(timeSync->minutes()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) { timeSync->setMinutes(value.toInt()); },
+                          0, 1, 1440}
          << ZsSettingsRow{sync, QStringLiteral("NtpServers"), QMetaType::QStringList,
                           [this] {
                               // Host and port of each server; a port that is no number is the standard one.
                               QStringList servers;
-                              for (int i = 0; i < ui->ntpServersComboBox->count(); ++i) {
+                              const QStandardItemModel* list = timeSync->servers();
+                              for (int i = 0; i < list->rowCount(); ++i) {
                                   bool isNumber = false;
-                                  const int port = ui->ntpServersComboBox->itemData(i, kDataRole).toInt(&isNumber);
-                                  servers << ui->ntpServersComboBox->itemText(i)
-                                          << QString::number(isNumber ? port : kNtpPort);
+                                  const int port = list->item(i)->data(kDataRole).toInt(&isNumber);
+                                  servers << list->item(i)->text() << QString::number(isNumber ? port : kNtpPort);
                               }
                               return QVariant(servers);
                           },
@@ -407,15 +399,20 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                               const QStringList servers = value.toStringList();
                               if (servers.isEmpty())
                                   return;
-                              ui->ntpServersComboBox->clear();
-                              for (int i = 0; i + 1 < servers.size() && ui->ntpServersComboBox->count() < kMaxNtpServers;
+                              timeSync->clearServers();
+                              for (int i = 0; i + 1 < servers.size() && timeSync->servers()->rowCount() < kMaxNtpServers;
                                    i += 2) {
                                   if (!servers.at(i).trimmed().isEmpty())
-                                      ui->ntpServersComboBox->addItem(servers.at(i), servers.at(i + 1));
+                                      timeSync->addServer(servers.at(i), servers.at(i + 1));
                               }
                           },
                           QStringList()}
-         << indexRow(sync, "CurrentNtpServer", ui->ntpServersComboBox);
+         << ZsSettingsRow{sync, QStringLiteral("CurrentNtpServer"), QMetaType::Int,
+                          [this] { return QVariant(timeSync->currentServer()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              timeSync->setCurrentServer(value.toInt());
+                          },
+                          0};
 
     rows << tickRow("Screensaver", "EnableScreensaver", ui->enableScreensaverCheckBox);
     return rows;
@@ -479,8 +476,8 @@ void ZcMainWindow::loadSettings()
     for (const ZsSettingsRow* late : qAsConst(last))
         apply(*late);
 
-    if (ui->ntpServersComboBox->count() == 0)
-        addDefaultNtpServers();
+    if (timeSync->servers()->rowCount() == 0)
+        timeSync->setDefaultServers();
     settingsLoading = false;
 }
 
@@ -494,15 +491,7 @@ void ZcMainWindow::applyFirstRun()
             break;
         }
     }
-    addDefaultNtpServers();
-}
-
-void ZcMainWindow::addDefaultNtpServers()
-{
-    ui->ntpServersComboBox->clear();
-    for (const char* host : kDefaultNtpServers)
-        ui->ntpServersComboBox->addItem(QString::fromLatin1(host), kNtpPort);
-    ui->ntpServersComboBox->setCurrentIndex(0);
+    timeSync->setDefaultServers();
 }
 
 ZcMainWindow::ZsAlarmsOptions ZcMainWindow::alarmsOptions() const

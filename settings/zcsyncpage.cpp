@@ -8,37 +8,67 @@
 #include "zcntpserversettingsdialog.h"
 #include "zctimesource.h"
 #include "zctimesyncrequest.h"
+#include "zctimesyncschedule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 namespace {
 const int kDefaultNtpPort = 123;
-const int kMsecsPerMinute = 60000;
 const QColor kErrorColor(204, 102, 102);
 }
 
-ZcSyncPage::ZcSyncPage(Ui::ZcMainWindow* form, QWidget* window)
-    : QObject(window), ui(form), m_window(window), ntpUpdateTimer(new QTimer(this)),
+ZcSyncPage::ZcSyncPage(Ui::ZcMainWindow* form, ZcTimeSyncSchedule* schedule, QWidget* window)
+    : QObject(window), ui(form), m_schedule(schedule), m_window(window),
       m_servicePort(ZcTimeSyncRequest::DefaultServicePort)
 {
     setObjectName(QStringLiteral("syncPage"));
-    ntpUpdateTimer->setObjectName(QStringLiteral("ntpUpdateTimer"));
-    connect(ntpUpdateTimer, &QTimer::timeout, this, &ZcSyncPage::synchronize);
+    ui->ntpServersComboBox->setModel(schedule->servers());
+    ui->ntpServersComboBox->setCurrentIndex(schedule->currentServer());
+    ui->autoSynchronizeSpinBox->setValue(schedule->minutes());
+    showAutomatic(schedule->isAutomatic());
+    connect(schedule, &ZcTimeSyncSchedule::synchronizeDue, this, &ZcSyncPage::synchronize);
+    connect(schedule, &ZcTimeSyncSchedule::currentServerChanged, ui->ntpServersComboBox, [this](int row) {
+        const QSignalBlocker blocker(ui->ntpServersComboBox);
+        ui->ntpServersComboBox->setCurrentIndex(row);
+    });
+    connect(schedule, &ZcTimeSyncSchedule::automaticChanged, this, &ZcSyncPage::showAutomatic);
+    connect(schedule, &ZcTimeSyncSchedule::minutesChanged, ui->autoSynchronizeSpinBox, [this](int minutes) {
+        const QSignalBlocker blocker(ui->autoSynchronizeSpinBox);
+        ui->autoSynchronizeSpinBox->setValue(minutes);
+    });
     connect(ui->refreshNtpTimeToolButton, &QToolButton::clicked, this, &ZcSyncPage::refreshNtpTime);
     connect(ui->syncPushButton, &QPushButton::clicked, this, &ZcSyncPage::synchronize);
     connect(ui->ntpServerAddPushButton, &QPushButton::clicked, this, &ZcSyncPage::addServer);
     connect(ui->ntpServerEditPushButton, &QPushButton::clicked, this, &ZcSyncPage::editServer);
     connect(ui->ntpServerRemovePushButton, &QPushButton::clicked, this, &ZcSyncPage::removeServer);
-    connect(ui->ntpServersComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ZcSyncPage::saveRequested);
-    connect(ui->autoSynchronizeCheckBox, &QCheckBox::stateChanged, this, &ZcSyncPage::onAutoSynchronizeChanged);
-    connect(ui->autoSynchronizeSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &ZcSyncPage::onAutoSynchronizeMinutesChanged);
-    onAutoSynchronizeChanged(Qt::Unchecked);
+    connect(ui->ntpServersComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int row) {
+        m_schedule->setCurrentServer(row);
+        emit saveRequested();
+    });
+    connect(ui->autoSynchronizeCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_schedule->setAutomatic(on);
+        ui->autoSynchronizeSpinBox->setEnabled(on);
+        emit saveRequested();
+    });
+    connect(ui->autoSynchronizeSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int minutes) {
+        m_schedule->setMinutes(minutes);
+        emit saveRequested();
+    });
+}
+
+void ZcSyncPage::showAutomatic(bool on)
+{
+    {
+        const QSignalBlocker blocker(ui->autoSynchronizeCheckBox);
+        ui->autoSynchronizeCheckBox->setChecked(on);
+    }
+    ui->autoSynchronizeSpinBox->setEnabled(on);
 }
 
 ZcSyncPage::~ZcSyncPage()
@@ -83,11 +113,10 @@ void ZcSyncPage::onNtpThreadFinished()
 
 void ZcSyncPage::synchronize()
 {
-    const QString port = ui->ntpServersComboBox->currentData(Qt::UserRole).toString();
     delete syncRequest;
     syncRequest = new ZcTimeSyncRequest(this);
     connect(syncRequest, &ZcTimeSyncRequest::finished, this, &ZcSyncPage::onSyncFinished);
-    syncRequest->start(ui->ntpServersComboBox->currentText(), port, m_servicePort);
+    syncRequest->start(m_schedule->currentHost(), m_schedule->currentPort().toString(), m_servicePort);
 }
 
 void ZcSyncPage::onSyncFinished(bool synchronized)
@@ -138,24 +167,5 @@ void ZcSyncPage::removeServer()
     if (index == -1)
         return;
     ui->ntpServersComboBox->removeItem(index);
-    emit saveRequested();
-}
-
-void ZcSyncPage::onAutoSynchronizeChanged(int state)
-{
-    const bool on = state == Qt::Checked;
-    ui->autoSynchronizeSpinBox->setEnabled(on);
-    if (on)
-        ntpUpdateTimer->start(ui->autoSynchronizeSpinBox->value() * kMsecsPerMinute);
-    else
-        ntpUpdateTimer->stop();
-    emit saveRequested();
-}
-
-void ZcSyncPage::onAutoSynchronizeMinutesChanged(int minutes)
-{
-    ntpUpdateTimer->stop();
-    if (ui->autoSynchronizeCheckBox->isChecked())
-        ntpUpdateTimer->start(minutes * kMsecsPerMinute);
     emit saveRequested();
 }

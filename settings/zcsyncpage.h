@@ -6,10 +6,10 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class QWidget;
 class ZcTimeSyncRequest;
+class ZcTimeSyncSchedule;
 
 namespace Ui {
 class ZcMainWindow;
@@ -18,13 +18,15 @@ class ZcMainWindow;
 // What the Sync page does: query the chosen NTP server on a worker thread and
 // show its time, keep the server list, ask the local time-setting service to
 // set the clock (on the event loop, never blocking it) and repeat that at the
-// chosen interval. The window is the receiver of the query's progress events.
+// chosen interval. The server list and the schedule are held by the
+// schedule; the page's controls show them. The window is the receiver of the
+// query's progress events.
 class ZcSyncPage : public QObject
 {
     Q_OBJECT
 
 public:
-    ZcSyncPage(Ui::ZcMainWindow* form, QWidget* window);
+    ZcSyncPage(Ui::ZcMainWindow* form, ZcTimeSyncSchedule* schedule, QWidget* window);
     ~ZcSyncPage() override;
 
     // The service's TCP port on 127.0.0.1 (30778).
@@ -41,22 +43,22 @@ public slots:
     void addServer();
     void editServer();
     void removeServer();
-    void onAutoSynchronizeChanged(int state);
-    void onAutoSynchronizeMinutesChanged(int minutes);
 
 private slots:
     void onNtpThreadFinished();
     void onSyncFinished(bool synchronized);
 
 private:
+    void showAutomatic(bool on);
+
     Ui::ZcMainWindow* ui;
+    ZcTimeSyncSchedule* m_schedule;
     QWidget* m_window;
     // Children of the window, which may destroy them first.
     QPointer<ZcNtpProcessingThread> ntpQueryThread;
     QPointer<ZcNtpProcessEventFilter> ntpEventFilter;
     bool ntpQuerySucceeded = false;
     ZcTimeSyncRequest* syncRequest = nullptr;
-    QTimer* ntpUpdateTimer;
     quint16 m_servicePort;
 };
 

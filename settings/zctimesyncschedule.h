@@ -1,0 +1,58 @@
+#ifndef ZCTIMESYNCSCHEDULE_H
+#define ZCTIMESYNCSCHEDULE_H
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QStandardItemModel;
+class QTimer;
+
+// The time sync's stored options, whatever shows them: the NTP servers (a
+// list model of host names, each with its port as stored under Qt::UserRole),
+// the chosen server, and whether and how often the clock is synchronised.
+// While on, `synchronizeDue` comes every so many minutes.
+class ZcTimeSyncSchedule : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ZeMinutes { MinimumMinutes = 1, MaximumMinutes = 1440 };
+
+    explicit ZcTimeSyncSchedule(QObject* parent = nullptr);
+
+    QStandardItemModel* servers() const { return m_servers; }
+    void addServer(const QString& host, const QVariant& port);
+    void clearServers();
+    // The seven default servers, the first chosen.
+    void setDefaultServers();
+
+    // The chosen server's row; -1 for none. A row out of the list chooses the first.
+    int currentServer() const { return m_current; }
+    void setCurrentServer(int row);
+    QString currentHost() const;
+    QVariant currentPort() const;
+
+    bool isAutomatic() const { return m_automatic; }
+    void setAutomatic(bool on);
+    int minutes() const { return m_minutes; }
+    // Kept within 1 to 1440.
+    void setMinutes(int minutes);
+
+signals:
+    void currentServerChanged(int row);
+    void automaticChanged(bool on);
+    void minutesChanged(int minutes);
+    void synchronizeDue();
+
+private:
+    void schedule();
+
+    QStandardItemModel* m_servers;
+    QTimer* m_timer;
+    int m_current = -1;
+    bool m_automatic = false;
+    int m_minutes = 30;
+};
+
+#endif

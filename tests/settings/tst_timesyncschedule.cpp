@@ -1,0 +1,85 @@
+#include "zctimesyncschedule.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+
+class TestTimeSyncSchedule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void repeatRunsWithoutAPage();
+    void choiceFollowsTheList_data();
+    void choiceFollowsTheList();
+};
+
+void TestTimeSyncSchedule::repeatRunsWithoutAPage()
+{
+    ZcTimeSyncSchedule schedule;
+    auto* timer = schedule.findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
+    QVERIFY(timer);
+    QCOMPARE(schedule.minutes(), 30);
+    schedule.setMinutes(5000);
+    QCOMPARE(schedule.minutes(), 1440);
+    schedule.setMinutes(0);
+    QCOMPARE(schedule.minutes(), 1);
+    QVERIFY(!timer->isActive());
+    schedule.setAutomatic(true);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    schedule.setMinutes(90);
+    QCOMPARE(timer->interval(), 90 * 60000);
+
+    QSignalSpy due(&schedule, &ZcTimeSyncSchedule::synchronizeDue);
+    timer->setInterval(10);
+    QTRY_VERIFY(due.count() >= 1);
+    schedule.setAutomatic(false);
+    QVERIFY(!timer->isActive());
+}
+
+// Rows taken away or put in move the chosen server with its row; its own
+// removal chooses the row that takes its place.
+void TestTimeSyncSchedule::choiceFollowsTheList_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("removeAt");
+    QTest::addColumn<int>("insertAt");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("removed before") << 3 << 1 << -1 << "europe.pool.ntp.org";
+    QTest::newRow("removed after") << 3 << 5 << -1 << "europe.pool.ntp.org";
+    QTest::newRow("itself removed") << 3 << 3 << -1 << "north-america.pool.ntp.org";
+    QTest::newRow("last removed") << 6 << 6 << -1 << "oceania.pool.ntp.org";
+    QTest::newRow("put in before") << 3 << -1 << 0 << "europe.pool.ntp.org";
+    QTest::newRow("out of range") << 40 << -1 << -1 << "debian.pool.ntp.org";
+}
+
+void TestTimeSyncSchedule::choiceFollowsTheList()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, removeAt);
+    QFETCH(int, insertAt);
+    QFETCH(QString, host);
+    ZcTimeSyncSchedule schedule;
+    QCOMPARE(schedule.currentServer(), -1);
+    schedule.setDefaultServers();
+    QCOMPARE(schedule.servers()->rowCount(), 7);
+    schedule.setCurrentServer(chosen);
+    if (removeAt >= 0)
+        schedule.servers()->removeRow(removeAt);
+    if (insertAt >= 0)
+        schedule.servers()->insertRow(insertAt, new QStandardItem(QStringLiteral("time.example")));
+    QCOMPARE(schedule.currentHost(), host);
+    QCOMPARE(schedule.currentPort().toInt(), 123);
+
+    schedule.clearServers();
+    QCOMPARE(schedule.currentServer(), -1);
+    QVERIFY(schedule.currentHost().isEmpty());
+    schedule.addServer(QStringLiteral("time.example"), QStringLiteral("10123"));
+    QCOMPARE(schedule.currentServer(), 0);
+    QCOMPARE(schedule.currentPort().toString(), QStringLiteral("10123"));
+}
+
+QTEST_GUILESS_MAIN(TestTimeSyncSchedule)
+#include "tst_timesyncschedule.moc"
