@@ -7,12 +7,14 @@
 #include "zcnotificationqueue.h"
 #include "zcupdatechecker.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -45,15 +47,11 @@ QString quotedExecArgument(const QString& argument)
 }
 }
 
-ZcApplicationPage::ZcApplicationPage(Ui::ZcMainWindow* form, QObject* parent)
-    : QObject(parent), ui(form), updateTimer(new QTimer(this))
+ZcApplicationPage::ZcApplicationPage(QObject* parent) : QObject(parent), updateTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("applicationPage"));
     updateTimer->setObjectName(QStringLiteral("updateTimer"));
     connect(updateTimer, &QTimer::timeout, this, &ZcApplicationPage::onUpdateTimerTimeout);
-    connect(ui->launchOnStartupCheckBox, &QCheckBox::stateChanged, this, &ZcApplicationPage::onLaunchOnStartupChanged);
-    connect(ui->checkUpdatesDailyCheckBox, &QCheckBox::stateChanged, this,
-            &ZcApplicationPage::onCheckUpdatesDailyChanged);
 
     // The update server: "[Update] Host", "Port" and "Site" of quillet.ini.
     const QSettings ini(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillet.ini")),
@@ -104,10 +102,38 @@ QString ZcApplicationPage::autostartEntry(const QString& program)
         + QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
 }
 
-void ZcApplicationPage::onLaunchOnStartupChanged(int state)
+void ZcApplicationPage::bind(Ui::ZcMainWindow* form)
 {
+    ui = form;
+    showOptions();
+    connect(ui->launchOnStartupCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setLaunchOnStartup);
+    connect(ui->actionLaunchOnStartup, &QAction::triggered, this, &ZcApplicationPage::setLaunchOnStartup);
+    connect(ui->checkUpdatesDailyCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setCheckUpdatesDaily);
+    connect(ui->actionCheckForUpdates, &QAction::triggered, this, &ZcApplicationPage::setCheckUpdatesDaily);
+}
+
+void ZcApplicationPage::showOptions()
+{
+    if (!ui)
+        return;
+    const QSignalBlocker launchBox(ui->launchOnStartupCheckBox);
+    const QSignalBlocker launchAction(ui->actionLaunchOnStartup);
+    const QSignalBlocker updatesBox(ui->checkUpdatesDailyCheckBox);
+    const QSignalBlocker updatesAction(ui->actionCheckForUpdates);
+    ui->launchOnStartupCheckBox->setChecked(m_launchOnStartup);
+    ui->actionLaunchOnStartup->setChecked(m_launchOnStartup);
+    ui->checkUpdatesDailyCheckBox->setChecked(m_checkUpdates);
+    ui->actionCheckForUpdates->setChecked(m_checkUpdates);
+}
+
+void ZcApplicationPage::setLaunchOnStartup(bool on)
+{
+    if (on == m_launchOnStartup)
+        return;
+    m_launchOnStartup = on;
+    showOptions();
     const QString name = BuiltinNames::productName();
-    if (state == Qt::Checked) {
+    if (on) {
         Registry::setValue(Registry::CurrentUser, runKey(), name, shortcutPath(programFile()));
         const QString entry = autostartEntry(programFile());
         QDir().mkpath(QFileInfo(autostartFile()).path());
@@ -116,18 +142,22 @@ void ZcApplicationPage::onLaunchOnStartupChanged(int state)
             file.write(entry.toUtf8());
             file.commit();
         }
-    } else if (state == Qt::Unchecked) {
+    } else {
         Registry::removeValue(Registry::CurrentUser, runKey(), name);
         QFile::remove(autostartFile());
     }
     emit saveRequested();
 }
 
-void ZcApplicationPage::onCheckUpdatesDailyChanged(int state)
+void ZcApplicationPage::setCheckUpdatesDaily(bool on)
 {
-    if (state == Qt::Checked)
+    if (on == m_checkUpdates)
+        return;
+    m_checkUpdates = on;
+    showOptions();
+    if (on)
         updateTimer->start(kUpdateDelayMsecs);
-    else if (state == Qt::Unchecked)
+    else
         updateTimer->stop();
     emit saveRequested();
 }

@@ -13,16 +13,19 @@ namespace Ui {
 class ZcMainWindow;
 }
 
-// Launch at logon and the update check of the Application page. Launch at
-// logon writes the Run value of the registry stand-in and an XDG autostart
-// entry, and removes both when it is switched off. The update check runs once,
-// a minute after it is switched on (or after a start with it on).
+// Launch at logon and the update check of the Application page, held here
+// whatever shows them. Launch at logon writes the Run value of the registry
+// stand-in and an XDG autostart entry, and removes both when it is switched
+// off. The update check runs once, a minute after it is switched on (or after
+// a start with it on).
 class ZcApplicationPage : public QObject
 {
     Q_OBJECT
 
 public:
-    ZcApplicationPage(Ui::ZcMainWindow* form, QObject* parent);
+    explicit ZcApplicationPage(QObject* parent);
+    // The page's two check boxes and their menu entries show the options and change them.
+    void bind(Ui::ZcMainWindow* form);
     ~ZcApplicationPage() override;
 
     // "CurrentVersion/Run" under HKEY_CURRENT_USER\Software\Microsoft\Windows.
@@ -36,18 +39,26 @@ public:
 
     void setUpdateServer(const QString& host, quint16 port) { m_updateHost = host; m_updatePort = port; }
 
+    bool launchesOnStartup() const { return m_launchOnStartup; }
+    bool checksUpdatesDaily() const { return m_checkUpdates; }
+
 signals:
     void saveRequested();
 
 public slots:
-    void onLaunchOnStartupChanged(int state);
-    void onCheckUpdatesDailyChanged(int state);
+    // Each acts and asks to be saved only when the option changes.
+    void setLaunchOnStartup(bool on);
+    void setCheckUpdatesDaily(bool on);
     void onUpdateTimerTimeout();
     void onNewVersionAviable(int newestBuild);
 
 private:
-    Ui::ZcMainWindow* ui;
+    void showOptions();
+
+    Ui::ZcMainWindow* ui = nullptr;
     QTimer* updateTimer;
+    bool m_launchOnStartup = false;
+    bool m_checkUpdates = false;
     QString m_updateHost;
     quint16 m_updatePort;
     QString m_siteName;

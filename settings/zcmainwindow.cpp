@@ -184,7 +184,8 @@ void ZcMainWindow::init()
     timeSync = new ZcTimeSyncSchedule(this);
     syncPage = new ZcSyncPage(ui, timeSync, this);
     connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    applicationPage = new ZcApplicationPage(ui, this);
+    applicationPage = new ZcApplicationPage(this);
+    applicationPage->bind(ui);
     connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
     fillFileList(QStringLiteral("TicTacs"), {QStringLiteral("*.mp3")}, ui->ticTacComboBox, &ticTacIndexByName);
     fillFileList(QStringLiteral("Cuckoos"),

@@ -734,8 +734,6 @@ void ZcMainWindow::connectMirrors()
     const QPair<QAction*, QCheckBox*> mirrors[] = {
         {actionPlayTicTac, playTicTacCheckBox},
         {actionPlayCuckooEveryHour, playCuckooCheckBox},
-        {actionLaunchOnStartup, launchOnStartupCheckBox},
-        {actionCheckForUpdates, checkUpdatesDailyCheckBox},
     };
     for (const auto& mirror : mirrors) {
         QObject::connect(mirror.first, &QAction::triggered, mirror.second, &QCheckBox::setChecked);

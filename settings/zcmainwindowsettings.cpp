@@ -16,6 +16,7 @@
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcaddonstreeview.h"
+#include "zcapplicationpage.h"
 #include "zcmainwindowform.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
@@ -338,8 +339,18 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                           },
                           QString()};
 
-    rows << tickRow(application, "LaunchOnStartup", ui->launchOnStartupCheckBox)
-         << tickRow(application, "CheckUpdatesDaily", ui->checkUpdatesDailyCheckBox)
+    rows << ZsSettingsRow{application, QStringLiteral("LaunchOnStartup"), QMetaType::Bool,
+                          [this] { return QVariant(applicationPage->launchesOnStartup()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              applicationPage->setLaunchOnStartup(value.toBool());
+                          },
+                          false}
+         << ZsSettingsRow{application, QStringLiteral("CheckUpdatesDaily"), QMetaType::Bool,
+                          [this] { return QVariant(applicationPage->checksUpdatesDaily()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              applicationPage->setCheckUpdatesDaily(value.toBool());
+                          },
+                          false}
          << nameRow(application, "Language", ui->languageComboBox, &languageIndexByName)
          << numberRow(application, "CalendarWidth", ui->calendarWidthSpinBox, 250, 250, 500)
          << tickRow(application, "CalendarInvertColors", ui->calendarInvertFontColorCheckBox);

@@ -511,6 +511,13 @@ void TestSettingsPages::launchAtLogon()
     ui->launchOnStartupCheckBox->setChecked(false);
     QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationPage::runKey(), name));
     QVERIFY(!QFile::exists(ZcApplicationPage::autostartFile()));
+    // The menu's entry is the same option.
+    ui->actionLaunchOnStartup->trigger();
+    QVERIFY(ui->launchOnStartupCheckBox->isChecked());
+    QVERIFY(QFile::exists(ZcApplicationPage::autostartFile()));
+    ui->actionLaunchOnStartup->trigger();
+    QVERIFY(!ui->launchOnStartupCheckBox->isChecked());
+    QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationPage::runKey(), name));
 
     // A path with quotes, a dollar and a percent sign stays one argument.
     QCOMPARE(ZcApplicationPage::autostartEntry(QStringLiteral("/opt/a \"b\" $c 100%/QuilletApp")).section('\n', 3, 3),
