@@ -10,7 +10,6 @@
 #include "zcaddonstreemodel.h"
 #include "zcapplicationpage.h"
 #include "zcaddonstreeview.h"
-#include "zcaudiooutput.h"
 #include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
 #include "zchourpaneskininstance.h"
@@ -110,7 +109,6 @@ ZcMainWindow::~ZcMainWindow()
 {
     releaseSounds();
     delete ui;
-    delete cuckooOutput;
     if (clockWidget->contextMenu() == trayMenu)
         clockWidget->setContextMenu(nullptr);
     if (clockWidget->popup() == calendarWidget)
@@ -187,10 +185,6 @@ void ZcMainWindow::init()
     applicationPage = new ZcApplicationPage(this);
     applicationPage->bind(ui);
     connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    fillFileList(QStringLiteral("TicTacs"), {QStringLiteral("*.mp3")}, ui->ticTacComboBox, &ticTacIndexByName);
-    fillFileList(QStringLiteral("Cuckoos"),
-                 {QStringLiteral("*.mp3"), QStringLiteral("*.wma"), QStringLiteral("*.wav"), QStringLiteral("*.ogg")},
-                 ui->cuckooComboBox, &cuckooIndexByName);
     fillFileList(QStringLiteral("Backgrounds"), {QStringLiteral("*.jpg"), QStringLiteral("*.png")},
                  ui->backgroundImageComboBox, &backgroundIndexByName);
     ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
@@ -244,15 +238,6 @@ ZcCalendarWidget* ZcMainWindow::calendar()
     connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,
             [this] { alarmsWidget->on_actionBirthdayAdd_triggered(); });
     return calendarWidget;
-}
-
-ZcAudioOutput* ZcMainWindow::cuckooAudioOutput()
-{
-    if (!cuckooOutput) {
-        cuckooOutput = new ZcAudioOutput(ZeSoundCategory::MusicCategory);
-        ui->cuckooVolumeSlider->setAudioOutput(cuckooOutput);
-    }
-    return cuckooOutput;
 }
 
 void ZcMainWindow::setVisible(bool visible)

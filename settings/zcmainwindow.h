@@ -29,11 +29,9 @@ class ZcHourpaneSkinInstance;
 class ZcHourpaneWidget;
 class ZcSmartPopupMenu;
 class ZcTimezonesTreeModel;
-class ZcCuckoo;
-class ZaLoopPlayer;
+class ZcClockSounds;
 class ZcSyncPage;
 class ZcTimeSyncSchedule;
-class ZcAudioOutput;
 
 namespace Ui {
 class ZcMainWindow;
@@ -213,11 +211,15 @@ private:
     void timezonesChanged(int currentRow);
     bool editTimezone(QPair<QString, int>* entry);
     void moveCurrentTimezone(int step);
-    // Sounds: the tic-tac player and the cuckoo, made at construction and
-    // released with the window; the tic-tac takes its control's volume.
+    // Sounds: made at construction and released with the window; the
+    // controls show them. Each setter shows the change and saves it.
     void initSounds();
     void releaseSounds();
-    void applyTicTacVolume(bool muted);
+    void showSounds();
+    void setTicTacOn(bool on);
+    void setTicTacIndex(int index);
+    void setCuckooOn(bool on);
+    void setCuckooIndex(int index);
     // Screensaver page: the start-up state of its controls, and the save of
     // its document unless that is still being read.
     void initScreensaverPage();
@@ -253,8 +255,6 @@ private:
     void applySkin(const QString& name);
     // The stored rows in document order, bound to this window's controls.
     QVector<ZsSettingsRow> settingsRows();
-    // The cuckoo's output, made on its first use and handed to its volume control.
-    ZcAudioOutput* cuckooAudioOutput();
     // The first-run branch of loading: language from the registry, default servers.
     void applyFirstRun();
 
@@ -268,8 +268,6 @@ private:
     ZcActionGroup* languageActionGroup;
     ZcActionGroup* skinsActionGroup;
     ZcCalendarWidget* calendarWidget = nullptr;
-    QMap<QString, int> ticTacIndexByName;
-    QMap<QString, int> cuckooIndexByName;
     QMap<QString, QAction*> skinActions;
     QMap<QString, QString> languageNames;
     QMap<QString, QLocale> languageLocales;
@@ -277,11 +275,7 @@ private:
     QMap<QString, int> calendarAddonIndexByName;
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
-    // Made on first use (the sound system's start is slow); until then the
-    // volume control keeps the volume.
-    ZcAudioOutput* cuckooOutput = nullptr;
-    ZaLoopPlayer* ticTacPlayer = nullptr;
-    ZcCuckoo* cuckoo = nullptr;
+    ZcClockSounds* sounds = nullptr;
     bool exiting = false;
     bool settingsLoading = true;
     bool screensaverSettingsLoading = true;

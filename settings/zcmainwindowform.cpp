@@ -222,7 +222,6 @@ void ZcMainWindow::setupUi(QMainWindow* window)
 
     setupMenus(window);
     retranslateUi(window);
-    connectMirrors();
     mainTabWidget->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(window);
 }
@@ -727,18 +726,6 @@ void ZcMainWindow::setupMenus(QMainWindow* window)
     menuHelp->addAction(actionReportBug);
     menuHelp->addSeparator();
     menuHelp->addAction(actionAbout);
-}
-
-void ZcMainWindow::connectMirrors()
-{
-    const QPair<QAction*, QCheckBox*> mirrors[] = {
-        {actionPlayTicTac, playTicTacCheckBox},
-        {actionPlayCuckooEveryHour, playCuckooCheckBox},
-    };
-    for (const auto& mirror : mirrors) {
-        QObject::connect(mirror.first, &QAction::triggered, mirror.second, &QCheckBox::setChecked);
-        QObject::connect(mirror.second, &QCheckBox::toggled, mirror.first, &QAction::setChecked);
-    }
 }
 
 void ZcMainWindow::retranslateUi(QMainWindow* window)

@@ -225,7 +225,7 @@ private:
     void setupSyncPage();
     void setupScreensaverPage();
     void setupMenus(QMainWindow* window);
-    void connectMirrors();
+
 };
 
 }

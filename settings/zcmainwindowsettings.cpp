@@ -17,13 +17,13 @@
 #include "zchourpanewidget.h"
 #include "zcaddonstreeview.h"
 #include "zcapplicationpage.h"
+#include "zcclocksounds.h"
 #include "zcmainwindowform.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
 #include "zctimesyncschedule.h"
 #include "zctimezonestreemodel.h"
 #include "zctimezonestreeview.h"
-#include "zcvolumeslider.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
@@ -161,14 +161,6 @@ ZsSettingsRow nameRow(const char* group, const char* key, QComboBox* box, const 
             QString()};
 }
 
-// The control's volume; its output, once there is one, follows it.
-ZsSettingsRow volumeRow(const char* group, const char* key, ZcVolumeSlider* control)
-{
-    return {group, QString::fromLatin1(key), QMetaType::Double, [control] { return QVariant(control->volume()); },
-            [control](const QVariant& value, const ZcSettingsReader&) { control->setVolume(value.toDouble()); },
-            0.0, 0.0, 1.0};
-}
-
 ZsSettingsRow numberRow(const char* group, const char* key, QSpinBox* box, int absent, int minimum, int maximum)
 {
     return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->value()); },
@@ -231,12 +223,48 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
         row.loadLast = true;
         rows << row;
     }
-    rows << tickRow(clock, "PlayTicTac", ui->playTicTacCheckBox)
-         << nameRow(clock, "TicTac", ui->ticTacComboBox, &ticTacIndexByName)
-         << volumeRow(clock, "TicTacVolume", ui->ticTacVolumeSlider)
-         << tickRow(clock, "PlayCuckoo", ui->playCuckooCheckBox)
-         << nameRow(clock, "Cuckoo", ui->cuckooComboBox, &cuckooIndexByName)
-         << volumeRow(clock, "CuckooVolume", ui->cuckooVolumeSlider)
+    // The sounds: on or off, the file by its name (one not found takes the
+    // first of the list), the volume.
+    const auto soundFile = [](const QStringList& files, int index) {
+        return QVariant(files.value(index));
+    };
+    const auto soundIndex = [](const QStringList& files, const QVariant& value) {
+        return qMax(0, files.indexOf(value.toString()));
+    };
+    rows << ZsSettingsRow{clock, QStringLiteral("PlayTicTac"), QMetaType::Bool,
+                          [this] { return QVariant(sounds->isTicTacOn()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) { setTicTacOn(value.toBool()); },
+                          false}
+         << ZsSettingsRow{clock, QStringLiteral("TicTac"), QMetaType::QString,
+                          [this, soundFile] { return soundFile(sounds->ticTacFiles(), sounds->ticTacIndex()); },
+                          [this, soundIndex](const QVariant& value, const ZcSettingsReader&) {
+                              setTicTacIndex(soundIndex(sounds->ticTacFiles(), value));
+                          },
+                          QString()}
+         << ZsSettingsRow{clock, QStringLiteral("TicTacVolume"), QMetaType::Double,
+                          [this] { return QVariant(sounds->ticTacVolume()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              sounds->setTicTacVolume(value.toDouble());
+                              showSounds();
+                          },
+                          0.0, 0.0, 1.0}
+         << ZsSettingsRow{clock, QStringLiteral("PlayCuckoo"), QMetaType::Bool,
+                          [this] { return QVariant(sounds->isCuckooOn()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) { setCuckooOn(value.toBool()); },
+                          false}
+         << ZsSettingsRow{clock, QStringLiteral("Cuckoo"), QMetaType::QString,
+                          [this, soundFile] { return soundFile(sounds->cuckooFiles(), sounds->cuckooIndex()); },
+                          [this, soundIndex](const QVariant& value, const ZcSettingsReader&) {
+                              setCuckooIndex(soundIndex(sounds->cuckooFiles(), value));
+                          },
+                          QString()}
+         << ZsSettingsRow{clock, QStringLiteral("CuckooVolume"), QMetaType::Double,
+                          [this] { return QVariant(sounds->cuckooVolume()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              sounds->setCuckooVolume(value.toDouble());
+                              showSounds();
+                          },
+                          0.0, 0.0, 1.0}
          << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,
                           [this] { return QVariant(ui->traySkinsWidget->currentSkinDirectory()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {

@@ -1,156 +1,171 @@
-// ZcMainWindow: the clock's sounds on the Clock page. The tic-tac loops
-// through the MP3 loop player; the cuckoo strikes the hours through Phonon.
+// ZcMainWindow: the clock's sounds on the Clock page. The sounds and their
+// options live in ZcClockSounds; the page's controls and the menu's two quick
+// options show them and change them.
 
 #include "zcmainwindow.h"
 
-#include "zalooplayer.h"
+#include "zcaudiooutput.h"
+#include "zcclocksounds.h"
 #include "zccuckoo.h"
 #include "zcmainwindowform.h"
 #include "zcvolumeslider.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
+#include <QSignalBlocker>
 #include <QToolButton>
-
-namespace {
-
-// The loop player's fixed arguments.
-const int kOpenBufferMsecs = 800;
-const int kLoopFormat = 1;
-const int kLoopForever = -1;
-
-int percentOf(qreal volume)
-{
-    return int(volume * 100);
-}
-
-}
 
 void ZcMainWindow::initSounds()
 {
-    ticTacPlayer = ZaLoopPlayer::create();
+    sounds = new ZcClockSounds(this);
+    connect(sounds->cuckoo(), &ZcCuckoo::previewFinished, this, &ZcMainWindow::on_stopCuckooToolButton_clicked);
+    connect(sounds, &ZcClockSounds::cuckooOutputMade, this,
+            [this](ZcAudioOutput* output) { ui->cuckooVolumeSlider->setAudioOutput(output); });
+    connect(sounds, &ZcClockSounds::cuckooVolumeChanged, this, [this](qreal volume) {
+        const QSignalBlocker blocker(ui->cuckooVolumeSlider);
+        ui->cuckooVolumeSlider->setVolume(volume);
+    });
+
+    const struct {
+        QComboBox* box;
+        const QStringList& files;
+        QString (ZcClockSounds::*path)(int) const;
+    } lists[] = {
+        {ui->ticTacComboBox, sounds->ticTacFiles(), &ZcClockSounds::ticTacPath},
+        {ui->cuckooComboBox, sounds->cuckooFiles(), &ZcClockSounds::cuckooPath},
+    };
+    for (const auto& list : lists) {
+        const QSignalBlocker blocker(list.box);
+        for (int i = 0; i < list.files.size(); ++i)
+            list.box->addItem(list.files.at(i), (sounds->*list.path)(i));
+    }
     connect(ui->ticTacVolumeSlider, &ZcVolumeSlider::volumeChanged, this, &ZcMainWindow::onTicTacVolumeChanged);
     connect(ui->ticTacVolumeSlider, &ZcVolumeSlider::mutedChanged, this, &ZcMainWindow::onTicTacMutedChanged);
-    // The cuckoo's first strike or preview makes its output.
-    cuckoo = new ZcCuckoo([this] { return cuckooAudioOutput(); }, this);
-    connect(cuckoo, &ZcCuckoo::previewFinished, this, &ZcMainWindow::on_stopCuckooToolButton_clicked);
+    connect(ui->cuckooVolumeSlider, &ZcVolumeSlider::volumeChanged, sounds, &ZcClockSounds::setCuckooVolume);
+    connect(ui->actionPlayTicTac, &QAction::triggered, this, &ZcMainWindow::setTicTacOn);
+    connect(ui->actionPlayCuckooEveryHour, &QAction::triggered, this, &ZcMainWindow::setCuckooOn);
+    showSounds();
 }
 
 void ZcMainWindow::releaseSounds()
 {
-    if (ticTacPlayer) {
-        ticTacPlayer->release();
-        ticTacPlayer = nullptr;
-    }
-    delete cuckoo;
-    cuckoo = nullptr;
+    delete sounds;
+    sounds = nullptr;
+}
+
+void ZcMainWindow::showSounds()
+{
+    const bool ticTac = sounds->isTicTacOn();
+    const bool cuckoo = sounds->isCuckooOn();
+    const QSignalBlocker ticTacBox(ui->playTicTacCheckBox);
+    const QSignalBlocker ticTacAction(ui->actionPlayTicTac);
+    const QSignalBlocker ticTacList(ui->ticTacComboBox);
+    const QSignalBlocker ticTacVolume(ui->ticTacVolumeSlider);
+    const QSignalBlocker cuckooBox(ui->playCuckooCheckBox);
+    const QSignalBlocker cuckooAction(ui->actionPlayCuckooEveryHour);
+    const QSignalBlocker cuckooList(ui->cuckooComboBox);
+    const QSignalBlocker cuckooVolume(ui->cuckooVolumeSlider);
+    ui->playTicTacCheckBox->setChecked(ticTac);
+    ui->actionPlayTicTac->setChecked(ticTac);
+    ui->ticTacComboBox->setCurrentIndex(sounds->ticTacFiles().isEmpty() ? -1 : sounds->ticTacIndex());
+    ui->ticTacComboBox->setEnabled(ticTac);
+    ui->ticTacVolumeSlider->setVolume(sounds->ticTacVolume());
+    ui->ticTacVolumeSlider->setMuted(sounds->isTicTacMuted());
+    ui->ticTacVolumeSlider->setEnabled(ticTac);
+    ui->playCuckooCheckBox->setChecked(cuckoo);
+    ui->actionPlayCuckooEveryHour->setChecked(cuckoo);
+    ui->cuckooComboBox->setCurrentIndex(sounds->cuckooFiles().isEmpty() ? -1 : sounds->cuckooIndex());
+    ui->cuckooComboBox->setEnabled(cuckoo);
+    ui->cuckooVolumeSlider->setVolume(sounds->cuckooVolume());
+    ui->cuckooVolumeSlider->setEnabled(cuckoo);
+    const bool previewing = sounds->cuckoo()->isPreviewing();
+    ui->previewCuckooToolButton->setEnabled(cuckoo && !previewing);
+    ui->stopCuckooToolButton->setEnabled(cuckoo && previewing);
+}
+
+void ZcMainWindow::setTicTacOn(bool on)
+{
+    sounds->setTicTacOn(on);
+    showSounds();
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::setTicTacIndex(int index)
+{
+    if (sounds->ticTacFiles().isEmpty() || index == sounds->ticTacIndex())
+        return;
+    const bool played = sounds->setTicTacIndex(index);
+    showSounds();
+    if (played && !settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::setCuckooOn(bool on)
+{
+    sounds->setCuckooOn(on);
+    showSounds();
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::setCuckooIndex(int index)
+{
+    if (sounds->cuckooFiles().isEmpty() || index == sounds->cuckooIndex())
+        return;
+    const bool taken = sounds->setCuckooIndex(index);
+    showSounds();
+    if (taken && !settingsLoading)
+        saveSettings();
 }
 
 void ZcMainWindow::on_playTicTacCheckBox_stateChanged(int state)
 {
-    if (state == Qt::Checked) {
-        ui->ticTacComboBox->setEnabled(true);
-        ui->ticTacVolumeSlider->setEnabled(true);
-        on_ticTacComboBox_currentIndexChanged(ui->ticTacComboBox->currentIndex());
-    } else if (state == Qt::Unchecked) {
-        ui->ticTacComboBox->setEnabled(false);
-        ui->ticTacVolumeSlider->setEnabled(false);
-        if (ticTacPlayer)
-            ticTacPlayer->stop();
-    }
-    if (!settingsLoading)
-        saveSettings();
+    setTicTacOn(state == Qt::Checked);
 }
 
 void ZcMainWindow::on_ticTacComboBox_currentIndexChanged(int index)
 {
-    if (index == -1)
-        return;
-    const QString path = ui->ticTacComboBox->itemData(index).toString();
-    if (!QFileInfo::exists(path) || !ticTacPlayer || !ui->playTicTacCheckBox->isChecked())
-        return;
-    ticTacPlayer->stop();
-    if (ticTacPlayer->openFile(QFile::encodeName(path), kOpenBufferMsecs, 0, 0) == 0)
-        return;
-    applyTicTacVolume(ui->ticTacVolumeSlider->isMuted());
-    ZsLoopPosition start;
-    ZsLoopPosition end;
-    ticTacPlayer->queryStart(&start);
-    ticTacPlayer->queryEnd(&end);
-    ticTacPlayer->playLoop(kLoopFormat, start, kLoopFormat, end, kLoopForever);
-    if (!settingsLoading)
-        saveSettings();
-}
-
-void ZcMainWindow::applyTicTacVolume(bool muted)
-{
-    const int percent = muted ? 0 : percentOf(ui->ticTacVolumeSlider->volume());
-    ticTacPlayer->setPlayerVolume(percent, percent);
+    if (index != -1)
+        setTicTacIndex(index);
 }
 
 void ZcMainWindow::onTicTacVolumeChanged(qreal volume)
 {
-    if (!ticTacPlayer)
-        return;
-    ticTacPlayer->setPlayerVolume(percentOf(volume), percentOf(volume));
+    sounds->setTicTacVolume(volume);
     if (!settingsLoading)
         saveSettings();
 }
 
 void ZcMainWindow::onTicTacMutedChanged(bool muted)
 {
-    if (!ticTacPlayer)
-        return;
-    applyTicTacVolume(muted);
+    sounds->setTicTacMuted(muted);
     if (!settingsLoading)
         saveSettings();
 }
 
 void ZcMainWindow::on_playCuckooCheckBox_stateChanged(int state)
 {
-    if (state == Qt::Checked) {
-        ui->cuckooComboBox->setEnabled(true);
-        ui->previewCuckooToolButton->setEnabled(true);
-        ui->cuckooVolumeSlider->setEnabled(true);
-        cuckoo->setEnabled(true);
-    } else if (state == Qt::Unchecked) {
-        ui->cuckooComboBox->setEnabled(false);
-        ui->previewCuckooToolButton->setEnabled(false);
-        ui->stopCuckooToolButton->setEnabled(false);
-        ui->cuckooVolumeSlider->setEnabled(false);
-        cuckoo->setEnabled(false);
-    }
-    if (!settingsLoading)
-        saveSettings();
+    setCuckooOn(state == Qt::Checked);
 }
 
 void ZcMainWindow::on_cuckooComboBox_currentIndexChanged(int index)
 {
-    if (index == -1)
-        return;
-    const QString path = ui->cuckooComboBox->itemData(index).toString();
-    if (!QFileInfo::exists(path))
-        return;
-    cuckoo->stopPreview();
-    cuckoo->setSoundFile(path);
-    ui->previewCuckooToolButton->setEnabled(ui->playCuckooCheckBox->isChecked());
-    ui->stopCuckooToolButton->setEnabled(false);
-    if (!settingsLoading)
-        saveSettings();
+    if (index != -1)
+        setCuckooIndex(index);
 }
 
 void ZcMainWindow::on_previewCuckooToolButton_clicked()
 {
-    cuckoo->preview();
+    sounds->cuckoo()->preview();
     ui->previewCuckooToolButton->setEnabled(false);
     ui->stopCuckooToolButton->setEnabled(true);
 }
 
 void ZcMainWindow::on_stopCuckooToolButton_clicked()
 {
-    cuckoo->stopPreview();
+    sounds->cuckoo()->stopPreview();
     ui->previewCuckooToolButton->setEnabled(true);
     ui->stopCuckooToolButton->setEnabled(false);
 }

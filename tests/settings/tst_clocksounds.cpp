@@ -1,6 +1,7 @@
 #include "settingstest.h"
 #include "zalooplayer.h"
 #include "zcaudiooutput.h"
+#include "zcclocksounds.h"
 #include "zccuckoo.h"
 #include "zcdatafolder.h"
 #include "zcmainwindowform.h"
@@ -113,6 +114,7 @@ private slots:
     void cuckooStrikesThreeTimesAtThree();
     void cuckooPreviewAndStop();
     void ticTacPlaysThroughTheRealPlayer();
+    void soundsPlayWithoutTheirPage();
 
 private:
     QCA::Initializer m_crypto;
@@ -325,6 +327,45 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     QVERIFY(sox.waitForFinished(20000));
     const double seconds = sox.readAllStandardOutput().trimmed().toDouble();
     QVERIFY2(seconds > 1.3 && seconds < 1.8, qPrintable(QString::number(seconds)));
+}
+
+// The sounds and their options with no window: what the settings load and
+// the clock's menu reach before the page is built.
+void TestClockSounds::soundsPlayWithoutTheirPage()
+{
+    ZcClockSounds sounds;
+    QVERIFY(sounds.ticTacFiles().size() >= 2);
+    RecordingPlayer::calls.clear();
+    QVERIFY(!sounds.setTicTacIndex(1));
+    QCOMPARE(RecordingPlayer::calls, QStringList());
+    sounds.setTicTacVolume(0.25);
+    RecordingPlayer::calls.clear();
+    sounds.setTicTacOn(true);
+    QCOMPARE(RecordingPlayer::calls, QStringList({"stop", "open " + sounds.ticTacFiles().at(1) + " 800 0 0",
+                                                  "volume 25 25", "queryStart", "queryEnd", "playLoop 1 7 1 99 -1"}));
+    RecordingPlayer::calls.clear();
+    sounds.setTicTacMuted(true);
+    QCOMPARE(RecordingPlayer::calls, QStringList({"volume 0 0"}));
+    RecordingPlayer::calls.clear();
+    sounds.setTicTacOn(false);
+    QCOMPARE(RecordingPlayer::calls, QStringList({"stop"}));
+
+    // The cuckoo's output comes with its first sound, at the cuckoo's volume, and the two follow each other.
+    QVERIFY(!sounds.cuckooFiles().isEmpty());
+    sounds.setCuckooOn(true);
+    QVERIFY(sounds.cuckoo()->isEnabled());
+    QVERIFY(sounds.setCuckooIndex(0));
+    sounds.setCuckooVolume(0.3);
+    QVERIFY(!sounds.cuckooOutput());
+    sounds.cuckoo()->preview();
+    ZcAudioOutput* output = sounds.cuckooOutput();
+    QVERIFY(output);
+    QCOMPARE(output->volume(), 0.3);
+    output->setVolume(0.45);
+    QTRY_COMPARE(sounds.cuckooVolume(), 0.45);
+    sounds.setCuckooVolume(0.6);
+    QCOMPARE(output->volume(), 0.6);
+    sounds.cuckoo()->stopPreview();
 }
 
 QTEST_MAIN(TestClockSounds)
