@@ -232,6 +232,12 @@ private:
     void retranslateTrayMenu();
     void buildAnimationEffectsMenu();
     void buildLanguageList();
+    // The language at `index` chosen: translation, locale, the clock's width; saved unless loading.
+    void setLanguageIndex(int index);
+    void applyLanguage(int index);
+    void showLanguages();
+    // The place of a language by its name; the first for one not listed.
+    int languageIndexOf(const QString& name) const;
     void buildSkinsMenu();
     void fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,
                       QMap<QString, int>* indexByName);
@@ -269,9 +275,14 @@ private:
     ZcActionGroup* skinsActionGroup;
     ZcCalendarWidget* calendarWidget = nullptr;
     QMap<QString, QAction*> skinActions;
-    QMap<QString, QString> languageNames;
-    QMap<QString, QLocale> languageLocales;
-    QMap<QString, int> languageIndexByName;
+    // The languages offered, in list order, and the one chosen.
+    struct ZsLanguage {
+        QString name;
+        QString file;
+        QLocale locale;
+    };
+    QVector<ZsLanguage> languages;
+    int languageIndex = 0;
     QMap<QString, int> calendarAddonIndexByName;
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;

@@ -23,12 +23,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTranslator>
 
 namespace {
-
-const int kLanguageFileRole = Qt::UserRole;
-const int kLocaleRole = Qt::UserRole + 1;
 
 // The quick reminders, in menu order.
 struct ZsQuickReminder {
@@ -152,36 +150,56 @@ void ZcMainWindow::buildAnimationEffectsMenu()
 
 void ZcMainWindow::buildLanguageList()
 {
-    languageNames.insert(QString(), QStringLiteral("English"));
-    languageNames.insert(QStringLiteral("quillet_de"), QStringLiteral("Deutsch"));
-    languageNames.insert(QStringLiteral("quillet_es"), QStringLiteral("Español"));
-    languageNames.insert(QStringLiteral("quillet_fr"), QStringLiteral("Français"));
-    languageNames.insert(QStringLiteral("quillet_it"), QStringLiteral("Italiano"));
-    languageNames.insert(QStringLiteral("quillet_ru"), QStringLiteral("Русский"));
-    languageLocales.insert(QStringLiteral("quillet_de"), QLocale(QLocale::German, QLocale::AnyCountry));
-    languageLocales.insert(QStringLiteral("quillet_es"), QLocale(QLocale::Spanish, QLocale::AnyCountry));
-    languageLocales.insert(QStringLiteral("quillet_fr"), QLocale(QLocale::French, QLocale::AnyCountry));
-    languageLocales.insert(QStringLiteral("quillet_it"), QLocale(QLocale::Italian, QLocale::AnyCountry));
-    languageLocales.insert(QStringLiteral("quillet_ru"), QLocale(QLocale::Russian, QLocale::AnyCountry));
-
+    // English first, then the others by file name.
+    const struct {
+        const char* file;
+        const char* name;
+        QLocale::Language language;
+    } known[] = {
+        {"", "English", QLocale::English},
+        {"quillet_de", "Deutsch", QLocale::German},
+        {"quillet_es", "Español", QLocale::Spanish},
+        {"quillet_fr", "Français", QLocale::French},
+        {"quillet_it", "Italiano", QLocale::Italian},
+        {"quillet_ru", "Русский", QLocale::Russian},
+    };
     // A language is listed when its file reads; it is held in memory only
     // while it is the one chosen.
-    for (auto it = languageNames.constBegin(); it != languageNames.constEnd(); ++it) {
-        if (!it.key().isEmpty() && !QTranslator().load(it.key(), QStringLiteral("Languages")))
+    for (const auto& entry : known) {
+        const QString file = QString::fromLatin1(entry.file);
+        if (!file.isEmpty() && !QTranslator().load(file, QStringLiteral("Languages")))
             continue;
-        QAction* action = ui->menuLanguage->addAction(it.value());
+        const ZsLanguage language{QString::fromUtf8(entry.name), file, QLocale(entry.language, QLocale::AnyCountry)};
+        QAction* action = ui->menuLanguage->addAction(language.name);
         action->setCheckable(true);
-        action->setData(ui->languageComboBox->count());
+        action->setData(languages.size());
         languageActionGroup->addAction(action);
-        if (it.key().isEmpty()) {
-            ui->languageComboBox->addItem(it.value());
-            continue;
-        }
-        ui->languageComboBox->addItem(it.value(), it.key());
-        const int index = ui->languageComboBox->count() - 1;
-        ui->languageComboBox->setItemData(index, languageLocales.value(it.key()), kLocaleRole);
-        languageIndexByName.insert(it.value(), index);
+        languages.append(language);
     }
+    // The language at start, as the list's first entry chosen.
+    applyLanguage(0);
+}
+
+void ZcMainWindow::showLanguages()
+{
+    QComboBox* box = ui->languageComboBox;
+    const QSignalBlocker blocker(box);
+    if (box->count() != languages.size()) {
+        box->clear();
+        for (const ZsLanguage& language : qAsConst(languages))
+            box->addItem(language.name);
+    }
+    box->setCurrentIndex(languages.isEmpty() ? -1 : languageIndex);
+    languageActionGroup->setCheckedByData(languageIndex, true);
+}
+
+int ZcMainWindow::languageIndexOf(const QString& name) const
+{
+    for (int i = 0; i < languages.size(); ++i) {
+        if (languages.at(i).name == name)
+            return i;
+    }
+    return 0;
 }
 
 void ZcMainWindow::buildSkinsMenu()
@@ -225,9 +243,7 @@ void ZcMainWindow::onLanguageActionGroupTriggered(QAction* action)
 {
     if (!action)
         return;
-    const int index = action->data().toInt();
-    if (index != ui->languageComboBox->currentIndex())
-        ui->languageComboBox->setCurrentIndex(index);
+    setLanguageIndex(action->data().toInt());
 }
 
 void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
@@ -247,13 +263,27 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
 
 void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
 {
-    if (index == -1)
+    if (index != -1)
+        setLanguageIndex(index);
+}
+
+void ZcMainWindow::setLanguageIndex(int index)
+{
+    if (index < 0 || index >= languages.size() || index == languageIndex)
         return;
-    languageActionGroup->setCheckedByData(index, true);
-    if (index == 0)
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::AnyCountry));
-    else
-        QLocale::setDefault(ui->languageComboBox->itemData(index, kLocaleRole).toLocale());
+    languageIndex = index;
+    applyLanguage(index);
+    if (!settingsLoading)
+        saveSettings();
+}
+
+void ZcMainWindow::applyLanguage(int index)
+{
+    if (languages.isEmpty())
+        return;
+    languageIndex = index;
+    showLanguages();
+    QLocale::setDefault(languages.at(index).locale);
     if (translator) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
@@ -261,7 +291,7 @@ void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
     } else {
         ZcAlarmManager::instance()->retranslateUi();
     }
-    const QString file = ui->languageComboBox->itemData(index, kLanguageFileRole).toString();
+    const QString file = languages.at(index).file;
     if (!file.isEmpty()) {
         auto* next = new QTranslator(this);
         if (next->load(file, QStringLiteral("Languages"))) {
@@ -273,6 +303,4 @@ void ZcMainWindow::on_languageComboBox_currentIndexChanged(int index)
     }
     // The day and month names of the new language may need another width.
     clockWidget->updateSkinWidth();
-    if (!settingsLoading)
-        saveSettings();
 }

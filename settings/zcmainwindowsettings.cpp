@@ -150,17 +150,6 @@ ZsSettingsRow tickRow(const char* group, const char* key, QAbstractButton* box)
             [box](const QVariant& value, const ZcSettingsReader&) { box->setChecked(value.toBool()); }, false};
 }
 
-// The current item's text; read back through the name-to-position table.
-ZsSettingsRow nameRow(const char* group, const char* key, QComboBox* box, const QMap<QString, int>* positions)
-{
-    return {group, QString::fromLatin1(key), QMetaType::QString, [box] { return QVariant(box->currentText()); },
-            [box, positions](const QVariant& value, const ZcSettingsReader&) {
-                if (box->count() > 0)
-                    box->setCurrentIndex(positions->value(value.toString(), 0));
-            },
-            QString()};
-}
-
 ZsSettingsRow numberRow(const char* group, const char* key, QSpinBox* box, int absent, int minimum, int maximum)
 {
     return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->value()); },
@@ -379,7 +368,12 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                               applicationPage->setCheckUpdatesDaily(value.toBool());
                           },
                           false}
-         << nameRow(application, "Language", ui->languageComboBox, &languageIndexByName)
+         << ZsSettingsRow{application, QStringLiteral("Language"), QMetaType::QString,
+                          [this] { return QVariant(languages.value(languageIndex).name); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              setLanguageIndex(languageIndexOf(value.toString()));
+                          },
+                          QString()}
          << numberRow(application, "CalendarWidth", ui->calendarWidthSpinBox, 250, 250, 500)
          << tickRow(application, "CalendarInvertColors", ui->calendarInvertFontColorCheckBox);
     // The calendar's three add-ons by name; a box without one writes nothing.
@@ -526,7 +520,7 @@ void ZcMainWindow::applyFirstRun()
         Registry::value(Registry::CurrentUser, BuiltinNames::registryKey(), QStringLiteral("language"), 1033).toInt();
     for (const ZsInstallerLanguage& known : kInstallerLanguages) {
         if (known.id == language) {
-            ui->languageComboBox->setCurrentIndex(languageIndexByName.value(QString::fromUtf8(known.name), 0));
+            setLanguageIndex(languageIndexOf(QString::fromUtf8(known.name)));
             break;
         }
     }
