@@ -118,12 +118,28 @@ ZcMainWindow::~ZcMainWindow()
 
 QString ZcMainWindow::currentSkin() const
 {
-    return ui->traySkinsWidget->currentSkin();
+    return traySkinChoice.skin();
 }
 
 QString ZcMainWindow::currentSkinFolder() const
 {
-    return ui->traySkinsWidget->currentSkinDirectory();
+    return traySkinChoice.skinFolder();
+}
+
+void ZcMainWindow::showSkinFolder(const QString& folder)
+{
+    if (ui->traySkinsWidget)
+        ui->traySkinsWidget->setDirectory(folder, false);
+    else
+        traySkinChoice.setFolder(folder);
+}
+
+void ZcMainWindow::chooseSkin(const QString& name)
+{
+    if (ui->traySkinsWidget)
+        ui->traySkinsWidget->setCurrentSkin(name);
+    else
+        traySkinChoice.choose(name);
 }
 
 QMenu* ZcMainWindow::clockMenu() const
@@ -188,7 +204,8 @@ void ZcMainWindow::init()
     fillFileList(QStringLiteral("Backgrounds"), {QStringLiteral("*.jpg"), QStringLiteral("*.png")},
                  ui->backgroundImageComboBox, &backgroundIndexByName);
     ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
-    ui->traySkinsWidget->setDirectory(QStringLiteral("Skins"), false);
+    ui->traySkinsWidget->setChoice(&traySkinChoice);
+    showSkinFolder(QStringLiteral("Skins"));
     buildSkinsMenu();
     connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
 

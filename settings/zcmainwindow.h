@@ -1,6 +1,8 @@
 #ifndef ZCMAINWINDOW_H
 #define ZCMAINWINDOW_H
 
+#include "zcskinchoice.h"
+
 #include <QIcon>
 #include <QLocale>
 #include <QMainWindow>
@@ -257,6 +259,9 @@ private:
     // The choice in the skin instance and in its controls; an index out of the list is the first.
     void setDateFormatIndex(int index);
     void setAnimationEffectIndex(int index);
+    // The skin list's folder and choice, in the list when there is one.
+    void showSkinFolder(const QString& folder);
+    void chooseSkin(const QString& name);
     // The skin by name: clock, Skins menu; saves unless loading.
     void applySkin(const QString& name);
     // The stored rows in document order, bound to this window's controls.
@@ -274,6 +279,8 @@ private:
     ZcActionGroup* languageActionGroup;
     ZcActionGroup* skinsActionGroup;
     ZcCalendarWidget* calendarWidget = nullptr;
+    // The clock's skin and the folder it was chosen in; the Clock page's skin list shows it.
+    ZcSkinChoice traySkinChoice;
     QMap<QString, QAction*> skinActions;
     // The languages offered, in list order, and the one chosen.
     struct ZsLanguage {

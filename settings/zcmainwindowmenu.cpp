@@ -252,8 +252,8 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
         return;
     const QString name = action->text();
     const QString folder = action->data().toString();
-    ui->traySkinsWidget->setDirectory(QStringLiteral("Skins") + QDir::separator() + folder, false);
-    ui->traySkinsWidget->setCurrentSkin(name);
+    showSkinFolder(QStringLiteral("Skins") + QDir::separator() + folder);
+    chooseSkin(name);
     clockWidget->setSkin(name);
     // The calendar's add-on slots are made anew with the new skin's fonts.
     addonsPage->refreshCalendarSlots();

@@ -255,13 +255,13 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                           },
                           0.0, 0.0, 1.0}
          << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,
-                          [this] { return QVariant(ui->traySkinsWidget->currentSkinDirectory()); },
+                          [this] { return QVariant(traySkinChoice.skinFolder()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {
-                              ui->traySkinsWidget->setDirectory(checkedSkinFolder(value.toString()), false);
+                              showSkinFolder(checkedSkinFolder(value.toString()));
                           },
                           QStringLiteral("Skins")}
          << ZsSettingsRow{clock, QStringLiteral("Skin"), QMetaType::QString,
-                          [this] { return QVariant(ui->traySkinsWidget->currentSkin()); },
+                          [this] { return QVariant(traySkinChoice.skin()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {
                               QString name = value.toString();
                               const ZcHourpaneSkin* chosen = ZcSkinManager::instance()->skin(name, false);
@@ -271,7 +271,7 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                                   name = QStringLiteral("Default");
                               else if (chosen->brushRefused())
                                   skinWithoutBrush = name;
-                              ui->traySkinsWidget->setCurrentSkin(name);
+                              chooseSkin(name);
                               if (QAction* action = skinActions.value(name))
                                   action->setChecked(true);
                               clockWidget->setSkin(name);

@@ -187,7 +187,7 @@ struct ZcSkinSelectionWidget::Ui {
 };
 
 ZcSkinSelectionWidget::ZcSkinSelectionWidget(QWidget* parent)
-    : QWidget(parent), ui(new Ui), m_currentSkin(QStringLiteral("Default"))
+    : QWidget(parent), ui(new Ui)
 {
     ui->setupUi(this);
     retranslateUi();
@@ -235,8 +235,7 @@ void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory
     QPointer<ZcBusyWidget> busy = new ZcBusyWidget(ui->skinsListWidget);
     busy->show();
 
-    ZcSkinManager* catalogue = ZcSkinManager::instance();
-    catalogue->setBrowseFolder(folder);
+    m_choice->setFolder(folder);
     ui->skinsListWidget->clear();
     m_skinItems.clear();
     ui->directoryImageLabel->setPixmap(folderPicture(folder));
@@ -251,7 +250,7 @@ void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory
         item->setData(PathOrNameRole, path);
     }
 
-    const QMap<int, ZsSkinInfo> skins = catalogue->browseSkins();
+    const QMap<int, ZsSkinInfo> skins = ZcSkinManager::instance()->browseSkins();
     for (const ZsSkinInfo& skin : skins) {
         keepBusyIndicatorTurning();
         auto* item = new QListWidgetItem(QIcon(skin.previewTile(kTileSize)), QString(), ui->skinsListWidget);
@@ -262,9 +261,8 @@ void ZcSkinSelectionWidget::setDirectory(const QString& folder, bool fromHistory
         m_skinItems.insert(skin.name, item);
     }
 
-    m_currentDirectory = folder;
-    setCurrentSkin(m_currentSkin);
-    ui->upDirToolButton->setEnabled(!samePath(m_currentDirectory, m_rootDirectory));
+    setCurrentSkin(m_choice->skin());
+    ui->upDirToolButton->setEnabled(!samePath(folder, m_rootDirectory));
     if (!fromHistory && (m_history.isEmpty() || !samePath(m_history.last(), folder))) {
         m_history.append(folder);
         m_historyIndex = m_history.size() - 1;
@@ -285,12 +283,17 @@ void ZcSkinSelectionWidget::showSkinDetails(QListWidgetItem* item)
 void ZcSkinSelectionWidget::setCurrentSkin(const QString& name)
 {
     QListWidgetItem* item = m_skinItems.value(name);
-    if (!item)
+    if (!item || !m_choice->choose(name))
         return;
     showSkinDetails(item);
     ui->skinsListWidget->setCurrentItem(item);
-    m_currentSkin = item->data(PathOrNameRole).toString();
-    m_currentSkinDirectory = m_currentDirectory;
+}
+
+void ZcSkinSelectionWidget::setChoice(ZcSkinChoice* choice)
+{
+    m_choice = choice;
+    if (!choice->folder().isEmpty())
+        setDirectory(choice->folder(), false);
 }
 
 void ZcSkinSelectionWidget::on_previousDirToolButton_clicked()
@@ -311,9 +314,9 @@ void ZcSkinSelectionWidget::on_nextDirToolButton_clicked()
 
 void ZcSkinSelectionWidget::on_upDirToolButton_clicked()
 {
-    if (m_filling || samePath(m_currentDirectory, m_rootDirectory))
+    if (m_filling || samePath(m_choice->folder(), m_rootDirectory))
         return;
-    QDir dir(m_currentDirectory);
+    QDir dir(m_choice->folder());
     if (dir.cdUp())
         setDirectory(dir.absolutePath(), false);
 }
@@ -338,10 +341,10 @@ void ZcSkinSelectionWidget::activate(QListWidgetItem* item)
     if (kind == FolderItem) {
         setDirectory(item->data(PathOrNameRole).toString(), false);
     } else if (kind == SkinItem) {
-        m_currentSkin = item->data(PathOrNameRole).toString();
-        m_currentSkinDirectory = m_currentDirectory;
+        if (!m_choice->choose(item->data(PathOrNameRole).toString()))
+            return;
         showSkinDetails(item);
-        emit currentSkinChanged(m_currentSkin);
+        emit currentSkinChanged(m_choice->skin());
     }
 }
 

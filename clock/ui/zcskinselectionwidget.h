@@ -2,6 +2,7 @@
 #define ZCSKINSELECTIONWIDGET_H
 
 #include "zcflickcharm.h"
+#include "zcskinchoice.h"
 
 #include <QMap>
 #include <QStringList>
@@ -41,10 +42,13 @@ public:
     void setDirectory(const QString& folder, bool fromHistory);
     void setCurrentSkin(const QString& name);
     void setSingleClickActivation(bool single) { m_singleClickActivation = single; }
+    // The choice the list shows and changes: its own, or one kept elsewhere
+    // (which must outlive the list); the list shows the choice's folder, if any.
+    void setChoice(ZcSkinChoice* choice);
 
-    QString currentSkin() const { return m_currentSkin; }
-    QString currentSkinDirectory() const { return m_currentSkinDirectory; }
-    QString currentDirectory() const { return m_currentDirectory; }
+    QString currentSkin() const { return m_choice->skin(); }
+    QString currentSkinDirectory() const { return m_choice->skinFolder(); }
+    QString currentDirectory() const { return m_choice->folder(); }
     QStringList history() const { return m_history; }
     int historyIndex() const { return m_historyIndex; }
     bool isFilling() const { return m_filling; }
@@ -76,9 +80,8 @@ private:
     Ui* ui;
     ZcFlickCharm m_flickCharm;
     QString m_rootDirectory;
-    QString m_currentDirectory;
-    QString m_currentSkin;
-    QString m_currentSkinDirectory;
+    ZcSkinChoice m_ownChoice;
+    ZcSkinChoice* m_choice = &m_ownChoice;
     QMap<QString, QListWidgetItem*> m_skinItems;
     QStringList m_history;
     int m_historyIndex = -1;

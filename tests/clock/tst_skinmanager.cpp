@@ -2,10 +2,12 @@
 #include "testsupport.h"
 #include "zcadobebrush.h"
 #include "zchourpaneskin.h"
+#include "zcskinchoice.h"
 #include "zcskinmanager.h"
 #include "zcxmlserializer.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -38,6 +40,7 @@ private slots:
     void skinByNameIsReadOnceAndCached();
     void previewTile();
     void defaultSkinIsGenerated();
+    void choiceComesFromTheFolderShown();
 
 private:
     QCA::Initializer m_crypto;
@@ -232,6 +235,29 @@ void TestSkinManager::defaultSkinIsGenerated()
     for (const ZsSkinInfo& record : manager.browseSkins())
         listed = listed || (record.name == QLatin1String("Default") && record.isValid());
     QVERIFY(listed);
+}
+
+// A skin is chosen only from the folder shown; another folder keeps the
+// choice and becomes its folder when the skin lies there too.
+void TestSkinManager::choiceComesFromTheFolderShown()
+{
+    QVERIFY(writeSkin(m_root + "/E/top.skin", {"Top", "", 1}));
+    const auto cleanUp = qScopeGuard([this] { QFile::remove(m_root + "/E/top.skin"); });
+    ZcSkinChoice choice(QStringLiteral("Top"));
+    QVERIFY(choice.skinFolder().isEmpty());
+    choice.setFolder(m_root + "/C");
+    QCOMPARE(choice.skin(), QStringLiteral("Top"));
+    QVERIFY(choice.skinFolder().isEmpty());
+    QVERIFY(!choice.choose(QStringLiteral("Alpha")));
+    QVERIFY(choice.choose(QStringLiteral("Lower")));
+    QCOMPARE(choice.skinFolder(), m_root + "/C");
+    choice.setFolder(m_root);
+    QCOMPARE(choice.folder(), m_root);
+    QCOMPARE(choice.skinFolder(), m_root + "/C");
+    QVERIFY(choice.choose(QStringLiteral("Top")));
+    choice.setFolder(m_root + "/E");
+    QCOMPARE(choice.skin(), QStringLiteral("Top"));
+    QCOMPARE(choice.skinFolder(), m_root + "/E");
 }
 
 QTEST_MAIN(TestSkinManager)
