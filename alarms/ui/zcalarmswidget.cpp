@@ -4,6 +4,7 @@
 #include "zaalarm.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "zcalarmoptions.h"
 #include "zcalarmsettingsdialog.h"
 #include "zcalarmtreemodel.h"
 #include "zcalarmtreeview.h"
@@ -22,17 +23,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-const int twoWeeksMinutes = 20160;
-const int twoDaysMinutes = 2880;
 
 QLabel* iconLabel(const char* name, const char* picture, QWidget* parent)
 {
@@ -59,9 +57,18 @@ QCheckBox* checkBox(const char* name, QWidget* parent)
 }
 
 ZcAlarmsWidget::ZcAlarmsWidget(QWidget* parent)
+    : ZcAlarmsWidget(static_cast<ZcAlarmOptions*>(nullptr), parent)
+{
+}
+
+ZcAlarmsWidget::ZcAlarmsWidget(ZcAlarmOptions* options, QWidget* parent)
     : QWidget(parent)
+    , m_options(options ? options : new ZcAlarmOptions(this))
 {
     setupUi();
+    showOptions();
+    connect(m_options, &ZcAlarmOptions::changed, this, &ZcAlarmsWidget::showOptions);
+    connect(m_options, &ZcAlarmOptions::saveSettings, this, &ZcAlarmsWidget::saveSettings);
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
@@ -173,9 +180,7 @@ void ZcAlarmsWidget::setupUi()
     eventsLayout->addWidget(eventsRemindCheckBox, 0, 1);
     eventsRemindMinutesSpinBox = new QSpinBox(eventsGroupBox);
     eventsRemindMinutesSpinBox->setObjectName(QStringLiteral("eventsRemindMinutesSpinBox"));
-    eventsRemindMinutesSpinBox->setRange(1, 60);
-    eventsRemindMinutesSpinBox->setValue(5);
-    eventsRemindMinutesSpinBox->setEnabled(false);
+    eventsRemindMinutesSpinBox->setRange(ZcAlarmOptions::minimumRemindMinutes, ZcAlarmOptions::maximumRemindMinutes);
     eventsLayout->addWidget(eventsRemindMinutesSpinBox, 0, 2);
     eventRemindBeforeLabel = new QLabel(eventsGroupBox);
     eventRemindBeforeLabel->setObjectName(QStringLiteral("eventRemindBeforeLabel"));
@@ -254,23 +259,37 @@ void ZcAlarmsWidget::setupUi()
         previous = t.view;
     }
 
-    // The same two options for the settings window's Options menu.
-    m_disableAlarmsAction = optionAction("actionDisableAlarms", disableAlarmsCheckBox);
-    m_showSkippedAlarmsAction = optionAction("actionShowSkippedAlarms", showSkippedAlarmsCheckBox);
-
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 }
 
-QAction* ZcAlarmsWidget::optionAction(const char* name, QCheckBox* box)
+void ZcAlarmsWidget::showOptions()
 {
-    auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(name));
-    action->setCheckable(true);
-    action->setChecked(box->isChecked());
-    connect(action, &QAction::triggered, box, &QCheckBox::setChecked);
-    connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
-    return action;
+    const QSignalBlocker group(alarmsSettingsGroupBox);
+    if (alarmsSettingsGroupBox->isCollapsed() != m_options->isAlarmSettingsCollapsed())
+        alarmsSettingsGroupBox->setCollapsed(m_options->isAlarmSettingsCollapsed());
+    const struct {
+        QCheckBox* box;
+        bool checked;
+    } boxes[] = {{disableAlarmsCheckBox, m_options->isAlarmsDisabled()},
+                 {showSkippedAlarmsCheckBox, m_options->isShowSkippedAlarms()},
+                 {eventsRemindCheckBox, m_options->isEventRemind()},
+                 {birthdayTwoWeeksCheckBox, m_options->isBirthdayRemindTwoWeeks()},
+                 {birthdayTwoDaysCheckBox, m_options->isBirthdayRemindTwoDays()}};
+    for (const auto& b : boxes) {
+        const QSignalBlocker blocker(b.box);
+        b.box->setChecked(b.checked);
+    }
+    {
+        const QSignalBlocker blocker(eventsRemindMinutesSpinBox);
+        eventsRemindMinutesSpinBox->setValue(m_options->eventRemindMinutes());
+    }
+    const bool enabled = !m_options->isAlarmsDisabled();
+    showSkippedIconLabel->setEnabled(enabled);
+    showSkippedAlarmsCheckBox->setEnabled(enabled);
+    eventsGroupBox->setEnabled(enabled);
+    birthdaysGroupBox->setEnabled(enabled);
+    eventsRemindMinutesSpinBox->setEnabled(m_options->isEventRemind());
 }
 
 void ZcAlarmsWidget::retranslateUi()
@@ -298,8 +317,6 @@ void ZcAlarmsWidget::retranslateUi()
     alarmsSettingsGroupBox->setTitle(tr("Settings"));
     disableAlarmsCheckBox->setText(tr("Disable alarms"));
     showSkippedAlarmsCheckBox->setText(tr("Show skipped alarms"));
-    m_disableAlarmsAction->setText(disableAlarmsCheckBox->text());
-    m_showSkippedAlarmsAction->setText(showSkippedAlarmsCheckBox->text());
     eventsGroupBox->setTitle(tr("Events"));
     eventsRemindCheckBox->setText(tr("Remind me"));
     eventsRemindMinutesSpinBox->setSuffix(tr(" min."));
@@ -324,6 +341,7 @@ void ZcAlarmsWidget::changeEvent(QEvent* event)
         return;
     }
     retranslateUi();
+    m_options->retranslate();
     for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
         ZsTab& t = m_tabs[tab];
         t.model->retranslateUi();
@@ -382,142 +400,62 @@ QAction* ZcAlarmsWidget::addBirthdayAction()
 
 // The options.
 
-bool ZcAlarmsWidget::isAlarmSettingsCollapsed() const { return alarmsSettingsGroupBox->isCollapsed(); }
-bool ZcAlarmsWidget::isAlarmsDisabled() const { return disableAlarmsCheckBox->isChecked(); }
-bool ZcAlarmsWidget::isShowSkippedAlarms() const { return showSkippedAlarmsCheckBox->isChecked(); }
-bool ZcAlarmsWidget::isEventRemind() const { return eventsRemindCheckBox->isChecked(); }
-int ZcAlarmsWidget::eventRemindMinutes() const { return eventsRemindMinutesSpinBox->value(); }
-bool ZcAlarmsWidget::isBirthdayRemindTwoWeeks() const { return birthdayTwoWeeksCheckBox->isChecked(); }
-bool ZcAlarmsWidget::isBirthdayRemindTwoDays() const { return birthdayTwoDaysCheckBox->isChecked(); }
+bool ZcAlarmsWidget::isAlarmSettingsCollapsed() const { return m_options->isAlarmSettingsCollapsed(); }
+bool ZcAlarmsWidget::isAlarmsDisabled() const { return m_options->isAlarmsDisabled(); }
+bool ZcAlarmsWidget::isShowSkippedAlarms() const { return m_options->isShowSkippedAlarms(); }
+bool ZcAlarmsWidget::isEventRemind() const { return m_options->isEventRemind(); }
+int ZcAlarmsWidget::eventRemindMinutes() const { return m_options->eventRemindMinutes(); }
+bool ZcAlarmsWidget::isBirthdayRemindTwoWeeks() const { return m_options->isBirthdayRemindTwoWeeks(); }
+bool ZcAlarmsWidget::isBirthdayRemindTwoDays() const { return m_options->isBirthdayRemindTwoDays(); }
 
-void ZcAlarmsWidget::setAlarmSettingsCollapsed(bool collapsed)
-{
-    alarmsSettingsGroupBox->setCollapsed(collapsed);
-}
+void ZcAlarmsWidget::setAlarmSettingsCollapsed(bool collapsed) { m_options->setAlarmSettingsCollapsed(collapsed); }
+void ZcAlarmsWidget::setAlarmsDisabled(bool disabled) { m_options->setAlarmsDisabled(disabled); }
+void ZcAlarmsWidget::setShowSkippedAlarms(bool show) { m_options->setShowSkippedAlarms(show); }
+void ZcAlarmsWidget::setEventRemind(bool remind) { m_options->setEventRemind(remind); }
+void ZcAlarmsWidget::setEventRemindMinutes(int minutes) { m_options->setEventRemindMinutes(minutes); }
+void ZcAlarmsWidget::setBirthdayRemindTwoWeeks(bool remind) { m_options->setBirthdayRemindTwoWeeks(remind); }
+void ZcAlarmsWidget::setBirthdayRemindTwoDays(bool remind) { m_options->setBirthdayRemindTwoDays(remind); }
 
-void ZcAlarmsWidget::setAlarmsDisabled(bool disabled)
-{
-    disableAlarmsCheckBox->setChecked(disabled);
-}
-
-void ZcAlarmsWidget::setShowSkippedAlarms(bool show)
-{
-    showSkippedAlarmsCheckBox->setChecked(show);
-    ZcAlarmManager::instance()->setShowSkipped(show);
-}
-
-void ZcAlarmsWidget::setEventRemind(bool remind)
-{
-    holdReminders();
-    eventsRemindCheckBox->setChecked(remind);
-}
-
-void ZcAlarmsWidget::setEventRemindMinutes(int minutes)
-{
-    holdReminders();
-    eventsRemindMinutesSpinBox->setValue(minutes);
-}
-
-void ZcAlarmsWidget::setBirthdayRemindTwoWeeks(bool remind)
-{
-    holdReminders();
-    birthdayTwoWeeksCheckBox->setChecked(remind);
-}
-
-void ZcAlarmsWidget::setBirthdayRemindTwoDays(bool remind)
-{
-    holdReminders();
-    birthdayTwoDaysCheckBox->setChecked(remind);
-}
-
-void ZcAlarmsWidget::holdReminders()
-{
-    if (m_held)
-        return;
-    m_held = true;
-    m_beforeRestore.eventRemind = isEventRemind();
-    m_beforeRestore.minutes = eventRemindMinutes();
-    m_beforeRestore.twoWeeks = isBirthdayRemindTwoWeeks();
-    m_beforeRestore.twoDays = isBirthdayRemindTwoDays();
-    QTimer::singleShot(0, this, &ZcAlarmsWidget::applyHeldReminders);
-}
-
-void ZcAlarmsWidget::applyHeldReminders()
-{
-    if (!m_held)
-        return;
-    m_held = false;
-    ZcAlarmManager* manager = ZcAlarmManager::instance();
-    const ZsReminderState& before = m_beforeRestore;
-    if (isEventRemind() && (!before.eventRemind || before.minutes != eventRemindMinutes()))
-        manager->addEventReminders(eventRemindMinutes());
-    else if (!isEventRemind() && before.eventRemind)
-        manager->removeEventReminders();
-    if (before.twoWeeks != isBirthdayRemindTwoWeeks() || before.twoDays != isBirthdayRemindTwoDays())
-        manager->setBirthdayReminders(isBirthdayRemindTwoWeeks(), isBirthdayRemindTwoDays());
-}
+// The controls' changes are the user's.
 
 void ZcAlarmsWidget::on_alarmsSettingsGroupBox_collapsed()
 {
-    emit saveSettings();
+    m_options->changeAlarmSettingsCollapsed(true);
 }
 
 void ZcAlarmsWidget::on_alarmsSettingsGroupBox_expanded()
 {
-    emit saveSettings();
+    m_options->changeAlarmSettingsCollapsed(false);
 }
 
 void ZcAlarmsWidget::on_disableAlarmsCheckBox_stateChanged(int state)
 {
-    const bool enabled = state == Qt::Unchecked;
-    showSkippedIconLabel->setEnabled(enabled);
-    showSkippedAlarmsCheckBox->setEnabled(enabled);
-    m_showSkippedAlarmsAction->setEnabled(enabled);
-    eventsGroupBox->setEnabled(enabled);
-    birthdaysGroupBox->setEnabled(enabled);
-    ZcAlarmManager::instance()->setAlarmsEnabled(enabled);
-    emit saveSettings();
+    m_options->changeAlarmsDisabled(state == Qt::Checked);
 }
 
 void ZcAlarmsWidget::on_showSkippedAlarmsCheckBox_stateChanged(int state)
 {
-    if (state == Qt::Checked)
-        ZcAlarmManager::instance()->setShowSkipped(true);
-    else if (state == Qt::Unchecked)
-        ZcAlarmManager::instance()->setShowSkipped(false);
-    emit saveSettings();
+    m_options->changeShowSkippedAlarms(state == Qt::Checked);
 }
 
 void ZcAlarmsWidget::on_eventsRemindCheckBox_stateChanged(int state)
 {
-    const bool checked = state == Qt::Checked;
-    eventsRemindMinutesSpinBox->setEnabled(checked);
-    if (!m_held) {
-        if (checked)
-            ZcAlarmManager::instance()->addEventReminders(eventsRemindMinutesSpinBox->value());
-        else
-            ZcAlarmManager::instance()->removeEventReminders();
-    }
-    emit saveSettings();
+    m_options->changeEventRemind(state == Qt::Checked);
 }
 
 void ZcAlarmsWidget::on_eventsRemindMinutesSpinBox_valueChanged(int value)
 {
-    if (eventsRemindCheckBox->isChecked() && !m_held)
-        ZcAlarmManager::instance()->addEventReminders(value);
-    emit saveSettings();
+    m_options->changeEventRemindMinutes(value);
 }
 
-void ZcAlarmsWidget::on_birthdayTwoWeeksCheckBox_stateChanged(int)
+void ZcAlarmsWidget::on_birthdayTwoWeeksCheckBox_stateChanged(int state)
 {
-    if (!m_held)
-        ZcAlarmManager::instance()->setBirthdayReminders(isBirthdayRemindTwoWeeks(), isBirthdayRemindTwoDays());
-    emit saveSettings();
+    m_options->changeBirthdayRemindTwoWeeks(state == Qt::Checked);
 }
 
-void ZcAlarmsWidget::on_birthdayTwoDaysCheckBox_stateChanged(int)
+void ZcAlarmsWidget::on_birthdayTwoDaysCheckBox_stateChanged(int state)
 {
-    on_birthdayTwoWeeksCheckBox_stateChanged(0);
+    m_options->changeBirthdayRemindTwoDays(state == Qt::Checked);
 }
 
 // The tabs.

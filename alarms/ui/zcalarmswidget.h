@@ -16,12 +16,13 @@ class QToolBar;
 class QVBoxLayout;
 class ZaAlarmTreeModel;
 class ZcAlarmInstance;
+class ZcAlarmOptions;
 class ZcAlarmTreeView;
 class ZcGroupBox;
 
 // The "Alarms" page of the settings window: the stored alarms on four tabs
 // (alarms, events, reminders, birthdays) with their add, remove and settings
-// actions, and the global alarm options.
+// actions, and the global alarm options, which it shows and changes.
 class ZcAlarmsWidget : public QWidget
 {
     Q_OBJECT
@@ -35,8 +36,13 @@ public:
         BirthdaysTab = 3
     };
 
+    // The widget makes its own options, as its child.
     explicit ZcAlarmsWidget(QWidget* parent = nullptr);
+    // Shows `options`, which must outlive the widget.
+    explicit ZcAlarmsWidget(ZcAlarmOptions* options, QWidget* parent = nullptr);
     ~ZcAlarmsWidget() override;
+
+    ZcAlarmOptions* options() const { return m_options; }
 
     // The add actions for the clock's menu, made on the first call.
     QAction* addAlarmAction();
@@ -52,9 +58,7 @@ public:
     bool isBirthdayRemindTwoWeeks() const;
     bool isBirthdayRemindTwoDays() const;
 
-    // The setters restore stored options: what they change in the events'
-    // and birthdays' sub-reminders is applied once, when control returns to
-    // the event loop, and only where the restored state differs.
+    // The options' getters and restoring setters.
     void setAlarmSettingsCollapsed(bool collapsed);
     void setAlarmsDisabled(bool disabled);
     void setShowSkippedAlarms(bool show);
@@ -110,19 +114,12 @@ private:
         QAction* remove = nullptr;
         QAction* settings = nullptr;
     };
-    // The sub-reminder options as they stood before a restore.
-    struct ZsReminderState {
-        bool eventRemind = false;
-        int minutes = 0;
-        bool twoWeeks = false;
-        bool twoDays = false;
-    };
 
     void setupUi();
     void retranslateUi();
+    // Sets the option controls from the options, without their signals.
+    void showOptions();
     QAction* makeAction(const char* name, const char* icon);
-    // A checkable action that mirrors the check box both ways.
-    QAction* optionAction(const char* name, QCheckBox* box);
     QAction* quickAction(QAction*& action, const char* icon, const char* shortcut, void (ZcAlarmsWidget::*slot)(bool));
     void addAlarm(int tab, int type);
     void removeCurrent(int tab);
@@ -131,11 +128,7 @@ private:
     ZcAlarmInstance* currentInstance(int tab) const;
     // Makes the tab's view re-read its rows; `instance` (or the first row) becomes current.
     void refreshTab(int tab, const ZcAlarmInstance* instance);
-    // Holds the sub-reminder handlers until the event loop runs again.
-    void holdReminders();
-    void applyHeldReminders();
-    bool remindersHeld() const { return m_held; }
-
+    ZcAlarmOptions* m_options;
     QVBoxLayout* pageLayout;
     QToolBar* m_toolBar = nullptr;
     QVBoxLayout* settingsLayout;
@@ -161,15 +154,10 @@ private:
     QTabWidget* alarmTypeTabWidget;
     ZsTab m_tabs[4];
 
-    QAction* m_disableAlarmsAction = nullptr;
-    QAction* m_showSkippedAlarmsAction = nullptr;
     QAction* m_addAlarmAction = nullptr;
     QAction* m_addEventAction = nullptr;
     QAction* m_addReminderAction = nullptr;
     QAction* m_addBirthdayAction = nullptr;
-
-    bool m_held = false;
-    ZsReminderState m_beforeRestore;
 };
 
 #endif

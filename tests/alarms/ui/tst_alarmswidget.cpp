@@ -52,8 +52,7 @@ private slots:
 private:
     // The next alarm dialog gets `name` (and `type` when not 0) and OK.
     void answerDialog(const QString& name, int type = 0);
-    ZcAlarmInstance* add(const QString& name, int type);
-    static QList<int> reminderMinutes(const ZcAlarmInstance* instance);
+    ZcAlarmInstance* add(const QString& name, int type) { return addDefaultAlarm(name, type); }
     QAction* action(ZcAlarmsWidget& page, const char* name) { return page.findChild<QAction*>(QLatin1String(name)); }
     template <typename T> T* child(ZcAlarmsWidget& page, const char* name) { return page.findChild<T*>(QLatin1String(name)); }
 
@@ -88,25 +87,6 @@ void TestAlarmsWidget::answerDialog(const QString& name, int type)
         dialog->alarmNameLineEdit()->setText(name);
         dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
     });
-}
-
-ZcAlarmInstance* TestAlarmsWidget::add(const QString& name, int type)
-{
-    ZcAlarmManager* manager = ZcAlarmManager::instance();
-    ZcAlarmInstance* instance = manager->createAlarm(name, type);
-    ZaAlarm* kind = manager->alarmPrototype(type);
-    kind->setDefaults();
-    manager->setAlarm(instance, kind);
-    return instance;
-}
-
-QList<int> TestAlarmsWidget::reminderMinutes(const ZcAlarmInstance* instance)
-{
-    QList<int> minutes;
-    for (const ZaAlarm* reminder : instance->reminders())
-        minutes << reminder->data(QStringLiteral("minutes")).toInt();
-    std::sort(minutes.begin(), minutes.end());
-    return minutes;
 }
 
 void TestAlarmsWidget::actionsFollowRows()
