@@ -4,6 +4,7 @@
 #include "formhelpers.h"
 #include "zcaboutdialog.h"
 #include "zcactiongroup.h"
+#include "zcalarmoptions.h"
 #include "zcalarmswidget.h"
 #include "zcaddonmanager.h"
 #include "zcaddonspage.h"
@@ -84,7 +85,9 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     // reads and writes them); the form's pages take them in init. The notes
     // and to-dos pages come when first needed; the calendar popup when the
     // clock is first clicked.
-    alarmsWidget = new ZcAlarmsWidget();
+    alarmOptions = new ZcAlarmOptions(this);
+    connect(alarmOptions, &ZcAlarmOptions::saveSettings, this, &ZcMainWindow::saveSettings);
+    alarmsWidget = new ZcAlarmsWidget(alarmOptions);
     trayAddonsTreeView = new ZcAddonsTreeView();
     ui->setupUi(this);
     createTrayMenu();
@@ -177,7 +180,6 @@ void ZcMainWindow::init()
     trayAddonsTreeView->setAlternatingRowColors(true);
     // Its addonAcivated and addonDeactivated reach the add-ons page's slots here.
     static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
-    connect(alarmsWidget, &ZcAlarmsWidget::saveSettings, this, &ZcMainWindow::saveSettings);
     static_cast<QBoxLayout*>(ui->alarmsTab->layout())->insertWidget(0, alarmsWidget);
 
     addonsTreeModel = new ZcAddonsTreeModel();
@@ -185,10 +187,8 @@ void ZcMainWindow::init()
     trayAddonsTreeView->setActiveColumnWidth(50);
     trayAddonsTreeView->setIconSize(QSize(16, 16));
 
-    for (const char* name : {"actionDisableAlarms", "actionShowSkippedAlarms"}) {
-        if (QAction* option = alarmsWidget->findChild<QAction*>(QLatin1String(name)))
-            ui->menuAlarmsOptions->addAction(option);
-    }
+    ui->menuAlarmsOptions->addAction(alarmOptions->disableAlarmsAction());
+    ui->menuAlarmsOptions->addAction(alarmOptions->showSkippedAlarmsAction());
 
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);

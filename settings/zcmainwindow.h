@@ -19,6 +19,7 @@ class QComboBox;
 class QMenu;
 class QTranslator;
 class ZcActionGroup;
+class ZcAlarmOptions;
 class ZcAlarmsWidget;
 class ZcAddonsPage;
 class ZcAddonsTreeModel;
@@ -313,6 +314,8 @@ private:
     ZcTimezonesTreeModel* timezonesTreeModel = nullptr;
     QMap<QString, int> backgroundIndexByName;
     QMenu* moreSettingsMenu = nullptr;
+    // The alarm options, whatever shows them.
+    ZcAlarmOptions* alarmOptions = nullptr;
     ZcAlarmsWidget* alarmsWidget = nullptr;
     ZcNotesWidget* notesWidget = nullptr;
     ZcTodosWidget* todosWidget = nullptr;

@@ -8,7 +8,7 @@
 #include "builtinnames.h"
 #include "registry.h"
 #include "zcactiongroup.h"
-#include "zcalarmswidget.h"
+#include "zcalarmoptions.h"
 #include "zcaddonmanager.h"
 #include "zcdatafolder.h"
 #include "zcgroupbox.h"
@@ -314,26 +314,26 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
     };
     rows << lines;
 
-    // The alarms page's own options, through its getters and setters.
+    // The alarm options, through their getters and restoring setters.
     struct {
         const char* key;
-        bool (ZcAlarmsWidget::*get)() const;
-        void (ZcAlarmsWidget::*set)(bool);
+        bool (ZcAlarmOptions::*get)() const;
+        void (ZcAlarmOptions::*set)(bool);
     } const alarmFlags[] = {
-        {"AlarmSettingsCollapsed", &ZcAlarmsWidget::isAlarmSettingsCollapsed, &ZcAlarmsWidget::setAlarmSettingsCollapsed},
-        {"DisableAlarms", &ZcAlarmsWidget::isAlarmsDisabled, &ZcAlarmsWidget::setAlarmsDisabled},
-        {"ShowSkippedAlarms", &ZcAlarmsWidget::isShowSkippedAlarms, &ZcAlarmsWidget::setShowSkippedAlarms},
-        {"EventRemind", &ZcAlarmsWidget::isEventRemind, &ZcAlarmsWidget::setEventRemind},
+        {"AlarmSettingsCollapsed", &ZcAlarmOptions::isAlarmSettingsCollapsed, &ZcAlarmOptions::setAlarmSettingsCollapsed},
+        {"DisableAlarms", &ZcAlarmOptions::isAlarmsDisabled, &ZcAlarmOptions::setAlarmsDisabled},
+        {"ShowSkippedAlarms", &ZcAlarmOptions::isShowSkippedAlarms, &ZcAlarmOptions::setShowSkippedAlarms},
+        {"EventRemind", &ZcAlarmOptions::isEventRemind, &ZcAlarmOptions::setEventRemind},
         {nullptr, nullptr, nullptr},
-        {"BirthdayRemindTwoWeeks", &ZcAlarmsWidget::isBirthdayRemindTwoWeeks, &ZcAlarmsWidget::setBirthdayRemindTwoWeeks},
-        {"BirthdayRemindTwoDays", &ZcAlarmsWidget::isBirthdayRemindTwoDays, &ZcAlarmsWidget::setBirthdayRemindTwoDays},
+        {"BirthdayRemindTwoWeeks", &ZcAlarmOptions::isBirthdayRemindTwoWeeks, &ZcAlarmOptions::setBirthdayRemindTwoWeeks},
+        {"BirthdayRemindTwoDays", &ZcAlarmOptions::isBirthdayRemindTwoDays, &ZcAlarmOptions::setBirthdayRemindTwoDays},
     };
     for (const auto& flag : alarmFlags) {
         if (!flag.key) {
             rows << ZsSettingsRow{"Alarms", QStringLiteral("EventRemindMinutes"), QMetaType::Int,
-                                  [this] { return QVariant(alarmsWidget->eventRemindMinutes()); },
+                                  [this] { return QVariant(alarmOptions->eventRemindMinutes()); },
                                   [this](const QVariant& value, const ZcSettingsReader&) {
-                                      alarmsWidget->setEventRemindMinutes(value.toInt());
+                                      alarmOptions->setEventRemindMinutes(value.toInt());
                                   },
                                   0, 0, 100000};
             continue;
@@ -341,9 +341,9 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
         const auto get = flag.get;
         const auto set = flag.set;
         rows << ZsSettingsRow{"Alarms", QString::fromLatin1(flag.key), QMetaType::Bool,
-                              [this, get] { return QVariant((alarmsWidget->*get)()); },
+                              [this, get] { return QVariant((alarmOptions->*get)()); },
                               [this, set](const QVariant& value, const ZcSettingsReader&) {
-                                  (alarmsWidget->*set)(value.toBool());
+                                  (alarmOptions->*set)(value.toBool());
                               },
                               false};
     }
@@ -530,23 +530,23 @@ void ZcMainWindow::applyFirstRun()
 ZcMainWindow::ZsAlarmsOptions ZcMainWindow::alarmsOptions() const
 {
     ZsAlarmsOptions options;
-    options.settingsCollapsed = alarmsWidget->isAlarmSettingsCollapsed();
-    options.alarmsDisabled = alarmsWidget->isAlarmsDisabled();
-    options.showSkippedAlarms = alarmsWidget->isShowSkippedAlarms();
-    options.eventRemind = alarmsWidget->isEventRemind();
-    options.eventRemindMinutes = alarmsWidget->eventRemindMinutes();
-    options.birthdayRemindTwoWeeks = alarmsWidget->isBirthdayRemindTwoWeeks();
-    options.birthdayRemindTwoDays = alarmsWidget->isBirthdayRemindTwoDays();
+    options.settingsCollapsed = alarmOptions->isAlarmSettingsCollapsed();
+    options.alarmsDisabled = alarmOptions->isAlarmsDisabled();
+    options.showSkippedAlarms = alarmOptions->isShowSkippedAlarms();
+    options.eventRemind = alarmOptions->isEventRemind();
+    options.eventRemindMinutes = alarmOptions->eventRemindMinutes();
+    options.birthdayRemindTwoWeeks = alarmOptions->isBirthdayRemindTwoWeeks();
+    options.birthdayRemindTwoDays = alarmOptions->isBirthdayRemindTwoDays();
     return options;
 }
 
 void ZcMainWindow::setAlarmsOptions(const ZsAlarmsOptions& options)
 {
-    alarmsWidget->setAlarmSettingsCollapsed(options.settingsCollapsed);
-    alarmsWidget->setAlarmsDisabled(options.alarmsDisabled);
-    alarmsWidget->setShowSkippedAlarms(options.showSkippedAlarms);
-    alarmsWidget->setEventRemind(options.eventRemind);
-    alarmsWidget->setEventRemindMinutes(options.eventRemindMinutes);
-    alarmsWidget->setBirthdayRemindTwoWeeks(options.birthdayRemindTwoWeeks);
-    alarmsWidget->setBirthdayRemindTwoDays(options.birthdayRemindTwoDays);
+    alarmOptions->setAlarmSettingsCollapsed(options.settingsCollapsed);
+    alarmOptions->setAlarmsDisabled(options.alarmsDisabled);
+    alarmOptions->setShowSkippedAlarms(options.showSkippedAlarms);
+    alarmOptions->setEventRemind(options.eventRemind);
+    alarmOptions->setEventRemindMinutes(options.eventRemindMinutes);
+    alarmOptions->setBirthdayRemindTwoWeeks(options.birthdayRemindTwoWeeks);
+    alarmOptions->setBirthdayRemindTwoDays(options.birthdayRemindTwoDays);
 }
