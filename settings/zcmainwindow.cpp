@@ -89,7 +89,8 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
     connect(alarmOptions, &ZcAlarmOptions::saveSettings, this, &ZcMainWindow::saveSettings);
     alarmsWidget = new ZcAlarmsWidget(alarmOptions);
     trayAddonsTreeView = new ZcAddonsTreeView();
-    ui->setupUi(this);
+    ui->setupActions(this);
+    ui->setupPages(this);
     createTrayMenu();
     init();
     loadSettings();
@@ -460,7 +461,8 @@ void ZcMainWindow::changeEvent(QEvent* event)
     {
         const QSignalBlocker dateFormatBlocker(ui->trayDateFormatComboBox);
         const QSignalBlocker animationEffectBlocker(ui->trayAnimationEffectComboBox);
-        ui->retranslateUi(this);
+        ui->retranslateActions();
+        ui->retranslatePages();
         ui->trayDateFormatComboBox->setCurrentIndex(dateFormat);
         ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffect);
     }

@@ -1,5 +1,6 @@
 #include "zcmainwindowform.h"
 
+#include "formhelpers.h"
 #include "zccolorlabel.h"
 #include "zcdatetimeframe.h"
 #include "zcfancytabwidget.h"
@@ -147,7 +148,7 @@ QWidget* emptyPage(const char* name)
 
 namespace Ui {
 
-void ZcMainWindow::setupUi(QMainWindow* window)
+void ZcMainWindow::setupActions(QMainWindow* window)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("ZcMainWindow"));
@@ -194,6 +195,13 @@ void ZcMainWindow::setupUi(QMainWindow* window)
     actionTodoManager = newAction(window, "actionTodoManager", ":/Images/TodosIcon_16.png");
     actionNotes = newAction(window, "actionNotes", ":/Images/DiaryNotesIcon_16.png");
 
+    setupMenus(window);
+    retranslateActions();
+    ::connectSlotsByName(window, window);
+}
+
+void ZcMainWindow::setupPages(QMainWindow* window)
+{
     centralWidget = named(new QWidget(window), "centralWidget");
     verticalLayout = named(boxLayout<QVBoxLayout>(centralWidget, 0, 0), "verticalLayout");
     mainTabWidget = named(new ZcFancyTabWidget(centralWidget), "mainTabWidget");
@@ -220,10 +228,18 @@ void ZcMainWindow::setupUi(QMainWindow* window)
     verticalLayout->addWidget(mainTabWidget);
     window->setCentralWidget(centralWidget);
 
-    setupMenus(window);
-    retranslateUi(window);
+    retranslatePages();
     mainTabWidget->setCurrentIndex(0);
-    QMetaObject::connectSlotsByName(window);
+    ::connectSlotsByName(window, centralWidget);
+}
+
+QStringList ZcMainWindow::animationEffectNames()
+{
+    return {QCoreApplication::translate("ZcMainWindow", "Default"), QCoreApplication::translate("ZcMainWindow", "Slide up"),
+            QCoreApplication::translate("ZcMainWindow", "Slide down"), QCoreApplication::translate("ZcMainWindow", "Intersect"),
+            QCoreApplication::translate("ZcMainWindow", "Bounce up"), QCoreApplication::translate("ZcMainWindow", "Bounce down"),
+            QCoreApplication::translate("ZcMainWindow", "Back up"), QCoreApplication::translate("ZcMainWindow", "Back down"),
+            QCoreApplication::translate("ZcMainWindow", "Elastic up"), QCoreApplication::translate("ZcMainWindow", "Elastic down")};
 }
 
 void ZcMainWindow::setupClockPage()
@@ -728,9 +744,8 @@ void ZcMainWindow::setupMenus(QMainWindow* window)
     menuHelp->addAction(actionAbout);
 }
 
-void ZcMainWindow::retranslateUi(QMainWindow* window)
+void ZcMainWindow::retranslateActions()
 {
-    Q_UNUSED(window)
     actionAbout->setText(QCoreApplication::translate("ZcMainWindow", "About..."));
     actionReportBug->setText(QCoreApplication::translate("ZcMainWindow", "Report a bug"));
     actionOnlineHelp->setText(QCoreApplication::translate("ZcMainWindow", "Online help..."));
@@ -788,7 +803,11 @@ void ZcMainWindow::retranslateUi(QMainWindow* window)
     actionTodoManager->setShortcut(QKeySequence(QCoreApplication::translate("ZcMainWindow", "Alt+6")));
     actionNotes->setText(QCoreApplication::translate("ZcMainWindow", "Notes"));
     actionNotes->setShortcut(QKeySequence(QCoreApplication::translate("ZcMainWindow", "Alt+5")));
+    retranslateMenus();
+}
 
+void ZcMainWindow::retranslatePages()
+{
     // Clock page
     trayGeneralGroupBox->setTitle(QCoreApplication::translate("ZcMainWindow", "General"));
     trayShowSecondsCheckBox->setText(QCoreApplication::translate("ZcMainWindow", "Show seconds"));
@@ -807,9 +826,7 @@ void ZcMainWindow::retranslateUi(QMainWindow* window)
     trayUnderwaterEffectCheckBox->setText(QCoreApplication::translate("ZcMainWindow", "Underwater effect"));
     trayAnimationEffectLabel->setText(QCoreApplication::translate("ZcMainWindow", "Animation effect"));
     trayAnimationEffectComboBox->clear();
-    trayAnimationEffectComboBox->insertItems(0, {QCoreApplication::translate("ZcMainWindow", "Default"), QCoreApplication::translate("ZcMainWindow", "Slide up"), QCoreApplication::translate("ZcMainWindow", "Slide down"), QCoreApplication::translate("ZcMainWindow", "Intersect"),
-                                                 QCoreApplication::translate("ZcMainWindow", "Bounce up"), QCoreApplication::translate("ZcMainWindow", "Bounce down"), QCoreApplication::translate("ZcMainWindow", "Back up"), QCoreApplication::translate("ZcMainWindow", "Back down"),
-                                                 QCoreApplication::translate("ZcMainWindow", "Elastic up"), QCoreApplication::translate("ZcMainWindow", "Elastic down")});
+    trayAnimationEffectComboBox->insertItems(0, animationEffectNames());
     colorsGroupBox->setTitle(QCoreApplication::translate("ZcMainWindow", "Colors"));
     customizeColorsLabel->setText(QCoreApplication::translate("ZcMainWindow", "You can customize any color of the selected skin to make it look more "
                                      "reliable on your desktop."));
@@ -895,7 +912,10 @@ void ZcMainWindow::retranslateUi(QMainWindow* window)
     mainTabWidget->setTabText(mainTabWidget->indexOf(applicationTab), QCoreApplication::translate("ZcMainWindow", "Application"));
     mainTabWidget->setTabText(mainTabWidget->indexOf(synchronizeTab), QCoreApplication::translate("ZcMainWindow", "Sync"));
     mainTabWidget->setTabText(mainTabWidget->indexOf(screensaverTab), QCoreApplication::translate("ZcMainWindow", "Screensaver"));
+}
 
+void ZcMainWindow::retranslateMenus()
+{
     menuFile->setTitle(QCoreApplication::translate("ZcMainWindow", "File"));
     menuView->setTitle(QCoreApplication::translate("ZcMainWindow", "View"));
     menuOptions->setTitle(QCoreApplication::translate("ZcMainWindow", "Options"));

@@ -10,6 +10,7 @@
 #include "zcactiongroup.h"
 #include "zcalarmswidget.h"
 #include "zcalarmmanager.h"
+#include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
 #include "zcskinselectionwidget.h"
@@ -139,11 +140,13 @@ void ZcMainWindow::remindMe(int entry)
 
 void ZcMainWindow::buildAnimationEffectsMenu()
 {
+    const QStringList names = Ui::ZcMainWindow::animationEffectNames();
+    const int current = animationEffects.key(skinInstance->animationEffect(), 0);
     for (auto it = animationEffects.constBegin(); it != animationEffects.constEnd(); ++it) {
-        QAction* action = ui->menuAnimationEffect->addAction(ui->trayAnimationEffectComboBox->itemText(it.key()));
+        QAction* action = ui->menuAnimationEffect->addAction(names.value(it.key()));
         action->setCheckable(true);
         action->setData(it.key());
-        action->setChecked(it.key() == ui->trayAnimationEffectComboBox->currentIndex());
+        action->setChecked(it.key() == current);
         animationEffectsActionGroup->addAction(action);
     }
 }

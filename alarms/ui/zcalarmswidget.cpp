@@ -324,14 +324,46 @@ void ZcAlarmsWidget::retranslateUi()
     birthdaysGroupBox->setTitle(tr("Birthdays"));
     birthdayTwoWeeksCheckBox->setText(tr("Remind me two weeks before"));
     birthdayTwoDaysCheckBox->setText(tr("Remind me two days before"));
-    if (m_addAlarmAction)
-        m_addAlarmAction->setText(tr("Add alarm..."));
-    if (m_addEventAction)
-        m_addEventAction->setText(tr("Add event..."));
-    if (m_addReminderAction)
-        m_addReminderAction->setText(tr("Add reminder..."));
-    if (m_addBirthdayAction)
-        m_addBirthdayAction->setText(tr("Add birthday..."));
+    const struct {
+        QAction* action;
+        ZeAlarmTab tab;
+    } quick[] = {{m_addAlarmAction, AlarmsTab}, {m_addEventAction, EventsTab},
+                 {m_addReminderAction, RemindersTab}, {m_addBirthdayAction, BirthdaysTab}};
+    for (const auto& entry : quick) {
+        if (entry.action)
+            retranslateAddAction(entry.action, entry.tab);
+    }
+}
+
+namespace {
+
+struct ZsAddAction {
+    const char* text;
+    const char* icon;
+    const char* shortcut;
+};
+
+const ZsAddAction kAddActions[] = {
+    {QT_TRANSLATE_NOOP("ZcAlarmsWidget", "Add alarm..."), ":/Images/AlarmIcon_16.png", "Ctrl+Alt+A"},
+    {QT_TRANSLATE_NOOP("ZcAlarmsWidget", "Add event..."), ":/Images/EventIcon_16.png", "Ctrl+Alt+E"},
+    {QT_TRANSLATE_NOOP("ZcAlarmsWidget", "Add reminder..."), ":/Images/ReminderIcon_16.png", "Ctrl+Alt+R"},
+    {QT_TRANSLATE_NOOP("ZcAlarmsWidget", "Add birthday..."), ":/Images/BirthdayIcon_16.png", "Ctrl+Alt+B"},
+};
+
+}
+
+QAction* ZcAlarmsWidget::makeAddAction(ZeAlarmTab tab, QObject* parent)
+{
+    const ZsAddAction& entry = kAddActions[tab];
+    auto* action = new QAction(ZcLazyIconEngine::icon(QLatin1String(entry.icon)), QString(), parent);
+    action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
+    retranslateAddAction(action, tab);
+    return action;
+}
+
+void ZcAlarmsWidget::retranslateAddAction(QAction* action, ZeAlarmTab tab)
+{
+    action->setText(tr(kAddActions[tab].text));
 }
 
 void ZcAlarmsWidget::changeEvent(QEvent* event)
@@ -362,40 +394,33 @@ ZaAlarmTreeModel* ZcAlarmsWidget::model(int tab) const
 
 // The clock menu's actions.
 
-QAction* ZcAlarmsWidget::quickAction(QAction*& action, const char* icon, const char* shortcut,
-                                     void (ZcAlarmsWidget::*slot)(bool))
+QAction* ZcAlarmsWidget::quickAction(QAction*& action, ZeAlarmTab tab, void (ZcAlarmsWidget::*slot)(bool))
 {
     if (!action) {
-        action = new QAction(ZcLazyIconEngine::icon(QLatin1String(icon)), QString(), this);
-        action->setShortcut(QKeySequence(QLatin1String(shortcut)));
+        action = makeAddAction(tab, this);
         connect(action, &QAction::triggered, this, slot);
-        retranslateUi();
     }
     return action;
 }
 
 QAction* ZcAlarmsWidget::addAlarmAction()
 {
-    return quickAction(m_addAlarmAction, ":/Images/AlarmIcon_16.png", "Ctrl+Alt+A",
-                       &ZcAlarmsWidget::on_actionAlarmAdd_triggered);
+    return quickAction(m_addAlarmAction, AlarmsTab, &ZcAlarmsWidget::on_actionAlarmAdd_triggered);
 }
 
 QAction* ZcAlarmsWidget::addEventAction()
 {
-    return quickAction(m_addEventAction, ":/Images/EventIcon_16.png", "Ctrl+Alt+E",
-                       &ZcAlarmsWidget::on_actionEventAdd_triggered);
+    return quickAction(m_addEventAction, EventsTab, &ZcAlarmsWidget::on_actionEventAdd_triggered);
 }
 
 QAction* ZcAlarmsWidget::addReminderAction()
 {
-    return quickAction(m_addReminderAction, ":/Images/ReminderIcon_16.png", "Ctrl+Alt+R",
-                       &ZcAlarmsWidget::on_actionReminderAdd_triggered);
+    return quickAction(m_addReminderAction, RemindersTab, &ZcAlarmsWidget::on_actionReminderAdd_triggered);
 }
 
 QAction* ZcAlarmsWidget::addBirthdayAction()
 {
-    return quickAction(m_addBirthdayAction, ":/Images/BirthdayIcon_16.png", "Ctrl+Alt+B",
-                       &ZcAlarmsWidget::on_actionBirthdayAdd_triggered);
+    return quickAction(m_addBirthdayAction, BirthdaysTab, &ZcAlarmsWidget::on_actionBirthdayAdd_triggered);
 }
 
 // The options.

@@ -44,6 +44,10 @@ public:
 
     ZcAlarmOptions* options() const { return m_options; }
 
+    // An add action of a tab's kind, as the clock's menu shows it (text, icon,
+    // shortcut), not connected; and its text in the current language.
+    static QAction* makeAddAction(ZeAlarmTab tab, QObject* parent);
+    static void retranslateAddAction(QAction* action, ZeAlarmTab tab);
     // The add actions for the clock's menu, made on the first call.
     QAction* addAlarmAction();
     QAction* addEventAction();
@@ -120,7 +124,7 @@ private:
     // Sets the option controls from the options, without their signals.
     void showOptions();
     QAction* makeAction(const char* name, const char* icon);
-    QAction* quickAction(QAction*& action, const char* icon, const char* shortcut, void (ZcAlarmsWidget::*slot)(bool));
+    QAction* quickAction(QAction*& action, ZeAlarmTab tab, void (ZcAlarmsWidget::*slot)(bool));
     void addAlarm(int tab, int type);
     void removeCurrent(int tab);
     void showSettings(int tab);
