@@ -202,8 +202,9 @@ void ZcScreensaverOptions::setMotion(ZeMotion motion)
 
 void ZcScreensaverOptions::setBounceSpeed(double speed)
 {
+    // As the speed box takes it: not a number ends as the most.
     const double rounded =
-        qIsNaN(speed) ? kMinBounceSpeed : QString::number(speed, 'f', kBounceSpeedDecimals).toDouble();
+        qIsNaN(speed) ? kMaxBounceSpeed : QString::number(speed, 'f', kBounceSpeedDecimals).toDouble();
     const double bounded = qBound(kMinBounceSpeed, rounded, kMaxBounceSpeed);
     if (bounded == m_bounceSpeed)
         return;

@@ -71,7 +71,7 @@ public:
     ZeMotion motion() const { return m_motion; }
     void setMotion(ZeMotion motion);
     double bounceSpeed() const { return m_bounceSpeed; }
-    // Rounded to two decimals and kept within 10 to 100; not a number is the least.
+    // Rounded to two decimals and kept within 10 to 100.
     void setBounceSpeed(double speed);
 
     // The start-up read of the document is over, whether it read or not.

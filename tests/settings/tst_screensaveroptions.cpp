@@ -188,14 +188,13 @@ void TestScreensaverOptions::storedChoices()
     QCOMPARE(options.image(), QStringLiteral("A.jpg"));
 }
 
-// The speed is taken as the speed box takes it; a stored value that is not a
-// number is the least (the box would keep it).
+// A stored speed is taken as the speed box takes it.
 void TestScreensaverOptions::bounceSpeedAsTheSpinBoxTakesIt_data()
 {
     QTest::addColumn<double>("speed");
     const double infinity = std::numeric_limits<double>::infinity();
     for (double speed : {0.0, -5.0, 9.994, 9.996, 42.125, 42.135, 55.555, 99.999, 100.004, 100.006, 1e300, infinity,
-                         -infinity})
+                         -infinity, std::nan("")})
         QTest::newRow(qPrintable(QString::number(speed))) << speed;
 }
 
@@ -213,9 +212,6 @@ void TestScreensaverOptions::bounceSpeedAsTheSpinBoxTakesIt()
     Options options;
     QVERIFY(options.load(true));
     QCOMPARE(options.bounceSpeed(), box.value());
-    options.setBounceSpeed(50.0);
-    options.setBounceSpeed(std::nan(""));
-    QCOMPARE(options.bounceSpeed(), 10.0);
 }
 
 // The registration is made at once; cleared at start only when both documents
