@@ -84,7 +84,6 @@ private slots:
     void browsingForAnImage();
     void choicesEnableTheirControls();
     void documentRoundTrip();
-    void readCustomPictureIsNamed();
 
 private:
     QCA::Initializer m_crypto;
@@ -253,6 +252,8 @@ void TestScreensaverPage::customImageFromTheDocumentIsChecked()
     {
         TestWindow window;
         QVERIFY(window.form()->customImageBackgroundRadioButton->isChecked());
+        // The page names the picture kept.
+        QCOMPARE(window.form()->backgroundCustomImageLineEdit->text(), kept ? QFileInfo(path).fileName() : QString());
         window.saveScreensaverSettings();
     }
     ZcXmlSerializer document(QString::fromLatin1(kRoot));
@@ -349,23 +350,6 @@ void TestScreensaverPage::documentRoundTrip()
     QCOMPARE(ui->screensaverClockSpeedDoubleSpinBox->value(), 10.0);
     QCOMPARE(ui->screensaverSkinListWidget->currentSkin(), QStringLiteral("Default"));
     QCOMPARE(ui->screensaverSkinListWidget->currentSkinDirectory(), QStringLiteral("Skins"));
-}
-
-// The kept custom picture is named on the page.
-void TestScreensaverPage::readCustomPictureIsNamed()
-{
-    const QString path = QDir::home().filePath("sunset.png");
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QVERIFY(image.save(path));
-    writeMainDocument(true);
-    writeScreensaverDocument([&](ZcXmlSerializer& document) {
-        document.beginGroup(QStringLiteral("Background"));
-        document.setValue(QStringLiteral("CustomImageBackground"), true);
-        document.setValue(QStringLiteral("CustomImage"), path);
-    });
-    TestWindow window;
-    QCOMPARE(window.form()->backgroundCustomImageLineEdit->text(), QStringLiteral("sunset.png"));
 }
 
 QTEST_MAIN(TestScreensaverPage)
