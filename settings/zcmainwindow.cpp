@@ -20,6 +20,7 @@
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
 #include "zctimezonestreemodel.h"
+#include "zcscreensaveroptions.h"
 #include "zcsyncpage.h"
 #include "zctimesyncschedule.h"
 #include "zctodoswidget.h"
@@ -202,8 +203,7 @@ void ZcMainWindow::init()
     applicationPage = new ZcApplicationPage(this);
     applicationPage->bind(ui);
     connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    fillFileList(QStringLiteral("Backgrounds"), {QStringLiteral("*.jpg"), QStringLiteral("*.png")},
-                 ui->backgroundImageComboBox, &backgroundIndexByName);
+    screensaverOptions = new ZcScreensaverOptions(this);
     ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
     ui->traySkinsWidget->setChoice(&traySkinChoice);
     showSkinFolder(QStringLiteral("Skins"));
@@ -272,17 +272,6 @@ void ZcMainWindow::setVisible(bool visible)
             if (!isVisible() && testAttribute(Qt::WA_WState_Created))
                 destroy();
         });
-    }
-}
-
-void ZcMainWindow::fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,
-                                QMap<QString, int>* indexByName)
-{
-    const QFileInfoList files = QDir(folder).entryInfoList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    int index = 0;
-    for (const QFileInfo& file : files) {
-        box->addItem(file.fileName(), file.absoluteFilePath());
-        indexByName->insert(file.fileName(), index++);
     }
 }
 
@@ -411,7 +400,7 @@ void ZcMainWindow::on_actionSaveSettings_triggered(bool)
 {
     if (!settingsLoading)
         saveSettings();
-    if (!screensaverSettingsLoading)
+    if (screensaverOptions->isLoaded())
         saveScreensaverSettings();
 }
 

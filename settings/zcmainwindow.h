@@ -33,6 +33,7 @@ class ZcHourpaneWidget;
 class ZcSmartPopupMenu;
 class ZcTimezonesTreeModel;
 class ZcClockSounds;
+class ZcScreensaverOptions;
 class ZcSyncPage;
 class ZcTimeSyncSchedule;
 
@@ -223,12 +224,13 @@ private:
     void setTicTacIndex(int index);
     void setCuckooOn(bool on);
     void setCuckooIndex(int index);
-    // Screensaver page: the start-up state of its controls, and the save of
-    // its document unless that is still being read.
+    // Screensaver page: its controls show the options (the skin browser
+    // apart, shown at start and once the document is read); a change saves
+    // the document unless that is still being read.
     void initScreensaverPage();
+    void showScreensaverOptions();
+    void showScreensaverSkin();
     void screensaverOptionChanged();
-    // A custom background must be a readable picture of at most 8192 pixels a side.
-    static bool isUsableBackgroundImage(const QString& path);
     // A skin list folder from a document, only when it lies within the skins root.
     static QString checkedSkinFolder(const QString& folder);
     void createTrayMenu();
@@ -242,8 +244,6 @@ private:
     // The place of a language by its name; the first for one not listed.
     int languageIndexOf(const QString& name) const;
     void buildSkinsMenu();
-    void fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,
-                      QMap<QString, int>* indexByName);
     void fillCalendarAddons();
     void showClockOptions();
     void setCalendarAddonDefaults();
@@ -295,12 +295,12 @@ private:
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
     ZcClockSounds* sounds = nullptr;
+    // The screensaver's switch and the values of its own document.
+    ZcScreensaverOptions* screensaverOptions = nullptr;
     bool exiting = false;
     bool settingsLoading = true;
-    bool screensaverSettingsLoading = true;
     // The main document was read (not a first run or a damaged file).
     bool settingsDocumentLoaded = false;
-    QString customBackgroundImage;
     QString settingsKeptAside;
     QString skinWithoutBrush;
     QString skinUnreadable;
@@ -312,7 +312,6 @@ private:
     ZcAddonsTreeView* trayAddonsTreeView = nullptr;
     ZcAddonsTreeModel* addonsTreeModel = nullptr;
     ZcTimezonesTreeModel* timezonesTreeModel = nullptr;
-    QMap<QString, int> backgroundIndexByName;
     QMenu* moreSettingsMenu = nullptr;
     // The alarm options, whatever shows them.
     ZcAlarmOptions* alarmOptions = nullptr;

@@ -19,6 +19,7 @@
 #include "zcapplicationpage.h"
 #include "zcclocksounds.h"
 #include "zcmainwindowform.h"
+#include "zcscreensaveroptions.h"
 #include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
 #include "zctimesyncschedule.h"
@@ -101,11 +102,7 @@ private:
 
 QString ZcMainWindow::checkedSkinFolder(const QString& folder)
 {
-    const QString root = QDir(QStringLiteral("Skins")).absolutePath();
-    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    if (path == root || path.startsWith(root + QLatin1Char('/')))
-        return folder;
-    return QStringLiteral("Skins");
+    return ZcScreensaverOptions::checkedSkinFolder(folder);
 }
 
 namespace {
@@ -447,7 +444,12 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                           },
                           0};
 
-    rows << tickRow("Screensaver", "EnableScreensaver", ui->enableScreensaverCheckBox);
+    rows << ZsSettingsRow{"Screensaver", QStringLiteral("EnableScreensaver"), QMetaType::Bool,
+                          [this] { return QVariant(screensaverOptions->isEnabled()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              screensaverOptions->restoreEnabled(value.toBool());
+                          },
+                          false};
     return rows;
 }
 

@@ -252,6 +252,8 @@ void TestScreensaverPage::customImageFromTheDocumentIsChecked()
     {
         TestWindow window;
         QVERIFY(window.form()->customImageBackgroundRadioButton->isChecked());
+        // The page names the picture kept.
+        QCOMPARE(window.form()->backgroundCustomImageLineEdit->text(), kept ? QFileInfo(path).fileName() : QString());
         window.saveScreensaverSettings();
     }
     ZcXmlSerializer document(QString::fromLatin1(kRoot));

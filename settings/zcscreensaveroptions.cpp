@@ -1,0 +1,285 @@
+#include "zcscreensaveroptions.h"
+
+#include "builtinnames.h"
+#include "screensaverregistration.h"
+#include "zcdatafolder.h"
+#include "zcskinmanager.h"
+#include "zcxmlserializer.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QSignalBlocker>
+#include <QtMath>
+
+namespace {
+
+const char* const kRoot = "QuilletScreensaverSettings";
+const char* const kSkinsRoot = "Skins";
+// Larger pictures are refused as background.
+const int kMaxImageSide = 8192;
+const double kMinBounceSpeed = 10.0;
+const double kMaxBounceSpeed = 100.0;
+const int kBounceSpeedDecimals = 2;
+
+// The radio choices as stored, one flag each, in document order.
+const char* const kBackgroundKeys[] = {"SolidBackground", "GradientBackground", "ImageBackground",
+                                       "CustomImageBackground"};
+const char* const kMotionKeys[] = {"Static", "Bounce", "Random"};
+const char* const kTickKeys[] = {"ShowSeconds", "Use12HourFormat", "ShowSystemUpTime", "ShowReflection"};
+
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+bool storedBool(const ZcXmlSerializer& document, const char* name)
+{
+    return document.typedValue(key(name), QMetaType::Bool).toBool();
+}
+
+QString storedText(const ZcXmlSerializer& document, const char* name)
+{
+    return document.typedValue(key(name), QMetaType::QString).toString();
+}
+
+QColor storedColor(const ZcXmlSerializer& document, const char* name)
+{
+    return document.typedValue(key(name), QMetaType::QColor).value<QColor>();
+}
+
+// Of several flags stored for one choice, the last one set wins; none set keeps the choice.
+template <class Choice, int N>
+Choice storedChoice(const ZcXmlSerializer& document, const char* const (&keys)[N], Choice current)
+{
+    for (int i = 0; i < N; ++i) {
+        if (storedBool(document, keys[i]))
+            current = Choice(i);
+    }
+    return current;
+}
+
+}
+
+ZcScreensaverOptions::ZcScreensaverOptions(QObject* parent)
+    : QObject(parent),
+      m_images(QDir(QStringLiteral("Backgrounds"))
+                   .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files,
+                              QDir::Name | QDir::IgnoreCase)),
+      m_solidColor(Qt::black),
+      m_gradient{QColor(Qt::black), QColor(Qt::black)},
+      m_skin(QStringLiteral("Default")),
+      m_bounceSpeed(kMinBounceSpeed)
+{
+    setObjectName(QStringLiteral("screensaverOptions"));
+}
+
+bool ZcScreensaverOptions::isUsableBackgroundImage(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return reader.canRead() && size.isValid() && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide;
+}
+
+QString ZcScreensaverOptions::checkedSkinFolder(const QString& folder)
+{
+    const QString root = QDir(key(kSkinsRoot)).absolutePath();
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    if (path == root || path.startsWith(root + QLatin1Char('/')))
+        return folder;
+    return key(kSkinsRoot);
+}
+
+void ZcScreensaverOptions::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    if (on)
+        ScreensaverRegistration::registerScreensaver(BuiltinNames::productName());
+    else if (m_loaded)
+        ScreensaverRegistration::unregisterScreensaver(BuiltinNames::productName());
+    emit enabledChanged(on);
+}
+
+void ZcScreensaverOptions::restoreEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    if (on)
+        ScreensaverRegistration::registerScreensaver(BuiltinNames::productName());
+    emit enabledChanged(on);
+}
+
+void ZcScreensaverOptions::setBackground(ZeBackground background)
+{
+    if (background == m_background)
+        return;
+    m_background = background;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setSolidColor(const QColor& color)
+{
+    if (color == m_solidColor)
+        return;
+    m_solidColor = color;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setGradientColor(ZeGradientEnd end, const QColor& color)
+{
+    if (color == m_gradient[end])
+        return;
+    m_gradient[end] = color;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setImageIndex(int index)
+{
+    if (index < 0 || index >= m_images.size())
+        index = 0;
+    if (index == m_imageIndex)
+        return;
+    m_imageIndex = index;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setCustomImage(const QString& path)
+{
+    if (path == m_customImage)
+        return;
+    m_customImage = path;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setSkin(const QString& folder, const QString& name)
+{
+    if (folder == m_skinFolder && name == m_skin)
+        return;
+    m_skinFolder = folder;
+    m_skin = name;
+    emit changed();
+}
+
+void ZcScreensaverOptions::restoreSkin(const QString& folder, const QString& name)
+{
+    const QString checked = checkedSkinFolder(folder);
+    // The catalogue keeps its last folder when this one does not exist, as the browser shows it.
+    ZcSkinManager* catalogue = ZcSkinManager::instance();
+    catalogue->setBrowseFolder(checked);
+    QStringList listed;
+    for (const ZsSkinInfo& info : catalogue->browseSkins())
+        listed << info.name;
+    QString skinFolder = m_skinFolder;
+    QString skin = m_skin;
+    if (listed.contains(skin))
+        skinFolder = checked;
+    if (listed.contains(name)) {
+        skin = name;
+        skinFolder = checked;
+    }
+    setSkin(skinFolder, skin);
+}
+
+void ZcScreensaverOptions::setClockTick(ZeClockTick tick, bool on)
+{
+    if (on == m_ticks[tick])
+        return;
+    m_ticks[tick] = on;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setMotion(ZeMotion motion)
+{
+    if (motion == m_motion)
+        return;
+    m_motion = motion;
+    emit changed();
+}
+
+void ZcScreensaverOptions::setBounceSpeed(double speed)
+{
+    // As the speed box takes it: not a number ends as the most.
+    const double rounded =
+        qIsNaN(speed) ? kMaxBounceSpeed : QString::number(speed, 'f', kBounceSpeedDecimals).toDouble();
+    const double bounded = qBound(kMinBounceSpeed, rounded, kMaxBounceSpeed);
+    if (bounded == m_bounceSpeed)
+        return;
+    m_bounceSpeed = bounded;
+    emit changed();
+}
+
+bool ZcScreensaverOptions::load(bool settingsRead)
+{
+    ZcXmlSerializer document(key(kRoot));
+    if (!document.load(ZcDataFolder::screensaverFile(), true)) {
+        m_loaded = true;
+        return false;
+    }
+    // Read quietly: nothing is written back while the document is being read.
+    const QSignalBlocker quiet(this);
+
+    document.beginGroup(QStringLiteral("Background"));
+    setBackground(storedChoice(document, kBackgroundKeys, m_background));
+    setSolidColor(storedColor(document, "SolidColor"));
+    setGradientColor(GradientStart, storedColor(document, "GradientColor1"));
+    setGradientColor(GradientEnd, storedColor(document, "GradientColor2"));
+    setImageIndex(m_images.indexOf(storedText(document, "Image")));
+    // The path is the document's word only: an unreadable or oversized picture is dropped.
+    const QString customImage = storedText(document, "CustomImage");
+    setCustomImage(isUsableBackgroundImage(customImage) ? customImage : QString());
+
+    document.beginGroup(QStringLiteral("Skins"));
+    restoreSkin(storedText(document, "SkinPath"), storedText(document, "Skin"));
+
+    document.beginGroup(QStringLiteral("Clocks"));
+    for (int tick = 0; tick < ClockTickCount; ++tick)
+        setClockTick(ZeClockTick(tick), storedBool(document, kTickKeys[tick]));
+
+    document.beginGroup(QStringLiteral("Motion"));
+    setMotion(storedChoice(document, kMotionKeys, m_motion));
+    setBounceSpeed(document.typedValue(QStringLiteral("BounceSpeed"), QMetaType::Double).toDouble());
+
+    m_loaded = true;
+    if (settingsRead && !m_enabled)
+        ScreensaverRegistration::unregisterScreensaver(BuiltinNames::productName());
+    return true;
+}
+
+bool ZcScreensaverOptions::save(const QString& language) const
+{
+    ZcDataFolder::create();
+    ZcXmlSerializer document(key(kRoot));
+    document.beginGroup(QStringLiteral("Application"));
+    document.setValue(QStringLiteral("Language"), language);
+
+    document.beginGroup(QStringLiteral("Background"));
+    document.setValue(key(kBackgroundKeys[SolidBackground]), m_background == SolidBackground);
+    document.setValue(QStringLiteral("SolidColor"), m_solidColor);
+    document.setValue(key(kBackgroundKeys[GradientBackground]), m_background == GradientBackground);
+    document.setValue(QStringLiteral("GradientColor1"), m_gradient[GradientStart]);
+    document.setValue(QStringLiteral("GradientColor2"), m_gradient[GradientEnd]);
+    document.setValue(key(kBackgroundKeys[ImageBackground]), m_background == ImageBackground);
+    document.setValue(QStringLiteral("Image"), image());
+    document.setValue(key(kBackgroundKeys[CustomImageBackground]), m_background == CustomImageBackground);
+    document.setValue(QStringLiteral("CustomImage"), m_customImage);
+
+    document.beginGroup(QStringLiteral("Skins"));
+    document.setValue(QStringLiteral("SkinPath"), m_skinFolder);
+    document.setValue(QStringLiteral("Skin"), m_skin);
+
+    document.beginGroup(QStringLiteral("Clocks"));
+    for (int tick = 0; tick < ClockTickCount; ++tick)
+        document.setValue(key(kTickKeys[tick]), m_ticks[tick]);
+
+    document.beginGroup(QStringLiteral("Motion"));
+    document.setValue(key(kMotionKeys[StaticMotion]), m_motion == StaticMotion);
+    document.setValue(key(kMotionKeys[BounceMotion]), m_motion == BounceMotion);
+    document.setValue(QStringLiteral("BounceSpeed"), m_bounceSpeed);
+    document.setValue(key(kMotionKeys[RandomMotion]), m_motion == RandomMotion);
+
+    return document.save(ZcDataFolder::screensaverFile(), true);
+}

@@ -1,0 +1,109 @@
+#ifndef ZCSCREENSAVEROPTIONS_H
+#define ZCSCREENSAVEROPTIONS_H
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The screensaver's options, whatever shows them: whether it is the user's
+// screen saver (kept in the main settings document) and the values of its own
+// encrypted document "QuilletScreensaverSettings", which the outside renderer
+// reads: the background, the skin, the clock's four ticks and the motion.
+//
+// Switching on registers the screensaver with the system at once; switching
+// off clears the registration, but at start only once both documents have
+// been read, so a damaged one keeps it.
+class ZcScreensaverOptions : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ZeBackground { SolidBackground, GradientBackground, ImageBackground, CustomImageBackground };
+    enum ZeMotion { StaticMotion, BounceMotion, RandomMotion };
+    enum ZeClockTick { ShowSeconds, Use12HourFormat, ShowSystemUpTime, ShowReflection, ClockTickCount };
+    enum ZeGradientEnd { GradientStart, GradientEnd };
+
+    explicit ZcScreensaverOptions(QObject* parent = nullptr);
+
+    // A custom background must be a readable picture of at most 8192 pixels a side.
+    static bool isUsableBackgroundImage(const QString& path);
+    // A skin folder from a document, only when it lies within the skins root; else the root.
+    static QString checkedSkinFolder(const QString& folder);
+
+    bool isEnabled() const { return m_enabled; }
+    // The user's switch: on registers, off clears the registration (not
+    // before the start-up read of the document is over).
+    void setEnabled(bool on);
+    // The stored switch: on registers, off leaves the registration to load().
+    void restoreEnabled(bool on);
+
+    ZeBackground background() const { return m_background; }
+    void setBackground(ZeBackground background);
+    QColor solidColor() const { return m_solidColor; }
+    void setSolidColor(const QColor& color);
+    QColor gradientColor(ZeGradientEnd end) const { return m_gradient[end]; }
+    void setGradientColor(ZeGradientEnd end, const QColor& color);
+
+    // The pictures of "Backgrounds" (*.jpg, *.png, sorted by name) and the chosen one.
+    const QStringList& backgroundImages() const { return m_images; }
+    int imageIndex() const { return m_imageIndex; }
+    // The chosen picture's name; empty when there is none.
+    QString image() const { return m_images.value(m_imageIndex); }
+    // An index out of the list chooses the first.
+    void setImageIndex(int index);
+
+    QString customImage() const { return m_customImage; }
+    void setCustomImage(const QString& path);
+
+    QString skinFolder() const { return m_skinFolder; }
+    QString skin() const { return m_skin; }
+    // A skin chosen in its folder.
+    void setSkin(const QString& folder, const QString& name);
+    // A folder and skin to be checked, as the skin browser takes them: the
+    // folder within the skins root, the skin kept only when that folder lists it
+    // (the current skin moves to the folder when listed there).
+    void restoreSkin(const QString& folder, const QString& name);
+
+    bool clockTick(ZeClockTick tick) const { return m_ticks[tick]; }
+    void setClockTick(ZeClockTick tick, bool on);
+
+    ZeMotion motion() const { return m_motion; }
+    void setMotion(ZeMotion motion);
+    double bounceSpeed() const { return m_bounceSpeed; }
+    // Rounded to two decimals and kept within 10 to 100.
+    void setBounceSpeed(double speed);
+
+    // The start-up read of the document is over, whether it read or not.
+    bool isLoaded() const { return m_loaded; }
+    // Reads the document; false (values kept) when it is missing or does not
+    // read. Once read, the registration is cleared when switched off, provided
+    // the main document was read too (`settingsRead`).
+    bool load(bool settingsRead);
+    // Writes the whole document with the program's language name.
+    bool save(const QString& language) const;
+
+signals:
+    void enabledChanged(bool on);
+    // A value of the document changed.
+    void changed();
+
+private:
+    void applyRegistration();
+
+    QStringList m_images;
+    bool m_enabled = false;
+    bool m_loaded = false;
+    ZeBackground m_background = SolidBackground;
+    QColor m_solidColor;
+    QColor m_gradient[2];
+    int m_imageIndex = 0;
+    QString m_customImage;
+    QString m_skinFolder;
+    QString m_skin;
+    bool m_ticks[ClockTickCount] = {};
+    ZeMotion m_motion = StaticMotion;
+    double m_bounceSpeed;
+};
+
+#endif
