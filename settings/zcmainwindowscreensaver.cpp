@@ -139,9 +139,7 @@ void ZcMainWindow::showScreensaverOptions()
 
 void ZcMainWindow::showScreensaverSkin()
 {
-    const QString folder = screensaverOptions->skinFolder();
-    ui->screensaverSkinListWidget->setDirectory(folder.isEmpty() ? QStringLiteral("Skins") : folder, false);
-    ui->screensaverSkinListWidget->setCurrentSkin(screensaverOptions->skin());
+    ui->screensaverSkinListWidget->setChoice(screensaverOptions->skinChoice());
 }
 
 void ZcMainWindow::screensaverOptionChanged()
@@ -225,7 +223,8 @@ void ZcMainWindow::on_backgroundCustomImagBrowseToolButton_clicked()
 
 void ZcMainWindow::on_screensaverSkinListWidget_currentSkinChanged(const QString& name)
 {
-    screensaverOptions->setSkin(ui->screensaverSkinListWidget->currentSkinDirectory(), name);
+    Q_UNUSED(name)
+    screensaverOptions->skinChosen();
 }
 
 void ZcMainWindow::on_screensaverShowSecondsCheckBox_stateChanged(int state)
@@ -273,7 +272,7 @@ void ZcMainWindow::on_screensaverClockSpeedDoubleSpinBox_valueChanged(double val
 
 void ZcMainWindow::saveScreensaverSettings()
 {
-    screensaverOptions->save(ui->languageComboBox->currentText());
+    screensaverOptions->save(languages.value(languageIndex).name);
 }
 
 void ZcMainWindow::loadScreensaverSettings()

@@ -3,7 +3,6 @@
 #include "builtinnames.h"
 #include "screensaverregistration.h"
 #include "zcdatafolder.h"
-#include "zcskinmanager.h"
 #include "zcxmlserializer.h"
 
 #include <QDir>
@@ -67,7 +66,6 @@ ZcScreensaverOptions::ZcScreensaverOptions(QObject* parent)
                               QDir::Name | QDir::IgnoreCase)),
       m_solidColor(Qt::black),
       m_gradient{QColor(Qt::black), QColor(Qt::black)},
-      m_skin(QStringLiteral("Default")),
       m_bounceSpeed(kMinBounceSpeed)
 {
     setObjectName(QStringLiteral("screensaverOptions"));
@@ -157,31 +155,22 @@ void ZcScreensaverOptions::setCustomImage(const QString& path)
 
 void ZcScreensaverOptions::setSkin(const QString& folder, const QString& name)
 {
-    if (folder == m_skinFolder && name == m_skin)
-        return;
-    m_skinFolder = folder;
-    m_skin = name;
-    emit changed();
+    const QString folderBefore = skinFolder();
+    const QString skinBefore = skin();
+    m_skinChoice.setFolder(folder);
+    m_skinChoice.choose(name);
+    if (skinFolder() != folderBefore || skin() != skinBefore)
+        emit changed();
 }
 
 void ZcScreensaverOptions::restoreSkin(const QString& folder, const QString& name)
 {
-    const QString checked = checkedSkinFolder(folder);
-    // The catalogue keeps its last folder when this one does not exist, as the browser shows it.
-    ZcSkinManager* catalogue = ZcSkinManager::instance();
-    catalogue->setBrowseFolder(checked);
-    QStringList listed;
-    for (const ZsSkinInfo& info : catalogue->browseSkins())
-        listed << info.name;
-    QString skinFolder = m_skinFolder;
-    QString skin = m_skin;
-    if (listed.contains(skin))
-        skinFolder = checked;
-    if (listed.contains(name)) {
-        skin = name;
-        skinFolder = checked;
-    }
-    setSkin(skinFolder, skin);
+    setSkin(checkedSkinFolder(folder), name);
+}
+
+void ZcScreensaverOptions::skinChosen()
+{
+    emit changed();
 }
 
 void ZcScreensaverOptions::setClockTick(ZeClockTick tick, bool on)
@@ -268,8 +257,8 @@ bool ZcScreensaverOptions::save(const QString& language) const
     document.setValue(QStringLiteral("CustomImage"), m_customImage);
 
     document.beginGroup(QStringLiteral("Skins"));
-    document.setValue(QStringLiteral("SkinPath"), m_skinFolder);
-    document.setValue(QStringLiteral("Skin"), m_skin);
+    document.setValue(QStringLiteral("SkinPath"), skinFolder());
+    document.setValue(QStringLiteral("Skin"), skin());
 
     document.beginGroup(QStringLiteral("Clocks"));
     for (int tick = 0; tick < ClockTickCount; ++tick)

@@ -2,6 +2,8 @@
 #define ZCSCREENSAVEROPTIONS_H
 
 #include <QColor>
+#include "zcskinchoice.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -56,14 +58,18 @@ public:
     QString customImage() const { return m_customImage; }
     void setCustomImage(const QString& path);
 
-    QString skinFolder() const { return m_skinFolder; }
-    QString skin() const { return m_skin; }
-    // A skin chosen in its folder.
+    QString skinFolder() const { return m_skinChoice.skinFolder(); }
+    QString skin() const { return m_skinChoice.skin(); }
+    // The choice the page's skin list shows and changes.
+    ZcSkinChoice* skinChoice() { return &m_skinChoice; }
+    // A skin chosen in its folder (the skin kept when the folder does not list it).
     void setSkin(const QString& folder, const QString& name);
     // A folder and skin to be checked, as the skin browser takes them: the
     // folder within the skins root, the skin kept only when that folder lists it
     // (the current skin moves to the folder when listed there).
     void restoreSkin(const QString& folder, const QString& name);
+    // The skin list changed the choice.
+    void skinChosen();
 
     bool clockTick(ZeClockTick tick) const { return m_ticks[tick]; }
     void setClockTick(ZeClockTick tick, bool on);
@@ -99,8 +105,7 @@ private:
     QColor m_gradient[2];
     int m_imageIndex = 0;
     QString m_customImage;
-    QString m_skinFolder;
-    QString m_skin;
+    ZcSkinChoice m_skinChoice;
     bool m_ticks[ClockTickCount] = {};
     ZeMotion m_motion = StaticMotion;
     double m_bounceSpeed;
