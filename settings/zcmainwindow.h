@@ -22,6 +22,7 @@ class ZcAddonsPage;
 class ZcAddonsTreeModel;
 class ZcApplicationPage;
 class ZcAddonsTreeView;
+class ZcCalendarOptions;
 class ZcCalendarWidget;
 class ZcNotesWidget;
 class ZcTodosWidget;
@@ -235,9 +236,7 @@ private:
     void buildSkinsMenu();
     void fillFileList(const QString& folder, const QStringList& filters, QComboBox* box,
                       QMap<QString, int>* indexByName);
-    void fillCalendarAddons();
     void showClockOptions();
-    void setCalendarAddonDefaults();
     void showPage(QWidget* page);
     // The quick reminder of the "Remind me in" menu's entry.
     void remindMe(int entry);
@@ -272,7 +271,6 @@ private:
     QMap<QString, QString> languageNames;
     QMap<QString, QLocale> languageLocales;
     QMap<QString, int> languageIndexByName;
-    QMap<QString, int> calendarAddonIndexByName;
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
     ZcClockSounds* sounds = nullptr;
@@ -300,6 +298,8 @@ private:
     ZcTodosWidget* todosWidget = nullptr;
     // The behaviour of the Add-ons, Sync and Application pages.
     ZcAddonsPage* addonsPage = nullptr;
+    // The calendar popup's stored options, handed to it when it is built.
+    ZcCalendarOptions* calendarOptions = nullptr;
     ZcSyncPage* syncPage = nullptr;
     // The time sync's stored options and its repeat.
     ZcTimeSyncSchedule* timeSync = nullptr;
