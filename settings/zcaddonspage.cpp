@@ -3,7 +3,6 @@
 #include "zcaddonmanager.h"
 #include "zcaddonstreemodel.h"
 #include "zcaddonstreeview.h"
-#include "zccalendarwidget.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
 #include "zihourpaneaddon.h"
@@ -12,18 +11,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 ZcAddonsPage::ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAddonsTreeModel* model,
-                           ZcHourpaneWidget* clock, QObject* parent)
-    : QObject(parent), ui(form), m_view(view), m_model(model), m_clock(clock),
-      m_slots{{form->showTopAddonCheckBox, form->topAddonComboBox, form->topAddonCustomizePushButton,
-               &ZcCalendarWidget::setTopAddon},
-              {form->showMiddleAddonCheckBox, form->middleAddonComboBox, form->middleAddonCustomizePushButton,
-               &ZcCalendarWidget::setMiddleAddon},
-              {form->showBottomAddonCheckBox, form->bottomAddonComboBox, form->bottomAddonCustomizePushButton,
-               &ZcCalendarWidget::setBottomAddon}}
+                           ZcHourpaneWidget* clock, ZcCalendarOptions* calendarOptions, QObject* parent)
+    : QObject(parent), ui(form), m_view(view), m_model(model), m_clock(clock), m_calendarOptions(calendarOptions),
+      m_slots{{form->showTopAddonLabel, form->showTopAddonCheckBox, form->topAddonComboBox,
+               form->topAddonCustomizePushButton},
+              {form->showMiddleAddonLabel, form->showMiddleAddonCheckBox, form->middleAddonComboBox,
+               form->middleAddonCustomizePushButton},
+              {form->showBottomAddonLabel, form->showBottomAddonCheckBox, form->bottomAddonComboBox,
+               form->bottomAddonCustomizePushButton}}
 {
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ZcAddonsPage::onCurrentAddonSelectionChanged);
@@ -35,22 +36,7 @@ ZcAddonsPage::ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAdd
     connect(m_view, &ZcAddonsTreeView::addonAcivated, this, &ZcAddonsPage::onAddonSwitched);
     connect(m_view, &ZcAddonsTreeView::addonDeactivated, this, &ZcAddonsPage::onAddonSwitched);
 
-    connect(ui->calendarWidthSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int width) {
-        if (m_calendar)
-            m_calendar->setCalendarWidth(width);
-        emit saveRequested();
-    });
-    connect(ui->calendarInvertFontColorCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
-        if (m_calendar)
-            m_calendar->setInvertColors(state == Qt::Checked);
-        emit saveRequested();
-    });
-    for (const ZeCalendarSlot slot : {TopSlot, MiddleSlot, BottomSlot}) {
-        connect(m_slots[slot].show, &QCheckBox::stateChanged, this,
-                [this, slot](int state) { onShowChanged(slot, state); });
-        connect(m_slots[slot].box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, slot](int index) { onSlotIndexChanged(slot, index); });
-    }
+    bindCalendarOptions();
     onCurrentAddonSelectionChanged();
 }
 
@@ -135,51 +121,91 @@ void ZcAddonsPage::moveCurrent(bool up)
     changed(false);
 }
 
-void ZcAddonsPage::onShowChanged(ZeCalendarSlot slot, int state)
+void ZcAddonsPage::bindCalendarOptions()
+{
+    ZcCalendarOptions* options = m_calendarOptions;
+    for (const ZcCalendarOptions::ZeSlot slot : ZcCalendarOptions::allSlots()) {
+        const ZsSlotRow& row = m_slots[slot];
+        {
+            const QSignalBlocker blocker(row.box);
+            for (ZiHourpaneAddon* addon : options->addons())
+                row.box->addItem(addon->name(), QVariant::fromValue(static_cast<void*>(addon)));
+        }
+        row.show->setEnabled(row.box->count() > 0);
+        row.label->setEnabled(row.box->count() > 0);
+        row.customize->setEnabled(false);
+        showSlot(slot);
+        connect(row.show, &QCheckBox::stateChanged, this, [this, slot](int state) { onShowChanged(slot, state); });
+        connect(row.box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, slot](int index) { onSlotIndexChanged(slot, index); });
+    }
+    ui->calendarWidthSpinBox->setValue(options->width());
+    ui->calendarInvertFontColorCheckBox->setChecked(options->colorsInverted());
+
+    connect(options, &ZcCalendarOptions::widthChanged, this, [this](int width) {
+        const QSignalBlocker blocker(ui->calendarWidthSpinBox);
+        ui->calendarWidthSpinBox->setValue(width);
+    });
+    connect(options, &ZcCalendarOptions::colorsInvertedChanged, this, [this](bool inverted) {
+        const QSignalBlocker blocker(ui->calendarInvertFontColorCheckBox);
+        ui->calendarInvertFontColorCheckBox->setChecked(inverted);
+    });
+    connect(options, &ZcCalendarOptions::slotChanged, this, &ZcAddonsPage::showSlot);
+    connect(options, &ZcCalendarOptions::slotsRefreshed, this, [this] {
+        for (const ZcCalendarOptions::ZeSlot slot : ZcCalendarOptions::allSlots())
+            enableCustomize(slot);
+    });
+    connect(ui->calendarWidthSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int width) {
+        m_calendarOptions->setWidth(width);
+        emit saveRequested();
+    });
+    connect(ui->calendarInvertFontColorCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        m_calendarOptions->setColorsInverted(state == Qt::Checked);
+        emit saveRequested();
+    });
+}
+
+void ZcAddonsPage::showSlot(ZcCalendarOptions::ZeSlot slot)
 {
     const ZsSlotRow& row = m_slots[slot];
-    row.box->setEnabled(state == Qt::Checked);
-    if (state == Qt::Checked)
-        onSlotIndexChanged(slot, row.box->currentIndex());
-    else if (m_calendar)
-        (m_calendar->*row.set)(nullptr);
+    ZiHourpaneAddon* addon = m_calendarOptions->slotAddon(slot);
+    const bool shown = m_calendarOptions->isSlotShown(slot);
+    int index = -1;
+    for (int i = 0; i < row.box->count() && addon; ++i) {
+        if (row.box->itemData(i, Qt::UserRole).value<void*>() == addon)
+            index = i;
+    }
+    const QSignalBlocker boxBlocker(row.box);
+    const QSignalBlocker showBlocker(row.show);
+    row.box->setCurrentIndex(index);
+    row.box->setEnabled(shown);
+    row.show->setChecked(shown);
+    if (!addon)
+        row.customize->setEnabled(false);
+    else if (shown)
+        enableCustomize(slot);
+}
+
+void ZcAddonsPage::onShowChanged(ZcCalendarOptions::ZeSlot slot, int state)
+{
+    m_calendarOptions->setSlotShown(slot, state == Qt::Checked);
     emit saveRequested();
 }
 
-void ZcAddonsPage::onSlotIndexChanged(ZeCalendarSlot slot, int index)
+void ZcAddonsPage::onSlotIndexChanged(ZcCalendarOptions::ZeSlot slot, int index)
 {
     const ZsSlotRow& row = m_slots[slot];
     row.customize->setEnabled(false);
-    ZiHourpaneAddon* addon = slotAddon(slot, index);
-    if (!addon)
-        return;
-    if (m_calendar)
-        (m_calendar->*row.set)(addon->createInstance());
-    row.customize->setEnabled(addon->isSettingsExists());
-    emit saveRequested();
-}
-
-ZiHourpaneAddon* ZcAddonsPage::slotAddon(ZeCalendarSlot slot, int index) const
-{
-    const ZsSlotRow& row = m_slots[slot];
-    if (index == -1 || !row.show->isChecked())
-        return nullptr;
-    return static_cast<ZiHourpaneAddon*>(row.box->itemData(index, Qt::UserRole).value<void*>());
-}
-
-void ZcAddonsPage::setCalendar(ZcCalendarWidget* calendar)
-{
-    m_calendar = calendar;
-    calendar->setCalendarWidth(ui->calendarWidthSpinBox->value());
-    calendar->setInvertColors(ui->calendarInvertFontColorCheckBox->isChecked());
-    for (const ZeCalendarSlot slot : {TopSlot, MiddleSlot, BottomSlot}) {
-        if (ZiHourpaneAddon* addon = slotAddon(slot, m_slots[slot].box->currentIndex()))
-            (calendar->*m_slots[slot].set)(addon->createInstance());
+    m_calendarOptions->setSlotAddon(
+        slot, index == -1 ? nullptr : static_cast<ZiHourpaneAddon*>(row.box->itemData(index, Qt::UserRole).value<void*>()));
+    if (m_calendarOptions->shownAddon(slot)) {
+        enableCustomize(slot);
+        emit saveRequested();
     }
 }
 
-void ZcAddonsPage::refreshCalendarSlots()
+void ZcAddonsPage::enableCustomize(ZcCalendarOptions::ZeSlot slot)
 {
-    for (const ZeCalendarSlot slot : {TopSlot, MiddleSlot, BottomSlot})
-        onSlotIndexChanged(slot, m_slots[slot].box->currentIndex());
+    ZiHourpaneAddon* addon = m_calendarOptions->shownAddon(slot);
+    m_slots[slot].customize->setEnabled(addon && addon->isSettingsExists());
 }

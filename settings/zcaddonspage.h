@@ -1,15 +1,17 @@
 #ifndef ZCADDONSPAGE_H
 #define ZCADDONSPAGE_H
 
+#include "zccalendaroptions.h"
+
 #include <QModelIndex>
 #include <QObject>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class ZcAddonsTreeModel;
 class ZcAddonsTreeView;
-class ZcCalendarWidget;
 class ZcHourpaneWidget;
 class ZiHourpaneAddon;
 
@@ -17,27 +19,21 @@ namespace Ui {
 class ZcMainWindow;
 }
 
-// What the Add-ons page and the calendar options do: switch and order the
-// taskbar add-ons, set the calendar's width and colours and fill its three
-// add-on slots. Every change reaches the live clock and calendar at once and
-// asks for a save (which the window skips while it loads its settings). The
-// calendar comes later than the page: until then its options stay in the
-// form's controls, and setCalendar hands them over.
+// What the Add-ons page and the calendar options' controls do: switch and
+// order the taskbar add-ons, and show and change the calendar's width,
+// colours and add-on slots, held by the calendar options. Every change reaches
+// the live clock at once and asks for a save (which the window skips while it
+// loads its settings).
 class ZcAddonsPage : public QObject
 {
     Q_OBJECT
 
 public:
     ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAddonsTreeModel* model,
-                 ZcHourpaneWidget* clock, QObject* parent = nullptr);
-
-    // Gives the calendar the width, colours and slot add-ons the controls hold.
-    void setCalendar(ZcCalendarWidget* calendar);
+                 ZcHourpaneWidget* clock, ZcCalendarOptions* calendarOptions, QObject* parent = nullptr);
 
     // The add-on of the list's current row, or null.
     ZiHourpaneAddon* currentAddon() const;
-    // Makes fresh instances for the shown calendar slots (after a skin change).
-    void refreshCalendarSlots();
 
 signals:
     void saveRequested();
@@ -53,31 +49,29 @@ public slots:
     void onAddonSwitched(ZiHourpaneAddon* addon);
 
 private:
-    enum ZeCalendarSlot {
-        TopSlot = 0,
-        MiddleSlot = 1,
-        BottomSlot = 2
-    };
-
     struct ZsSlotRow {
+        QLabel* label;
         QCheckBox* show;
         QComboBox* box;
         QPushButton* customize;
-        void (ZcCalendarWidget::*set)(ZiHourpaneAddon*);
     };
 
     void changed(bool refresh);
     void moveCurrent(bool up);
-    void onShowChanged(ZeCalendarSlot slot, int state);
-    void onSlotIndexChanged(ZeCalendarSlot slot, int index);
-    // The add-on a shown slot's list selects, or null.
-    ZiHourpaneAddon* slotAddon(ZeCalendarSlot slot, int index) const;
+    void bindCalendarOptions();
+    // The slot's controls as the options hold it. Its customize button follows
+    // the shown add-on; a hidden slot keeps the button as it was.
+    void showSlot(ZcCalendarOptions::ZeSlot slot);
+    void onShowChanged(ZcCalendarOptions::ZeSlot slot, int state);
+    void onSlotIndexChanged(ZcCalendarOptions::ZeSlot slot, int index);
+    // The button of a slot's shown add-on with settings is enabled.
+    void enableCustomize(ZcCalendarOptions::ZeSlot slot);
 
     Ui::ZcMainWindow* ui;
     ZcAddonsTreeView* m_view;
     ZcAddonsTreeModel* m_model;
-    ZcCalendarWidget* m_calendar = nullptr;
     ZcHourpaneWidget* m_clock;
+    ZcCalendarOptions* m_calendarOptions;
     ZsSlotRow m_slots[3];
 };
 

@@ -11,6 +11,7 @@
 #include "zcaddonstreemodel.h"
 #include "zcapplicationpage.h"
 #include "zcaddonstreeview.h"
+#include "zccalendaroptions.h"
 #include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
 #include "zchourpaneskininstance.h"
@@ -194,8 +195,8 @@ void ZcMainWindow::init()
 
     buildLanguageList();
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
-    fillCalendarAddons();
-    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, clockWidget, this);
+    calendarOptions = new ZcCalendarOptions(this);
+    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, clockWidget, calendarOptions, this);
     connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
     timeSync = new ZcTimeSyncSchedule(this);
     syncPage = new ZcSyncPage(ui, timeSync, this);
@@ -213,7 +214,6 @@ void ZcMainWindow::init()
     initScreensaverPage();
 
     showClockOptions();
-    setCalendarAddonDefaults();
 
     initTimezonesPage();
 
@@ -243,7 +243,7 @@ ZcCalendarWidget* ZcMainWindow::calendar()
         return calendarWidget;
     buildOrganizerPages();
     calendarWidget = new ZcCalendarWidget();
-    addonsPage->setCalendar(calendarWidget);
+    calendarOptions->setCalendar(calendarWidget);
     clockWidget->setPopup(calendarWidget);
     connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, this, [this] { on_actionTimezoneAdd_triggered(); });
@@ -275,48 +275,10 @@ void ZcMainWindow::setVisible(bool visible)
     }
 }
 
-void ZcMainWindow::fillCalendarAddons()
-{
-    const QList<ZiHourpaneAddon*>& addons = ZcAddonManager::instance()->calendarAddons();
-    for (ZiHourpaneAddon* addon : addons) {
-        const QString name = addon->name();
-        for (QComboBox* box : {ui->topAddonComboBox, ui->middleAddonComboBox, ui->bottomAddonComboBox})
-            box->addItem(name, QVariant::fromValue(static_cast<void*>(addon)));
-        calendarAddonIndexByName.insert(name, ui->topAddonComboBox->count() - 1);
-    }
-}
-
 void ZcMainWindow::showClockOptions()
 {
     setDateFormatIndex(dateFormats.key(skinInstance->dateFormat(), 0));
     setAnimationEffectIndex(animationEffects.key(skinInstance->animationEffect(), 0));
-}
-
-void ZcMainWindow::setCalendarAddonDefaults()
-{
-    struct {
-        const char* name;
-        QComboBox* box;
-        QPushButton* customize;
-        QCheckBox* show;
-        QLabel* label;
-    } const calendarSlots[] = {
-        {"Round Dial", ui->topAddonComboBox, ui->topAddonCustomizePushButton, ui->showTopAddonCheckBox,
-         ui->showTopAddonLabel},
-        {"Night Disc", ui->middleAddonComboBox, ui->middleAddonCustomizePushButton, ui->showMiddleAddonCheckBox,
-         ui->showMiddleAddonLabel},
-        {"Star Wheel", ui->bottomAddonComboBox, ui->bottomAddonCustomizePushButton, ui->showBottomAddonCheckBox,
-         ui->showBottomAddonLabel},
-    };
-    for (const auto& slot : calendarSlots) {
-        const int index = calendarAddonIndexByName.value(QString::fromLatin1(slot.name), -1);
-        slot.box->setCurrentIndex(index);
-        slot.box->setEnabled(index != -1);
-        slot.customize->setEnabled(false);
-        slot.show->setChecked(index != -1);
-        slot.show->setEnabled(slot.box->count() > 0);
-        slot.label->setEnabled(slot.box->count() > 0);
-    }
 }
 
 void ZcMainWindow::showPage(QWidget* page)

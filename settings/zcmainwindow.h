@@ -25,6 +25,7 @@ class ZcAddonsPage;
 class ZcAddonsTreeModel;
 class ZcApplicationPage;
 class ZcAddonsTreeView;
+class ZcCalendarOptions;
 class ZcCalendarWidget;
 class ZcNotesWidget;
 class ZcTodosWidget;
@@ -244,9 +245,7 @@ private:
     // The place of a language by its name; the first for one not listed.
     int languageIndexOf(const QString& name) const;
     void buildSkinsMenu();
-    void fillCalendarAddons();
     void showClockOptions();
-    void setCalendarAddonDefaults();
     void showPage(QWidget* page);
     // The quick reminder of the "Remind me in" menu's entry.
     void remindMe(int entry);
@@ -291,7 +290,6 @@ private:
     };
     QVector<ZsLanguage> languages;
     int languageIndex = 0;
-    QMap<QString, int> calendarAddonIndexByName;
     QMap<int, int> dateFormats;
     QMap<int, int> animationEffects;
     ZcClockSounds* sounds = nullptr;
@@ -320,6 +318,8 @@ private:
     ZcTodosWidget* todosWidget = nullptr;
     // The behaviour of the Add-ons, Sync and Application pages.
     ZcAddonsPage* addonsPage = nullptr;
+    // The calendar popup's stored options, handed to it when it is built.
+    ZcCalendarOptions* calendarOptions = nullptr;
     ZcSyncPage* syncPage = nullptr;
     // The time sync's stored options and its repeat.
     ZcTimeSyncSchedule* timeSync = nullptr;

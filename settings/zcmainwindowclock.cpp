@@ -4,7 +4,7 @@
 
 #include "zcmainwindow.h"
 
-#include "zcaddonspage.h"
+#include "zccalendaroptions.h"
 
 #include "zcactiongroup.h"
 #include "zccustomizecolorsdialog.h"
@@ -194,7 +194,7 @@ void ZcMainWindow::on_traySkinsWidget_currentSkinChanged(const QString& name)
         action->setChecked(true);
     clockWidget->setSkin(name);
     // The calendar's add-on slots are made anew with the new skin's fonts.
-    addonsPage->refreshCalendarSlots();
+    calendarOptions->refreshSlots();
     if (!settingsLoading)
         saveSettings();
 }

@@ -3,7 +3,7 @@
 
 #include "zcmainwindow.h"
 
-#include "zcaddonspage.h"
+#include "zccalendaroptions.h"
 #include "zclazyiconengine.h"
 
 #include "builtinnames.h"
@@ -259,7 +259,7 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
     chooseSkin(name);
     clockWidget->setSkin(name);
     // The calendar's add-on slots are made anew with the new skin's fonts.
-    addonsPage->refreshCalendarSlots();
+    calendarOptions->refreshSlots();
     if (!settingsLoading)
         saveSettings();
 }

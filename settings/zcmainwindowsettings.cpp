@@ -17,6 +17,7 @@
 #include "zchourpanewidget.h"
 #include "zcaddonstreeview.h"
 #include "zcapplicationpage.h"
+#include "zccalendaroptions.h"
 #include "zcclocksounds.h"
 #include "zcmainwindowform.h"
 #include "zcscreensaveroptions.h"
@@ -105,17 +106,6 @@ QString ZcMainWindow::checkedSkinFolder(const QString& folder)
     return ZcScreensaverOptions::checkedSkinFolder(folder);
 }
 
-namespace {
-
-ZiHourpaneAddon* addonOf(const QComboBox* box)
-{
-    if (box->currentIndex() == -1)
-        return nullptr;
-    return static_cast<ZiHourpaneAddon*>(box->currentData(kDataRole).value<void*>());
-}
-
-}
-
 // One stored value: where it lives, its type, how the window gives and takes
 // it, and what a document without it (or with a value of another type or out
 // of bounds) means. Saving and loading both walk the rows in table order; a
@@ -136,25 +126,6 @@ struct ZcMainWindow::ZsSettingsRow {
     // Keys written after the row's own.
     std::function<void(ZcXmlSerializer& document)> writeMore = nullptr;
 };
-
-namespace {
-
-using ZsSettingsRow = ZcMainWindow::ZsSettingsRow;
-
-ZsSettingsRow tickRow(const char* group, const char* key, QAbstractButton* box)
-{
-    return {group, QString::fromLatin1(key), QMetaType::Bool, [box] { return QVariant(box->isChecked()); },
-            [box](const QVariant& value, const ZcSettingsReader&) { box->setChecked(value.toBool()); }, false};
-}
-
-ZsSettingsRow numberRow(const char* group, const char* key, QSpinBox* box, int absent, int minimum, int maximum)
-{
-    return {group, QString::fromLatin1(key), QMetaType::Int, [box] { return QVariant(box->value()); },
-            [box](const QVariant& value, const ZcSettingsReader&) { box->setValue(value.toInt()); }, absent,
-            minimum, maximum};
-}
-
-}
 
 QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
 {
@@ -371,34 +342,39 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                               setLanguageIndex(languageIndexOf(value.toString()));
                           },
                           QString()}
-         << numberRow(application, "CalendarWidth", ui->calendarWidthSpinBox, 250, 250, 500)
-         << tickRow(application, "CalendarInvertColors", ui->calendarInvertFontColorCheckBox);
-    // The calendar's three add-ons by name; a box without one writes nothing.
+         << ZsSettingsRow{application, QStringLiteral("CalendarWidth"), QMetaType::Int,
+                          [this] { return QVariant(calendarOptions->width()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              calendarOptions->setWidth(value.toInt());
+                          },
+                          int(ZcCalendarOptions::MinimumWidth), int(ZcCalendarOptions::MinimumWidth),
+                          int(ZcCalendarOptions::MaximumWidth)}
+         << ZsSettingsRow{application, QStringLiteral("CalendarInvertColors"), QMetaType::Bool,
+                          [this] { return QVariant(calendarOptions->colorsInverted()); },
+                          [this](const QVariant& value, const ZcSettingsReader&) {
+                              calendarOptions->setColorsInverted(value.toBool());
+                          },
+                          false};
+    // The calendar's three add-ons by name; a slot without one writes nothing.
     const struct {
         const char* key;
-        const char* absent;
-        QComboBox* box;
-        QCheckBox* show;
+        ZcCalendarOptions::ZeSlot slot;
     } addonSlots[] = {
-        {"TopAddon", "Round Dial", ui->topAddonComboBox, ui->showTopAddonCheckBox},
-        {"MiddleAddon", "Night Disc", ui->middleAddonComboBox, ui->showMiddleAddonCheckBox},
-        {"BottomAddon", "Star Wheel", ui->bottomAddonComboBox, ui->showBottomAddonCheckBox},
+        {"TopAddon", ZcCalendarOptions::TopSlot},
+        {"MiddleAddon", ZcCalendarOptions::MiddleSlot},
+        {"BottomAddon", ZcCalendarOptions::BottomSlot},
     };
-    for (const auto& slot : addonSlots) {
-        QComboBox* box = slot.box;
-        QCheckBox* show = slot.show;
-        rows << ZsSettingsRow{application, QString::fromLatin1(slot.key), QMetaType::QString,
-                              [box] {
-                                  ZiHourpaneAddon* addon = addonOf(box);
+    for (const auto& addonSlot : addonSlots) {
+        const ZcCalendarOptions::ZeSlot slot = addonSlot.slot;
+        rows << ZsSettingsRow{application, QString::fromLatin1(addonSlot.key), QMetaType::QString,
+                              [this, slot] {
+                                  ZiHourpaneAddon* addon = calendarOptions->slotAddon(slot);
                                   return addon ? QVariant(addon->name()) : QVariant();
                               },
-                              [this, box, show](const QVariant& value, const ZcSettingsReader&) {
-                                  const int index = calendarAddonIndexByName.value(value.toString(), -1);
-                                  box->setCurrentIndex(index);
-                                  box->setEnabled(index != -1);
-                                  show->setChecked(index != -1);
+                              [this, slot](const QVariant& value, const ZcSettingsReader&) {
+                                  calendarOptions->setSlotByName(slot, value.toString());
                               },
-                              QString::fromLatin1(slot.absent)};
+                              ZcCalendarOptions::defaultAddonName(slot)};
     }
     // The calendar popup takes its three add-ons here.
 

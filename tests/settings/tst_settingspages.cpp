@@ -83,6 +83,7 @@ private slots:
     void addonsPageActions();
     void calendarOptions();
     void calendarBuiltLaterTakesTheStoredOptions();
+    void hiddenCalendarSlotComesBackShown();
     void organizerPagesUsedBeforeTheyAreBuilt();
     void closedWindowGivesBackItsNativeWindow();
     void syncRefreshAgainstChrony_data();
@@ -232,6 +233,34 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
     // Later changes reach it at once.
     window.form()->calendarWidthSpinBox->setValue(300);
     QCOMPARE(calendar->calendarWidth(), 300);
+}
+
+// A slot hidden with its add-on still chosen stores the add-on's name, and so
+// the next start shows it again.
+void TestSettingsPages::hiddenCalendarSlotComesBackShown()
+{
+    {
+        TestWindow window;
+        Ui::ZcMainWindow* ui = window.form();
+        ui->showBottomAddonCheckBox->setChecked(false);
+        QVERIFY(!ui->bottomAddonComboBox->isEnabled());
+        QCOMPARE(ui->bottomAddonComboBox->currentText(), QStringLiteral("Star Wheel"));
+        QVERIFY(!window.calendar()->bottomAddon());
+    }
+    ZcXmlSerializer stored(QStringLiteral("QuilletSettings"));
+    QVERIFY(stored.load(ZcDataFolder::settingsFile(), true));
+    stored.beginGroup(QStringLiteral("Application"));
+    QCOMPARE(stored.value(QStringLiteral("BottomAddon")).toString(), QStringLiteral("Star Wheel"));
+    QVERIFY(!stored.value(QStringLiteral("TopAddon")).isValid());
+
+    TestWindow window;
+    Ui::ZcMainWindow* ui = window.form();
+    QVERIFY(ui->showBottomAddonCheckBox->isChecked());
+    QVERIFY(ui->bottomAddonComboBox->isEnabled());
+    QCOMPARE(ui->bottomAddonComboBox->currentText(), QStringLiteral("Star Wheel"));
+    QVERIFY(!ui->showTopAddonCheckBox->isChecked());
+    QCOMPARE(ui->topAddonComboBox->currentIndex(), -1);
+    QVERIFY(window.calendar()->bottomAddon());
 }
 
 // The notes and to-dos pages are built when first needed, and then work at
