@@ -104,26 +104,35 @@ QString ZcApplicationPage::autostartEntry(const QString& program)
 
 void ZcApplicationPage::bind(Ui::ZcMainWindow* form)
 {
-    ui = form;
+    if (!ui) {
+        ui = form;
+        connect(ui->actionLaunchOnStartup, &QAction::triggered, this, &ZcApplicationPage::setLaunchOnStartup);
+        connect(ui->actionCheckForUpdates, &QAction::triggered, this, &ZcApplicationPage::setCheckUpdatesDaily);
+    }
+    if (ui->launchOnStartupCheckBox && !m_boxesBound) {
+        m_boxesBound = true;
+        connect(ui->launchOnStartupCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setLaunchOnStartup);
+        connect(ui->checkUpdatesDailyCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setCheckUpdatesDaily);
+    }
     showOptions();
-    connect(ui->launchOnStartupCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setLaunchOnStartup);
-    connect(ui->actionLaunchOnStartup, &QAction::triggered, this, &ZcApplicationPage::setLaunchOnStartup);
-    connect(ui->checkUpdatesDailyCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setCheckUpdatesDaily);
-    connect(ui->actionCheckForUpdates, &QAction::triggered, this, &ZcApplicationPage::setCheckUpdatesDaily);
 }
 
 void ZcApplicationPage::showOptions()
 {
     if (!ui)
         return;
+    {
+        const QSignalBlocker launchAction(ui->actionLaunchOnStartup);
+        const QSignalBlocker updatesAction(ui->actionCheckForUpdates);
+        ui->actionLaunchOnStartup->setChecked(m_launchOnStartup);
+        ui->actionCheckForUpdates->setChecked(m_checkUpdates);
+    }
+    if (!m_boxesBound)
+        return;
     const QSignalBlocker launchBox(ui->launchOnStartupCheckBox);
-    const QSignalBlocker launchAction(ui->actionLaunchOnStartup);
     const QSignalBlocker updatesBox(ui->checkUpdatesDailyCheckBox);
-    const QSignalBlocker updatesAction(ui->actionCheckForUpdates);
     ui->launchOnStartupCheckBox->setChecked(m_launchOnStartup);
-    ui->actionLaunchOnStartup->setChecked(m_launchOnStartup);
     ui->checkUpdatesDailyCheckBox->setChecked(m_checkUpdates);
-    ui->actionCheckForUpdates->setChecked(m_checkUpdates);
 }
 
 void ZcApplicationPage::setLaunchOnStartup(bool on)

@@ -24,7 +24,8 @@ class ZcApplicationPage : public QObject
 
 public:
     explicit ZcApplicationPage(QObject* parent);
-    // The page's two check boxes and their menu entries show the options and change them.
+    // The menu entries, and the page's two check boxes once the form has
+    // them (bind again then), show the options and change them.
     void bind(Ui::ZcMainWindow* form);
     ~ZcApplicationPage() override;
 
@@ -59,6 +60,7 @@ private:
     QTimer* updateTimer;
     bool m_launchOnStartup = false;
     bool m_checkUpdates = false;
+    bool m_boxesBound = false;
     QString m_updateHost;
     quint16 m_updatePort;
     QString m_siteName;

@@ -14,6 +14,7 @@
 #include "zccalendaroptions.h"
 #include "zccalendarwidget.h"
 #include "zcfancytabwidget.h"
+#include "zcgroupbox.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
@@ -21,6 +22,7 @@
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
 #include "zctimezonestreemodel.h"
+#include "zctimezonestreeview.h"
 #include "zcscreensaveroptions.h"
 #include "zcsyncpage.h"
 #include "zctimesyncschedule.h"
@@ -83,18 +85,12 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
         clockWidget->startClock();
     }
 
-    // The alarms page and the add-ons list come first (the settings load
-    // reads and writes them); the form's pages take them in init. The notes
-    // and to-dos pages come when first needed; the calendar popup when the
-    // clock is first clicked.
-    alarmOptions = new ZcAlarmOptions(this);
-    connect(alarmOptions, &ZcAlarmOptions::saveSettings, this, &ZcMainWindow::saveSettings);
-    alarmsWidget = new ZcAlarmsWidget(alarmOptions);
-    trayAddonsTreeView = new ZcAddonsTreeView();
+    // What the clock, its menu and the stored options need comes first; the
+    // pages are built when the window is first shown (or a page is asked
+    // for), the calendar popup when the clock is first clicked.
     ui->setupActions(this);
-    ui->setupPages(this);
+    initHub();
     createTrayMenu();
-    init();
     loadSettings();
     connect(clockWidget, &ZcHourpaneWidget::popupWanted, this, [this] { calendar(); });
     loadScreensaverSettings();
@@ -153,29 +149,65 @@ QMenu* ZcMainWindow::clockMenu() const
     return trayMenu;
 }
 
-void ZcMainWindow::init()
+void ZcMainWindow::initHub()
 {
-    connectDisplayOptions();
-    initSounds();
+    alarmOptions = new ZcAlarmOptions(this);
+    connect(alarmOptions, &ZcAlarmOptions::saveSettings, this, &ZcMainWindow::saveSettings);
+    ui->menuAlarmsOptions->addAction(alarmOptions->disableAlarmsAction());
+    ui->menuAlarmsOptions->addAction(alarmOptions->showSkippedAlarmsAction());
+
     for (int i = 0; i <= 3; ++i)
         dateFormats.insert(i, i);
     animationEffects.insert(0, 0);
     for (int i = 1; i <= 9; ++i)
         animationEffects.insert(i, i + 1);
+    connectDisplayOptions();
+    initSounds();
     buildAnimationEffectsMenu();
     connect(animationEffectsActionGroup, &QActionGroup::triggered, this,
             &ZcMainWindow::onAnimationEffectsActionGroupTriggered);
+
+    buildLanguageList();
+    connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
+    calendarOptions = new ZcCalendarOptions(this);
+    timeSync = new ZcTimeSyncSchedule(this);
+    applicationPage = new ZcApplicationPage(this);
+    applicationPage->bind(ui);
+    connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
+    screensaverOptions = new ZcScreensaverOptions(this);
+    initScreensaverOptions();
+    showSkinFolder(QStringLiteral("Skins"));
+    buildSkinsMenu();
+    connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
+
+    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
+    setWindowIcon(mainIcon);
+    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+}
+
+void ZcMainWindow::buildPages()
+{
+    if (ui->hasPages())
+        return;
+    // The controls take the options as they stand: nothing to save.
+    const bool loading = settingsLoading;
+    settingsLoading = true;
+    ui->setupPages(this);
+    connectDisplayBoxes();
+    connectSoundControls();
 
     static_cast<QBoxLayout*>(ui->timezonesTab->layout())
         ->insertWidget(0, pageToolBar({ui->actionTimezoneAdd, ui->actionTimezoneRemove, nullptr,
                                        ui->actionTimezoneSettings, nullptr, ui->actionTimezoneMoveUp,
                                        ui->actionTimezoneMoveDown}));
-    // The alarms page is inserted at position 0 of alarmsTab's layout.
+    alarmsWidget = new ZcAlarmsWidget(alarmOptions);
+    static_cast<QBoxLayout*>(ui->alarmsTab->layout())->insertWidget(0, alarmsWidget);
     static_cast<QBoxLayout*>(ui->addonsTab->layout())
         ->insertWidget(0,
                        pageToolBar({ui->actionAddonActivateCurrent, ui->actionAddonDeactivateCurrent, nullptr,
                                     ui->actionAddonSettings, nullptr, ui->actionAddonMoveUp, ui->actionAddonMoveDown}),
                        0, Qt::AlignTop);
+    trayAddonsTreeView = new ZcAddonsTreeView();
     trayAddonsTreeView->setRootIsDecorated(false);
     trayAddonsTreeView->setIndentation(0);
     trayAddonsTreeView->setAllColumnsShowFocus(true);
@@ -183,49 +215,33 @@ void ZcMainWindow::init()
     trayAddonsTreeView->setAlternatingRowColors(true);
     // Its addonAcivated and addonDeactivated reach the add-ons page's slots here.
     static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
-    static_cast<QBoxLayout*>(ui->alarmsTab->layout())->insertWidget(0, alarmsWidget);
-
     addonsTreeModel = new ZcAddonsTreeModel();
     trayAddonsTreeView->setModel(addonsTreeModel);
     trayAddonsTreeView->setActiveColumnWidth(50);
     trayAddonsTreeView->setIconSize(QSize(16, 16));
+    trayAddonsTreeView->expandAll();
 
-    ui->menuAlarmsOptions->addAction(alarmOptions->disableAlarmsAction());
-    ui->menuAlarmsOptions->addAction(alarmOptions->showSkippedAlarmsAction());
-
-    buildLanguageList();
-    connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
-    calendarOptions = new ZcCalendarOptions(this);
+    showLanguages();
     addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, clockWidget, calendarOptions, this);
     connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    timeSync = new ZcTimeSyncSchedule(this);
     syncPage = new ZcSyncPage(ui, timeSync, this);
     connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    applicationPage = new ZcApplicationPage(this);
     applicationPage->bind(ui);
-    connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    screensaverOptions = new ZcScreensaverOptions(this);
     ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
     ui->traySkinsWidget->setChoice(&traySkinChoice);
-    showSkinFolder(QStringLiteral("Skins"));
-    buildSkinsMenu();
-    connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
-
     initScreensaverPage();
-
     showClockOptions();
-
     initTimezonesPage();
-
-    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
-    setWindowIcon(mainIcon);
-    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+    ui->trayTimezonesTreeView->expandAll();
+    ui->timezonesSettingsGroupBox->setCollapsed(timezonesCollapsed);
+    settingsLoading = loading;
 }
 
 void ZcMainWindow::buildOrganizerPages()
 {
     if (notesWidget)
         return;
+    buildPages();
     notesWidget = new ZcNotesWidget();
     connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
     static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
@@ -241,20 +257,28 @@ ZcCalendarWidget* ZcMainWindow::calendar()
 {
     if (calendarWidget)
         return calendarWidget;
-    buildOrganizerPages();
     calendarWidget = new ZcCalendarWidget();
     calendarOptions->setCalendar(calendarWidget);
     clockWidget->setPopup(calendarWidget);
     connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
     connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, this, [this] { on_actionTimezoneAdd_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, notesWidget,
-            [this] { notesWidget->on_actionAddNote_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, notesWidget,
-            [this] { notesWidget->on_actionAddDiaryEntry_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, alarmsWidget,
-            [this] { alarmsWidget->on_actionAlarmAdd_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, alarmsWidget,
-            [this] { alarmsWidget->on_actionBirthdayAdd_triggered(); });
+    // The pages that answer are built when first asked.
+    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, this, [this] {
+        buildOrganizerPages();
+        notesWidget->on_actionAddNote_triggered();
+    });
+    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, this, [this] {
+        buildOrganizerPages();
+        notesWidget->on_actionAddDiaryEntry_triggered();
+    });
+    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, this, [this] {
+        buildPages();
+        alarmsWidget->on_actionAlarmAdd_triggered();
+    });
+    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, this, [this] {
+        buildPages();
+        alarmsWidget->on_actionBirthdayAdd_triggered();
+    });
     return calendarWidget;
 }
 
@@ -281,58 +305,59 @@ void ZcMainWindow::showClockOptions()
     setAnimationEffectIndex(animationEffects.key(skinInstance->animationEffect(), 0));
 }
 
-void ZcMainWindow::showPage(QWidget* page)
+void ZcMainWindow::showPage(ZePage page)
 {
+    buildPages();
     if (!isVisible() || isMinimized()) {
         showNormal();
         activateWindow();
     }
-    ui->mainTabWidget->setCurrentIndex(ui->mainTabWidget->indexOf(page));
+    ui->mainTabWidget->setCurrentIndex(page);
 }
 
 void ZcMainWindow::on_actionClock_triggered(bool)
 {
-    showPage(ui->clockTab);
+    showPage(ClockPage);
 }
 
 void ZcMainWindow::on_actionTimezones_triggered(bool)
 {
-    showPage(ui->timezonesTab);
+    showPage(TimezonesPage);
 }
 
 void ZcMainWindow::on_actionAlarms_triggered(bool)
 {
-    showPage(ui->alarmsTab);
+    showPage(AlarmsPage);
 }
 
 void ZcMainWindow::on_actionAddons_triggered(bool)
 {
-    showPage(ui->addonsTab);
+    showPage(AddonsPage);
 }
 
 void ZcMainWindow::on_actionNotes_triggered(bool)
 {
-    showPage(ui->notesTab);
+    showPage(NotesPage);
 }
 
 void ZcMainWindow::on_actionTodoManager_triggered(bool)
 {
-    showPage(ui->todosTab);
+    showPage(TodosPage);
 }
 
 void ZcMainWindow::on_actionApplication_triggered(bool)
 {
-    showPage(ui->applicationTab);
+    showPage(ApplicationPage);
 }
 
 void ZcMainWindow::on_actionSynchronization_triggered(bool)
 {
-    showPage(ui->synchronizeTab);
+    showPage(SynchronizePage);
 }
 
 void ZcMainWindow::on_actionScreensaver_triggered(bool)
 {
-    showPage(ui->screensaverTab);
+    showPage(ScreensaverPage);
 }
 
 void ZcMainWindow::on_mainTabWidget_currentChanged(int index)
@@ -406,20 +431,23 @@ void ZcMainWindow::changeEvent(QEvent* event)
         QWidget::changeEvent(event);
         return;
     }
+    ui->retranslateActions();
+    ui->menuAnimationEffect->clear();
+    buildAnimationEffectsMenu();
+    retranslateTrayMenu();
+    alarmOptions->retranslate();
+    if (!ui->hasPages())
+        return;
     // The two combo boxes are refilled with the same choices: nothing to apply or save.
     const int dateFormat = ui->trayDateFormatComboBox->currentIndex();
     const int animationEffect = ui->trayAnimationEffectComboBox->currentIndex();
     {
         const QSignalBlocker dateFormatBlocker(ui->trayDateFormatComboBox);
         const QSignalBlocker animationEffectBlocker(ui->trayAnimationEffectComboBox);
-        ui->retranslateActions();
         ui->retranslatePages();
         ui->trayDateFormatComboBox->setCurrentIndex(dateFormat);
         ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffect);
     }
-    ui->menuAnimationEffect->clear();
-    buildAnimationEffectsMenu();
     addonsTreeModel->retranslateUi();
-    retranslateTrayMenu();
     timezonesTreeModel->retranslateUi();
 }

@@ -97,7 +97,12 @@ public:
 
     void setVisible(bool visible) override;
 
-    Ui::ZcMainWindow* form() const { return ui; }
+    // The form, its pages built first.
+    Ui::ZcMainWindow* form()
+    {
+        buildPages();
+        return ui;
+    }
     QMenu* clockMenu() const;
     bool isExiting() const { return exiting; }
     bool isSettingsLoading() const { return settingsLoading; }
@@ -110,7 +115,11 @@ public:
     ZsAlarmsOptions alarmsOptions() const;
     // Hands each option to the page's setter, in the stored order.
     void setAlarmsOptions(const ZsAlarmsOptions& options);
-    ZcAlarmsWidget* alarmsPage() const { return alarmsWidget; }
+    ZcAlarmsWidget* alarmsPage()
+    {
+        buildPages();
+        return alarmsWidget;
+    }
     // The skin list's current skin and the folder it was chosen in.
     QString currentSkin() const;
     QString currentSkinFolder() const;
@@ -118,6 +127,8 @@ public:
     ZcCalendarWidget* calendar();
 
 public slots:
+    // The form's pages, built when first needed: the window shown, a page asked for.
+    void buildPages();
     // The notes and to-dos pages, built when first needed.
     void buildOrganizerPages();
     void saveSettings();
@@ -208,7 +219,8 @@ private slots:
     void onSkinsActionGroupTriggered(QAction* action);
 
 private:
-    void init();
+    // The actions' and menus' part, the options' holders, the clock's menu.
+    void initHub();
     // Timezones page: the current line's row (-1 for none), the common end
     // of every change, and the dialog that edits an entry.
     void initTimezonesPage();
@@ -219,15 +231,16 @@ private:
     // Sounds: made at construction and released with the window; the
     // controls show them. Each setter shows the change and saves it.
     void initSounds();
+    void connectSoundControls();
     void releaseSounds();
     void showSounds();
     void setTicTacOn(bool on);
     void setTicTacIndex(int index);
     void setCuckooOn(bool on);
     void setCuckooIndex(int index);
-    // Screensaver page: its controls show the options (the skin browser
-    // apart, shown at start and once the document is read); a change saves
-    // the document unless that is still being read.
+    // Screensaver: a change of the options saves their document unless that
+    // is still being read; the page's controls, once built, show them.
+    void initScreensaverOptions();
     void initScreensaverPage();
     void showScreensaverOptions();
     void showScreensaverSkin();
@@ -246,11 +259,12 @@ private:
     int languageIndexOf(const QString& name) const;
     void buildSkinsMenu();
     void showClockOptions();
-    void showPage(QWidget* page);
+    void showPage(ZePage page);
     // The quick reminder of the "Remind me in" menu's entry.
     void remindMe(int entry);
-    // The Clock page's display check boxes and the menu's quick options, each to its clock option.
+    // The menu's quick options and the Clock page's display check boxes, each to its clock option.
     void connectDisplayOptions();
+    void connectDisplayBoxes();
     // The display-option slots' common end: refresh the clock's size when asked, then save.
     void clockOptionChanged(bool refresh);
     // The option in the skin instance, its check box and its quick option; refresh and save when it changed.
@@ -299,6 +313,8 @@ private:
     bool settingsLoading = true;
     // The main document was read (not a first run or a damaged file).
     bool settingsDocumentLoaded = false;
+    // The time-zones page's settings box folded; the box holds it once built.
+    bool timezonesCollapsed = false;
     QString settingsKeptAside;
     QString skinWithoutBrush;
     QString skinUnreadable;
@@ -307,6 +323,8 @@ private:
     QAction* addTimezoneAction = nullptr;
     QMenu* remindMeMenu = nullptr;
     QList<QAction*> remindMeActions;
+    // The clock's menu's add entries of the four alarm kinds, in tab order.
+    QList<QAction*> alarmAddActions;
     ZcAddonsTreeView* trayAddonsTreeView = nullptr;
     ZcAddonsTreeModel* addonsTreeModel = nullptr;
     ZcTimezonesTreeModel* timezonesTreeModel = nullptr;

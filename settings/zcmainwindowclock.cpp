@@ -88,12 +88,16 @@ void ZcMainWindow::setDisplayOption(const ZsDisplayOption& option, bool on)
 void ZcMainWindow::showDisplayOption(const ZsDisplayOption& option)
 {
     const bool on = (skinInstance->*option.get)();
-    QCheckBox* box = ui->*option.box;
     QAction* action = ui->*option.action;
-    const QSignalBlocker boxBlocker(box);
-    const QSignalBlocker actionBlocker(action);
+    {
+        const QSignalBlocker blocker(action);
+        action->setChecked(on);
+    }
+    QCheckBox* box = ui->*option.box;
+    if (!box)
+        return;
+    const QSignalBlocker blocker(box);
     box->setChecked(on);
-    action->setChecked(on);
     if (box == ui->trayShowDateCheckBox)
         ui->trayDateFormatComboBox->setEnabled(on);
 }
@@ -102,9 +106,17 @@ void ZcMainWindow::connectDisplayOptions()
 {
     for (const ZsDisplayOption& option : kDisplayOptions) {
         const ZsDisplayOption* entry = &option;
-        connect(ui->*option.box, &QCheckBox::toggled, this, [this, entry](bool on) { setDisplayOption(*entry, on); });
         connect(ui->*option.action, &QAction::triggered, this,
                 [this, entry](bool on) { setDisplayOption(*entry, on); });
+        showDisplayOption(option);
+    }
+}
+
+void ZcMainWindow::connectDisplayBoxes()
+{
+    for (const ZsDisplayOption& option : kDisplayOptions) {
+        const ZsDisplayOption* entry = &option;
+        connect(ui->*option.box, &QCheckBox::toggled, this, [this, entry](bool on) { setDisplayOption(*entry, on); });
         showDisplayOption(option);
     }
 }
@@ -115,7 +127,7 @@ void ZcMainWindow::setDateFormatIndex(int index)
         index = 0;
     const bool changed = skinInstance->dateFormat() != dateFormats.value(index);
     skinInstance->setDateFormat(dateFormats.value(index));
-    {
+    if (ui->trayDateFormatComboBox) {
         const QSignalBlocker blocker(ui->trayDateFormatComboBox);
         ui->trayDateFormatComboBox->setCurrentIndex(index);
     }
@@ -129,7 +141,7 @@ void ZcMainWindow::setAnimationEffectIndex(int index)
         index = 0;
     const bool changed = skinInstance->animationEffect() != animationEffects.value(index);
     skinInstance->setAnimationEffect(animationEffects.value(index));
-    {
+    if (ui->trayAnimationEffectComboBox) {
         const QSignalBlocker blocker(ui->trayAnimationEffectComboBox);
         ui->trayAnimationEffectComboBox->setCurrentIndex(index);
     }

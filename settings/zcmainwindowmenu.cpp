@@ -66,11 +66,28 @@ void ZcMainWindow::createTrayMenu()
     addTimezoneAction = addMenu->addAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/TimezoneIcon_16.png")), tr("Add timezone..."));
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     addMenu->addSeparator();
-    addMenu->addAction(alarmsWidget->addAlarmAction());
-    addMenu->setDefaultAction(alarmsWidget->addAlarmAction());
-    addMenu->addAction(alarmsWidget->addEventAction());
-    addMenu->addAction(alarmsWidget->addReminderAction());
-    addMenu->addAction(alarmsWidget->addBirthdayAction());
+    connect(addTimezoneAction, &QAction::triggered, this, [this] { on_actionTimezoneAdd_triggered(); });
+    // The alarms page opens its dialog; it is built when first asked.
+    const struct {
+        ZcAlarmsWidget::ZeAlarmTab tab;
+        void (ZcAlarmsWidget::*slot)(bool);
+    } alarmKinds[] = {
+        {ZcAlarmsWidget::AlarmsTab, &ZcAlarmsWidget::on_actionAlarmAdd_triggered},
+        {ZcAlarmsWidget::EventsTab, &ZcAlarmsWidget::on_actionEventAdd_triggered},
+        {ZcAlarmsWidget::RemindersTab, &ZcAlarmsWidget::on_actionReminderAdd_triggered},
+        {ZcAlarmsWidget::BirthdaysTab, &ZcAlarmsWidget::on_actionBirthdayAdd_triggered},
+    };
+    for (const auto& kind : alarmKinds) {
+        QAction* action = ZcAlarmsWidget::makeAddAction(kind.tab, this);
+        const auto slot = kind.slot;
+        connect(action, &QAction::triggered, this, [this, slot] {
+            buildPages();
+            (alarmsWidget->*slot)(false);
+        });
+        addMenu->addAction(action);
+        alarmAddActions.append(action);
+    }
+    addMenu->setDefaultAction(alarmAddActions.first());
     addMenu->addSeparator();
     // The notes page adds its two entries when it is built, at the latest
     // as the menu opens.
@@ -129,6 +146,8 @@ void ZcMainWindow::retranslateTrayMenu()
     for (int i = 0; i < remindMeActions.size(); ++i)
         remindMeActions.at(i)->setText(tr(kQuickReminders[i].caption));
     quickOptionsMenu->setTitle(tr("Options"));
+    for (int tab = ZcAlarmsWidget::AlarmsTab; tab < alarmAddActions.size(); ++tab)
+        ZcAlarmsWidget::retranslateAddAction(alarmAddActions.at(tab), ZcAlarmsWidget::ZeAlarmTab(tab));
 }
 
 void ZcMainWindow::remindMe(int entry)
@@ -185,7 +204,10 @@ void ZcMainWindow::buildLanguageList()
 
 void ZcMainWindow::showLanguages()
 {
+    languageActionGroup->setCheckedByData(languageIndex, true);
     QComboBox* box = ui->languageComboBox;
+    if (!box)
+        return;
     const QSignalBlocker blocker(box);
     if (box->count() != languages.size()) {
         box->clear();
@@ -193,7 +215,6 @@ void ZcMainWindow::showLanguages()
             box->addItem(language.name);
     }
     box->setCurrentIndex(languages.isEmpty() ? -1 : languageIndex);
-    languageActionGroup->setCheckedByData(languageIndex, true);
 }
 
 int ZcMainWindow::languageIndexOf(const QString& name) const

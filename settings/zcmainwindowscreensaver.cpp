@@ -32,10 +32,15 @@ const char* const kRenderer = "Screensaver.exe";
 
 }
 
+void ZcMainWindow::initScreensaverOptions()
+{
+    connect(screensaverOptions, &ZcScreensaverOptions::changed, this, &ZcMainWindow::screensaverOptionChanged);
+    screensaverOptions->restoreSkin(QStringLiteral("Skins"), QStringLiteral("Default"));
+}
+
 void ZcMainWindow::initScreensaverPage()
 {
     connect(screensaverOptions, &ZcScreensaverOptions::changed, this, &ZcMainWindow::showScreensaverOptions);
-    connect(screensaverOptions, &ZcScreensaverOptions::changed, this, &ZcMainWindow::screensaverOptionChanged);
     connect(screensaverOptions, &ZcScreensaverOptions::enabledChanged, this, &ZcMainWindow::showScreensaverOptions);
     {
         const QSignalBlocker blocker(ui->backgroundImageComboBox);
@@ -43,7 +48,6 @@ void ZcMainWindow::initScreensaverPage()
     }
     ui->screensaverSkinListWidget->setRootDirectory(QStringLiteral("Skins"));
     ui->screensaverSkinListWidget->setSingleClickActivation(true);
-    screensaverOptions->restoreSkin(QStringLiteral("Skins"), QStringLiteral("Default"));
     showScreensaverSkin();
     showScreensaverOptions();
 }
@@ -277,7 +281,10 @@ void ZcMainWindow::saveScreensaverSettings()
 
 void ZcMainWindow::loadScreensaverSettings()
 {
-    if (screensaverOptions->load(settingsDocumentLoaded))
+    const bool read = screensaverOptions->load(settingsDocumentLoaded);
+    if (!ui->hasPages())
+        return;
+    if (read)
         showScreensaverSkin();
     showScreensaverOptions();
 }

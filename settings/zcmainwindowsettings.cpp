@@ -248,9 +248,14 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
 
     const char* const timezones = "Timezones";
     rows << ZsSettingsRow{timezones, QStringLiteral("TimezonesSettingsCollapsed"), QMetaType::Bool,
-                          [this] { return QVariant(ui->timezonesSettingsGroupBox->isCollapsed()); },
+                          [this] {
+                              return QVariant(ui->hasPages() ? ui->timezonesSettingsGroupBox->isCollapsed()
+                                                             : timezonesCollapsed);
+                          },
                           [this](const QVariant& value, const ZcSettingsReader&) {
-                              ui->timezonesSettingsGroupBox->setCollapsed(value.toBool());
+                              timezonesCollapsed = value.toBool();
+                              if (ui->hasPages())
+                                  ui->timezonesSettingsGroupBox->setCollapsed(timezonesCollapsed);
                           },
                           false}
          << optionRow(timezones, "ShowSplitter");
@@ -268,9 +273,10 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                                     read.raw(QStringLiteral("TimezoneValue%1").arg(i), QMetaType::Int).toInt();
                                 skinInstance->addTimezone(label, zoneId >= 0 && zoneId < kTimeZoneCount ? zoneId : 0);
                             }
-                            if (timezonesTreeModel)
+                            if (timezonesTreeModel) {
                                 timezonesTreeModel->refresh();
-                            ui->trayTimezonesTreeView->expandAll();
+                                ui->trayTimezonesTreeView->expandAll();
+                            }
                         },
                         0, 0, kMaxTimezones};
     lines.writeMore = [this](ZcXmlSerializer& document) {
@@ -320,7 +326,8 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
                           [] { return QVariant(ZcAddonManager::instance()->orderString()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {
                               ZcAddonManager::instance()->restoreOrder(value.toString());
-                              trayAddonsTreeView->expandAll();
+                              if (trayAddonsTreeView)
+                                  trayAddonsTreeView->expandAll();
                           },
                           QString()};
 

@@ -19,14 +19,27 @@
 void ZcMainWindow::initSounds()
 {
     sounds = new ZcClockSounds(this);
-    connect(sounds->cuckoo(), &ZcCuckoo::previewFinished, this, &ZcMainWindow::on_stopCuckooToolButton_clicked);
-    connect(sounds, &ZcClockSounds::cuckooOutputMade, this,
-            [this](ZcAudioOutput* output) { ui->cuckooVolumeSlider->setAudioOutput(output); });
+    connect(sounds->cuckoo(), &ZcCuckoo::previewFinished, this, [this] {
+        if (ui->hasPages())
+            on_stopCuckooToolButton_clicked();
+    });
+    connect(sounds, &ZcClockSounds::cuckooOutputMade, this, [this](ZcAudioOutput* output) {
+        if (ui->hasPages())
+            ui->cuckooVolumeSlider->setAudioOutput(output);
+    });
     connect(sounds, &ZcClockSounds::cuckooVolumeChanged, this, [this](qreal volume) {
+        if (!ui->hasPages())
+            return;
         const QSignalBlocker blocker(ui->cuckooVolumeSlider);
         ui->cuckooVolumeSlider->setVolume(volume);
     });
+    connect(ui->actionPlayTicTac, &QAction::triggered, this, &ZcMainWindow::setTicTacOn);
+    connect(ui->actionPlayCuckooEveryHour, &QAction::triggered, this, &ZcMainWindow::setCuckooOn);
+    showSounds();
+}
 
+void ZcMainWindow::connectSoundControls()
+{
     const struct {
         QComboBox* box;
         const QStringList& files;
@@ -43,8 +56,8 @@ void ZcMainWindow::initSounds()
     connect(ui->ticTacVolumeSlider, &ZcVolumeSlider::volumeChanged, this, &ZcMainWindow::onTicTacVolumeChanged);
     connect(ui->ticTacVolumeSlider, &ZcVolumeSlider::mutedChanged, this, &ZcMainWindow::onTicTacMutedChanged);
     connect(ui->cuckooVolumeSlider, &ZcVolumeSlider::volumeChanged, sounds, &ZcClockSounds::setCuckooVolume);
-    connect(ui->actionPlayTicTac, &QAction::triggered, this, &ZcMainWindow::setTicTacOn);
-    connect(ui->actionPlayCuckooEveryHour, &QAction::triggered, this, &ZcMainWindow::setCuckooOn);
+    if (sounds->cuckooOutput())
+        ui->cuckooVolumeSlider->setAudioOutput(sounds->cuckooOutput());
     showSounds();
 }
 
@@ -58,23 +71,27 @@ void ZcMainWindow::showSounds()
 {
     const bool ticTac = sounds->isTicTacOn();
     const bool cuckoo = sounds->isCuckooOn();
+    {
+        const QSignalBlocker ticTacAction(ui->actionPlayTicTac);
+        const QSignalBlocker cuckooAction(ui->actionPlayCuckooEveryHour);
+        ui->actionPlayTicTac->setChecked(ticTac);
+        ui->actionPlayCuckooEveryHour->setChecked(cuckoo);
+    }
+    if (!ui->hasPages())
+        return;
     const QSignalBlocker ticTacBox(ui->playTicTacCheckBox);
-    const QSignalBlocker ticTacAction(ui->actionPlayTicTac);
     const QSignalBlocker ticTacList(ui->ticTacComboBox);
     const QSignalBlocker ticTacVolume(ui->ticTacVolumeSlider);
     const QSignalBlocker cuckooBox(ui->playCuckooCheckBox);
-    const QSignalBlocker cuckooAction(ui->actionPlayCuckooEveryHour);
     const QSignalBlocker cuckooList(ui->cuckooComboBox);
     const QSignalBlocker cuckooVolume(ui->cuckooVolumeSlider);
     ui->playTicTacCheckBox->setChecked(ticTac);
-    ui->actionPlayTicTac->setChecked(ticTac);
     ui->ticTacComboBox->setCurrentIndex(sounds->ticTacFiles().isEmpty() ? -1 : sounds->ticTacIndex());
     ui->ticTacComboBox->setEnabled(ticTac);
     ui->ticTacVolumeSlider->setVolume(sounds->ticTacVolume());
     ui->ticTacVolumeSlider->setMuted(sounds->isTicTacMuted());
     ui->ticTacVolumeSlider->setEnabled(ticTac);
     ui->playCuckooCheckBox->setChecked(cuckoo);
-    ui->actionPlayCuckooEveryHour->setChecked(cuckoo);
     ui->cuckooComboBox->setCurrentIndex(sounds->cuckooFiles().isEmpty() ? -1 : sounds->cuckooIndex());
     ui->cuckooComboBox->setEnabled(cuckoo);
     ui->cuckooVolumeSlider->setVolume(sounds->cuckooVolume());

@@ -22,7 +22,6 @@ void ZcMainWindow::initTimezonesPage()
     ui->trayTimezonesTreeView->setModel(timezonesTreeModel);
     connect(ui->trayTimezonesTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ZcMainWindow::onCurrentTimezoneSelectionChanged);
-    connect(addTimezoneAction, &QAction::triggered, this, [this] { on_actionTimezoneAdd_triggered(); });
     onCurrentTimezoneSelectionChanged(QModelIndex(), QModelIndex());
 }
 
@@ -36,10 +35,12 @@ int ZcMainWindow::currentTimezoneRow() const
 
 void ZcMainWindow::timezonesChanged(int currentRow)
 {
-    timezonesTreeModel->refresh();
-    ui->trayTimezonesTreeView->expandAll();
-    ui->trayTimezonesTreeView->setCurrentIndex(timezonesTreeModel->index(currentRow, 0));
-    onCurrentTimezoneSelectionChanged(QModelIndex(), QModelIndex());
+    if (timezonesTreeModel) {
+        timezonesTreeModel->refresh();
+        ui->trayTimezonesTreeView->expandAll();
+        ui->trayTimezonesTreeView->setCurrentIndex(timezonesTreeModel->index(currentRow, 0));
+        onCurrentTimezoneSelectionChanged(QModelIndex(), QModelIndex());
+    }
     clockWidget->updateSkinWidth();
     if (!settingsLoading)
         saveSettings();
@@ -65,6 +66,7 @@ void ZcMainWindow::on_actionTimezoneAdd_triggered(bool)
 
 void ZcMainWindow::on_actionTimezoneSettings_triggered(bool)
 {
+    buildPages();
     const int row = currentTimezoneRow();
     if (row < 0)
         return;
@@ -79,6 +81,7 @@ void ZcMainWindow::on_actionTimezoneSettings_triggered(bool)
 
 void ZcMainWindow::on_actionTimezoneRemove_triggered(bool)
 {
+    buildPages();
     const int row = currentTimezoneRow();
     if (row < 0)
         return;
@@ -98,11 +101,13 @@ void ZcMainWindow::moveCurrentTimezone(int step)
 
 void ZcMainWindow::on_actionTimezoneMoveUp_triggered(bool)
 {
+    buildPages();
     moveCurrentTimezone(-1);
 }
 
 void ZcMainWindow::on_actionTimezoneMoveDown_triggered(bool)
 {
+    buildPages();
     moveCurrentTimezone(1);
 }
 

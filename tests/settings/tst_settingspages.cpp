@@ -24,6 +24,7 @@
 #include "zcsyncpage.h"
 #include "zctimesource.h"
 #include "zctodo.h"
+#include "zctodomanager.h"
 #include "zctodoswidget.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
@@ -268,7 +269,9 @@ void TestSettingsPages::hiddenCalendarSlotComesBackShown()
 // note..." stores the note, and the window shown lists the day's to-dos.
 void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
 {
-    ZcTodo(ZcTimeSource::today(), QStringLiteral("water the plants")).save();
+    // The program makes the to-dos' table at start, before any window.
+    ZcTodoManager::instance();
+    QVERIFY(ZcTodo(ZcTimeSource::today(), QStringLiteral("water the plants")).save());
     TestWindow window;
     QVERIFY(!window.findChild<ZcNotesWidget*>());
     QMenu* add = nullptr;

@@ -407,6 +407,7 @@ void TestTimezonesPage::connectByNameReachesEveryPageControl()
 void TestTimezonesPage::everyNamedSlotHasItsControl()
 {
     TestWindow window;
+    window.buildPages();
     const QMetaObject* meta = window.metaObject();
     QStringList orphans;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {

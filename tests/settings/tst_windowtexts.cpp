@@ -221,6 +221,7 @@ void TestWindowTexts::addMenuDefaultsToAddAlarm()
 void TestWindowTexts::addonHeadersFollowLanguage()
 {
     TestWindow window;
+    window.buildPages();
     QAbstractItemModel* addons = window.findChild<ZcAddonsTreeView*>()->model();
     QCOMPARE(addons->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Add-on"));
     window.useLanguage("Deutsch");
@@ -318,6 +319,7 @@ void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
     {
         const SmallApplicationFont small;
         TestWindow window;
+        window.buildPages();
         QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
         QCOMPARE(window.form()->syncPushButton->width(), 150);
     }
