@@ -5,6 +5,7 @@
 #include "registeralarmkinds.h"
 #include "settingstest.h"
 #include "zcaddonmanager.h"
+#include "zcalarmswidget.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zccolorlabel.h"
@@ -102,6 +103,7 @@ private slots:
     void untrustedValuesTakeDefaults();
     void damagedDocumentStartsAsFirstRun();
     void displayOptionReachesClockAndIsSaved();
+    void pagesWaitForTheWindow();
     void pagesInTabOrder();
     void skinsMenuBySubfolder();
     void colorsDialogDisablesInvalidRows();
@@ -638,6 +640,43 @@ void TestMainWindow::displayOptionReachesClockAndIsSaved()
     ui->menuAnimationEffect->actions().at(9)->trigger();
     QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 9);
     QCOMPARE(options->animationEffect(), 10);
+}
+
+// Until the window is first shown it has no pages: the stored options are
+// held apart, the clock's menu changes and saves them, and the pages built
+// later show them.
+void TestMainWindow::pagesWaitForTheWindow()
+{
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    const bool seconds = options->showSeconds();
+    TestWindow window;
+    QVERIFY(!window.findChild<QCheckBox*>(QStringLiteral("trayShowSecondsCheckBox")));
+    QVERIFY(!window.findChild<ZcAlarmsWidget*>());
+    QAction* showSeconds = window.findChild<QAction*>(QStringLiteral("actionShowSeconds"));
+    QVERIFY(showSeconds);
+    showSeconds->trigger();
+    QCOMPARE(options->showSeconds(), !seconds);
+    QAction* disable = window.findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
+    QVERIFY(disable);
+    disable->trigger();
+    QVERIFY(window.alarmsOptions().alarmsDisabled);
+    QVERIFY(!window.findChild<QCheckBox*>(QStringLiteral("trayShowSecondsCheckBox")));
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+    document.beginGroup(QStringLiteral("Clock"));
+    QCOMPARE(document.value(QStringLiteral("ShowSeconds")).toBool(), !seconds);
+    document.beginGroup(QStringLiteral("Alarms"));
+    QVERIFY(document.value(QStringLiteral("DisableAlarms")).toBool());
+
+    window.show();
+    Ui::ZcMainWindow* ui = window.form();
+    QVERIFY(ui->trayShowSecondsCheckBox);
+    QCOMPARE(ui->trayShowSecondsCheckBox->isChecked(), !seconds);
+    QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("disableAlarmsCheckBox"))->isChecked());
+    ui->trayShowSecondsCheckBox->toggle();
+    QCOMPARE(options->showSeconds(), seconds);
+    QCOMPARE(showSeconds->isChecked(), seconds);
+    disable->trigger();
 }
 
 void TestMainWindow::pagesInTabOrder()
