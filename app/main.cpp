@@ -28,12 +28,8 @@
 #include <QColor>
 #include <QDate>
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -119,14 +115,6 @@ int main(int argc, char** argv)
     QCA::Initializer crypto(QCA::Practical, 64);
     ZcXmlSerializer::setUpCipher();
 
-    // The font configuration is read beside the skins and the database: the
-    // settings window's pages need it before the first clock frame.
-    std::unique_ptr<QThread> fontsRead;
-    if (QFontDatabase::supportsThreadedFontRendering()) {
-        fontsRead.reset(QThread::create([] { QFontMetrics(QFont()).height(); }));
-        fontsRead->start();
-    }
-
     registerBrushMetaTypes();
 
     // The program's folder first; Qt's own plug-in folder after it, where the
@@ -169,8 +157,6 @@ int main(int argc, char** argv)
     ZcGadgetManager::instance()->loadGadgets();
     ZcAddonManager::instance()->loadAddons();
 
-    if (fontsRead)
-        fontsRead->wait();
     int result = 0;
     {
         ZcQuitProcessor quitProcessor;
