@@ -19,6 +19,7 @@
 #include "zchourpanewidget.h"
 #include "zcmainwindowform.h"
 #include "zcnoteswidget.h"
+#include "zcnotificationqueue.h"
 #include "zcskinselectionwidget.h"
 #include "zcsmartpopupmenu.h"
 #include "zctimezonestreemodel.h"
@@ -171,6 +172,13 @@ void ZcMainWindow::initHub()
     connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
     calendarOptions = new ZcCalendarOptions(this);
     timeSync = new ZcTimeSyncSchedule(this);
+    connect(timeSync, &ZcTimeSyncSchedule::synchronizeFinished, this, [](bool synchronized) {
+        if (synchronized)
+            return;
+        ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSyncPage", "Can't synchronize"),
+                                              QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server"),
+                                              QIcon(), QColor(204, 102, 102), false, false);
+    });
     applicationPage = new ZcApplicationPage(this);
     applicationPage->bind(ui);
     connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);

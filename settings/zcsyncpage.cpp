@@ -7,7 +7,6 @@
 #include "zcntpprocessingthread.h"
 #include "zcntpserversettingsdialog.h"
 #include "zctimesource.h"
-#include "zctimesyncrequest.h"
 #include "zctimesyncschedule.h"
 
 #include <QCheckBox>
@@ -24,15 +23,18 @@ const QColor kErrorColor(204, 102, 102);
 }
 
 ZcSyncPage::ZcSyncPage(Ui::ZcMainWindow* form, ZcTimeSyncSchedule* schedule, QWidget* window)
-    : QObject(window), ui(form), m_schedule(schedule), m_window(window),
-      m_servicePort(ZcTimeSyncRequest::DefaultServicePort)
+    : QObject(window), ui(form), m_schedule(schedule), m_window(window)
 {
     setObjectName(QStringLiteral("syncPage"));
     ui->ntpServersComboBox->setModel(schedule->servers());
     ui->ntpServersComboBox->setCurrentIndex(schedule->currentServer());
     ui->autoSynchronizeSpinBox->setValue(schedule->minutes());
     showAutomatic(schedule->isAutomatic());
-    connect(schedule, &ZcTimeSyncSchedule::synchronizeDue, this, &ZcSyncPage::synchronize);
+    // A synchronised clock shows the server's time again.
+    connect(schedule, &ZcTimeSyncSchedule::synchronizeFinished, this, [this](bool synchronized) {
+        if (synchronized)
+            refreshNtpTime();
+    });
     connect(schedule, &ZcTimeSyncSchedule::currentServerChanged, ui->ntpServersComboBox, [this](int row) {
         const QSignalBlocker blocker(ui->ntpServersComboBox);
         ui->ntpServersComboBox->setCurrentIndex(row);
@@ -75,7 +77,6 @@ ZcSyncPage::~ZcSyncPage()
 {
     // A query still running is cut short and waited for.
     delete ntpQueryThread.data();
-    delete syncRequest;
 }
 
 void ZcSyncPage::refreshNtpTime()
@@ -111,22 +112,14 @@ void ZcSyncPage::onNtpThreadFinished()
     static_cast<ZcDateTimeFrame*>(ui->ntpServerTimeFrame)->setOffset(offset);
 }
 
-void ZcSyncPage::synchronize()
+void ZcSyncPage::setServicePort(quint16 port)
 {
-    delete syncRequest;
-    syncRequest = new ZcTimeSyncRequest(this);
-    connect(syncRequest, &ZcTimeSyncRequest::finished, this, &ZcSyncPage::onSyncFinished);
-    syncRequest->start(m_schedule->currentHost(), m_schedule->currentPort().toString(), m_servicePort);
+    m_schedule->setServicePort(port);
 }
 
-void ZcSyncPage::onSyncFinished(bool synchronized)
+void ZcSyncPage::synchronize()
 {
-    if (synchronized) {
-        refreshNtpTime();
-        return;
-    }
-    ZcNotificationQueue::instance()->post(tr("Can't synchronize"), tr("Can't perform synchronization with NTP server"),
-                                          QIcon(), kErrorColor, false, false);
+    m_schedule->synchronize();
 }
 
 void ZcSyncPage::addServer()

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class QWidget;
-class ZcTimeSyncRequest;
 class ZcTimeSyncSchedule;
 
 namespace Ui {
@@ -30,7 +29,7 @@ public:
     ~ZcSyncPage() override;
 
     // The service's TCP port on 127.0.0.1 (30778).
-    void setServicePort(quint16 port) { m_servicePort = port; }
+    void setServicePort(quint16 port);
     bool isQuerySucceeded() const { return ntpQuerySucceeded; }
     ZcNtpProcessingThread* queryThread() const { return ntpQueryThread; }
 
@@ -46,7 +45,6 @@ public slots:
 
 private slots:
     void onNtpThreadFinished();
-    void onSyncFinished(bool synchronized);
 
 private:
     void showAutomatic(bool on);
@@ -58,8 +56,6 @@ private:
     QPointer<ZcNtpProcessingThread> ntpQueryThread;
     QPointer<ZcNtpProcessEventFilter> ntpEventFilter;
     bool ntpQuerySucceeded = false;
-    ZcTimeSyncRequest* syncRequest = nullptr;
-    quint16 m_servicePort;
 };
 
 #endif

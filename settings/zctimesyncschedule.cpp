@@ -1,5 +1,7 @@
 #include "zctimesyncschedule.h"
 
+#include "zctimesyncrequest.h"
+
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -18,11 +20,13 @@ const char* const kDefaultServers[] = {
 }
 
 ZcTimeSyncSchedule::ZcTimeSyncSchedule(QObject* parent)
-    : QObject(parent), m_servers(new QStandardItemModel(this)), m_timer(new QTimer(this))
+    : QObject(parent), m_servers(new QStandardItemModel(this)), m_timer(new QTimer(this)),
+      m_servicePort(ZcTimeSyncRequest::DefaultServicePort)
 {
     setObjectName(QStringLiteral("timeSyncSchedule"));
     m_timer->setObjectName(QStringLiteral("ntpUpdateTimer"));
     connect(m_timer, &QTimer::timeout, this, &ZcTimeSyncSchedule::synchronizeDue);
+    connect(m_timer, &QTimer::timeout, this, &ZcTimeSyncSchedule::synchronize);
     // Rows taken away or put in before the chosen one move the choice, as a list showing them does.
     connect(m_servers, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
         if (m_current > last)
@@ -105,4 +109,12 @@ void ZcTimeSyncSchedule::schedule()
         m_timer->start(m_minutes * kMsecsPerMinute);
     else
         m_timer->stop();
+}
+
+void ZcTimeSyncSchedule::synchronize()
+{
+    delete m_request;
+    m_request = new ZcTimeSyncRequest(this);
+    connect(m_request, &ZcTimeSyncRequest::finished, this, &ZcTimeSyncSchedule::synchronizeFinished);
+    m_request->start(currentHost(), currentPort().toString(), m_servicePort);
 }

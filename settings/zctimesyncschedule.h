@@ -7,11 +7,13 @@
 
 class QStandardItemModel;
 class QTimer;
+class ZcTimeSyncRequest;
 
 // The time sync's stored options, whatever shows them: the NTP servers (a
 // list model of host names, each with its port as stored under Qt::UserRole),
 // the chosen server, and whether and how often the clock is synchronised.
-// While on, `synchronizeDue` comes every so many minutes.
+// While on, the clock is synchronised every so many minutes: the local
+// time-setting service is asked to set it from the chosen server.
 class ZcTimeSyncSchedule : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,12 @@ public:
     QString currentHost() const;
     QVariant currentPort() const;
 
+    // The time-setting service's TCP port on 127.0.0.1.
+    void setServicePort(quint16 port) { m_servicePort = port; }
+    // Asks the service to set the clock from the chosen server; a request
+    // still running is dropped. Never waits for the answer.
+    void synchronize();
+
     bool isAutomatic() const { return m_automatic; }
     void setAutomatic(bool on);
     int minutes() const { return m_minutes; }
@@ -44,12 +52,15 @@ signals:
     void automaticChanged(bool on);
     void minutesChanged(int minutes);
     void synchronizeDue();
+    void synchronizeFinished(bool synchronized);
 
 private:
     void schedule();
 
     QStandardItemModel* m_servers;
     QTimer* m_timer;
+    ZcTimeSyncRequest* m_request = nullptr;
+    quint16 m_servicePort;
     int m_current = -1;
     bool m_automatic = false;
     int m_minutes = 30;

@@ -23,6 +23,7 @@
 #include "zcskinmanager.h"
 #include "zcsyncpage.h"
 #include "zctimesource.h"
+#include "zctimesyncschedule.h"
 #include "zctodo.h"
 #include "zctodomanager.h"
 #include "zctodoswidget.h"
@@ -40,6 +41,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTreeView>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -91,6 +93,7 @@ private slots:
     void syncRefreshAgainstChrony();
     void synchronize_data();
     void synchronize();
+    void automaticSyncNeedsNoPage();
     void serverList();
     void serverDialog();
     void autoSynchronize();
@@ -436,6 +439,31 @@ void TestSettingsPages::synchronize()
     }
     if (!port)
         QCOMPARE(service.received, QByteArray("SYNCtime.example-$-123"));
+}
+
+// The repeat runs from the start, before the Sync page exists: the service
+// is asked with the chosen server, and a failure is told.
+void TestSettingsPages::automaticSyncNeedsNoPage()
+{
+    TestWindow window;
+    QVERIFY(!window.findChild<ZcSyncPage*>());
+    auto* schedule = window.findChild<ZcTimeSyncSchedule*>();
+    QVERIFY(schedule);
+    auto* timer = schedule->findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
+    QVERIFY(timer);
+    ScriptedTcpServer service({QByteArray("NO")}, false);
+    schedule->setServicePort(service.server.serverPort());
+    schedule->addServer(QStringLiteral("time.example"), 123);
+    schedule->setCurrentServer(schedule->servers()->rowCount() - 1);
+    const QString title = QStringLiteral("Can't synchronize");
+    clearNotifications(title);
+    schedule->setAutomatic(true);
+    timer->setInterval(10);
+    QTRY_VERIFY_WITH_TIMEOUT(!service.received.isEmpty(), 8000);
+    timer->stop();
+    QVERIFY(service.received.startsWith("SYNCtime.example-$-123"));
+    QTRY_VERIFY_WITH_TIMEOUT(notifications(title) >= 1, 8000);
+    QVERIFY(!window.findChild<ZcSyncPage*>());
 }
 
 void TestSettingsPages::serverList()

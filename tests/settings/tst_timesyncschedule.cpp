@@ -1,3 +1,4 @@
+#include "scriptedtcpserver.h"
 #include "zctimesyncschedule.h"
 
 #include <QSignalSpy>
@@ -32,9 +33,14 @@ void TestTimeSyncSchedule::repeatRunsWithoutAPage()
     schedule.setMinutes(90);
     QCOMPARE(timer->interval(), 90 * 60000);
 
+    // A service port nobody listens on: the request fails at once.
+    schedule.setServicePort(ScriptedTcpServer::closedPort());
     QSignalSpy due(&schedule, &ZcTimeSyncSchedule::synchronizeDue);
+    QSignalSpy finished(&schedule, &ZcTimeSyncSchedule::synchronizeFinished);
     timer->setInterval(10);
     QTRY_VERIFY(due.count() >= 1);
+    QTRY_VERIFY(finished.count() >= 1);
+    QCOMPARE(finished.first().first().toBool(), false);
     schedule.setAutomatic(false);
     QVERIFY(!timer->isActive());
 }
