@@ -425,21 +425,6 @@ QAction* ZcAlarmsWidget::addBirthdayAction()
 
 // The options.
 
-bool ZcAlarmsWidget::isAlarmSettingsCollapsed() const { return m_options->isAlarmSettingsCollapsed(); }
-bool ZcAlarmsWidget::isAlarmsDisabled() const { return m_options->isAlarmsDisabled(); }
-bool ZcAlarmsWidget::isShowSkippedAlarms() const { return m_options->isShowSkippedAlarms(); }
-bool ZcAlarmsWidget::isEventRemind() const { return m_options->isEventRemind(); }
-int ZcAlarmsWidget::eventRemindMinutes() const { return m_options->eventRemindMinutes(); }
-bool ZcAlarmsWidget::isBirthdayRemindTwoWeeks() const { return m_options->isBirthdayRemindTwoWeeks(); }
-bool ZcAlarmsWidget::isBirthdayRemindTwoDays() const { return m_options->isBirthdayRemindTwoDays(); }
-
-void ZcAlarmsWidget::setAlarmSettingsCollapsed(bool collapsed) { m_options->setAlarmSettingsCollapsed(collapsed); }
-void ZcAlarmsWidget::setAlarmsDisabled(bool disabled) { m_options->setAlarmsDisabled(disabled); }
-void ZcAlarmsWidget::setShowSkippedAlarms(bool show) { m_options->setShowSkippedAlarms(show); }
-void ZcAlarmsWidget::setEventRemind(bool remind) { m_options->setEventRemind(remind); }
-void ZcAlarmsWidget::setEventRemindMinutes(int minutes) { m_options->setEventRemindMinutes(minutes); }
-void ZcAlarmsWidget::setBirthdayRemindTwoWeeks(bool remind) { m_options->setBirthdayRemindTwoWeeks(remind); }
-void ZcAlarmsWidget::setBirthdayRemindTwoDays(bool remind) { m_options->setBirthdayRemindTwoDays(remind); }
 
 // The controls' changes are the user's.
 
@@ -572,10 +557,10 @@ void ZcAlarmsWidget::addAlarm(int tab, int type)
     if (dialog.exec() != QDialog::Accepted)
         return;
     ZcAlarmManager* manager = ZcAlarmManager::instance();
-    if (tab == EventsTab && isEventRemind())
-        manager->addEventReminders(eventRemindMinutes());
-    if (tab == BirthdaysTab && (isBirthdayRemindTwoWeeks() || isBirthdayRemindTwoDays()))
-        manager->setBirthdayReminders(isBirthdayRemindTwoWeeks(), isBirthdayRemindTwoDays());
+    if (tab == EventsTab && m_options->isEventRemind())
+        manager->addEventReminders(m_options->eventRemindMinutes());
+    if (tab == BirthdaysTab && (m_options->isBirthdayRemindTwoWeeks() || m_options->isBirthdayRemindTwoDays()))
+        manager->setBirthdayReminders(m_options->isBirthdayRemindTwoWeeks(), m_options->isBirthdayRemindTwoDays());
 }
 
 void ZcAlarmsWidget::removeCurrent(int tab)

@@ -54,23 +54,6 @@ public:
     QAction* addReminderAction();
     QAction* addBirthdayAction();
 
-    bool isAlarmSettingsCollapsed() const;
-    bool isAlarmsDisabled() const;
-    bool isShowSkippedAlarms() const;
-    bool isEventRemind() const;
-    int eventRemindMinutes() const;
-    bool isBirthdayRemindTwoWeeks() const;
-    bool isBirthdayRemindTwoDays() const;
-
-    // The options' getters and restoring setters.
-    void setAlarmSettingsCollapsed(bool collapsed);
-    void setAlarmsDisabled(bool disabled);
-    void setShowSkippedAlarms(bool show);
-    void setEventRemind(bool remind);
-    void setEventRemindMinutes(int minutes);
-    void setBirthdayRemindTwoWeeks(bool remind);
-    void setBirthdayRemindTwoDays(bool remind);
-
     ZcAlarmTreeView* view(int tab) const;
     ZaAlarmTreeModel* model(int tab) const;
     QToolBar* toolBar() const { return m_toolBar; }

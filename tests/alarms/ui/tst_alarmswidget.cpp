@@ -8,6 +8,7 @@
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
+#include "zcalarmoptions.h"
 #include "zcalarmswidget.h"
 #include "zcalarmtreeview.h"
 #include "zcbirthdayform.h"
@@ -142,7 +143,7 @@ void TestAlarmsWidget::addEventWithReminder()
     action(page, "actionEventAdd")->trigger();
     QVERIFY(reminderMinutes(ZcAlarmManager::instance()->findAlarm(QStringLiteral("Unreminded"))).isEmpty());
 
-    page.setEventRemindMinutes(10);
+    page.options()->setEventRemindMinutes(10);
     child<QCheckBox>(page, "eventsRemindCheckBox")->click();
     QTest::qWait(10);
     QCOMPARE(reminderMinutes(old), QList<int>{10});
@@ -191,7 +192,7 @@ void TestAlarmsWidget::addBirthdayReminders()
     QVERIFY(reminderMinutes(old).isEmpty());
 
     // Both boxes are set without running their handlers' effects at once.
-    page.setBirthdayRemindTwoDays(true);
+    page.options()->setBirthdayRemindTwoDays(true);
     QTest::qWait(10);
     QCOMPARE(reminderMinutes(old), QList<int>{2880});
     answerDialog(QStringLiteral("New"));
@@ -210,7 +211,7 @@ void TestAlarmsWidget::disableAlarms()
     QVERIFY(!child<QGroupBox>(page, "eventsGroupBox")->isEnabled());
     QVERIFY(!child<QGroupBox>(page, "birthdaysGroupBox")->isEnabled());
     QVERIFY(action(page, "actionAlarmAdd")->isEnabled());
-    QVERIFY(page.isAlarmsDisabled());
+    QVERIFY(page.options()->isAlarmsDisabled());
     disable->click();
     QVERIFY(ZcAlarmManager::instance()->alarmsEnabled());
     QVERIFY(child<QGroupBox>(page, "eventsGroupBox")->isEnabled());
@@ -223,27 +224,27 @@ void TestAlarmsWidget::restoreSettings()
     QSignalSpy saves(&page, &ZcAlarmsWidget::saveSettings);
     ZcGroupBox* group = child<ZcGroupBox>(page, "alarmsSettingsGroupBox");
 
-    page.setAlarmSettingsCollapsed(true);
-    QVERIFY(page.isAlarmSettingsCollapsed());
+    page.options()->setAlarmSettingsCollapsed(true);
+    QVERIFY(page.options()->isAlarmSettingsCollapsed());
     QCOMPARE(saves.count(), 0);
     sendMouse(group, QEvent::MouseMove, group->arrowRect().center());
     sendMouse(group, QEvent::MouseButtonPress, group->arrowRect().center(), Qt::LeftButton, Qt::LeftButton);
-    QVERIFY(!page.isAlarmSettingsCollapsed());
+    QVERIFY(!page.options()->isAlarmSettingsCollapsed());
     QCOMPARE(saves.count(), 1);
 
     // The box was unchecked already: the manager's flag goes off all the same.
     QVERIFY(ZcAlarmManager::instance()->showSkipped());
-    page.setShowSkippedAlarms(false);
+    page.options()->setShowSkippedAlarms(false);
     QVERIFY(!ZcAlarmManager::instance()->showSkipped());
-    page.setShowSkippedAlarms(true);
+    page.options()->setShowSkippedAlarms(true);
     QVERIFY(ZcAlarmManager::instance()->showSkipped());
-    QVERIFY(page.isShowSkippedAlarms());
+    QVERIFY(page.options()->isShowSkippedAlarms());
 
     // A document without the group: 0 minutes become the smallest, 1.
-    page.setEventRemindMinutes(0);
-    QCOMPARE(page.eventRemindMinutes(), 1);
-    page.setEventRemindMinutes(99);
-    QCOMPARE(page.eventRemindMinutes(), 60);
+    page.options()->setEventRemindMinutes(0);
+    QCOMPARE(page.options()->eventRemindMinutes(), 1);
+    page.options()->setEventRemindMinutes(99);
+    QCOMPARE(page.options()->eventRemindMinutes(), 60);
 }
 
 void TestAlarmsWidget::restoreKeepsSubReminders()
@@ -258,13 +259,13 @@ void TestAlarmsWidget::restoreKeepsSubReminders()
 
     ZcAlarmsWidget page;
     // The main window's order of keys.
-    page.setAlarmSettingsCollapsed(false);
-    page.setAlarmsDisabled(false);
-    page.setShowSkippedAlarms(true);
-    page.setEventRemind(true);
-    page.setEventRemindMinutes(10);
-    page.setBirthdayRemindTwoWeeks(true);
-    page.setBirthdayRemindTwoDays(true);
+    page.options()->setAlarmSettingsCollapsed(false);
+    page.options()->setAlarmsDisabled(false);
+    page.options()->setShowSkippedAlarms(true);
+    page.options()->setEventRemind(true);
+    page.options()->setEventRemindMinutes(10);
+    page.options()->setBirthdayRemindTwoWeeks(true);
+    page.options()->setBirthdayRemindTwoDays(true);
     QTest::qWait(10);
 
     QCOMPARE(reminderMinutes(event), QList<int>{10});
@@ -327,7 +328,7 @@ void TestAlarmsWidget::addedKindPicksTab()
 {
     add(QStringLiteral("E"), ZaAlarm::Event);
     ZcAlarmsWidget page;
-    page.setEventRemind(true);
+    page.options()->setEventRemind(true);
     QTest::qWait(10);
     answerDialog(QStringLiteral("Switched"), ZaAlarm::Event);
     action(page, "actionAlarmAdd")->trigger();
