@@ -78,9 +78,9 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
       skinsActionGroup(new ZcActionGroup(this))
 {
     // The companion starts first (unless the program started it already):
-    // its own start-up runs while the pages are built, and its attach is
-    // answered once the event loop runs, with the skin and options the
-    // settings gave. Tried again below if it failed.
+    // its own start-up runs beside the window's, and its attach is answered
+    // once the event loop runs, with the skin and options the settings gave.
+    // Tried again below if it failed.
     if (!clockWidget->isRunning()) {
         clockWidget->setSkin(QStringLiteral("Default"));
         clockWidget->startClock();

@@ -44,9 +44,10 @@ class ZcMainWindow;
 
 // The settings window and the hub of the program: created once at start and
 // never shown at start. It builds the clock's menu, reads the main settings
-// document and starts the taskbar clock. Every option takes effect at once
-// and is saved when it changes; closing the window only hides it, the Exit
-// command ends the program.
+// document into the options' holders and starts the taskbar clock; its pages
+// are built when first needed. Every option takes effect at once and is saved
+// when it changes; closing the window only hides it, the Exit command ends
+// the program.
 class ZcMainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -1,7 +1,8 @@
 // ZcMainWindow: the main settings document "QuilletSettings". Saved whole on
-// every change once loading is over, read once while the window is built.
-// Every value read is checked: a value of another type, or one outside its
-// control's range, counts as absent and takes the row's default.
+// every change once loading is over, read once while the window is made.
+// Each row is held by a holder that needs no page. Every value read is
+// checked: a value of another type, or one outside its bounds, counts as
+// absent and takes the row's default.
 
 #include "zcmainwindow.h"
 
