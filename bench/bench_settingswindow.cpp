@@ -1,6 +1,7 @@
 // Times the settings window's whole main settings document: saveSettings
 // (all rows, encrypted, written atomically) and loadSettings (read, decrypt,
-// apply to the controls and the clock). Runs offscreen in a scratch HOME.
+// apply to the holders, the clock and the pages' controls, which are built
+// first). Runs offscreen in a scratch HOME.
 // Usage: bench_settingswindow [runs]   (median over the runs; default 51)
 
 #include "zcdatafolder.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     ZcDataFolder::create();
 
     ZcMainWindow window;
+    window.buildPages();
     for (int i = 0; i < 3; ++i)
         ZcHourpaneWidget::instance()->skinInstance()->addTimezone(QStringLiteral("Zone %1").arg(i), 10 + i);
     std::vector<double> saves;
