@@ -2,6 +2,18 @@
 
 #include "zcskinmanager.h"
 
+#include <QDir>
+
+QString ZcSkinChoice::checkedFolder(const QString& folder)
+{
+    const QString rootName = QStringLiteral("Skins");
+    const QString root = QDir(rootName).absolutePath();
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    if (path == root || path.startsWith(root + QLatin1Char('/')))
+        return folder;
+    return rootName;
+}
+
 void ZcSkinChoice::setFolder(const QString& folder)
 {
     ZcSkinManager* catalogue = ZcSkinManager::instance();

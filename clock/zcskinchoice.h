@@ -13,6 +13,10 @@ class ZcSkinChoice
 public:
     explicit ZcSkinChoice(const QString& skin = QStringLiteral("Default")) : m_skin(skin) {}
 
+    // A folder from outside (a document), kept only when it lies within the
+    // skins root "Skins"; else the root.
+    static QString checkedFolder(const QString& folder);
+
     // Browses `folder` in the skin catalogue and lists its skins.
     void setFolder(const QString& folder);
     // False (nothing changes) when the folder shown has no skin of that name.

@@ -78,7 +78,6 @@ void ZcClockSounds::setTicTacOn(bool on)
         setTicTacIndex(m_ticTacIndex);
     else if (m_ticTacPlayer)
         m_ticTacPlayer->stop();
-    emit ticTacChanged();
 }
 
 bool ZcClockSounds::setTicTacIndex(int index)
@@ -129,7 +128,6 @@ bool ZcClockSounds::isCuckooOn() const
 void ZcClockSounds::setCuckooOn(bool on)
 {
     m_cuckoo->setEnabled(on);
-    emit cuckooChanged();
 }
 
 bool ZcClockSounds::setCuckooIndex(int index)

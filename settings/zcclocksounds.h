@@ -53,8 +53,6 @@ public:
     ZcAudioOutput* cuckooOutput() const { return m_cuckooOutput; }
 
 signals:
-    void ticTacChanged();
-    void cuckooChanged();
     void cuckooVolumeChanged(qreal volume);
     void cuckooOutputMade(ZcAudioOutput* output);
 

@@ -246,8 +246,6 @@ private:
     void showScreensaverOptions();
     void showScreensaverSkin();
     void screensaverOptionChanged();
-    // A skin list folder from a document, only when it lies within the skins root.
-    static QString checkedSkinFolder(const QString& folder);
     void createTrayMenu();
     void retranslateTrayMenu();
     void buildAnimationEffectsMenu();

@@ -24,10 +24,6 @@ namespace {
 // The skin's background types.
 enum ZeBackgroundType { kSolidBackground = 1, kGradientBackground = 2 };
 
-}
-
-namespace {
-
 using Form = Ui::ZcMainWindow;
 using Instance = ZcHourpaneSkinInstance;
 
@@ -121,30 +117,38 @@ void ZcMainWindow::connectDisplayBoxes()
     }
 }
 
+namespace {
+
+// The choice at `index` (the first for an index out of the list) in the skin
+// instance and, when there is one, its list box; true when the clock's value changed.
+bool applyChoice(ZcHourpaneSkinInstance* instance, const QMap<int, int>& values, int* index,
+                 int (ZcHourpaneSkinInstance::*get)() const, void (ZcHourpaneSkinInstance::*set)(int), QComboBox* box)
+{
+    if (*index < 0 || *index >= values.size())
+        *index = 0;
+    const int value = values.value(*index);
+    const bool changed = (instance->*get)() != value;
+    (instance->*set)(value);
+    if (box) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(*index);
+    }
+    return changed;
+}
+
+}
+
 void ZcMainWindow::setDateFormatIndex(int index)
 {
-    if (index < 0 || index >= dateFormats.size())
-        index = 0;
-    const bool changed = skinInstance->dateFormat() != dateFormats.value(index);
-    skinInstance->setDateFormat(dateFormats.value(index));
-    if (ui->trayDateFormatComboBox) {
-        const QSignalBlocker blocker(ui->trayDateFormatComboBox);
-        ui->trayDateFormatComboBox->setCurrentIndex(index);
-    }
-    if (changed)
+    if (applyChoice(skinInstance, dateFormats, &index, &ZcHourpaneSkinInstance::dateFormat,
+                    &ZcHourpaneSkinInstance::setDateFormat, ui->trayDateFormatComboBox))
         clockOptionChanged(true);
 }
 
 void ZcMainWindow::setAnimationEffectIndex(int index)
 {
-    if (index < 0 || index >= animationEffects.size())
-        index = 0;
-    const bool changed = skinInstance->animationEffect() != animationEffects.value(index);
-    skinInstance->setAnimationEffect(animationEffects.value(index));
-    if (ui->trayAnimationEffectComboBox) {
-        const QSignalBlocker blocker(ui->trayAnimationEffectComboBox);
-        ui->trayAnimationEffectComboBox->setCurrentIndex(index);
-    }
+    const bool changed = applyChoice(skinInstance, animationEffects, &index, &ZcHourpaneSkinInstance::animationEffect,
+                                     &ZcHourpaneSkinInstance::setAnimationEffect, ui->trayAnimationEffectComboBox);
     animationEffectsActionGroup->setCheckedByData(index, true);
     if (changed)
         clockOptionChanged(true);

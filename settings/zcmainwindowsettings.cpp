@@ -22,7 +22,6 @@
 #include "zcclocksounds.h"
 #include "zcmainwindowform.h"
 #include "zcscreensaveroptions.h"
-#include "zcskinselectionwidget.h"
 #include "zcskinmanager.h"
 #include "zctimesyncschedule.h"
 #include "zctimezonestreemodel.h"
@@ -30,14 +29,10 @@
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QColor>
-#include <QComboBox>
 #include <QDir>
 #include <QRect>
-#include <QSpinBox>
 #include <QStandardItemModel>
 
 #include <functional>
@@ -100,11 +95,6 @@ private:
     const ZcXmlSerializer& document;
 };
 
-}
-
-QString ZcMainWindow::checkedSkinFolder(const QString& folder)
-{
-    return ZcScreensaverOptions::checkedSkinFolder(folder);
 }
 
 // One stored value: where it lives, its type, how the window gives and takes
@@ -226,7 +216,7 @@ QVector<ZcMainWindow::ZsSettingsRow> ZcMainWindow::settingsRows()
          << ZsSettingsRow{clock, QStringLiteral("SkinPath"), QMetaType::QString,
                           [this] { return QVariant(traySkinChoice.skinFolder()); },
                           [this](const QVariant& value, const ZcSettingsReader&) {
-                              showSkinFolder(checkedSkinFolder(value.toString()));
+                              showSkinFolder(ZcSkinChoice::checkedFolder(value.toString()));
                           },
                           QStringLiteral("Skins")}
          << ZsSettingsRow{clock, QStringLiteral("Skin"), QMetaType::QString,

@@ -13,7 +13,6 @@
 namespace {
 
 const char* const kRoot = "QuilletScreensaverSettings";
-const char* const kSkinsRoot = "Skins";
 // Larger pictures are refused as background.
 const int kMaxImageSide = 8192;
 const double kMinBounceSpeed = 10.0;
@@ -78,15 +77,6 @@ bool ZcScreensaverOptions::isUsableBackgroundImage(const QString& path)
     QImageReader reader(path);
     const QSize size = reader.size();
     return reader.canRead() && size.isValid() && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide;
-}
-
-QString ZcScreensaverOptions::checkedSkinFolder(const QString& folder)
-{
-    const QString root = QDir(key(kSkinsRoot)).absolutePath();
-    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    if (path == root || path.startsWith(root + QLatin1Char('/')))
-        return folder;
-    return key(kSkinsRoot);
 }
 
 void ZcScreensaverOptions::setEnabled(bool on)
@@ -165,7 +155,7 @@ void ZcScreensaverOptions::setSkin(const QString& folder, const QString& name)
 
 void ZcScreensaverOptions::restoreSkin(const QString& folder, const QString& name)
 {
-    setSkin(checkedSkinFolder(folder), name);
+    setSkin(ZcSkinChoice::checkedFolder(folder), name);
 }
 
 void ZcScreensaverOptions::skinChosen()

@@ -30,8 +30,6 @@ public:
 
     // A custom background must be a readable picture of at most 8192 pixels a side.
     static bool isUsableBackgroundImage(const QString& path);
-    // A skin folder from a document, only when it lies within the skins root; else the root.
-    static QString checkedSkinFolder(const QString& folder);
 
     bool isEnabled() const { return m_enabled; }
     // The user's switch: on registers, off clears the registration (not
