@@ -25,12 +25,14 @@ static QString checkedRuntimeFolder(const QString& base);
 QString runtimeFolder()
 {
     static QBasicMutex mutex;
-    static QString cachedBase;
+    static QByteArray cachedBase;
     static QString cachedFolder;
-    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Compared as bytes: decoding the variable on every call cost more than
+    // the rest of a message.
+    const QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     QMutexLocker locker(&mutex);
     if (cachedFolder.isEmpty() || base != cachedBase) {
-        cachedFolder = checkedRuntimeFolder(base);
+        cachedFolder = checkedRuntimeFolder(QFile::decodeName(base));
         cachedBase = base;
     }
     return cachedFolder;
