@@ -1,6 +1,7 @@
 #ifndef SETTINGSTEST_H
 #define SETTINGSTEST_H
 
+#include "modalanswer.h"
 #include "testsupport.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
@@ -8,13 +9,8 @@
 #include "zcskinmanager.h"
 #include "zctimezone.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QMenu>
-#include <QTimer>
-
-#include <functional>
 
 // A settings window that stops the clock it started, so the next one can
 // start it again.
@@ -33,20 +29,6 @@ inline void useProgramFolder()
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
     QDir::setCurrent(TestSupport::binDir());
     ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
-}
-
-// Runs `answer` on the next modal dialog once it shows (from inside its exec).
-inline void answerNextDialog(const std::function<void(QDialog*)>& answer)
-{
-    QTimer* poll = new QTimer();
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start(10);
 }
 
 // A menu's entries as shown, "-" for a separator.

@@ -767,19 +767,13 @@ void TestMainWindow::customizeColorsWritesTheSkin()
     const QColor timezoneName = skin->timezoneNameColor();
 
     // Cancel changes nothing and writes nothing.
-    QTimer::singleShot(0, &window, [] {
-        if (auto* dialog = qobject_cast<ZcCustomizeColorsDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
+    TestSupport::answerModal<ZcCustomizeColorsDialog>([](ZcCustomizeColorsDialog* dialog) { dialog->reject(); });
     window.form()->customizeColorsPushButton->click();
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
 
     // OK writes all twelve rows back (a disabled row its invalid colour) and saves.
     QList<bool> enabled;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<ZcCustomizeColorsDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    TestSupport::answerModal<ZcCustomizeColorsDialog>([&](ZcCustomizeColorsDialog* dialog) {
         for (int row = 0; row < ZcCustomizeColorsDialog::RowCount; ++row)
             enabled << dialog->swatch(ZcCustomizeColorsDialog::ZeColorRow(row))->isEnabled();
         dialog->setTimezoneNameColor(QColor(1, 2, 3));

@@ -274,11 +274,11 @@ void TestScreensaverPage::browsingForAnImage()
     ui->customImageBackgroundRadioButton->setChecked(true);
     const QString before = ui->backgroundCustomImageLineEdit->text();
 
-    SettingsTest::answerNextDialog([](QDialog* dialog) { dialog->reject(); });
+    TestSupport::answerModal<QDialog>([](QDialog* dialog) { dialog->reject(); });
     ui->backgroundCustomImagBrowseToolButton->click();
     QCOMPARE(ui->backgroundCustomImageLineEdit->text(), before);
 
-    SettingsTest::answerNextDialog([path](QDialog* dialog) {
+    TestSupport::answerModal<QDialog>([path](QDialog* dialog) {
         // The name typed into the dialog's own field, as a user would.
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         dialog->accept();

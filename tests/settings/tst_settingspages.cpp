@@ -290,7 +290,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
                                   "Add birthday...", "-", "Add note...", "Add diary entry..."};
     QCOMPARE(entries, expected);
 
-    SettingsTest::answerNextDialog([](QDialog* dialog) {
+    TestSupport::answerModal<QDialog>([](QDialog* dialog) {
         dialog->findChild<QLineEdit*>("titleLineEdit")->setText(QStringLiteral("early note"));
         dialog->accept();
     });
@@ -492,10 +492,8 @@ void TestSettingsPages::serverDialog()
     const QString title = QStringLiteral("Wrong server");
     clearNotifications(title);
     QStringList steps;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QStringLiteral("ZcNtpServerSettingsDialog"))
-            return;
+    TestSupport::answerModal<QDialog>([&](QDialog* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("ZcNtpServerSettingsDialog"));
         auto* host = dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"));
         auto* port = dialog->findChild<QSpinBox*>(QStringLiteral("portSpinBox"));
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"));
@@ -521,10 +519,7 @@ void TestSettingsPages::serverDialog()
 
     // Editing shows the server's own port and refuses clearing its host.
     steps.clear();
-    QTimer::singleShot(0, &window, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
+    TestSupport::answerModal<QDialog>([&](QDialog* dialog) {
         steps << QString::number(dialog->findChild<QSpinBox*>(QStringLiteral("portSpinBox"))->value());
         dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"))->clear();
         dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();

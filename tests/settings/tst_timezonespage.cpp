@@ -51,7 +51,7 @@ int zoneNamed(const QString& part)
 // Fills the time-zone dialog and presses OK (or Cancel when label is null).
 void answerTimezoneDialog(const QString& label, int zone)
 {
-    SettingsTest::answerNextDialog([label, zone](QDialog* dialog) {
+    TestSupport::answerModal<QDialog>([label, zone](QDialog* dialog) {
         auto* timezoneDialog = qobject_cast<ZcTimezoneSettingsDialog*>(dialog);
         if (!timezoneDialog || label.isNull()) {
             dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();

@@ -1,3 +1,4 @@
+#include "modalanswer.h"
 #include "panelcolors.h"
 #include "testsupport.h"
 #include "zccolorlabel.h"
@@ -260,9 +261,7 @@ void TestPanelWidgets::colorDialogChoice()
     container.show();
     QSignalSpy spy(label, &ZcColorLabel::colorChanged);
 
-    QTimer::singleShot(0, [&]() {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    TestSupport::answerModal<QColorDialog>([&](QColorDialog* dialog) {
         dialog->setCurrentColor(choice);
         if (accept)
             dialog->accept();

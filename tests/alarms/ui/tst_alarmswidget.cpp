@@ -2,6 +2,7 @@
 #include "avatars/mouse.h"
 #include "../testalarmkit.h"
 #include "alarmuitest.h"
+#include "modalanswer.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zaalarmtreemodel.h"
@@ -30,6 +31,8 @@
 #include <QToolBar>
 #include <QtCrypto>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestAlarmsWidget : public QObject
 {
@@ -80,9 +83,7 @@ void TestAlarmsWidget::init()
 
 void TestAlarmsWidget::answerDialog(const QString& name, int type)
 {
-    QTimer::singleShot(0, this, [name, type] {
-        auto* dialog = qobject_cast<ZcAlarmSettingsDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    TestSupport::answerModal<ZcAlarmSettingsDialog>([name, type](ZcAlarmSettingsDialog* dialog) {
         if (type)
             dialog->selectAlarmType(type);
         dialog->alarmNameLineEdit()->setText(name);
@@ -314,9 +315,7 @@ void TestAlarmsWidget::quickActions()
         QCOMPARE((page.*e.getter)(), made);
     }
     // The birthday action opens the dialog on the birthday kind.
-    QTimer::singleShot(0, this, [] {
-        auto* dialog = qobject_cast<ZcAlarmSettingsDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    TestSupport::answerModal<ZcAlarmSettingsDialog>([](ZcAlarmSettingsDialog* dialog) {
         QCOMPARE(dialog->alarmTypeComboBox()->currentIndex(), 10);
         dialog->reject();
     });
@@ -343,11 +342,11 @@ void TestAlarmsWidget::birthdayAvatarLookedUp()
 {
     AvatarServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    server.replies = {pictureReply(Qt::green)};
+    // "Ann@Example.or" is an address too: its lookup, replaced one key later,
+    // may still reach the server first, as it would a real one.
+    server.replies = {pictureReply(Qt::green), pictureReply(Qt::green)};
     ZcAlarmsWidget page;
-    QTimer::singleShot(0, this, [&server] {
-        auto* dialog = qobject_cast<ZcAlarmSettingsDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    TestSupport::answerModal<ZcAlarmSettingsDialog>([&server](ZcAlarmSettingsDialog* dialog) {
         auto* kind = qobject_cast<ZcBirthdayForm*>(dialog->optionsForm());
         QVERIFY(kind);
         kind->gravatarFrame()->setService(QStringLiteral("127.0.0.1"), server.serverPort());
@@ -357,8 +356,10 @@ void TestAlarmsWidget::birthdayAvatarLookedUp()
         dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
     });
     action(page, "actionBirthdayAdd")->trigger();
-    QCOMPARE(server.requests.size(), 1);
-    QVERIFY(server.requests.at(0).contains("/avatar/" + QCryptographicHash::hash("ann@example.org", QCryptographicHash::Md5).toHex()));
+    const QByteArray wanted = "/avatar/" + QCryptographicHash::hash("ann@example.org", QCryptographicHash::Md5).toHex();
+    QVERIFY(server.requests.size() == 1 || server.requests.size() == 2);
+    QVERIFY(std::any_of(server.requests.cbegin(), server.requests.cend(),
+                        [&wanted](const QByteArray& request) { return request.contains(wanted); }));
 
     // The Birthdays tab shows the picture inside the avatar frame.
     ZaAlarmTreeModel* model = page.model(ZcAlarmsWidget::BirthdaysTab);

@@ -3,6 +3,7 @@
 #include "zcnotesettingsdialog.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
+#include "modalanswer.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -183,9 +184,7 @@ void TestNoteEditor::insertedPictureIsKept()
     {
         ZcNoteSettingsDialog dialog(nullptr);
         ZcRichTextEditorWidget* editor = dialog.findChild<ZcRichTextEditorWidget*>("editorWidget");
-        QTimer::singleShot(0, this, [&] {
-            ZcInsertImageDialog* insert = qobject_cast<ZcInsertImageDialog*>(QApplication::activeModalWidget());
-            QVERIFY(insert);
+        TestSupport::answerModal<ZcInsertImageDialog>([&](ZcInsertImageDialog* insert) {
             QVERIFY(insert->loadImageFile(path));
             insert->findChild<QPushButton*>("okPushButton")->click();
         });

@@ -1,3 +1,4 @@
+#include "modalanswer.h"
 #include "mouse.h"
 #include "testsupport.h"
 #include "zcanchorwidget.h"
@@ -237,18 +238,14 @@ void TestAvatarEditor::tileTakesAcceptedPreview()
     tile.show();
 
     // Cancel: the picture stays.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<ZcAvatarEditorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    TestSupport::answerModal<ZcAvatarEditorDialog>([](ZcAvatarEditorDialog* dialog) {
         dialog->reject();
     });
     sendMouse(&tile, QEvent::MouseButtonPress, QPoint(40, 40), Qt::RightButton, Qt::RightButton);
     QCOMPARE(tile.icon().pixmap(80, 80).toImage(), anonymous);
 
     // OK: the preview of the opened picture becomes the picture.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<ZcAvatarEditorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    TestSupport::answerModal<ZcAvatarEditorDialog>([](ZcAvatarEditorDialog* dialog) {
         dialog->editor()->on_fileOpenToolButton_clicked();
         QTRY_COMPARE(dialog->editor()->cropFrame()->animation()->state(), QAbstractAnimation::Stopped);
         dialog->editor()->cropFrame()->repaint();
