@@ -43,7 +43,7 @@ QProcessEnvironment startXvfb(QProcess& server, const QString& screen)
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         return QProcessEnvironment();
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
+    server.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", screen});
     if (!server.waitForStarted(5000))
         return QProcessEnvironment();
     const QDeadlineTimer deadline(10000);

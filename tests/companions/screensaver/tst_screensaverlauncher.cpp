@@ -86,10 +86,8 @@ void TestScreensaverLauncher::initTestCase()
         if (QStandardPaths::findExecutable(tool).isEmpty())
             QSKIP(qPrintable(QString("%1 is not installed").arg(tool)));
 
-    m_xvfb.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-    QVERIFY(m_xvfb.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
-    const QString display = ":" + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    const QString display = TestSupport::startXvfb(m_xvfb, "640x480x24").value("DISPLAY");
+    QVERIFY(!display.isEmpty());
 
     m_prefix = QDir::home().filePath("wine");
     m_environment = QProcessEnvironment::systemEnvironment();
