@@ -767,8 +767,10 @@ void TestMainWindow::customizeColorsWritesTheSkin()
     const QColor timezoneName = skin->timezoneNameColor();
 
     // Cancel changes nothing and writes nothing.
-    TestSupport::answerModal<ZcCustomizeColorsDialog>([](ZcCustomizeColorsDialog* dialog) { dialog->reject(); });
+    const auto answered =
+        TestSupport::answerModal<ZcCustomizeColorsDialog>([](ZcCustomizeColorsDialog* dialog) { dialog->reject(); });
     window.form()->customizeColorsPushButton->click();
+    QVERIFY(*answered);
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
 
     // OK writes all twelve rows back (a disabled row its invalid colour) and saves.

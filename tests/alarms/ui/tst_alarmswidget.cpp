@@ -315,11 +315,12 @@ void TestAlarmsWidget::quickActions()
         QCOMPARE((page.*e.getter)(), made);
     }
     // The birthday action opens the dialog on the birthday kind.
-    TestSupport::answerModal<ZcAlarmSettingsDialog>([](ZcAlarmSettingsDialog* dialog) {
+    const auto answered = TestSupport::answerModal<ZcAlarmSettingsDialog>([](ZcAlarmSettingsDialog* dialog) {
         QCOMPARE(dialog->alarmTypeComboBox()->currentIndex(), 10);
         dialog->reject();
     });
     page.addBirthdayAction()->trigger();
+    QVERIFY(*answered);
     QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 0);
 }
 

@@ -238,10 +238,10 @@ void TestAvatarEditor::tileTakesAcceptedPreview()
     tile.show();
 
     // Cancel: the picture stays.
-    TestSupport::answerModal<ZcAvatarEditorDialog>([](ZcAvatarEditorDialog* dialog) {
-        dialog->reject();
-    });
+    const auto cancelled =
+        TestSupport::answerModal<ZcAvatarEditorDialog>([](ZcAvatarEditorDialog* dialog) { dialog->reject(); });
     sendMouse(&tile, QEvent::MouseButtonPress, QPoint(40, 40), Qt::RightButton, Qt::RightButton);
+    QVERIFY(*cancelled);
     QCOMPARE(tile.icon().pixmap(80, 80).toImage(), anonymous);
 
     // OK: the preview of the opened picture becomes the picture.
