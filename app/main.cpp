@@ -7,6 +7,7 @@
 #include "registeralarmkinds.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
+#include "systemtimezone.h"
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
 #include "zcalarmmanager.h"
@@ -47,8 +48,8 @@ void reportProblem(const QString& text)
                                           QColor(204, 102, 102), false, true);
 }
 
-// The longest the notes list waits for the first clock frame.
-const int kNotesLoadWaitMs = 1000;
+// The longest the alarms and the notes list wait for the first clock frame.
+const int kDataLoadWaitMs = 1000;
 
 // What the user is told about the database found at start.
 void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
@@ -91,6 +92,9 @@ int main(int argc, char** argv)
     // The session's end may ask at any moment of start-up: keep the request
     // from the start and act on it once the event loop can end cleanly.
     ZcTerminationSignals::catchSignals();
+    // Local times are made with the zone read once, not a look at the zone
+    // file each; the clock and the alarm tick follow a new one.
+    keepSystemTimeZone();
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(settingsimages);
     Q_INIT_RESOURCE(organizerimages);
@@ -151,7 +155,6 @@ int main(int argc, char** argv)
     registerAlarmTasks(ZcAlarmManager::instance());
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
-    ZcAlarmManager::instance()->loadAlarms();
     // The to-dos page reads the day's to-dos as it is made.
     ZcTodoManager::instance();
     ZcGadgetManager::instance()->loadGadgets();
@@ -164,22 +167,24 @@ int main(int argc, char** argv)
         app.setActivationWindow(&window, true);
         reportStoredProblems(window);
 
-        // The notes list is read once the first clock frame is out, or after
-        // a while when no clock shows: the frame does not wait for it.
+        // The alarms and the notes list are read once the first clock frame
+        // is out, or after a while when no clock shows: the frame does not
+        // wait for them.
         ZcNoteManager* notes = ZcNoteManager::instance();
-        auto loadNotes = [notes, loaded = std::make_shared<bool>(false)] {
+        auto loadData = [notes, loaded = std::make_shared<bool>(false)] {
             if (*loaded)
                 return;
             *loaded = true;
+            ZcAlarmManager::instance()->loadAlarms();
             notes->loadEntries();
             // The last of the start-up's work: the pages its reads cached and
             // the memory its threads freed go back.
             releaseDatabaseMemory();
             giveBackFreedHeap();
         };
-        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
+        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadData,
                          Qt::QueuedConnection);
-        QTimer::singleShot(kNotesLoadWaitMs, notes, loadNotes);
+        QTimer::singleShot(kDataLoadWaitMs, notes, loadData);
 
         // Start-up measurement: leave as soon as the event loop runs.
         // With "settings" the settings window is shown first and its first

@@ -2,6 +2,7 @@
 
 #include "zaalarm.h"
 #include "zatask.h"
+#include "systemtimezone.h"
 #include "zcalarminstance.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
@@ -200,6 +201,10 @@ int ZcAlarmManager::loadAlarms()
         file(instance->a_name(), instance);
         emit alarmsMapChanged(instance);
     }
+    // Read once the event loop runs: the check for missed occurrences waits
+    // its five seconds from here, so the ticks before it see every row.
+    if (m_skippedAlarmTimer.isActive())
+        m_skippedAlarmTimer.start();
     return loaded;
 }
 
@@ -223,6 +228,7 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
 {
     m_filed.remove(instance);
+    m_unsaved.remove(instance);
     m_rows.clear();
     disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
     unschedule(instance);
@@ -581,6 +587,13 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     const QDateTime nowUtc = QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
     QDateTime previousUtc = m_previousTick;
     m_previousTick = nowUtc;
+    // A new system time zone moves every local occurrence: each instance
+    // finds its place again.
+    followSystemTimeZone();
+    if (systemTimeZoneChanges() != m_zoneChanges) {
+        m_zoneChanges = systemTimeZoneChanges();
+        rescheduleAll();
+    }
     if (previousUtc.isValid() && (nowUtc < previousUtc || previousUtc.msecsTo(nowUtc) > kJumpMsecs)) {
         // The clock jumped: what passed meanwhile goes to the missed check,
         // never straight to the tasks.
@@ -657,6 +670,8 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
         completed = instance->runTasks();
         if (!isFiled(instance))
             return; // removed while its tasks ran
+        // The snooze the tasks asked for reaches the table with the row's next save.
+        m_unsaved.insert(instance);
     }
     if (instance->autoDelete() && (completed || !instance->g_isActive())) {
         removeAlarm(instance);
@@ -681,16 +696,20 @@ void ZcAlarmManager::checkSkippedAlarms()
         if (!missed.isValid())
             continue;
         instance->resetSnooze();
+        m_unsaved.insert(instance);
         skipped.insert(instance->a_name(), qMakePair(missed, instance));
     }
     if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
         m_skippedAlarmsHandler(skipped);
 
+    // Only the rows that changed in memory, or were never written, are
+    // written: every other one is stored as it is.
     const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
     for (ZcAlarmInstance* instance : snapshot) {
         if (!isFiled(instance))
             continue;
-        instance->save();
+        if (m_unsaved.remove(instance) || !instance->pk().isValid())
+            instance->save();
         if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
             removeAlarm(instance);
     }

@@ -136,6 +136,9 @@ private:
     QMap<QString, ZcAlarmInstance*> m_alarms;
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
+    // Instances changed in memory since their row was last written (a
+    // snooze the tasks asked for, one the missed check dropped).
+    QSet<const ZcAlarmInstance*> m_unsaved;
     QStringList m_unreadableAlarms;
     mutable QHash<int, QVector<ZcAlarmInstance*>> m_rows;
     void file(const QString& name, ZcAlarmInstance* instance);
@@ -157,6 +160,8 @@ private:
     Notifier m_notifier;
     // The previous tick's moment in UTC: the lower bound of the next tick.
     QDateTime m_previousTick;
+    // The system time zone changes the schedule was made after.
+    quint64 m_zoneChanges = 0;
     bool m_checkingSkipped = false;
     bool m_checkPending = false;
     // The check after start has run (its timer is not armed again).
