@@ -243,7 +243,8 @@ ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode,
         measured.wallMs = t.nsecsElapsed() / 1e6;
         measured.cpuMs = endCpu;
     }
-    if (!p.waitForFinished(60000) || p.exitCode() != 0 || measured.wallMs < 0 || measured.cpuMs < 0) {
+    const bool ended = p.state() == QProcess::NotRunning || p.waitForFinished(60000);
+    if (!ended || p.exitCode() != 0 || measured.wallMs < 0 || measured.cpuMs < 0) {
         *problem = QStringLiteral("QuilletApp did not start and quit cleanly (exit code %1): %2")
                        .arg(p.exitCode())
                        .arg(QString::fromLocal8Bit(p.readAllStandardError()));
