@@ -1,6 +1,7 @@
 #include "zcnote.h"
 #include "zcnotemanager.h"
 #include "zcnoteswidget.h"
+#include "zcnotetreemodel.h"
 #include "zcnotetreeview.h"
 #include "zcorganizerui.h"
 #include "zsnoteentry.h"
@@ -46,7 +47,24 @@ private slots:
     void rightClick();
     void tagNamesShowAsTyped();
     void shownListFollowsChanges();
+    void rowsLookAsMeasuredEachTime();
 };
+
+namespace {
+// The rows' heights as every text was measured for every layout.
+class MeasuredEachTimeModel : public ZcNoteTreeModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::SizeHintRole || index.column() == 0 || !m_measuredView)
+            return ZcNoteTreeModel::data(index, role);
+        return rowSizeHint(ZcNoteTreeModel::data(index, Qt::DisplayRole).toString(),
+                           m_measuredView->columnWidth(index.column()), QFontMetrics(m_measuredView->font()));
+    }
+    QTreeView* m_measuredView = nullptr;
+};
+}
 
 void TestNotesPage::initTestCase()
 {
@@ -172,6 +190,46 @@ void TestNotesPage::shownListFollowsChanges()
     QCOMPARE(view->model()->rowCount(), rows);
     QVERIFY(!view->visualRect(view->model()->index(rows, 1)).isValid());
     QVERIFY(!column(tags->model()).contains("fresh (1)"));
+}
+
+// Titles, excerpts and tag lists of one to many lines: the rows come out as
+// when each text was measured at every layout, at the first show and when
+// laid out again after a change.
+void TestNotesPage::rowsLookAsMeasuredEachTime()
+{
+    const QString words = QStringLiteral("a walk in the garden after the rain ");
+    for (int i = 1; i <= 6; ++i) {
+        ZcNote note;
+        note.setTitle(words.repeated(i).left(12 * i));
+        note.setExcerpt(words.repeated(7 - i));
+        note.setTags(QStringLiteral("tag%1 ").repeated(i % 3 + 1).arg(i));
+        note.save();
+    }
+    ZcNoteManager::instance()->loadEntries();
+
+    ZcNoteTreeView referenceView;
+    MeasuredEachTimeModel reference;
+    reference.m_measuredView = &referenceView;
+    ZcNoteTreeView view;
+    ZcNoteTreeModel model;
+    const QList<QPair<ZcNoteTreeView*, ZcNoteTreeModel*>> pairs = {{&referenceView, &reference}, {&view, &model}};
+    for (const auto& pair : pairs) {
+        pair.first->setModel(pair.second);
+        pair.second->setView(pair.first);
+        pair.first->resize(640, 400);
+        pair.first->show();
+    }
+    QTest::qWait(50);
+    const int rows = model.rowCount();
+    QVERIFY(view.visualRect(model.index(rows - 1, 1)).height() > 2 * view.visualRect(model.index(0, 1)).height());
+    QCOMPARE(view.viewport()->grab().toImage(), referenceView.viewport()->grab().toImage());
+
+    for (const auto& pair : pairs) {
+        pair.second->refresh();
+        pair.first->doItemsLayout();
+    }
+    QTest::qWait(50);
+    QCOMPARE(view.viewport()->grab().toImage(), referenceView.viewport()->grab().toImage());
 }
 
 QTEST_MAIN(TestNotesPage)
