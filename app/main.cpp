@@ -190,6 +190,8 @@ int main(int argc, char** argv)
         // With "settings" the settings window is shown first and its first
         // frame announced on the error channel.
         if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
+            // The stored data are read as a start that runs on reads them.
+            loadData();
             if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings")) {
                 window.on_actionClock_triggered();
                 QTimer::singleShot(0, &app, [] {
