@@ -2,6 +2,7 @@
 #include "alarmtasksui.h"
 #include "builtinnames.h"
 #include "database.h"
+#include "fontteardown.h"
 #include "installalarmsui.h"
 #include "processheap.h"
 #include "registeralarmkinds.h"
@@ -211,5 +212,6 @@ int main(int argc, char** argv)
     db = QSqlDatabase();
     // A clean close lets the next start skip the database's full check.
     closeDefaultDatabase();
+    lightenFontTeardown();
     return result;
 }
