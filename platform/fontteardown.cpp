@@ -4,14 +4,18 @@
 
 void lightenFontTeardown()
 {
-    // Looked up in the process: fontconfig is there only when the platform
-    // plug-in brought it.
+    // Only where the platform plug-in brought fontconfig (into its own scope):
+    // never loaded for this.
+    void* library = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
     using CreateFunction = void* (*)();
     using SetCurrentFunction = int (*)(void*);
-    const auto create = reinterpret_cast<CreateFunction>(::dlsym(RTLD_DEFAULT, "FcConfigCreate"));
-    const auto setCurrent = reinterpret_cast<SetCurrentFunction>(::dlsym(RTLD_DEFAULT, "FcConfigSetCurrent"));
-    if (!create || !setCurrent)
-        return;
-    if (void* empty = create())
-        setCurrent(empty);
+    const auto create = reinterpret_cast<CreateFunction>(::dlsym(library, "FcConfigCreate"));
+    const auto setCurrent = reinterpret_cast<SetCurrentFunction>(::dlsym(library, "FcConfigSetCurrent"));
+    if (create && setCurrent) {
+        if (void* empty = create())
+            setCurrent(empty);
+    }
+    ::dlclose(library);
 }
