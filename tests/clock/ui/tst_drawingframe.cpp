@@ -95,6 +95,7 @@ private:
     void enter() { send(QEvent::Enter); }
     void leave() { send(QEvent::Leave); }
     void send(QEvent::Type type);
+    // A move to where the mouse already is reaches no widget.
     void move(const QPoint& at) { QTest::mouseMove(m_frame->windowHandle(), at); }
     void press(const QPoint& at) { QTest::mousePress(m_frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); }
     void release(const QPoint& at)
