@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -32,19 +33,19 @@ private:
 
 }
 
-bool ZcSocketOwner::find(const QHostAddress& peer, quint16 peerPort, const QHostAddress& local, quint16 localPort,
-                         uid_t* uid)
+ZcSocketOwner::ZeLookup ZcSocketOwner::find(const QHostAddress& peer, quint16 peerPort, const QHostAddress& local,
+                                            quint16 localPort, uid_t* uid)
 {
     bool peerIsV4 = false;
     bool localIsV4 = false;
     const quint32 peerAddress = peer.toIPv4Address(&peerIsV4);
     const quint32 localAddress = local.toIPv4Address(&localIsV4);
     if (!peerIsV4 || !localIsV4)
-        return false;
+        return NotFound;
 
     const Descriptor diag(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (diag.fd() < 0)
-        return false;
+        return errno == EMFILE || errno == ENFILE ? NoDescriptor : NotFound;
     const timeval wait = {kAnswerWaitMsecs / 1000, (kAnswerWaitMsecs % 1000) * 1000};
     ::setsockopt(diag.fd(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
 
@@ -72,12 +73,12 @@ bool ZcSocketOwner::find(const QHostAddress& peer, quint16 peerPort, const QHost
     kernel.nl_family = AF_NETLINK;
     if (::sendto(diag.fd(), &message, sizeof(message), 0, reinterpret_cast<sockaddr*>(&kernel), sizeof(kernel))
         != ssize_t(sizeof(message)))
-        return false;
+        return NotFound;
 
     alignas(nlmsghdr) char buffer[8192];
     const ssize_t received = ::recv(diag.fd(), buffer, sizeof(buffer), 0);
     if (received <= 0)
-        return false;
+        return NotFound;
     int length = int(received);
     for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, length);
          header = NLMSG_NEXT(header, length)) {
@@ -91,7 +92,7 @@ bool ZcSocketOwner::find(const QHostAddress& peer, quint16 peerPort, const QHost
             || answer->id.idiag_src[0] != htonl(peerAddress) || answer->id.idiag_dst[0] != htonl(localAddress))
             continue;
         *uid = answer->idiag_uid;
-        return true;
+        return Found;
     }
-    return false;
+    return NotFound;
 }

@@ -11,11 +11,18 @@
 class ZcSocketOwner
 {
 public:
-    // The uid of the process user that made the established IPv4 socket
-    // `peer`:`peerPort` connected to `local`:`localPort`; false when the kernel
-    // knows no such socket (closed, half gone, not IPv4) or cannot be asked.
-    static bool find(const QHostAddress& peer, quint16 peerPort, const QHostAddress& local, quint16 localPort,
-                     uid_t* uid);
+    enum ZeLookup {
+        Found,
+        // The kernel knows no such socket (closed, half gone, not IPv4) or did not answer.
+        NotFound,
+        // The process has no descriptor left to ask with.
+        NoDescriptor
+    };
+
+    // The uid of the user that made the established IPv4 socket
+    // `peer`:`peerPort` connected to `local`:`localPort`.
+    static ZeLookup find(const QHostAddress& peer, quint16 peerPort, const QHostAddress& local, quint16 localPort,
+                         uid_t* uid);
 };
 
 #endif

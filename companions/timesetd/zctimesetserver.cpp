@@ -8,9 +8,12 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QRunnable>
+#include <QSemaphore>
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 // A request is whole once nothing more came for this long.
@@ -46,14 +49,29 @@ ZcTimeSetServer::ZcTimeSetServer(const ZcTrustedCallers& callers, bool dryRun, q
                                  QObject* parent)
     : QObject(parent), m_callers(callers), m_dryRun(dryRun), m_maxStepSeconds(maxStepSeconds)
 {
-    m_pool.setMaxThreadCount(MaxQueries);
+    startPool();
     connect(&m_server, &QTcpServer::newConnection, this, &ZcTimeSetServer::onNewConnection);
-    // Out of descriptors the server stops accepting; it tries again a little later.
-    connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
-        log(QStringLiteral("cannot accept: %1").arg(m_server.errorString()));
-        m_server.pauseAccepting();
-        QTimer::singleShot(kAcceptPauseMsecs, this, [this] { m_server.resumeAccepting(); });
-    });
+    connect(&m_server, &QTcpServer::acceptError, this,
+            [this](QAbstractSocket::SocketError) { pauseAccepting(m_server.errorString()); });
+}
+
+// Every thread of the pool is made now and kept: a thread made later needs
+// descriptors for its event loop, and without them the toolkit aborts.
+void ZcTimeSetServer::startPool()
+{
+    m_pool.setExpiryTimeout(-1);
+    m_pool.setMaxThreadCount(MaxQueries);
+    // Each waits until all have a thread of their own.
+    auto started = std::make_shared<QSemaphore>();
+    auto go = std::make_shared<QSemaphore>();
+    for (int i = 0; i < MaxQueries; ++i) {
+        m_pool.start(QRunnable::create([started, go] {
+            started->release();
+            go->acquire();
+        }));
+    }
+    started->acquire(MaxQueries);
+    go->release(MaxQueries);
 }
 
 bool ZcTimeSetServer::listen(quint16 port)
@@ -80,6 +98,20 @@ bool ZcTimeSetServer::parseRequest(const QByteArray& request, QString* host, qui
     return true;
 }
 
+// Out of descriptors, accepting stops for a while instead of spinning.
+void ZcTimeSetServer::pauseAccepting(const QString& reason)
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    log(QStringLiteral("accepting pauses: %1").arg(reason));
+    m_server.pauseAccepting();
+    QTimer::singleShot(kAcceptPauseMsecs, this, [this] {
+        m_paused = false;
+        m_server.resumeAccepting();
+    });
+}
+
 void ZcTimeSetServer::drop(QTcpSocket* peer)
 {
     peer->abort();
@@ -90,8 +122,12 @@ void ZcTimeSetServer::onNewConnection()
 {
     while (QTcpSocket* peer = m_server.nextPendingConnection()) {
         uid_t uid = 0;
-        if (!ZcSocketOwner::find(peer->peerAddress(), peer->peerPort(), peer->localAddress(), peer->localPort(),
-                                 &uid)) {
+        const ZcSocketOwner::ZeLookup owner = ZcSocketOwner::find(peer->peerAddress(), peer->peerPort(),
+                                                                  peer->localAddress(), peer->localPort(), &uid);
+        if (owner == ZcSocketOwner::NoDescriptor) {
+            drop(peer);
+            pauseAccepting(QStringLiteral("out of file descriptors"));
+        } else if (owner == ZcSocketOwner::NotFound) {
             log(QStringLiteral("refused a caller whose user is not known"));
             drop(peer);
         } else if (!m_callers.trusts(uid)) {

@@ -53,6 +53,8 @@ private:
         QDeadlineTimer deadline;
     };
 
+    void startPool();
+    void pauseAccepting(const QString& reason);
     void onNewConnection();
     void admit(QTcpSocket* peer, uid_t uid);
     // False when the request so far is refused (and the connection dropped).
@@ -69,6 +71,7 @@ private:
     QTcpServer m_server;
     QHash<quint64, ZsConnection> m_connections;
     quint64 m_lastId = 0;
+    bool m_paused = false;
     // Last: waited for before the rest goes.
     QThreadPool m_pool;
 };

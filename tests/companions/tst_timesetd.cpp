@@ -191,6 +191,7 @@ class TestTimesetd : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void chronyOnLoopback();
     void requests_data();
     void requests();
     void replies_data();
@@ -220,44 +221,49 @@ void TestTimesetd::cleanupTestCase()
     delete m_chrony;
 }
 
-// Requests as they reach the service, against chronyd on loopback.
-void TestTimesetd::requests_data()
+// chronyd on loopback: "OK", and the clock would be set to where it is.
+void TestTimesetd::chronyOnLoopback()
 {
-    QTest::addColumn<QByteArray>("request");
-    QTest::addColumn<QByteArray>("reply");
-    const QByteArray port = m_chrony ? QByteArray::number(m_chrony->port()) : QByteArray("1");
-    QTest::newRow("chrony on loopback") << "SYNC127.0.0.1-$-" + port << QByteArray("OK");
-    QTest::newRow("bad host") << "SYNCbad host-$-" + port << QByteArray();
-    QTest::newRow("command") << "SINC127.0.0.1-$-" + port << QByteArray();
-    QTest::newRow("port out of range") << QByteArray("SYNC127.0.0.1-$-70000") << QByteArray();
-    QTest::newRow("no port") << QByteArray("SYNC127.0.0.1-$-") << QByteArray();
-    QTest::newRow("too long") << "SYNC" + QByteArray(300, 'a') + "-$-123" << QByteArray();
-    QTest::newRow("NUL inside") << QByteArray("SYNC127.0.0.1\0x-$-", 18) + port << QByteArray();
-    QTest::newRow("control byte") << QByteArray("SYNC127.0.0.1\t-$-") + port << QByteArray();
-    QTest::newRow("byte above ASCII") << QByteArray("SYNC127.0.0.1\xe9-$-") + port << QByteArray();
-    QTest::newRow("silent server") << QByteArray("SYNC127.0.0.1-$-9") << QByteArray();
-}
-
-void TestTimesetd::requests()
-{
-    QFETCH(QByteArray, request);
-    QFETCH(QByteArray, reply);
     if (!m_chrony)
         QSKIP("chronyd is not installed");
     Service service;
     QVERIFY(service.port());
     // chronyd answers once it runs.
-    QByteArray answer;
-    for (int attempt = 0; attempt < (reply.isEmpty() ? 1 : 5) && answer != reply; ++attempt)
-        answer = exchange(service.port(), request);
-    QCOMPARE(answer, reply);
-    if (!reply.isEmpty()) {
-        // chronyd's clock is ours: the clock would be set to where it is.
+    QTRY_COMPARE_WITH_TIMEOUT(exchange(service.port(), syncRequest(m_chrony->port())), QByteArray("OK"), 20000);
+    QTRY_VERIFY(service.log().contains(kWouldSet));
+    QVERIFY2(qAbs(lastStep(service.log())) < 1.0, service.log().constData());
+}
+
+// Requests as they reach the service, naming a server that answers well.
+void TestTimesetd::requests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("served");
+    QTest::newRow("valid") << QByteArray("SYNC127.0.0.1-$-%1") << true;
+    QTest::newRow("bad host") << QByteArray("SYNCbad host-$-%1") << false;
+    QTest::newRow("command") << QByteArray("SINC127.0.0.1-$-%1") << false;
+    QTest::newRow("port out of range") << QByteArray("SYNC127.0.0.1-$-70000") << false;
+    QTest::newRow("no port") << QByteArray("SYNC127.0.0.1-$-") << false;
+    QTest::newRow("too long") << "SYNC" + QByteArray(300, 'a') + "-$-%1" << false;
+    QTest::newRow("NUL inside") << QByteArray("SYNC127.0.0.1\0x-$-%1", 20) << false;
+    QTest::newRow("control byte") << QByteArray("SYNC127.0.0.1\t-$-%1") << false;
+    QTest::newRow("byte above ASCII") << QByteArray("SYNC127.0.0.1\xe9-$-%1") << false;
+    QTest::newRow("silent server") << QByteArray("SYNC127.0.0.1-$-9") << false;
+}
+
+void TestTimesetd::requests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, served);
+    ScriptedNtpServer responder(agreeing);
+    Service service;
+    QVERIFY(service.port());
+    request.replace("%1", QByteArray::number(responder.port()));
+    QCOMPARE(exchange(service.port(), request), served ? QByteArray("OK") : QByteArray());
+    if (served)
         QTRY_VERIFY(service.log().contains(kWouldSet));
-        QVERIFY2(qAbs(lastStep(service.log())) < 1.0, service.log().constData());
-    } else {
+    else
         QVERIFY(!service.log().contains(kWouldSet));
-    }
 }
 
 enum ZeReply {
@@ -488,20 +494,23 @@ void TestTimesetd::thousandConnections()
     QTRY_COMPARE_WITH_TIMEOUT(exchange(service.port(), syncRequest(good.port())), QByteArray("OK"), 20000);
 }
 
-// Out of file descriptors, the service waits instead of spinning, and serves
-// again once connections are gone.
+// Out of file descriptors, with requests waiting on a silent server, the
+// service pauses instead of spinning or failing, and serves again once the
+// connections are gone.
 void TestTimesetd::outOfDescriptors()
 {
+    ScriptedNtpServer silent([](const QByteArray&) { return QList<QByteArray>(); });
     ScriptedNtpServer good(agreeing);
-    Service service({}, 16);
+    Service service({}, 20);
     QVERIFY(service.port());
     std::vector<QTcpSocket*> sockets;
     for (int i = 0; i < 40; ++i) {
         auto* socket = new QTcpSocket(this);
+        connect(socket, &QTcpSocket::connected, socket, [socket, &silent] { socket->write(syncRequest(silent.port())); });
         socket->connectToHost(QHostAddress(QHostAddress::LocalHost), service.port());
         sockets.push_back(socket);
     }
-    QTest::qWait(300);
+    QTRY_VERIFY(service.log().contains("accepting pauses: out of file descriptors"));
     const double before = service.processorSeconds();
     QTest::qWait(2000);
     const double used = service.processorSeconds() - before;
