@@ -122,7 +122,8 @@ void TestNtpClient::exactOffsetAndDelay()
 
 // The client's clock is fixed at `local` (local wall time), the server
 // answers `server` (UTC): the offset and the server's time built from it are
-// right on either side of 2036-02-07 06:28:16 UTC, where the NTP seconds wrap.
+// right on either side of 2036-02-07 06:28:16, where the NTP seconds wrap (the
+// client sends its wall time written as UTC).
 void TestNtpClient::acrossTheEra_data()
 {
     QTest::addColumn<QDateTime>("local");
@@ -134,7 +135,7 @@ void TestNtpClient::acrossTheEra_data()
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
     };
     QTest::newRow("both before the wrap") << local(2036, 1, 1, 12, 0, 0) << utc(2036, 1, 1, 11, 0, 5);
-    QTest::newRow("client before, server after") << local(2036, 2, 7, 7, 28, 10) << utc(2036, 3, 1, 0, 0, 0);
+    QTest::newRow("client before, server after") << local(2036, 2, 7, 6, 28, 10) << utc(2036, 3, 1, 0, 0, 0);
     QTest::newRow("client after, server before") << local(2036, 2, 7, 7, 28, 20) << utc(2036, 2, 7, 6, 28, 12);
     QTest::newRow("both after the wrap") << local(2040, 6, 1, 12, 0, 0) << utc(2040, 6, 1, 10, 0, 30);
     QTest::newRow("1970 against 2026") << local(1970, 1, 1, 1, 0, 0) << utc(2026, 6, 1, 12, 0, 0);

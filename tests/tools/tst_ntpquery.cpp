@@ -26,7 +26,11 @@ void TestNtpQuery::acrossTheWrap()
     ScriptedNtpServer responder([serverValue](const QByteArray& request) {
         return QList<QByteArray>{ScriptedNtpServer::answer(request, serverValue, serverValue)};
     });
+    // In UTC the local wall time, which the client sends, is still before the wrap.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     QProcess query;
+    query.setProcessEnvironment(environment);
     const QDateTime start(QDate(2036, 2, 7), QTime(6, 28, 10), Qt::UTC);
     query.start(faketime, {start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")),
                            QString::fromLocal8Bit(qgetenv("QUILLET_BIN_DIR")) + "/tools/ntpquery",
@@ -36,9 +40,8 @@ void TestNtpQuery::acrossTheWrap()
     QCOMPARE(query.exitCode(), 0);
     const QRegularExpressionMatch offset = QRegularExpression("offset (-?\\d+\\.\\d+)").match(output);
     QVERIFY2(offset.hasMatch(), output.constData());
-    // About 22 days ahead of the local wall time, which the offset is taken against.
-    const QDateTime local = start.toLocalTime();
-    const double expected = QDateTime(local.date(), local.time(), Qt::UTC).secsTo(server);
+    // About 22 days ahead.
+    const double expected = start.secsTo(server);
     QVERIFY2(qAbs(offset.captured(1).toDouble() - expected) < 60, output.constData());
 }
 
