@@ -214,8 +214,9 @@ void ZcTimeSetServer::serve(quint64 id)
             answered = client.query(address.toString(), result, port);
         }
         const QString server = QStringLiteral("%1:%2").arg(host).arg(port);
-        QMetaObject::invokeMethod(this, [this, id, server, answered, result, error] { finish(id, server, answered, result, error); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id, server, answered, result, error] { finish(id, server, answered, result, error); },
+            Qt::QueuedConnection);
     }));
 }
 

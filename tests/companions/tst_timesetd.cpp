@@ -506,7 +506,8 @@ void TestTimesetd::outOfDescriptors()
     std::vector<QTcpSocket*> sockets;
     for (int i = 0; i < 40; ++i) {
         auto* socket = new QTcpSocket(this);
-        connect(socket, &QTcpSocket::connected, socket, [socket, &silent] { socket->write(syncRequest(silent.port())); });
+        connect(socket, &QTcpSocket::connected, socket,
+                [socket, &silent] { socket->write(syncRequest(silent.port())); });
         socket->connectToHost(QHostAddress(QHostAddress::LocalHost), service.port());
         sockets.push_back(socket);
     }

@@ -123,7 +123,7 @@ void TestNtpClient::exactOffsetAndDelay()
 // The client's clock is fixed at `local` (local wall time), the server
 // answers `server` (UTC): the offset and the server's time built from it are
 // right on either side of 2036-02-07 06:28:16, where the NTP seconds wrap (the
-// client sends its wall time written as UTC).
+// client counts in its wall time written as UTC).
 void TestNtpClient::acrossTheEra_data()
 {
     QTest::addColumn<QDateTime>("local");
