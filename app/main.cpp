@@ -10,6 +10,8 @@
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
 #include "zcalarmmanager.h"
+#include "zcalarmmanagercalendarsource.h"
+#include "zccalendarwidget.h"
 #include "zcdatafolder.h"
 #include "zcgadgetmanager.h"
 #include "zchourpanewidget.h"
@@ -152,6 +154,9 @@ int main(int argc, char** argv)
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
     ZcAlarmManager::instance()->loadAlarms();
+    // The calendar popup lists the alarm manager's upcoming alarms and birthdays.
+    ZcAlarmManagerCalendarSource calendarAlarms;
+    ZcCalendarWidget::setDefaultAlarmSource(&calendarAlarms);
     // The to-dos page reads the day's to-dos as it is made.
     ZcTodoManager::instance();
     ZcGadgetManager::instance()->loadGadgets();

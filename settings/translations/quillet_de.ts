@@ -789,15 +789,4 @@
         <translation>Zeitzone</translation>
     </message>
 </context>
-<context>
-    <name>ZcTimezonesTreeView</name>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-</context>
 </TS>

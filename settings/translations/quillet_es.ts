@@ -789,15 +789,4 @@
         <translation>Zona horaria</translation>
     </message>
 </context>
-<context>
-    <name>ZcTimezonesTreeView</name>
-    <message>
-        <source>Settings...</source>
-        <translation>Ajustes...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
 </TS>

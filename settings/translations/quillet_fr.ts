@@ -789,15 +789,4 @@
         <translation>Fuseau horaire</translation>
     </message>
 </context>
-<context>
-    <name>ZcTimezonesTreeView</name>
-    <message>
-        <source>Settings...</source>
-        <translation>Réglages...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
 </TS>

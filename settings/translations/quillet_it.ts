@@ -789,15 +789,4 @@
         <translation>Fuso orario</translation>
     </message>
 </context>
-<context>
-    <name>ZcTimezonesTreeView</name>
-    <message>
-        <source>Settings...</source>
-        <translation>Impostazioni...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-</context>
 </TS>

@@ -789,15 +789,4 @@
         <translation>Часовой пояс</translation>
     </message>
 </context>
-<context>
-    <name>ZcTimezonesTreeView</name>
-    <message>
-        <source>Settings...</source>
-        <translation>Настройки...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-</context>
 </TS>
