@@ -18,6 +18,8 @@
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
+#include "zcsettingsdocument.h"
+#include "zasettingspage.h"
 #include "zcskinmanager.h"
 #include "zctimesource.h"
 #include "zcvolumeslider.h"
@@ -254,7 +256,8 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     });
     closer.start(50);
     {
-        ZcMainWindow window;
+        TestSettings settings;
+        ZcMainWindow window(&settings.document);
         closer.stop();
         QVERIFY(window.isExiting());
         WatchDog watchdog;
@@ -656,7 +659,7 @@ void TestMainWindow::pagesWaitForTheWindow()
     QVERIFY(showSeconds);
     showSeconds->trigger();
     QCOMPARE(options->showSeconds(), !seconds);
-    QAction* disable = window.findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
+    QAction* disable = window.settings()->findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
     QVERIFY(disable);
     disable->trigger();
     QVERIFY(window.alarmsOptions().alarmsDisabled);
@@ -683,15 +686,17 @@ void TestMainWindow::pagesInTabOrder()
 {
     TestWindow window;
     Ui::ZcMainWindow* ui = window.form();
-    const QList<QPair<QAction*, QWidget*>> pages = {
-        {ui->actionClock, ui->clockTab},           {ui->actionTimezones, ui->timezonesTab},
-        {ui->actionAlarms, ui->alarmsTab},         {ui->actionAddons, ui->addonsTab},
-        {ui->actionNotes, ui->notesTab},           {ui->actionTodoManager, ui->todosTab},
-        {ui->actionApplication, ui->applicationTab}, {ui->actionSynchronization, ui->synchronizeTab},
-        {ui->actionScreensaver, ui->screensaverTab},
+    const QList<QPair<QAction*, QString>> pages = {
+        {ui->actionClock, "clockTab"},           {ui->actionTimezones, "timezonesTab"},
+        {ui->actionAlarms, "alarmsTab"},         {ui->actionAddons, "addonsTab"},
+        {ui->actionNotes, "notesTab"},           {ui->actionTodoManager, "todosTab"},
+        {ui->actionApplication, "applicationTab"}, {ui->actionSynchronization, "synchronizeTab"},
+        {ui->actionScreensaver, "screensaverTab"},
     };
     for (int i = 0; i < pages.size(); ++i) {
-        QCOMPARE(ui->mainTabWidget->indexOf(pages.at(i).second), i);
+        QWidget* page = window.page(ZcMainWindow::ZePage(i))->widget();
+        QCOMPARE(page->objectName(), pages.at(i).second);
+        QCOMPARE(ui->mainTabWidget->indexOf(page), i);
         QCOMPARE(pages.at(i).first->shortcut(), QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)));
         pages.at(i).first->trigger();
         QCOMPARE(ui->mainTabWidget->currentIndex(), i);
