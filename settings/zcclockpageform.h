@@ -1,12 +1,12 @@
 #ifndef ZCCLOCKPAGEFORM_H
 #define ZCCLOCKPAGEFORM_H
 
-class QStringList;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStringList;
 class QToolButton;
 class QWidget;
 class ZcSkinSelectionWidget;

@@ -328,7 +328,7 @@ void ZcMainWindow::setAlarmsOptions(const ZsAlarmsOptions& options)
 
 void ZcMainWindow::buildPages()
 {
-    if (ui->mainTabWidget)
+    if (ui->hasPages())
         return;
     ui->setupStack(this);
     for (ZaSettingsPage* page : qAsConst(m_pages))
@@ -344,7 +344,7 @@ void ZcMainWindow::retranslatePages()
         if (page->isBuilt())
             page->retranslate();
     }
-    if (!ui->mainTabWidget)
+    if (!ui->hasPages())
         return;
     for (int index = 0; index < m_pages.size(); ++index)
         ui->mainTabWidget->setTabText(index, m_pages.at(index)->title());

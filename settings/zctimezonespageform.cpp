@@ -8,8 +8,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QToolBar>
 #include <QFrame>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 

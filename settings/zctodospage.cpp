@@ -2,8 +2,8 @@
 
 #include "pageformhelpers.h"
 #include "zclazyiconengine.h"
-#include "zctodoswidget.h"
 #include "zcsettingsdocument.h"
+#include "zctodoswidget.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
