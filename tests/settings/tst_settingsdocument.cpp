@@ -7,9 +7,11 @@
 #include "zcclockoptions.h"
 #include "zcclockpage.h"
 #include "zcclockpageform.h"
+#include "zcclockskin.h"
 #include "zcclocksounds.h"
 #include "zcdatafolder.h"
 #include "zcgroupbox.h"
+#include "zchourpaneskin.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zclanguages.h"
@@ -49,6 +51,19 @@ QVariant stored(const QString& group, const QString& key)
     return document.value(key);
 }
 
+void writeDocument(const std::function<void(ZcXmlSerializer&)>& fill)
+{
+    QVERIFY(ZcDataFolder::create());
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    fill(document);
+    QVERIFY(document.save(ZcDataFolder::settingsFile(), true));
+}
+
+QString storedDocument()
+{
+    return QDir::home().filePath(QStringLiteral("stored.data"));
+}
+
 }
 
 Q_DECLARE_METATYPE(Change)
@@ -64,6 +79,10 @@ private slots:
     void holderChangeIsSaved_data();
     void holderChangeIsSaved();
     void readBackIntoANewDocument();
+    void storedTypes_data();
+    void storedTypes();
+    void untrustedValuesTakeDefaults();
+    void damagedDocumentStartsAsFirstRun();
     void clockPageShowsAndChangesItsHolder();
     void timezonesPageFollowsTheLines();
 
@@ -176,6 +195,127 @@ void TestSettingsDocument::readBackIntoANewDocument()
     QVERIFY(settings.calendarOptions()->colorsInverted());
     QVERIFY(settings.timeSync()->isAutomatic());
     settings.timeSync()->setAutomatic(false);
+}
+
+void TestSettingsDocument::storedTypes_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("type");
+    const char* const rows[][3] = {
+        {"Default", "Geometry", "QRect"},
+        {"Clock", "ShowSeconds", "bool"}, {"Clock", "Use12HourFormat", "bool"}, {"Clock", "ShowDate", "bool"},
+        {"Clock", "DateFormat", "int"}, {"Clock", "ShowDayOfWeek", "bool"}, {"Clock", "ShowLeadingZero", "bool"},
+        {"Clock", "ShowUpTime", "bool"}, {"Clock", "BlinkingTimeSeparator", "bool"}, {"Clock", "DropShadow", "bool"},
+        {"Clock", "ShowReflection", "bool"}, {"Clock", "UnderwaterEffect", "bool"},
+        {"Clock", "AnimationEffect", "int"},
+        {"Clock", "BackgroundSolidColor", "QColor"}, {"Clock", "BackgroundGradientStartColor", "QColor"},
+        {"Clock", "BackgroundGradientEndColor", "QColor"}, {"Clock", "FrameColor", "QColor"},
+        {"Clock", "TimePrimaryColor", "QColor"}, {"Clock", "TimeSecondaryColor", "QColor"},
+        {"Clock", "TimezoneNameColor", "QColor"}, {"Clock", "TimezoneTimeColor", "QColor"},
+        {"Clock", "TimezoneSplitterColor", "QColor"}, {"Clock", "AddonPrimaryColor", "QColor"},
+        {"Clock", "AddonSecondaryColor", "QColor"}, {"Clock", "AddonSpecialColor", "QColor"},
+        {"Clock", "PlayTicTac", "bool"}, {"Clock", "TicTac", "QString"}, {"Clock", "TicTacVolume", "double"},
+        {"Clock", "PlayCuckoo", "bool"}, {"Clock", "Cuckoo", "QString"}, {"Clock", "CuckooVolume", "double"},
+        {"Clock", "SkinPath", "QString"}, {"Clock", "Skin", "QString"},
+        {"Timezones", "TimezonesSettingsCollapsed", "bool"}, {"Timezones", "ShowSplitter", "bool"},
+        {"Timezones", "TimezonesCount", "int"}, {"Timezones", "TimezoneName0", "QString"},
+        {"Timezones", "TimezoneValue0", "int"},
+        {"Alarms", "AlarmSettingsCollapsed", "bool"}, {"Alarms", "DisableAlarms", "bool"},
+        {"Alarms", "ShowSkippedAlarms", "bool"}, {"Alarms", "EventRemind", "bool"},
+        {"Alarms", "EventRemindMinutes", "int"}, {"Alarms", "BirthdayRemindTwoWeeks", "bool"},
+        {"Alarms", "BirthdayRemindTwoDays", "bool"},
+        {"Addons", "AddonsOrder", "QString"},
+        {"Application", "LaunchOnStartup", "bool"}, {"Application", "CheckUpdatesDaily", "bool"},
+        {"Application", "Language", "QString"}, {"Application", "CalendarWidth", "int"},
+        {"Application", "CalendarInvertColors", "bool"},
+        {"Sync", "AutoSynchronize", "bool"}, {"Sync", "AutoSynchronizeTime", "int"},
+        {"Sync", "NtpServers", "QStringList"}, {"Sync", "CurrentNtpServer", "int"},
+        {"Screensaver", "EnableScreensaver", "bool"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[1]) << row[0] << row[1] << row[2];
+
+    // One document for every row.
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    settings.setWindowGeometry(QRect(1, 2, 700, 600));
+    settings.clockOptions()->addTimezone({QStringLiteral("Home"), 5});
+    QFile::remove(storedDocument());
+    QVERIFY(QFile::rename(ZcDataFolder::settingsFile(), storedDocument()));
+    settings.clockOptions()->removeTimezone(0);
+}
+
+void TestSettingsDocument::storedTypes()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, type);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(storedDocument(), true));
+    document.beginGroup(group);
+    QCOMPARE(QString::fromLatin1(document.value(key).typeName()), type);
+}
+
+void TestSettingsDocument::untrustedValuesTakeDefaults()
+{
+    writeDocument([](ZcXmlSerializer& document) {
+        document.setValue(QStringLiteral("Geometry"), QRect(0, 0, 0, 0));
+        document.beginGroup(QStringLiteral("Clock"));
+        document.setValue(QStringLiteral("ShowSeconds"), QStringLiteral("yes"));
+        document.setValue(QStringLiteral("DateFormat"), 7);
+        document.setValue(QStringLiteral("AnimationEffect"), -1);
+        document.setValue(QStringLiteral("TicTacVolume"), 4.5);
+        document.setValue(QStringLiteral("SkinPath"), QStringLiteral("../../etc"));
+        document.setValue(QStringLiteral("Skin"), QStringLiteral("No such skin"));
+        document.setValue(QStringLiteral("TimePrimaryColor"), QStringLiteral("#ff0000"));
+        document.beginGroup(QStringLiteral("Timezones"));
+        document.setValue(QStringLiteral("TimezonesCount"), 100000000);
+        document.beginGroup(QStringLiteral("Application"));
+        document.setValue(QStringLiteral("CalendarWidth"), 9999);
+        document.setValue(QStringLiteral("Language"), QStringLiteral("Klingon"));
+        document.beginGroup(QStringLiteral("Sync"));
+        document.setValue(QStringLiteral("NtpServers"), QStringList({"a.example", "123", "lonely.example"}));
+        document.setValue(QStringLiteral("CurrentNtpServer"), 5);
+    });
+    ZcHourpaneSkin* skin = ZcSkinManager::instance()->skin(QStringLiteral("Default"), false);
+    QVERIFY(skin);
+    const QColor before = skin->fontColor();
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    QVERIFY(!settings.windowGeometry().isValid());
+    QVERIFY(!settings.clockOptions()->option(ZcClockOptions::ShowSeconds));
+    QCOMPARE(settings.clockOptions()->dateFormatIndex(), 0);
+    QCOMPARE(settings.clockOptions()->animationEffectIndex(), 0);
+    QCOMPARE(settings.sounds()->ticTacVolume(), 0.0);
+    QCOMPARE(settings.clockSkin()->skinFolder(), QStringLiteral("Skins"));
+    QCOMPARE(settings.clockSkin()->skin(), QStringLiteral("Default"));
+    QCOMPARE(settings.clockSkin()->notRead(), QStringLiteral("No such skin"));
+    QCOMPARE(ZcHourpaneWidget::instance()->skinName(), QStringLiteral("Default"));
+    QCOMPARE(skin->fontColor(), before);
+    QCOMPARE(settings.clockOptions()->timezones().size(), 0);
+    QCOMPARE(settings.calendarOptions()->width(), 250);
+    QCOMPARE(settings.languages()->currentIndex(), 0);
+    // A host without its port is dropped; an absent interval is raised to 1.
+    QCOMPARE(settings.timeSync()->servers()->rowCount(), 1);
+    QCOMPARE(settings.timeSync()->currentServer(), 0);
+    QCOMPARE(settings.timeSync()->minutes(), 1);
+}
+
+void TestSettingsDocument::damagedDocumentStartsAsFirstRun()
+{
+    QVERIFY(ZcDataFolder::create());
+    QFile file(ZcDataFolder::settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1000, '\x5a'));
+    file.close();
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    QVERIFY(!settings.isLoading());
+    QVERIFY(!settings.keptAsidePath().isEmpty());
+    QVERIFY(QFile::exists(settings.keptAsidePath()));
+    QCOMPARE(settings.timeSync()->servers()->rowCount(), 7);
+    QCOMPARE(settings.timeSync()->servers()->item(0)->data(Qt::UserRole).toInt(), 123);
 }
 
 // The Clock page, built without a window: its boxes show the holders and change them.
