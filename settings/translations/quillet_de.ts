@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Neue Version verfügbar</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Hintergrundbild wählen</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>Bilddateien (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Die Taskleistenuhr kann nicht gestartet werden. Bitte installieren Sie Quillet neu.</translation>
@@ -787,6 +779,17 @@
     <message>
         <source>Timezone</source>
         <translation>Zeitzone</translation>
+    </message>
+</context>
+<context>
+    <name>ZcScreensaverPage</name>
+    <message>
+        <source>Select Image for Background</source>
+        <translation>Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Bilddateien (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Nouvelle version disponible</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Choisir une image de fond</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>Images (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossible de démarrer l'horloge de la barre des tâches. Veuillez réinstaller Quillet.</translation>
@@ -787,6 +779,17 @@
     <message>
         <source>Timezone</source>
         <translation>Fuseau horaire</translation>
+    </message>
+</context>
+<context>
+    <name>ZcScreensaverPage</name>
+    <message>
+        <source>Select Image for Background</source>
+        <translation>Choisir une image de fond</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Images (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>
