@@ -112,6 +112,15 @@ QImage ZcAdobeBrush::brushImage(const ZsBrush& brush, const QColor& startColor, 
     return result;
 }
 
+QString ZcAdobeBrush::stampKey(const ZsBrushLocation& location)
+{
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(location.startColor.isValid() ? QString::number(location.startColor.rgba(), 16) : QStringLiteral("-"))
+        .arg(location.endColor.isValid() ? QString::number(location.endColor.rgba(), 16) : QStringLiteral("-"))
+        .arg(location.size)
+        .arg(location.angle);
+}
+
 QImage ZcAdobeBrush::brushImage(int index, const QColor& startColor, const QColor& endColor,
                                 int width, int height) const
 {

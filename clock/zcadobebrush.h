@@ -9,6 +9,7 @@
 
 class QColor;
 class QDataStream;
+struct ZsBrushLocation;
 
 // Grey-scale brushes: the stamp renderer of skin backgrounds, and a reader of
 // the sampled brushes of Photoshop brush files (".abr").
@@ -37,6 +38,10 @@ public:
     // A null image for a brush that cannot be rendered or an empty size.
     static QImage brushImage(const ZsBrush& brush, const QColor& startColor, const QColor& endColor,
                              int width, int height, int angle);
+    // The key of a location's stamp in a drawing's cache of rendered stamps:
+    // its colours (an invalid end colour told apart from black, alpha
+    // counted), size and angle.
+    static QString stampKey(const ZsBrushLocation& location);
 
     bool loadFile(const QString& path);
     bool load(const QByteArray& contents);

@@ -65,17 +65,6 @@ int maskAlpha(int x, int y, int w, int h, double fx, double fy)
     return 255;
 }
 
-// Stamps of one brush rendering, by colours, size and angle. An invalid end
-// colour (one colour) is told apart from black, and alpha counts.
-QString stampKey(const ZsBrushLocation& location)
-{
-    return QStringLiteral("%1/%2/%3/%4")
-        .arg(location.startColor.isValid() ? QString::number(location.startColor.rgba(), 16) : QStringLiteral("-"))
-        .arg(location.endColor.isValid() ? QString::number(location.endColor.rgba(), 16) : QStringLiteral("-"))
-        .arg(location.size)
-        .arg(location.angle);
-}
-
 } // namespace
 
 QList<QRect> ZcHourpaneSkin::draw(const QVariant& dateTime, QPainter* painter, bool, bool)
@@ -300,7 +289,7 @@ void ZcHourpaneSkin::renderBrushBackground()
     painter.translate(m_width / 2, m_height / 2);
     QHash<QString, QImage> stamps;
     for (const ZsBrushLocation& location : qAsConst(m_backgroundBrushLocations)) {
-        const QString key = stampKey(location);
+        const QString key = ZcAdobeBrush::stampKey(location);
         auto it = stamps.constFind(key);
         if (it == stamps.constEnd())
             it = stamps.insert(key, ZcAdobeBrush::brushImage(m_backgroundBrush, location.startColor, location.endColor,

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkProxy>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -18,17 +19,60 @@ namespace {
 
 // The waits look at the abort flag this often.
 const int kSliceMsecs = 25;
-// Seconds from 1900-01-01 to 1970-01-01.
-const qint64 kUnixEpochNtpSeconds = 2208988800LL;
+// The local clock reads whole milliseconds: a round trip may look this much shorter.
+const double kClockResolution = 0.001;
 
 enum ZeReplyByte {
     ModeMask = 0x07,
     ServerMode = 4,
     AlarmLeap = 3,
+    LowestVersion = 1,
+    HighestVersion = 4,
+    Unsynchronized = 16,
     OriginateOffset = 24,
     ReceiveOffset = 32,
     TransmitOffset = 40
 };
+
+QByteArray randomTimestamp()
+{
+    quint64 bits = 0;
+    while (bits == 0)
+        bits = QRandomGenerator::system()->generate64();
+    return ZcNtpTime(bits).toNetworkOrder();
+}
+
+// Whether `reply` is a synchronised server's answer to the request that carried
+// `cookie`, sent at `sentAt` and answered at `arrival`; fills result when so.
+bool believe(const QByteArray& reply, const QByteArray& cookie, const ZcNtpTime& sentAt, const ZcNtpTime& arrival,
+             double longestDelay, ZsNtpResult& result)
+{
+    const uchar* bytes = reinterpret_cast<const uchar*>(reply.constData());
+    const int leap = bytes[0] >> 6;
+    const int version = (bytes[0] >> 3) & 0x07;
+    const int stratum = bytes[1];
+    if (leap == AlarmLeap || version < LowestVersion || version > HighestVersion
+        || (bytes[0] & ModeMask) != ServerMode || stratum == 0 || stratum >= Unsynchronized
+        || reply.mid(OriginateOffset, 8) != cookie)
+        return false;
+    const ZcNtpTime receive(bytes + ReceiveOffset);
+    const ZcNtpTime transmit(bytes + TransmitOffset);
+    if (receive.value() == 0 || transmit.value() == 0)
+        return false;
+    // T1..T4 with a - b meaning a.secondsTo(b).
+    const double delay = arrival.secondsTo(sentAt) - transmit.secondsTo(receive);
+    if (delay < -kClockResolution || delay > longestDelay)
+        return false;
+    result.leapIndicator = leap;
+    result.stratum = stratum;
+    result.originate = sentAt;
+    result.receive = receive;
+    result.transmit = transmit;
+    result.destination = arrival;
+    result.delay = delay;
+    result.offset = (receive.secondsTo(sentAt) + transmit.secondsTo(arrival)) / 2;
+    return true;
+}
 
 bool hasSystemTimeCapability()
 {
@@ -94,17 +138,17 @@ bool ZcNtpClient::resolve(const QString& host, QHostAddress* address)
         QHostInfo::abortHostLookup(id);
         return false;
     }
-    const QList<QHostAddress> addresses = answer.addresses();
+    *address = preferredAddress(answer.addresses());
+    return !address->isNull();
+}
+
+QHostAddress ZcNtpClient::preferredAddress(const QList<QHostAddress>& addresses)
+{
     for (const QHostAddress& candidate : addresses) {
-        if (candidate.protocol() == QAbstractSocket::IPv4Protocol || addresses.size() == 1) {
-            *address = candidate;
-            return true;
-        }
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
+            return candidate;
     }
-    if (addresses.isEmpty())
-        return false;
-    *address = addresses.first();
-    return true;
+    return addresses.isEmpty() ? QHostAddress() : addresses.first();
 }
 
 bool ZcNtpClient::query(const QString& host, ZsNtpResult& result, quint16 port)
@@ -126,51 +170,42 @@ bool ZcNtpClient::query(const QString& host, ZsNtpResult& result, quint16 port)
         return fail(QT_TR_NOOP("NTP server is unreachable"));
 
     emit stateChanged(ConnectedState);
+    // The transmit field carries random bits, not our clock: only a server that
+    // got the request can echo them, and the local time stays here.
+    const QByteArray cookie = randomTimestamp();
     QByteArray request(PacketSize, '\0');
     request[0] = char(0x1B); // leap indicator 0, version 3, mode 3 (client)
-    const QByteArray sent = ZcNtpTime::currentTime().toNetworkOrder();
-    request.replace(TransmitOffset, 8, sent);
+    request.replace(TransmitOffset, 8, cookie);
+    const ZcNtpTime sentAt = ZcNtpTime::currentTime();
     socket.write(request);
 
+    // Datagrams are read until a believable one comes or the wait ends.
     const QDeadlineTimer deadline(m_timeout);
+    const double longestDelay = m_timeout / 1000.0;
     bool readable = false;
     while (!m_aborted && !deadline.hasExpired()) {
-        if (socket.hasPendingDatagrams() || socket.waitForReadyRead(kSliceMsecs)) {
-            readable = true;
-            break;
+        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(kSliceMsecs)) {
+            // Nothing listens on the port: no reply will come.
+            if (socket.error() == QAbstractSocket::ConnectionRefusedError)
+                break;
+            continue;
         }
-        // Nothing listens on the port: no reply will come.
-        if (socket.error() == QAbstractSocket::ConnectionRefusedError)
-            break;
+        if (!readable) {
+            readable = true;
+            emit stateChanged(ReadingState);
+        }
+        const ZcNtpTime arrival = ZcNtpTime::currentTime();
+        QByteArray reply(ReadBufferSize, '\0');
+        const qint64 read = socket.readDatagram(reply.data(), reply.size());
+        if (read >= PacketSize && believe(reply, cookie, sentAt, arrival, longestDelay, result)) {
+            emit stateChanged(ProcessingState);
+            emit stateChanged(CompleteState);
+            return true;
+        }
     }
     if (!readable || m_aborted)
         return fail(QT_TR_NOOP("Response is not aviable"));
-
-    emit stateChanged(ReadingState);
-    result.destination = ZcNtpTime::currentTime();
-    QByteArray reply(ReadBufferSize, '\0');
-    const qint64 read = socket.readDatagram(reply.data(), reply.size());
-    // Only a whole server reply to this very request counts.
-    const uchar* bytes = reinterpret_cast<const uchar*>(reply.constData());
-    if (read < PacketSize || (bytes[0] & ModeMask) != ServerMode || (bytes[0] >> 6) == AlarmLeap
-        || bytes[1] == 0 || reply.mid(OriginateOffset, 8) != sent)
-        return fail(QT_TR_NOOP("Response read error"));
-
-    emit stateChanged(ProcessingState);
-    result.leapIndicator = bytes[0] >> 6;
-    result.stratum = bytes[1];
-    result.originate = ZcNtpTime(bytes + OriginateOffset);
-    result.receive = ZcNtpTime(bytes + ReceiveOffset);
-    result.transmit = ZcNtpTime(bytes + TransmitOffset);
-    const ZcNtpTime& t1 = result.originate;
-    const ZcNtpTime& t2 = result.receive;
-    const ZcNtpTime& t3 = result.transmit;
-    const ZcNtpTime& t4 = result.destination;
-    result.delay = t4.secondsTo(t1) - t3.secondsTo(t2);
-    result.offset = (t2.secondsTo(t1) + t3.secondsTo(t4)) / 2;
-
-    emit stateChanged(CompleteState);
-    return true;
+    return fail(QT_TR_NOOP("Response read error"));
 }
 
 bool ZcNtpClient::setSystemTime(const ZcNtpTime& time)
@@ -178,7 +213,7 @@ bool ZcNtpClient::setSystemTime(const ZcNtpTime& time)
     if (!hasSystemTimeCapability())
         return false;
     timespec value;
-    value.tv_sec = time_t(qint64(time.seconds()) - kUnixEpochNtpSeconds);
+    value.tv_sec = time_t(time.eraSeconds() - ZcNtpTime::UnixEpochSeconds);
     value.tv_nsec = long(fractionToSeconds(time.fraction()) * 1e9);
     if (value.tv_nsec > 999999999)
         value.tv_nsec = 999999999;

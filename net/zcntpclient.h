@@ -3,6 +3,7 @@
 
 #include "zsntpresult.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +15,11 @@ class QHostAddress;
 // through stateChanged, a failure through error (translated) just before
 // query returns false. abort() may be called from any thread: it cuts the
 // waits short and the query ends as if they had run out.
+// The request's transmit field carries random bits; a reply is believed only
+// when it echoes them, comes from a synchronised server (leap indicator not 3,
+// version 1 to 4, server mode, stratum 1 to 15) with both of its times set,
+// and its round trip is neither negative nor longer than the wait. Other
+// datagrams are passed over while the wait lasts.
 class ZcNtpClient : public QObject
 {
     Q_OBJECT
@@ -40,8 +46,11 @@ public:
     void setProxy(const QString& host, quint16 port, const QString& user, const QString& password);
     void abort();
 
-    // Sets the system clock to time (UTC) when this process may (CAP_SYS_TIME).
+    // Sets the system clock to time (UTC, in the era nearest the local clock)
+    // when this process may (CAP_SYS_TIME).
     static bool setSystemTime(const ZcNtpTime& time);
+    // The address a query goes to of those a host name has: the first IPv4 one.
+    static QHostAddress preferredAddress(const QList<QHostAddress>& addresses);
 
 signals:
     void error(const QString& errorMessage);

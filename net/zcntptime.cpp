@@ -49,11 +49,12 @@ ZcNtpTime ZcNtpTime::currentTime()
 
 double ZcNtpTime::secondsTo(const ZcNtpTime& other) const
 {
-    if (m_value >= other.m_value) {
-        const ZcNtpTime d(m_value - other.m_value);
+    const quint64 difference = m_value - other.m_value;
+    if (qint64(difference) >= 0) {
+        const ZcNtpTime d(difference);
         return d.seconds() + fractionToSeconds(d.fraction());
     }
-    const ZcNtpTime d(other.m_value - m_value);
+    const ZcNtpTime d(0 - difference);
     return -(d.seconds() + fractionToSeconds(d.fraction()));
 }
 
@@ -73,17 +74,26 @@ QByteArray ZcNtpTime::toNetworkOrder() const
     return bytes;
 }
 
+qint64 ZcNtpTime::eraSeconds() const
+{
+    const qint64 clockMsecs = ZcTimeSource::currentMSecsSinceEpoch();
+    const qint64 clock = (clockMsecs >= 0 ? clockMsecs / 1000 : -((999 - clockMsecs) / 1000)) + UnixEpochSeconds;
+    // The era that puts the value within 2^31 s of the clock.
+    const qint64 span = qint64(1) << 32;
+    const qint64 shifted = clock - qint64(seconds()) + span / 2;
+    const qint64 era = shifted >= 0 ? shifted / span : -((span - 1 - shifted) / span);
+    return era * span + seconds();
+}
+
+qint64 ZcNtpTime::toMSecsSinceEpoch() const
+{
+    // A fraction that rounds up to 1000 ms stays in its second.
+    return (eraSeconds() - UnixEpochSeconds) * 1000 + qMin<int>(fractionToMsec(fraction()), 999);
+}
+
 QDateTime ZcNtpTime::toDateTime() const
 {
-    const quint32 s = seconds();
-    quint16 year = 0;
-    quint16 month = 0;
-    quint16 day = 0;
-    fromJulianDay(int(s / 86400u) + EraJulianDay, &year, &month, &day);
-    // A fraction that rounds up to 1000 ms stays in its second.
-    const int msec = qMin<int>(fractionToMsec(fraction()), 999);
-    const QTime time(int(s / 3600u % 24u), int(s / 60u % 60u), int(s % 60u), msec);
-    return QDateTime(QDate(year, month, day), time, Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(toMSecsSinceEpoch(), Qt::UTC).toLocalTime();
 }
 
 int ZcNtpTime::julianDay(quint16 year, quint16 month, quint16 day)

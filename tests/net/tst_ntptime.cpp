@@ -107,6 +107,8 @@ void TestNtpTime::secondsTo_data()
     QTest::newRow("3 - 5") << (quint64(3) << 32) << (quint64(5) << 32) << -2.0;
     QTest::newRow("half a fraction") << quint64(0x80000000u) << quint64(0) << 0.5000000001164153;
     QTest::newRow("equal") << quint64(77) << quint64(77) << 0.0;
+    // Read as signed: a value just after the wrap is later than one just before.
+    QTest::newRow("across the wrap") << (quint64(5) << 32) << (quint64(0xFFFFFFFBu) << 32) << 10.0;
 }
 
 void TestNtpTime::secondsTo()
@@ -153,8 +155,8 @@ void TestNtpTime::toDateTime()
     QCOMPARE(local.timeSpec(), Qt::LocalTime);
     QCOMPARE(local.toUTC(), QDateTime(QDate(2024, 7, 1), QTime(12, 30, 15, 250), Qt::UTC));
     // A fraction rounding up to 1000 ms stays inside its second.
-    QCOMPARE(ZcNtpTime(0, 4294967295u).toDateTime().toUTC(),
-             QDateTime(QDate(1900, 1, 1), QTime(0, 0, 0, 999), Qt::UTC));
+    QCOMPARE(ZcNtpTime(time.seconds(), 4294967295u).toDateTime().toUTC(),
+             QDateTime(QDate(2024, 7, 1), QTime(12, 30, 15, 999), Qt::UTC));
 }
 
 QTEST_GUILESS_MAIN(TestNtpTime)

@@ -6,8 +6,13 @@
 //       a window with a menu bar, tool bar, status bar, combo boxes, line
 //       edits and a size grip under the panel style (left) beside the same
 //       window under its base style (right)
+//
+// It also writes drawingframe.png: the brush drawing frame with three stamps
+// placed by mouse presses, the middle one selected.
 
 #include "kitsamples.h"
+#include "skinbrush.h"
+#include "zcadobedrawingframe.h"
 #include "zcbusywidget.h"
 #include "zccolorlabel.h"
 #include "zcdialogbuttonbar.h"
@@ -40,6 +45,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtCrypto>
+#include <QtTest>
 
 #include <memory>
 
@@ -278,6 +285,71 @@ bool writeStylePicture(const QDir& folder, QTextStream& out)
     return saveImage(picture, folder, QStringLiteral("styled.png"), out);
 }
 
+void sendMouseMove(QWidget* widget, const QPoint& at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void sendEnterLeave(QWidget* widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(widget, &event);
+}
+
+bool writeDrawingFramePicture(const QDir& folder, QTextStream& out)
+{
+    ZcAdobeBrush::ZsBrush brush;
+    QString source;
+    QString error;
+    if (!SkinBrush::load(QString(), &brush, &source, &error)) {
+        out << "cannot draw the drawing frame: " << error << "\n";
+        return false;
+    }
+    out << "drawing frame: the brush from " << source << "\n";
+
+    ZcAdobeDrawingFrame frame;
+    frame.setFrameShape(QFrame::Box);
+    frame.resize(300, 200);
+    frame.setBrush(brush);
+    frame.setAttribute(Qt::WA_DontShowOnScreen);
+    frame.show();
+    const struct
+    {
+        QColor start;
+        QColor end;
+        int size;
+        int angle;
+        QPoint at;
+    } stamps[] = {{QColor(220, 60, 40), QColor(), 56, 0, QPoint(80, 70)},
+                  {QColor(40, 110, 220), QColor(250, 220, 60), 64, 20, QPoint(160, 120)},
+                  {QColor(40, 160, 80, 200), QColor(), 44, -30, QPoint(235, 60)}};
+    for (const auto& s : stamps) {
+        frame.setStartColor(s.start);
+        frame.setEndColor(s.end);
+        frame.setStampSize(s.size);
+        frame.setAngle(s.angle);
+        sendEnterLeave(&frame, QEvent::Enter);
+        sendMouseMove(&frame, s.at);
+        QTest::mousePress(&frame, Qt::LeftButton, Qt::NoModifier, s.at);
+        QTest::mouseRelease(&frame, Qt::LeftButton, Qt::NoModifier, s.at);
+        sendEnterLeave(&frame, QEvent::Leave);
+    }
+    // The middle stamp selected, the mouse then resting on empty space.
+    frame.setMode(ZcAdobeDrawingFrame::EditingMode);
+    sendEnterLeave(&frame, QEvent::Enter);
+    sendMouseMove(&frame, stamps[1].at);
+    QTest::mousePress(&frame, Qt::LeftButton, Qt::NoModifier, stamps[1].at);
+    QTest::mouseRelease(&frame, Qt::LeftButton, Qt::NoModifier, stamps[1].at);
+    sendMouseMove(&frame, QPoint(20, 180));
+    QApplication::processEvents();
+    if (frame.locations().size() != 3 || frame.currentIndex() != 1) {
+        out << "the drawing frame did not take the presses\n";
+        return false;
+    }
+    return saveImage(frame.grab().toImage(), folder, QStringLiteral("drawingframe.png"), out);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -285,6 +357,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(kitimages);
+    QCA::Initializer crypto;
     QTextStream out(stdout);
     const QStringList args = app.arguments().mid(1);
     const bool withStyle = args.contains(QStringLiteral("--style"));
@@ -300,6 +373,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bool ok = writeKitPictures(folder, out);
+    ok &= writeDrawingFramePicture(folder, out);
     if (withStyle)
         ok &= writeStylePicture(folder, out);
     return ok ? 0 : 1;

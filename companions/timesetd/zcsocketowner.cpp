@@ -1,0 +1,98 @@
+#include "zcsocketowner.h"
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const int kAnswerWaitMsecs = 1000;
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}
+
+ZcSocketOwner::ZeLookup ZcSocketOwner::find(const QHostAddress& peer, quint16 peerPort, const QHostAddress& local,
+                                            quint16 localPort, uid_t* uid)
+{
+    bool peerIsV4 = false;
+    bool localIsV4 = false;
+    const quint32 peerAddress = peer.toIPv4Address(&peerIsV4);
+    const quint32 localAddress = local.toIPv4Address(&localIsV4);
+    if (!peerIsV4 || !localIsV4)
+        return NotFound;
+
+    const Descriptor diag(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    if (diag.fd() < 0)
+        return errno == EMFILE || errno == ENFILE ? NoDescriptor : NotFound;
+    const timeval wait = {kAnswerWaitMsecs / 1000, (kAnswerWaitMsecs % 1000) * 1000};
+    ::setsockopt(diag.fd(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+
+    // One exact look-up by the four addresses, seen from the peer's side.
+    struct
+    {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message;
+    std::memset(&message, 0, sizeof(message));
+    message.header.nlmsg_len = sizeof(message);
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST;
+    message.request.sdiag_family = AF_INET;
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = 1u << TCP_ESTABLISHED;
+    message.request.id.idiag_sport = htons(peerPort);
+    message.request.id.idiag_dport = htons(localPort);
+    message.request.id.idiag_src[0] = htonl(peerAddress);
+    message.request.id.idiag_dst[0] = htonl(localAddress);
+    message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel;
+    std::memset(&kernel, 0, sizeof(kernel));
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(diag.fd(), &message, sizeof(message), 0, reinterpret_cast<sockaddr*>(&kernel), sizeof(kernel))
+        != ssize_t(sizeof(message)))
+        return NotFound;
+
+    alignas(nlmsghdr) char buffer[8192];
+    const ssize_t received = ::recv(diag.fd(), buffer, sizeof(buffer), 0);
+    if (received <= 0)
+        return NotFound;
+    int length = int(received);
+    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, length);
+         header = NLMSG_NEXT(header, length)) {
+        if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY
+            || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+            continue;
+        const auto* answer = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+        // A closed socket lingers without its owner (uid 0, no inode): never trusted.
+        if (answer->idiag_family != AF_INET || answer->idiag_state != TCP_ESTABLISHED || answer->idiag_inode == 0
+            || answer->id.idiag_sport != htons(peerPort) || answer->id.idiag_dport != htons(localPort)
+            || answer->id.idiag_src[0] != htonl(peerAddress) || answer->id.idiag_dst[0] != htonl(localAddress))
+            continue;
+        *uid = answer->idiag_uid;
+        return Found;
+    }
+    return NotFound;
+}
