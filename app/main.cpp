@@ -191,8 +191,9 @@ int main(int argc, char** argv)
             if (*loaded)
                 return;
             *loaded = true;
-            ZcAlarmManager::instance()->loadAlarms();
-            notes->loadEntries();
+            // A request to leave ends the reads: nothing is written from a part.
+            ZcAlarmManager::instance()->loadAlarms(&ZcTerminationSignals::isRequested);
+            notes->loadEntries(&ZcTerminationSignals::isRequested);
             // The last of the start-up's work: the pages its reads cached and
             // the memory its threads freed go back.
             releaseDatabaseMemory();

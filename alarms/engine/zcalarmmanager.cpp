@@ -24,6 +24,9 @@ ZcAlarmManager* s_alarmManager = nullptr;
 // A clock step beyond this between two ticks is a jump, not a late tick.
 const qint64 kJumpMsecs = 61000;
 
+// The rows read at a time at start.
+const int kRowsPerSlice = 500;
+
 // An instance with nothing ahead is looked at again after this long.
 const qint64 kIdleRecheckMsecs = 3600000;
 
@@ -160,27 +163,56 @@ void ZcAlarmManager::notify(const QString& title, const QString& text, const QIc
         m_notifier(title, text, icon, color, hideOnMouseOver, hideOnClick);
 }
 
-int ZcAlarmManager::loadAlarms()
+int ZcAlarmManager::loadAlarms(const std::function<bool()>& stopRequested)
+{
+    m_unreadableAlarms.clear();
+    const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
+    int loaded = 0;
+    QVariant lastPk;
+    // In slices by key, in the table's order: a request to leave is seen
+    // between two slices, whatever the number of rows.
+    for (int read = kRowsPerSlice; read == kRowsPerSlice;) {
+        if (stopRequested && stopRequested()) {
+            // Each row read is whole, but the missed check would judge the
+            // rows by a part of them: it waits for a whole read.
+            m_readStopped = true;
+            m_startCheckDone = true;
+            m_skippedAlarmTimer.stop();
+            return -1;
+        }
+        read = loadSlice(&lastPk, &loaded);
+    }
+    // Read once the event loop runs: the check for missed occurrences waits
+    // its five seconds from here, so the ticks before it see every row.
+    if (m_skippedAlarmTimer.isActive())
+        m_skippedAlarmTimer.start();
+    return loaded;
+}
+
+int ZcAlarmManager::loadSlice(QVariant* lastPk, int* loaded)
 {
     QDjangoQuerySet<ZcAlarmInstance> rows;
-    m_unreadableAlarms.clear();
+    if (lastPk->isValid())
+        rows = rows.filter(QDjangoWhere(QStringLiteral("pk"), QDjangoWhere::GreaterThan, *lastPk));
+    rows = rows.orderBy({QStringLiteral("pk")}).limit(0, kRowsPerSlice);
     // The rows' documents are opened ahead on a few threads; each row then
     // reads its own as before.
-    const QStringList documentColumns = {QStringLiteral("c_alarmData"), QStringLiteral("h_tasksData"),
-                                         QStringLiteral("i_remindersData")};
     const QStringList documentRoots = {QStringLiteral("AlarmData"), QStringLiteral("TasksData"),
                                        QStringLiteral("RemindersData")};
-    {
-        QMap<QString, QList<QByteArray>> documents;
-        for (const QVariantList& row : rows.valuesList(documentColumns)) {
-            for (int column = 0; column < row.size() && column < documentRoots.size(); ++column)
-                documents[documentRoots.at(column)] << row.at(column).toByteArray();
-        }
-        ZcXmlSerializer::openAhead(documents);
+    const QList<QVariantList> slice = rows.valuesList({QStringLiteral("c_alarmData"), QStringLiteral("h_tasksData"),
+                                                       QStringLiteral("i_remindersData"), QStringLiteral("id")});
+    if (slice.isEmpty())
+        return 0;
+    *lastPk = slice.last().value(documentRoots.size());
+    QMap<QString, QList<QByteArray>> documents;
+    for (const QVariantList& row : slice) {
+        for (int column = 0; column < documentRoots.size(); ++column)
+            documents[documentRoots.at(column)] << row.value(column).toByteArray();
     }
-    const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
+    ZcXmlSerializer::forgetOpenedAhead();
+    ZcXmlSerializer::openAhead(documents);
+
     const int count = rows.size();
-    int loaded = 0;
     for (int i = 0; i < count; ++i) {
         ZcAlarmInstance* instance = rows.at(i);
         if (!instance)
@@ -195,17 +227,13 @@ int ZcAlarmManager::loadAlarms()
             delete instance;
             continue;
         }
-        ++loaded;
+        ++*loaded;
         // A later row of the same name takes the place of the earlier one.
         replaceFiled(instance->a_name(), nullptr);
         file(instance->a_name(), instance);
         emit alarmsMapChanged(instance);
     }
-    // Read once the event loop runs: the check for missed occurrences waits
-    // its five seconds from here, so the ticks before it see every row.
-    if (m_skippedAlarmTimer.isActive())
-        m_skippedAlarmTimer.start();
-    return loaded;
+    return slice.size();
 }
 
 void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
@@ -684,7 +712,7 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
 
 void ZcAlarmManager::checkSkippedAlarms()
 {
-    if (m_checkingSkipped)
+    if (m_checkingSkipped || m_readStopped)
         return;
     m_checkingSkipped = true;
 
