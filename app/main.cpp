@@ -35,6 +35,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -90,6 +91,29 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
     if (!skin->drawnWithoutBrush().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The brush of the skin \"%1\" is too large; the skin is drawn without it.")
                           .arg(skin->drawnWithoutBrush()));
+}
+
+// Start-up measurement: once the event loop has turned a few times in a
+// row with nothing else to do, announces `quiet` on the error channel and
+// quits.
+void quitWhenQuiet(QCoreApplication* app, const char* quiet)
+{
+    const int quietTurns = 3;
+    const qint64 quietTurnMs = 5;
+    auto* turns = new QTimer(app);
+    turns->setInterval(0);
+    auto since = std::make_shared<QElapsedTimer>();
+    auto quietInRow = std::make_shared<int>(0);
+    since->start();
+    QObject::connect(turns, &QTimer::timeout, app, [app, quiet, since, quietInRow] {
+        *quietInRow = since->restart() < quietTurnMs ? *quietInRow + 1 : 0;
+        if (*quietInRow < quietTurns)
+            return;
+        std::fputs(quiet, stderr);
+        std::fflush(stderr);
+        app->quit();
+    });
+    turns->start();
 }
 
 } // namespace
@@ -204,19 +228,19 @@ int main(int argc, char** argv)
         QTimer::singleShot(kDataLoadWaitMs, notes, loadData);
 
         // Start-up measurement: leave as soon as the event loop runs.
-        // With "settings" the settings window is shown first and its first
-        // frame announced on the error channel.
+        // With "settings" the settings window is shown first; the request and
+        // the end of the work it brought are announced on the error channel.
         if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
             // The stored data are read as a start that runs on reads them.
             loadData();
             if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings")) {
+                std::fputs("settings window asked\n", stderr);
+                std::fflush(stderr);
                 window.on_actionClock_triggered();
-                QTimer::singleShot(0, &app, [] {
-                    std::fputs("settings window shown\n", stderr);
-                    std::fflush(stderr);
-                });
+                quitWhenQuiet(&app, "settings window shown\n");
+            } else {
+                QTimer::singleShot(0, &app, &QCoreApplication::quit);
             }
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         }
 
         // A request seen before the loop ran (by a nested loop of start-up)

@@ -4,16 +4,17 @@
 // and 1,000). Prints the median wall and CPU time of several runs of each and
 // the ratio of the wall times (aim: under 1.5).
 // Usage: bench_startup [bin folder] [runs] [loop|window|frame|exit]
-//                      [--alarms N] [--notes N] [--todos N]
+//                      [--alarms N] [--notes N] [--todos N] [--rest MS]
 //   loop   (default) from process start until its event loop runs; the
 //          program leaves at once (QUILLET_QUIT_WHEN_STARTED)
-//   window the settings window is shown before the program leaves: the time
-//          from process start to the window shown
+//   window the program reads its data, then shows the settings window: the
+//          time from that request until its event loop is quiet again
 //   frame  from process start to the clock's first published rectangle in the
 //          shared clock block (with its companion, on a private Xvfb when no
 //          DISPLAY is set)
-//   exit   the program rests a while after its first frame (past the check
-//          for missed alarms), then gets SIGTERM: the time from the signal to
+//   exit   the program rests a while after its first frame (by default past
+//          the check for missed alarms; --rest 0 asks while the data are read
+//          after that frame), then gets SIGTERM: the time from the signal to
 //          the process gone
 // CPU time is the program's own (all its threads), read from /proc up to the
 // measured point; it shows the work where the machine is loaded.
@@ -62,8 +63,9 @@ struct ZsFill
     int todos = 1000;
 };
 
-// How long the exit mode lets the program rest after its first frame: past
-// the check for missed alarms five seconds after the alarms are read.
+// How long the exit mode lets the program rest after its first frame by
+// default: past the check for missed alarms five seconds after the alarms
+// are read.
 const int kRestMs = 8000;
 
 // A PNG of noise, so its bytes do not shrink to nothing.
@@ -187,7 +189,7 @@ struct ZsMeasure
 // One run of the program; the wall and CPU time to the measured point (both
 // -1 when it failed). The runtime folder is this process's own, shared with
 // the program to read its clock block.
-ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, QString* problem)
+ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, int restMs, QString* problem)
 {
     ZcSharedMemory block(ClockHook::kBlockName);
     // No block of an earlier run is taken for this one's.
@@ -204,14 +206,22 @@ ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode,
     ZsMeasure measured;
     double endCpu = -1;
     if (mode == ZeMode::Window) {
-        // The program announces the window's first frame on its error channel.
+        // The program announces on its error channel when it asks for the
+        // window (its data read) and when the work that brought is done.
         p.setReadChannel(QProcess::StandardError);
         QByteArray seen;
-        while (measured.wallMs < 0 && p.waitForReadyRead(30000)) {
+        double askedMs = -1;
+        double askedCpu = -1;
+        while (measured.wallMs < 0 && p.waitForReadyRead(60000)) {
             seen += p.readAllStandardError();
-            if (seen.contains("settings window shown")) {
-                measured.wallMs = t.nsecsElapsed() / 1e6;
-                measured.cpuMs = cpuMs(p.processId());
+            if (askedMs < 0 && seen.contains("settings window asked")) {
+                askedMs = t.nsecsElapsed() / 1e6;
+                askedCpu = cpuMs(p.processId());
+            }
+            if (askedMs >= 0 && seen.contains("settings window shown")) {
+                measured.wallMs = t.nsecsElapsed() / 1e6 - askedMs;
+                const double shownCpu = cpuMs(p.processId());
+                measured.cpuMs = shownCpu < 0 || askedCpu < 0 ? -1 : shownCpu - askedCpu;
             }
         }
     } else if (mode == ZeMode::Frame || mode == ZeMode::Exit) {
@@ -225,8 +235,8 @@ ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode,
         }
         block.detach();
         if (mode == ZeMode::Exit && measured.wallMs >= 0) {
-            // At rest, then asked to leave.
-            QThread::msleep(kRestMs);
+            // At rest (or still reading its data), then asked to leave.
+            QThread::msleep(restMs);
             const double restCpu = cpuMs(p.processId());
             QElapsedTimer leaving;
             leaving.start();
@@ -299,18 +309,20 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     ZsFill fill;
+    int restMs = kRestMs;
     QString fillDir;
     QStringList positional;
     const QStringList args = app.arguments().mid(1);
     for (int at = 0; at < args.size(); ++at) {
         if (countOption(args, &at, "--alarms", &fill.alarms) || countOption(args, &at, "--notes", &fill.notes)
-            || countOption(args, &at, "--todos", &fill.todos))
+            || countOption(args, &at, "--todos", &fill.todos) || countOption(args, &at, "--rest", &restMs))
             continue;
         if (args.at(at) == "--fill" && at + 1 < args.size()) {
             fillDir = args.at(++at);
         } else if (args.at(at).startsWith("--")) {
             err << "usage: bench_startup [bin folder] [runs] [loop|window|frame|exit] [--alarms N] [--notes N] "
-                   "[--todos N]\n       bench_startup [bin folder] --fill DIR [--alarms N] [--notes N] [--todos N]\n";
+                   "[--todos N] [--rest MS]\n       bench_startup [bin folder] --fill DIR [--alarms N] [--notes N] "
+                   "[--todos N]\n";
             return 2;
         } else {
             positional << args.at(at);
@@ -366,10 +378,11 @@ int main(int argc, char** argv)
     }
     out << "filled a database with " << filled << " in " << filling.elapsed() << " ms\n";
 
-    const QString what = mode == ZeMode::Window ? QStringLiteral("start-up to the settings window shown")
-        : mode == ZeMode::Frame                 ? QStringLiteral("start-up to the first clock frame")
-        : mode == ZeMode::Exit                  ? QStringLiteral("SIGTERM at rest to the process gone")
-                                                : QStringLiteral("start-up to event loop (and exit)");
+    const QString what = mode == ZeMode::Window
+        ? QStringLiteral("settings window asked (data read) until quiet")
+        : mode == ZeMode::Frame ? QStringLiteral("start-up to the first clock frame")
+        : mode == ZeMode::Exit  ? QStringLiteral("SIGTERM %1 ms after the first frame to the process gone").arg(restMs)
+                                : QStringLiteral("start-up to event loop (and exit)");
     QList<ZsRuns> results;
     for (const QTemporaryDir* home : {&emptyHome, &fullHome}) {
         QProcessEnvironment homeEnv = env;
@@ -379,7 +392,7 @@ int main(int argc, char** argv)
         QList<double> cpus;
         for (int i = 0; i < runs; ++i) {
             QString problem;
-            const ZsMeasure measured = startOnce(binDir, homeEnv, mode, &problem);
+            const ZsMeasure measured = startOnce(binDir, homeEnv, mode, restMs, &problem);
             if (measured.wallMs < 0) {
                 err << problem << "\n";
                 return 1;

@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 void storeNote(const QString& title, const QString& tags, bool diary)
 {
@@ -47,6 +49,7 @@ private slots:
     void rightClick();
     void tagNamesShowAsTyped();
     void shownListFollowsChanges();
+    void rowsLookAsMeasuredEachTime_data();
     void rowsLookAsMeasuredEachTime();
 };
 
@@ -192,20 +195,37 @@ void TestNotesPage::shownListFollowsChanges()
     QVERIFY(!column(tags->model()).contains("fresh (1)"));
 }
 
+void TestNotesPage::rowsLookAsMeasuredEachTime_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("first show") << QString();
+    QTest::newRow("laid out again") << "layout";
+    QTest::newRow("a title made longer") << "title";
+    QTest::newRow("a larger font") << "font";
+}
+
 // Titles, excerpts and tag lists of one to many lines: the rows come out as
-// when each text was measured at every layout, at the first show and when
-// laid out again after a change.
+// when each text was measured at every layout, at the first show and after
+// a change.
 void TestNotesPage::rowsLookAsMeasuredEachTime()
 {
+    QFETCH(QString, change);
+    ZcNoteManager* manager = ZcNoteManager::instance();
     const QString words = QStringLiteral("a walk in the garden after the rain ");
+    QVariantList stored;
     for (int i = 1; i <= 6; ++i) {
         ZcNote note;
         note.setTitle(words.repeated(i).left(12 * i));
         note.setExcerpt(words.repeated(7 - i));
         note.setTags(QStringLiteral("tag%1 ").repeated(i % 3 + 1).arg(i));
-        note.save();
+        QVERIFY(note.save());
+        stored << note.pk();
     }
-    ZcNoteManager::instance()->loadEntries();
+    manager->loadEntries();
+    const auto forget = qScopeGuard([&] {
+        QDjangoQuerySet<ZcNote>().filter(QDjangoWhere("pk", QDjangoWhere::IsIn, stored)).remove();
+        ZcNoteManager::instance()->loadEntries();
+    });
 
     ZcNoteTreeView referenceView;
     MeasuredEachTimeModel reference;
@@ -221,14 +241,30 @@ void TestNotesPage::rowsLookAsMeasuredEachTime()
     }
     QTest::qWait(50);
     const int rows = model.rowCount();
-    QVERIFY(view.visualRect(model.index(rows - 1, 1)).height() > 2 * view.visualRect(model.index(0, 1)).height());
-    QCOMPARE(view.viewport()->grab().toImage(), referenceView.viewport()->grab().toImage());
+    const QModelIndex first = model.index(0, 1);
+    QVERIFY(view.visualRect(model.index(rows - 1, 1)).height() > 2 * view.visualRect(first).height());
+    const int firstHeight = view.visualRect(first).height();
 
-    for (const auto& pair : pairs) {
-        pair.second->refresh();
-        pair.first->doItemsLayout();
+    if (change == "title") {
+        ZsNoteEntry* entry = model.entry(first);
+        const std::unique_ptr<ZcNote> note(manager->noteByPk(entry->pk));
+        note->setTitle(words.repeated(4));
+        manager->fillEntry(entry, note.get());
+    } else if (change == "font") {
+        QFont larger = view.font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        view.setFont(larger);
+        referenceView.setFont(larger);
     }
-    QTest::qWait(50);
+    if (!change.isEmpty()) {
+        for (const auto& pair : pairs) {
+            pair.second->refresh();
+            pair.first->doItemsLayout();
+        }
+        QTest::qWait(50);
+    }
+    if (change == "title" || change == "font")
+        QVERIFY(view.visualRect(first).height() > firstHeight);
     QCOMPARE(view.viewport()->grab().toImage(), referenceView.viewport()->grab().toImage());
 }
 
