@@ -315,14 +315,15 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
     }
 
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
-    if (!note || !s_noteEditor(note.get(), note->isDiaryEntry(), parent))
+    if (!note)
         return false;
-    if (!std::unique_ptr<ZcNote>(noteByPk(pk))) {
-        // Removed while its editor was open: the accepted edits come back as a new note.
-        note->setPk(QVariant());
-        storeNew(note.get());
-        return true;
-    }
+    ++m_openEditors[pk];
+    const bool accepted = s_noteEditor(note.get(), note->isDiaryEntry(), parent);
+    if (--m_openEditors[pk] == 0)
+        m_openEditors.remove(pk);
+    // Removed while its editor was open: nothing comes back.
+    if (!accepted || !std::unique_ptr<ZcNote>(noteByPk(pk)))
+        return false;
     storeChanged(note.get());
     return true;
 }
@@ -330,7 +331,7 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
 bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
 {
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
-    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), parent))
+    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), m_openEditors.contains(pk), parent))
         return false;
     if (ZsNoteEntry* entry = m_entries.take(pk)) {
         untagEntry(entry);
@@ -341,6 +342,7 @@ bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
     ZcGadgetManager::instance()->removeGadget(gadgetKey(pk));
     ZcGadgetManager::instance()->saveGadgets();
     note->remove();
+    emit entryRemoved(pk);
     emit entriesMapChanged(note.get());
     return true;
 }
