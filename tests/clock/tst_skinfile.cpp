@@ -574,10 +574,9 @@ void TestSkinFile::brushWorkIsBounded()
     QVERIFY(skin.brushRefused());
     QVERIFY(skin.backgroundBrushLocations().isEmpty());
     QVERIFY(skin.backgroundBrush().data.isEmpty());
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = TestSupport::threadCpuMsecs();
     skin.setHeight(40);
-    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(TestSupport::threadCpuMsecs() - before < 2000);
 
     // A brush of ordinary work is kept.
     QVERIFY(writeSkin("light.skin", "Light", [](ZcXmlSerializer& w) {
