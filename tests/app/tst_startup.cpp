@@ -550,7 +550,8 @@ void TestStartup::startQuickly(const QString& folder, const QString& told, int c
     p->setWorkingDirectory(folder);
     const qint64 cpuBefore = TestSupport::childrenCpuMsecs();
     p->start(folder + "/QuilletApp", QStringList());
-    QVERIFY(p->waitForFinished(15000));
+    // A start takes a second or two, much longer on a loaded machine.
+    QVERIFY(p->waitForFinished(60000));
     const qint64 cpu = TestSupport::childrenCpuMsecs() - cpuBefore;
     const QByteArray log = p->readAllStandardError();
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);

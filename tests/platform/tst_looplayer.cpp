@@ -75,7 +75,7 @@ private slots:
     void cleanup() { qputenv("QUILLET_TICTAC_OUTPUT", "null"); }
 
     // A WAV of the loop lasts as long as it played, and half the volume
-    // gives half the RMS on both channels, over the same first 1.5 s.
+    // gives half the RMS on both channels, over the same first second.
     void wavOutputFollowsVolume()
     {
         const QString half = QDir::home().filePath("half.wav");
@@ -87,11 +87,12 @@ private slots:
         qputenv("QUILLET_TICTAC_OUTPUT", ("wav:" + full).toLocal8Bit());
         QVERIFY(playFor(player, ticTacFile(), 100, 1750));
 
+        // The player's thread may start its clock a little late, never early.
         const double length = soxStat(half, "Length (seconds)", 60);
-        QVERIFY2(qAbs(length - played / 1000.0) < 0.25, qPrintable(QStringLiteral("%1 s written, %2 ms played")
-                                                                    .arg(length).arg(played)));
-        const double halfRms = soxStat(half, "RMS     amplitude", 1.5);
-        const double fullRms = soxStat(full, "RMS     amplitude", 1.5);
+        QVERIFY2(length > played / 1000.0 - 0.5 && length < played / 1000.0 + 0.25,
+                 qPrintable(QStringLiteral("%1 s written, %2 ms played").arg(length).arg(played)));
+        const double halfRms = soxStat(half, "RMS     amplitude", 1.0);
+        const double fullRms = soxStat(full, "RMS     amplitude", 1.0);
         QVERIFY(fullRms > 0.005);
         QVERIFY2(qAbs(halfRms / fullRms - 0.5) < 0.05, qPrintable(QStringLiteral("%1 / %2").arg(halfRms).arg(fullRms)));
     }

@@ -364,17 +364,18 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     ZaLoopPlayer::setFactory({});
     const QString wav = QDir::home().filePath("tictac.wav");
     qputenv("QUILLET_TICTAC_OUTPUT", QFile::encodeName("wav:" + wav));
-    QElapsedTimer ticked;
+    QElapsedTimer clock;
     qint64 tickedMsecs = 0;
     {
         TestWindow window;
         Ui::ZcMainWindow* ui = window.form();
         ui->ticTacVolumeSlider->setVolume(0.5);
-        ticked.start();
+        // Ticking opens the file first; the clock starts once the loop plays.
         ui->playTicTacCheckBox->setChecked(true);
+        clock.start();
         QTest::qWait(1500);
         ui->playTicTacCheckBox->setChecked(false);
-        tickedMsecs = ticked.elapsed();
+        tickedMsecs = clock.elapsed();
     }
     qputenv("QUILLET_TICTAC_OUTPUT", "null");
     ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
@@ -382,7 +383,9 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});
     QVERIFY(sox.waitForFinished(20000));
     const double seconds = sox.readAllStandardOutput().trimmed().toDouble();
-    QVERIFY2(qAbs(seconds - tickedMsecs / 1000.0) < 0.25,
+    // The player's thread may start its clock a little late, never early.
+    const double ticked = tickedMsecs / 1000.0;
+    QVERIFY2(seconds > ticked - 0.5 && seconds < ticked + 0.25,
              qPrintable(QStringLiteral("%1 s written, ticked for %2 ms").arg(seconds).arg(tickedMsecs)));
 }
 

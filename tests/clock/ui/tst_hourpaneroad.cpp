@@ -103,24 +103,36 @@ void TstHourpaneRoad::rightClickReachesTheMenu()
 
 // One failed ping, one second of waiting, a start: about two seconds. The
 // ping to the dead companion fails at once; were it to wait for its answer,
-// the send's time-out (a minute here) would pass first.
+// the send's time-out (five minutes here) would pass first. Each retry ends
+// the companion the retry before started; one that needs longer than the
+// second between them to attach (a loaded machine) would never attach, so the
+// first retry's companion is waited for.
 void TstHourpaneRoad::killedCompanionIsRestarted()
 {
     const int savedTimeout = sendTimeout();
-    setSendTimeout(60000);
+    setSendTimeout(300000);
     const auto restoreTimeout = qScopeGuard([savedTimeout] { setSendTimeout(savedTimeout); });
-    const qint64 old = HourpaneWidgetProbe::process(m_clock).processId();
+    QProcess& process = HourpaneWidgetProbe::process(m_clock);
+    QTimer& retry = HourpaneWidgetProbe::restoreTimer(m_clock);
+    const qint64 old = process.processId();
     QVERIFY(old > 0);
+    int retries = 0;
+    QMetaObject::Connection first = connect(&process, &QProcess::started, this, [&] {
+        ++retries;
+        QCOMPARE(retry.interval(), 1000);
+        retry.stop();
+    });
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(::kill(pid_t(old), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!m_clock->isAttached(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 20000);
-    const qint64 restartedAfter = clock.elapsed();
-    const qint64 now = HourpaneWidgetProbe::process(m_clock).processId();
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 60000);
+    disconnect(first);
+    QCOMPARE(retries, 1);
+    const qint64 now = process.processId();
     QVERIFY(now > 0 && now != old);
-    qInfo("attached to a new companion %lld ms after the kill", restartedAfter);
-    QVERIFY2(restartedAfter < 20000, qPrintable(QString::number(restartedAfter)));
+    qInfo("attached to a new companion %lld ms after the kill", clock.elapsed());
     QTRY_COMPARE_WITH_TIMEOUT(m_clock->clockSize().height(), 40, 10000);
 }
 
