@@ -212,7 +212,7 @@ void TestClockSounds::ticTacMuteAndUnmute()
     control->findChild<QSlider*>()->setValue(30);
     QCOMPARE(RecordingPlayer::calls, QStringList({"volume 0 0"}));
     QVERIFY(control->isMuted());
-    QCOMPARE(window.findChild<ZcClockSounds*>()->ticTacVolume(), 0.3);
+    QCOMPARE(window.settings()->sounds()->ticTacVolume(), 0.3);
     RecordingPlayer::calls.clear();
     mute->click();
     QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 30 30"));
