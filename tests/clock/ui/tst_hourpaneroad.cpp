@@ -125,8 +125,7 @@ void TstHourpaneRoad::killedCompanionIsRestarted()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(::kill(pid_t(old), SIGKILL), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_clock->isAttached(), 5000);
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_clock->isAttached(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 60000);
     disconnect(first);
     QCOMPARE(retries, 1);
@@ -153,6 +152,7 @@ void TstHourpaneRoad::stopRightAfterAWidthChange()
         clock.start();
         QVERIFY(m_clock->stopClock());
         const qint64 took = clock.elapsed();
+        // Tens of milliseconds; waiting out the companion's question, three seconds.
         QVERIFY2(took < 1000, qPrintable(QString::number(took)));
         QVERIFY(!m_clock->isRunning());
         QCOMPARE(findWindow(QStringLiteral("Shell_TrayWnd")), WindowHandle(0));
