@@ -94,7 +94,6 @@ void chooseInDialog(Ui::ZcMainWindow* ui, const QString& path)
     ui->backgroundCustomImagBrowseToolButton->click();
 }
 
-
 }
 
 class TestScreensaverPage : public QObject
