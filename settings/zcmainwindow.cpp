@@ -7,11 +7,8 @@
 #include "zcaddonspage.h"
 #include "zcalarmoptions.h"
 #include "zcalarmspage.h"
-#include "zcalarmswidget.h"
 #include "zcapplicationoptions.h"
 #include "zcapplicationpage.h"
-#include "zccalendaroptions.h"
-#include "zccalendarwidget.h"
 #include "zcclockoptions.h"
 #include "zcclockpage.h"
 #include "zcclockskin.h"
@@ -21,7 +18,6 @@
 #include "zclanguages.h"
 #include "zcmainwindowform.h"
 #include "zcnotespage.h"
-#include "zcnoteswidget.h"
 #include "zcnotificationqueue.h"
 #include "zcscreensaveroptions.h"
 #include "zcscreensaverpage.h"
@@ -96,10 +92,10 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
 
     // The pages in tab order.
     addPage(new ZcClockPage(ui, settings->clockOptions(), settings->clockSkin(), settings->sounds(), this));
-    addPage(m_timezonesPage = new ZcTimezonesPage(ui, settings->clockOptions(), this));
-    addPage(m_alarmsPage = new ZcAlarmsPage(settings->alarmOptions(), this));
+    addPage(new ZcTimezonesPage(ui, settings->clockOptions(), this));
+    addPage(new ZcAlarmsPage(settings->alarmOptions(), this));
     addPage(new ZcAddonsPage(ui, clockWidget, settings, this));
-    addPage(m_notesPage = new ZcNotesPage(settings, this));
+    addPage(new ZcNotesPage(settings, this));
     addPage(new ZcTodosPage(settings, this));
     addPage(new ZcApplicationPage(ui, settings->applicationOptions(), settings->languages(),
                                   settings->calendarOptions(), this));
@@ -120,7 +116,6 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
                                               QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server"),
                                               QIcon(), QColor(204, 102, 102), false, false);
     });
-    connect(clockWidget, &ZcHourpaneWidget::popupWanted, this, [this] { calendar(); });
 
     if (!clockWidget->isRunning() && !clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
@@ -137,9 +132,6 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
 ZcMainWindow::~ZcMainWindow()
 {
     delete ui;
-    if (clockWidget->popup() == calendarWidget)
-        clockWidget->setPopup(nullptr);
-    delete calendarWidget;
 }
 
 void ZcMainWindow::addPage(ZaSettingsPage* page)
@@ -290,42 +282,6 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
         m_settings->clockSkin()->choose(action->data().toString(), action->text());
 }
 
-QString ZcMainWindow::currentSkin() const
-{
-    return m_settings->clockSkin()->skin();
-}
-
-QString ZcMainWindow::currentSkinFolder() const
-{
-    return m_settings->clockSkin()->skinFolder();
-}
-
-ZcMainWindow::ZsAlarmsOptions ZcMainWindow::alarmsOptions() const
-{
-    const ZcAlarmOptions* alarms = m_settings->alarmOptions();
-    ZsAlarmsOptions options;
-    options.settingsCollapsed = alarms->isAlarmSettingsCollapsed();
-    options.alarmsDisabled = alarms->isAlarmsDisabled();
-    options.showSkippedAlarms = alarms->isShowSkippedAlarms();
-    options.eventRemind = alarms->isEventRemind();
-    options.eventRemindMinutes = alarms->eventRemindMinutes();
-    options.birthdayRemindTwoWeeks = alarms->isBirthdayRemindTwoWeeks();
-    options.birthdayRemindTwoDays = alarms->isBirthdayRemindTwoDays();
-    return options;
-}
-
-void ZcMainWindow::setAlarmsOptions(const ZsAlarmsOptions& options)
-{
-    ZcAlarmOptions* alarms = m_settings->alarmOptions();
-    alarms->setAlarmSettingsCollapsed(options.settingsCollapsed);
-    alarms->setAlarmsDisabled(options.alarmsDisabled);
-    alarms->setShowSkippedAlarms(options.showSkippedAlarms);
-    alarms->setEventRemind(options.eventRemind);
-    alarms->setEventRemindMinutes(options.eventRemindMinutes);
-    alarms->setBirthdayRemindTwoWeeks(options.birthdayRemindTwoWeeks);
-    alarms->setBirthdayRemindTwoDays(options.birthdayRemindTwoDays);
-}
-
 void ZcMainWindow::buildPages()
 {
     if (ui->hasPages())
@@ -348,28 +304,6 @@ void ZcMainWindow::retranslatePages()
         return;
     for (int index = 0; index < m_pages.size(); ++index)
         ui->mainTabWidget->setTabText(index, m_pages.at(index)->title());
-}
-
-ZcCalendarWidget* ZcMainWindow::calendar()
-{
-    if (calendarWidget)
-        return calendarWidget;
-    calendarWidget = new ZcCalendarWidget();
-    m_settings->calendarOptions()->setCalendar(calendarWidget);
-    clockWidget->setPopup(calendarWidget);
-    // The pages that answer are built when first asked.
-    connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, m_timezonesPage,
-            [this] { m_timezonesPage->on_actionTimezoneAdd_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, m_notesPage,
-            [this] { m_notesPage->notesWidget()->on_actionAddNote_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, m_notesPage,
-            [this] { m_notesPage->notesWidget()->on_actionAddDiaryEntry_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, m_alarmsPage,
-            [this] { m_alarmsPage->alarmsWidget()->on_actionAlarmAdd_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, m_alarmsPage,
-            [this] { m_alarmsPage->alarmsWidget()->on_actionBirthdayAdd_triggered(); });
-    return calendarWidget;
 }
 
 void ZcMainWindow::setVisible(bool visible)

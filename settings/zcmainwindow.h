@@ -3,25 +3,13 @@
 
 #include <QIcon>
 #include <QMainWindow>
-#include <QString>
 #include <QVector>
 
 class QAction;
 class ZaSettingsPage;
 class ZcActionGroup;
-class ZcAddonsPage;
-class ZcAlarmsPage;
-class ZcAlarmsWidget;
-class ZcApplicationPage;
-class ZcCalendarWidget;
-class ZcClockPage;
 class ZcHourpaneWidget;
-class ZcNotesPage;
-class ZcScreensaverPage;
 class ZcSettingsDocument;
-class ZcSyncPage;
-class ZcTimezonesPage;
-class ZcTodosPage;
 
 namespace Ui {
 class ZcMainWindow;
@@ -51,17 +39,6 @@ public:
         ScreensaverPage = 8
     };
 
-    // The alarm options as one value.
-    struct ZsAlarmsOptions {
-        bool settingsCollapsed = false;
-        bool alarmsDisabled = false;
-        bool showSkippedAlarms = false;
-        bool eventRemind = false;
-        int eventRemindMinutes = 0;
-        bool birthdayRemindTwoWeeks = false;
-        bool birthdayRemindTwoDays = false;
-    };
-
     explicit ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent = nullptr);
     ~ZcMainWindow() override;
 
@@ -78,17 +55,16 @@ public:
     Ui::ZcMainWindow* actions() const { return ui; }
     bool isExiting() const { return exiting; }
     ZaSettingsPage* page(ZePage which) const { return m_pages.value(which); }
-    ZcTimezonesPage* timezonesPage() const { return m_timezonesPage; }
-    ZcAlarmsPage* alarmsPage() const { return m_alarmsPage; }
-    ZcNotesPage* notesPage() const { return m_notesPage; }
-    // The skin list's current skin and the folder it was chosen in.
-    QString currentSkin() const;
-    QString currentSkinFolder() const;
-    ZsAlarmsOptions alarmsOptions() const;
-    // Hands each option to the holder's setter, in the stored order.
-    void setAlarmsOptions(const ZsAlarmsOptions& options);
-    // The calendar popup, built when first needed: the clock's first click.
-    ZcCalendarWidget* calendar();
+    // The page of that class.
+    template <class Page>
+    Page* page() const
+    {
+        for (ZaSettingsPage* each : m_pages) {
+            if (auto* found = qobject_cast<Page*>(each))
+                return found;
+        }
+        return nullptr;
+    }
 
 public slots:
     // The stack of pages, built when first needed: the window shown, the form asked for.
@@ -144,12 +120,8 @@ private:
     ZcActionGroup* animationEffectsActionGroup;
     ZcActionGroup* languageActionGroup;
     ZcActionGroup* skinsActionGroup;
-    ZcCalendarWidget* calendarWidget = nullptr;
     // The pages in tab order.
     QVector<ZaSettingsPage*> m_pages;
-    ZcTimezonesPage* m_timezonesPage;
-    ZcAlarmsPage* m_alarmsPage;
-    ZcNotesPage* m_notesPage;
     bool exiting = false;
 };
 

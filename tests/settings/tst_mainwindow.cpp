@@ -3,9 +3,11 @@
 #include "testsupport.h"
 #include "zasettingspage.h"
 #include "zcaboutdialog.h"
+#include "zcalarmoptions.h"
 #include "registeralarmkinds.h"
 #include "settingstest.h"
 #include "zcaddonmanager.h"
+#include "zcclockskin.h"
 #include "zcalarmswidget.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
@@ -331,13 +333,14 @@ void setFixedState(ZcMainWindow& window)
         options->removeTimezone(options->timezoneLabel(0));
     options->addTimezone(QStringLiteral("Tokyo"), 70);
     options->addTimezone(QStringLiteral("Paris"), 30);
-    ZcMainWindow::ZsAlarmsOptions alarms;
-    alarms.settingsCollapsed = true;
-    alarms.showSkippedAlarms = true;
-    alarms.eventRemind = true;
-    alarms.eventRemindMinutes = 15;
-    alarms.birthdayRemindTwoWeeks = true;
-    window.setAlarmsOptions(alarms);
+    ZcAlarmOptions* alarms = window.settings()->alarmOptions();
+    alarms->setAlarmSettingsCollapsed(true);
+    alarms->setAlarmsDisabled(false);
+    alarms->setShowSkippedAlarms(true);
+    alarms->setEventRemind(true);
+    alarms->setEventRemindMinutes(15);
+    alarms->setBirthdayRemindTwoWeeks(true);
+    alarms->setBirthdayRemindTwoDays(false);
     ui->calendarWidthSpinBox->setValue(321);
     ui->autoSynchronizeSpinBox->setValue(45);
     ui->ntpServersComboBox->clear();
@@ -390,11 +393,14 @@ void TestMainWindow::settingsRoundTrip()
         options->addTimezone(QStringLiteral("Tokyo"), 70);
         options->addTimezone(QStringLiteral("Paris"), 30);
         options->addTimezone(QStringLiteral("Lima"), 12);
-        ZcMainWindow::ZsAlarmsOptions alarms;
-        alarms.alarmsDisabled = true;
-        alarms.eventRemindMinutes = 15;
-        alarms.birthdayRemindTwoDays = true;
-        window.setAlarmsOptions(alarms);
+        ZcAlarmOptions* alarms = window.settings()->alarmOptions();
+        alarms->setAlarmSettingsCollapsed(false);
+        alarms->setAlarmsDisabled(true);
+        alarms->setShowSkippedAlarms(false);
+        alarms->setEventRemind(false);
+        alarms->setEventRemindMinutes(15);
+        alarms->setBirthdayRemindTwoWeeks(false);
+        alarms->setBirthdayRemindTwoDays(true);
         ui->calendarWidthSpinBox->setValue(321);
         ui->autoSynchronizeSpinBox->setValue(45);
         ui->ntpServersComboBox->clear();
@@ -425,10 +431,11 @@ void TestMainWindow::settingsRoundTrip()
     QCOMPARE(options->timezoneLabel(0), QStringLiteral("Tokyo"));
     QCOMPARE(options->timezoneLabel(2), QStringLiteral("Lima"));
     QCOMPARE(options->timezones().at(1).zone.id(), 30);
-    QVERIFY(window.alarmsOptions().alarmsDisabled);
-    QCOMPARE(window.alarmsOptions().eventRemindMinutes, 15);
-    QVERIFY(window.alarmsOptions().birthdayRemindTwoDays);
-    QVERIFY(!window.alarmsOptions().birthdayRemindTwoWeeks);
+    const ZcAlarmOptions* alarms = window.settings()->alarmOptions();
+    QVERIFY(alarms->isAlarmsDisabled());
+    QCOMPARE(alarms->eventRemindMinutes(), 15);
+    QVERIFY(alarms->isBirthdayRemindTwoDays());
+    QVERIFY(!alarms->isBirthdayRemindTwoWeeks());
     QCOMPARE(ui->calendarWidthSpinBox->value(), 321);
     QCOMPARE(ui->autoSynchronizeSpinBox->value(), 45);
     QCOMPARE(ui->ntpServersComboBox->count(), 3);
@@ -436,7 +443,7 @@ void TestMainWindow::settingsRoundTrip()
     QCOMPARE(ui->ntpServersComboBox->itemData(2).toString(), QStringLiteral("10123"));
     QCOMPARE(ui->ntpServersComboBox->currentIndex(), 2);
     QCOMPARE(skin->fontColor(), QColor(200, 10, 20));
-    QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
+    QCOMPARE(window.settings()->clockSkin()->skin(), QStringLiteral("Default"));
 }
 
 void TestMainWindow::storedBytesOfAFixedState()
@@ -526,7 +533,7 @@ void TestMainWindow::pagesWaitForTheWindow()
     QAction* disable = window.settings()->findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
     QVERIFY(disable);
     disable->trigger();
-    QVERIFY(window.alarmsOptions().alarmsDisabled);
+    QVERIFY(window.settings()->alarmOptions()->isAlarmsDisabled());
     QVERIFY(!window.findChild<QCheckBox*>(QStringLiteral("trayShowSecondsCheckBox")));
     ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
     QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
@@ -590,7 +597,7 @@ void TestMainWindow::skinsMenuBySubfolder()
 
         // Choosing an entry takes its folder and saves.
         skins->findChild<QMenu*>("menuA")->actions().value(0)->trigger();
-        QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins") + QDir::separator() + "A");
+        QCOMPARE(window.settings()->clockSkin()->skinFolder(), QStringLiteral("Skins") + QDir::separator() + "A");
         ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
         QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
         document.beginGroup(QStringLiteral("Clock"));

@@ -298,7 +298,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
         dialog->accept();
     });
     add->actions().at(7)->trigger();
-    auto* notes = window.notesPage()->notesWidget();
+    auto* notes = window.page<ZcNotesPage>()->notesWidget();
     QVERIFY(notes);
     QAbstractItemModel* listed = notes->findChild<QTreeView*>("entriesTreeView")->model();
     QCOMPARE(listed->rowCount(), 1);
@@ -316,7 +316,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
     // Opened again, the menu builds nothing twice.
     add->popup(QPoint(10, 10));
     add->hide();
-    QCOMPARE(window.notesPage()->notesWidget(), notes);
+    QCOMPARE(window.page<ZcNotesPage>()->notesWidget(), notes);
     QCOMPARE(window.findChildren<ZcNotesWidget*>().size(), 1);
     QCOMPARE(add->actions().size(), expected.size());
 }
