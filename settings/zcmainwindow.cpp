@@ -11,6 +11,7 @@
 #include "zcapplicationpage.h"
 #include "zcclockoptions.h"
 #include "zcclockpage.h"
+#include "zcclockpageform.h"
 #include "zcclockskin.h"
 #include "zcclocksounds.h"
 #include "zcfancytabwidget.h"
@@ -91,16 +92,16 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     connectOptionActions();
 
     // The pages in tab order.
-    addPage(new ZcClockPage(ui, settings->clockOptions(), settings->clockSkin(), settings->sounds(), this));
-    addPage(new ZcTimezonesPage(ui, settings->clockOptions(), this));
+    addPage(new ZcClockPage(settings->clockOptions(), settings->clockSkin(), settings->sounds(), this));
+    addPage(new ZcTimezonesPage(settings->clockOptions(), this));
     addPage(new ZcAlarmsPage(settings->alarmOptions(), this));
-    addPage(new ZcAddonsPage(ui, clockWidget, settings, this));
+    addPage(new ZcAddonsPage(clockWidget, settings, this));
     addPage(new ZcNotesPage(settings, this));
     addPage(new ZcTodosPage(settings, this));
-    addPage(new ZcApplicationPage(ui, settings->applicationOptions(), settings->languages(),
-                                  settings->calendarOptions(), this));
-    addPage(new ZcSyncPage(ui, settings->timeSync(), this));
-    addPage(new ZcScreensaverPage(ui, settings, this));
+    addPage(new ZcApplicationPage(settings->applicationOptions(), settings->languages(), settings->calendarOptions(),
+                                  this));
+    addPage(new ZcSyncPage(settings->timeSync(), this));
+    addPage(new ZcScreensaverPage(settings, this));
 
     mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
     setWindowIcon(mainIcon);
@@ -211,7 +212,7 @@ void ZcMainWindow::showOptionActions()
 
 void ZcMainWindow::buildAnimationEffectsMenu()
 {
-    const QStringList names = Ui::ZcMainWindow::animationEffectNames();
+    const QStringList names = Ui::ZcClockPage::animationEffectNames();
     const int current = m_settings->clockOptions()->animationEffectIndex();
     for (int index = 0; index < ZcClockOptions::AnimationEffectCount; ++index) {
         QAction* action = ui->menuAnimationEffect->addAction(names.value(index));

@@ -17,10 +17,9 @@ class ZcMainWindow;
 
 // The settings window: created once at start, after the settings document
 // has been read, and never shown at start. It hosts the pages (the side bar
-// and the stack, the pages built when the window is first shown or a page is
-// asked for), its menus, whose entries show and change the document's
-// holders, and the language switch. Closing the window only hides it; the
-// Exit command ends the program.
+// and the stack, built when the window is first shown), its menus, whose
+// entries show and change the document's holders, and the language switch.
+// Closing the window only hides it; the Exit command ends the program.
 class ZcMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,13 +44,7 @@ public:
     void setVisible(bool visible) override;
 
     ZcSettingsDocument* settings() const { return m_settings; }
-    // The form, its pages built first.
-    Ui::ZcMainWindow* form()
-    {
-        buildPages();
-        return ui;
-    }
-    // The form's actions and menus, the pages not built.
+    // The form: its actions and menus, and the stack once the pages are built.
     Ui::ZcMainWindow* actions() const { return ui; }
     bool isExiting() const { return exiting; }
     ZaSettingsPage* page(ZePage which) const { return m_pages.value(which); }
@@ -67,7 +60,7 @@ public:
     }
 
 public slots:
-    // The stack of pages, built when first needed: the window shown, the form asked for.
+    // The stack of pages, built when the window is first shown.
     void buildPages();
     // The window's place is saved with the settings.
     void saveSettings();

@@ -51,6 +51,18 @@ public:
     }
     ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
 
+    // The window's form and a page's form part, the pages built first.
+    Ui::ZcMainWindow* form()
+    {
+        buildPages();
+        return actions();
+    }
+    template <class Page>
+    auto* form()
+    {
+        buildPages();
+        return page<Page>()->form();
+    }
     QMenu* clockMenu() const { return menu.menu(); }
     ZcCalendarWidget* calendar() { return popup.calendar(); }
     bool isSettingsLoading() const { return document.isLoading(); }
