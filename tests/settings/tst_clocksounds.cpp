@@ -2,10 +2,11 @@
 #include "zcsettingsdocument.h"
 #include "zalooplayer.h"
 #include "zcaudiooutput.h"
+#include "zcclockpage.h"
+#include "zcclockpageform.h"
 #include "zcclocksounds.h"
 #include "zccuckoo.h"
 #include "zcdatafolder.h"
-#include "zcmainwindowform.h"
 #include "zcsoundmodule.h"
 #include "zctimesource.h"
 #include "zcvolumeslider.h"
@@ -128,7 +129,7 @@ void TestClockSounds::showingTheWindowLoadsNoSoundBackEnd()
     QVERIFY(!soundBackEndMapped());
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The tic-tac plays at the volume its control shows, set as a user would.
@@ -150,7 +151,7 @@ void TestClockSounds::ticTacCallOrder()
 {
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         QVERIFY(ui->ticTacComboBox->count() >= 2);
         RecordingPlayer::calls.clear();
         ui->playTicTacCheckBox->setChecked(true);
@@ -176,7 +177,7 @@ void TestClockSounds::ticTacCallOrder()
 void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ui->playTicTacCheckBox->setChecked(true);
     QFile::remove(ZcDataFolder::settingsFile());
     RecordingPlayer::opens = false;
@@ -189,8 +190,8 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 void TestClockSounds::ticTacMuteAndUnmute()
 {
     TestWindow window;
-    window.form()->playTicTacCheckBox->setChecked(true);
-    ZcVolumeSlider* control = window.form()->ticTacVolumeSlider;
+    window.form<ZcClockPage>()->playTicTacCheckBox->setChecked(true);
+    ZcVolumeSlider* control = window.form<ZcClockPage>()->ticTacVolumeSlider;
     QToolButton* mute = control->findChild<QToolButton*>();
     QVERIFY(mute);
     RecordingPlayer::calls.clear();
@@ -298,7 +299,7 @@ void TestClockSounds::cuckooStrikesOnlyWhenTimePasses()
 void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ZcCuckoo* cuckoo = window.settings()->sounds()->cuckoo();
     QVERIFY(cuckoo);
     QSignalSpy struck(cuckoo, &ZcCuckoo::struck);
@@ -330,7 +331,7 @@ void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 void TestClockSounds::cuckooPreviewAndStop()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ui->playCuckooCheckBox->setChecked(true);
     QVERIFY(ui->previewCuckooToolButton->isEnabled());
     QVERIFY(!ui->stopCuckooToolButton->isEnabled());
@@ -368,7 +369,7 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     qint64 tickedMsecs = 0;
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         ui->ticTacVolumeSlider->setVolume(0.5);
         // Ticking opens the file first; the clock starts once the loop plays.
         ui->playTicTacCheckBox->setChecked(true);

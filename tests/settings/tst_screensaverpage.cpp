@@ -2,6 +2,8 @@
 #include "registry.h"
 #include "screensaverregistration.h"
 #include "settingstest.h"
+#include "zcscreensaverpage.h"
+#include "zcscreensaverpageform.h"
 #include "zcsettingsdocument.h"
 #include "zccolorlabel.h"
 #include "zcdatafolder.h"
@@ -85,7 +87,7 @@ QString makeImage(const QString& kind)
 }
 
 // Chooses the file in the Browse dialog, typed into its own field as a user would.
-void chooseInDialog(Ui::ZcMainWindow* ui, const QString& path)
+void chooseInDialog(Ui::ZcScreensaverPage* ui, const QString& path)
 {
     TestSupport::answerModal<QDialog>([path](QDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
@@ -183,7 +185,7 @@ void TestScreensaverPage::documentKeysAndTypes()
 void TestScreensaverPage::switchingRegistersOnlyOurs()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     QVERIFY(!ui->previewScreensaverPushButton->isEnabled());
     QVERIFY(!ui->screensaverSettingsGroupBox->isEnabled());
     ui->enableScreensaverCheckBox->setChecked(true);
@@ -230,7 +232,7 @@ void TestScreensaverPage::startClearsOnceTheSettingsAreRead()
     }
     setRegistered(enabled ? QString() : ourFile());
     TestWindow window;
-    QCOMPARE(window.form()->enableScreensaverCheckBox->isChecked(), enabled);
+    QCOMPARE(window.form<ZcScreensaverPage>()->enableScreensaverCheckBox->isChecked(), enabled);
     QCOMPARE(ScreensaverRegistration::currentValue(), keptAfterStart ? ourFile() : QString());
 }
 
@@ -240,7 +242,7 @@ void TestScreensaverPage::previewSavesThenStartsTheRenderer()
     qputenv("RENDERER_REPORT", QFile::encodeName(report));
     qputenv("RENDERER_DOCUMENT", QFile::encodeName(ZcDataFolder::screensaverFile()));
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->screensaverShowSecondsCheckBox->setChecked(true);
     ui->screensaverMotionBounceRadioButton->setChecked(true);
@@ -289,7 +291,7 @@ void TestScreensaverPage::customImageFromTheDocumentIsKept()
     });
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcScreensaverPage>();
         QVERIFY(ui->customImageBackgroundRadioButton->isChecked());
         QCOMPARE(ui->backgroundCustomImageLineEdit->text(), shown);
         QCOMPARE(ui->backgroundCustomImageLineEdit->toolTip(), reason);
@@ -308,7 +310,7 @@ void TestScreensaverPage::browsingForAnImage()
 {
     const QString path = makeImage("beach");
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->customImageBackgroundRadioButton->setChecked(true);
     const QString before = ui->backgroundCustomImageLineEdit->text();
@@ -338,7 +340,7 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
     const QString usable = makeImage("picture");
     const QString refused = makeImage(kind);
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->customImageBackgroundRadioButton->setChecked(true);
     chooseInDialog(ui, usable);
@@ -355,7 +357,7 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
 void TestScreensaverPage::choicesEnableTheirControls()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     QVERIFY(ui->solidBackgroundRadioButton->isChecked());
     QVERIFY(ui->backgroundSolidColorLabel->isEnabled());
@@ -400,7 +402,7 @@ void TestScreensaverPage::documentRoundTrip()
         document.setValue(QStringLiteral("Random"), true);
     });
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     QVERIFY(ui->gradientBackgroundRadioButton->isChecked());
     QVERIFY(ui->backgroundGradientColor1Label->isEnabled());
     QCOMPARE(ui->backgroundGradientColor1Label->color(), QColor(10, 20, 30));
