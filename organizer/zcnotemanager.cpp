@@ -1,5 +1,6 @@
 #include "zcnotemanager.h"
 
+#include "database.h"
 #include "zcgadgetmanager.h"
 #include "zcnote.h"
 #include "zsnoteentry.h"
@@ -340,7 +341,7 @@ bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
     m_diaryEntries.remove(pk);
     ZcGadgetManager::instance()->removeGadget(gadgetKey(pk));
     ZcGadgetManager::instance()->saveGadgets();
-    note->remove();
+    removeRecord(note.get());
     emit entriesMapChanged(note.get());
     return true;
 }
@@ -357,7 +358,9 @@ bool ZcNoteManager::unpinEntry(int pk)
 
 void ZcNoteManager::storeNew(ZcNote* note)
 {
-    note->save();
+    // A note that could not be stored has no row to open: it is not listed.
+    if (!saveRecord(note))
+        return;
     fileNewEntry(note);
     syncGadget(note);
     emit entriesMapChanged(note);
@@ -365,7 +368,9 @@ void ZcNoteManager::storeNew(ZcNote* note)
 
 void ZcNoteManager::storeChanged(ZcNote* note)
 {
-    note->save();
+    // The list shows what is stored.
+    if (!saveRecord(note))
+        return;
     if (ZsNoteEntry* entry = m_entries.value(note->pk().toInt()))
         fillEntry(entry, note);
     syncGadget(note);

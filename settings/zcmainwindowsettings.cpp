@@ -21,6 +21,7 @@
 #include "zccalendaroptions.h"
 #include "zcclocksounds.h"
 #include "zcmainwindowform.h"
+#include "zcsavemonitor.h"
 #include "zcscreensaveroptions.h"
 #include "zcskinmanager.h"
 #include "zctimesyncschedule.h"
@@ -445,7 +446,9 @@ void ZcMainWindow::saveSettings()
         if (row.writeMore)
             row.writeMore(document);
     }
-    document.save(ZcDataFolder::settingsFile(), true);
+    QString reason;
+    const bool saved = document.save(ZcDataFolder::settingsFile(), true, &reason);
+    ZcSaveMonitor::instance()->record(ZcSaveMonitor::SettingsStore, saved, ZcDataFolder::settingsFile(), reason);
 }
 
 void ZcMainWindow::loadSettings()
