@@ -118,8 +118,7 @@ private:
 
 void TestFullHome::initTestCase()
 {
-    if (!SmallDisk::unavailable().isEmpty())
-        QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));
+    SKIP_WITHOUT_SMALL_DISK();
     // The whole HOME on a 1 MB disk, the registry stand-in with it.
     QVERIFY(SmallDisk::mount(QDir::homePath(), 1024 * 1024));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::homePath() + "/.config"));

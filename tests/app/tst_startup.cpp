@@ -712,14 +712,11 @@ void TestStartup::startOnAFullOrReadOnlyHome_data()
 void TestStartup::startOnAFullOrReadOnlyHome()
 {
     QFETCH(bool, readOnly);
-    if (!SmallDisk::unavailable().isEmpty())
-        QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));
+    SKIP_WITHOUT_SMALL_DISK();
     const QString home = QDir::homePath() + "/user";
-    const auto unmount = qScopeGuard([&] {
-        cleanup();
-        while (SmallDisk::unmount(home)) {
-        }
-    });
+    const SmallDisk::Scope mounted(home);
+    // The programs end before their disk goes.
+    const auto stop = qScopeGuard([this] { cleanup(); });
     QVERIFY(SmallDisk::mount(home, 1024 * 1024));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);

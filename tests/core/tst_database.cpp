@@ -1,12 +1,11 @@
 #include "database.h"
 #include "smalldisk.h"
-#include "zcsavemonitor.h"
+#include "toldsaves.h"
 #include "zctimesource.h"
 
 #include <QDir>
 #include <QDjango.h>
 #include <QDjangoModel.h>
-#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -319,15 +318,10 @@ void TestDatabase::writesOnAFullOrReadOnlyDiskFail_data()
 void TestDatabase::writesOnAFullOrReadOnlyDiskFail()
 {
     QFETCH(bool, readOnly);
-    if (!SmallDisk::unavailable().isEmpty())
-        QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));
+    SKIP_WITHOUT_SMALL_DISK();
     const QString disk = QDir::homePath() + "/disk";
     const QString file = disk + "/db.data";
-    const auto unmount = qScopeGuard([&] {
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-        while (SmallDisk::unmount(disk)) {
-        }
-    });
+    const SmallDisk::Scope mounted(disk);
     QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
     QCOMPARE(openDefaultDatabase(file), ZeDatabaseStatus::Opened);
     QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
@@ -340,18 +334,12 @@ void TestDatabase::writesOnAFullOrReadOnlyDiskFail()
     if (readOnly)
         QVERIFY(SmallDisk::readOnly(disk));
 
-    QStringList told;
-    QObject listening; // ends the connection with this test
-    connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &listening,
-            [&](ZcSaveMonitor::ZeStore store, const QString& fileName, const QString& reason) {
-                told << QString("%1 %2: %3").arg(int(store)).arg(fileName, reason);
-            });
-    const QString expected = QString("%1 %2: %3")
-                                 .arg(int(ZcSaveMonitor::DatabaseStore))
-                                 .arg(file, QString::fromLocal8Bit(std::strerror(readOnly ? EROFS : ENOSPC)));
+    ToldSaves saves;
+    const QString expected = ToldSaves::line(ZcSaveMonitor::DatabaseStore, file,
+                                             QString::fromLocal8Bit(std::strerror(readOnly ? EROFS : ENOSPC)));
     QVERIFY(openDefaultDatabase(file) == ZeDatabaseStatus::Opened);
     QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
-    QCOMPARE(told, readOnly ? QStringList{expected} : QStringList());
+    QCOMPARE(saves.told, readOnly ? QStringList{expected} : QStringList());
     if (!readOnly)
         QVERIFY(SmallDisk::fill(disk));
     const QByteArray before = readAll(file);
@@ -361,7 +349,7 @@ void TestDatabase::writesOnAFullOrReadOnlyDiskFail()
     row.setText("changed");
     QVERIFY(!saveRecord(&row));
     QVERIFY(!removeRecord(&row));
-    QCOMPARE(told, QStringList{expected});
+    QCOMPARE(saves.told, QStringList{expected});
     QCOMPARE(readAll(file), before);
 
     // Room again: the next write goes in.

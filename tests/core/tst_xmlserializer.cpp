@@ -8,7 +8,6 @@
 #include <QPen>
 #include <QPolygon>
 #include <QtCrypto>
-#include <QScopeGuard>
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
@@ -1058,13 +1057,9 @@ void TestXmlSerializer::fullOrReadOnlyDiskKeepsTheDocument_data()
 void TestXmlSerializer::fullOrReadOnlyDiskKeepsTheDocument()
 {
     QFETCH(bool, readOnly);
-    if (!SmallDisk::unavailable().isEmpty())
-        QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));
+    SKIP_WITHOUT_SMALL_DISK();
     const QString disk = QDir::homePath() + QStringLiteral("/disk");
-    const auto unmount = qScopeGuard([&] {
-        while (SmallDisk::unmount(disk)) {
-        }
-    });
+    const SmallDisk::Scope mounted(disk);
     QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
     const QString path = disk + QStringLiteral("/global-b2180.data");
     ZcXmlSerializer old(QStringLiteral("QuilletSettings"));

@@ -1,6 +1,6 @@
 #include "registry.h"
 #include "smalldisk.h"
-#include "zcsavemonitor.h"
+#include "toldsaves.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,10 +170,9 @@ void TestRegistry::parseKeyPaths()
 // write that does not fit leaves every entry as it was, and is told once.
 void TestRegistry::fullDiskKeepsTheFile()
 {
-    if (!SmallDisk::unavailable().isEmpty())
-        QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));
+    SKIP_WITHOUT_SMALL_DISK();
     const QString disk = QDir::homePath() + "/disk";
-    const auto unmount = qScopeGuard([&] { SmallDisk::unmount(disk); });
+    const SmallDisk::Scope mounted(disk);
     QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
     qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(disk + "/registry.ini"));
     const QString key = "Software\\Maker\\Product";
@@ -187,17 +186,11 @@ void TestRegistry::fullDiskKeepsTheFile()
     QVERIFY(before.size() > 2 * 4096);
     QVERIFY(SmallDisk::fill(disk, 2 * 4096));
 
-    QStringList told;
-    QObject listening; // ends the connection with this test
-    connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &listening,
-            [&](ZcSaveMonitor::ZeStore store, const QString& fileName, const QString& reason) {
-                told << QString("%1 %2: %3").arg(int(store)).arg(fileName, reason);
-            });
+    ToldSaves saves;
     QVERIFY(!setValue(CurrentUser, key, "hookpath", "C:\\New\\x64"));
     QVERIFY(!setValue(CurrentUser, key, "language", 1031));
-    QCOMPARE(told, QStringList{QString("%1 %2: %3")
-                                   .arg(int(ZcSaveMonitor::RegistryStore))
-                                   .arg(filePath(), QString::fromLocal8Bit(std::strerror(ENOSPC)))});
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::RegistryStore, filePath(),
+                                                     QString::fromLocal8Bit(std::strerror(ENOSPC)))});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     file.close();

@@ -15,7 +15,6 @@ class TestWholeFile : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup();
     void failedWriteLeavesTheOldFile_data();
     void failedWriteLeavesTheOldFile();
     void modes();
@@ -27,14 +26,7 @@ private:
 
 void TestWholeFile::initTestCase()
 {
-    if (!SmallDisk::unavailable().isEmpty())
-        QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));
-}
-
-void TestWholeFile::cleanup()
-{
-    while (SmallDisk::unmount(folder())) {
-    }
+    SKIP_WITHOUT_SMALL_DISK();
 }
 
 enum class Disk { Full, PagesShort, ReadOnly };
@@ -57,6 +49,7 @@ void TestWholeFile::failedWriteLeavesTheOldFile()
     QFETCH(Disk, disk);
     QFETCH(int, size);
     QFETCH(int, error);
+    const SmallDisk::Scope mounted(folder());
     QVERIFY(SmallDisk::mount(folder(), 1024 * 1024));
     const QByteArray old(5000, 'o');
     QVERIFY(WholeFile::write(file(), old, WholeFile::PrivateMode));
@@ -81,6 +74,7 @@ void TestWholeFile::failedWriteLeavesTheOldFile()
 
 void TestWholeFile::modes()
 {
+    const SmallDisk::Scope mounted(folder());
     QVERIFY(SmallDisk::mount(folder(), 1024 * 1024));
     const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(WholeFile::write(file(), "a", WholeFile::PrivateMode));

@@ -1,5 +1,5 @@
 // A store's failed saves are told once, and again only after it saved.
-#include "zcsavemonitor.h"
+#include "toldsaves.h"
 
 #include <QtTest>
 
@@ -13,22 +13,18 @@ private slots:
 void TestSaveMonitor::oncePerStoreUntilSaved()
 {
     ZcSaveMonitor* monitor = ZcSaveMonitor::instance();
-    QStringList told;
-    connect(monitor, &ZcSaveMonitor::saveFailed, this,
-            [&](ZcSaveMonitor::ZeStore store, const QString& fileName, const QString& reason) {
-                told << QString("%1 %2 %3").arg(int(store)).arg(fileName, reason);
-            });
+    ToldSaves saves;
     QVERIFY(!monitor->record(ZcSaveMonitor::SettingsStore, false, "/s", "full"));
     QVERIFY(!monitor->record(ZcSaveMonitor::SettingsStore, false, "/s", "full"));
     QVERIFY(!monitor->record(ZcSaveMonitor::DatabaseStore, false, "/d", "read-only"));
     QVERIFY(!monitor->record(ZcSaveMonitor::DatabaseStore, false, "/d", "read-only"));
-    QCOMPARE(told, QStringList({"0 /s full", "1 /d read-only"}));
+    QCOMPARE(saves.told, QStringList({"0 /s: full", "1 /d: read-only"}));
 
     // A success of one store lets its next failure be told; the other stays quiet.
     QVERIFY(monitor->record(ZcSaveMonitor::SettingsStore, true));
     QVERIFY(!monitor->record(ZcSaveMonitor::SettingsStore, false, "/s", "again"));
     QVERIFY(!monitor->record(ZcSaveMonitor::DatabaseStore, false, "/d", "read-only"));
-    QCOMPARE(told, QStringList({"0 /s full", "1 /d read-only", "0 /s again"}));
+    QCOMPARE(saves.told, QStringList({"0 /s: full", "1 /d: read-only", "0 /s: again"}));
 }
 
 QTEST_GUILESS_MAIN(TestSaveMonitor)

@@ -26,6 +26,28 @@ bool writable(const QString& folder);
 // Unmounts what lies over `folder`.
 bool unmount(const QString& folder);
 
+// Takes away everything mounted over the folder when it goes.
+class Scope
+{
+public:
+    explicit Scope(const QString& folder) : m_folder(folder) {}
+    ~Scope()
+    {
+        while (unmount(m_folder)) {
+        }
+    }
+
+private:
+    QString m_folder;
+};
+
 }
+
+// Skips the test where no disk can be made.
+#define SKIP_WITHOUT_SMALL_DISK()                                                                                      \
+    do {                                                                                                               \
+        if (!SmallDisk::unavailable().isEmpty())                                                                       \
+            QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));                                           \
+    } while (false)
 
 #endif
