@@ -14,8 +14,10 @@ class ZcSaveNotice
     Q_DECLARE_TR_FUNCTIONS(ZcSaveNotice)
 
 public:
-    static QString text(ZcSaveMonitor::ZeStore store, const QString& fileName, const QString& reason);
     static void post(ZcSaveMonitor::ZeStore store, const QString& fileName, const QString& reason);
+
+private:
+    static QString text(ZcSaveMonitor::ZeStore store, const QString& fileName, const QString& reason);
 };
 
 #endif
