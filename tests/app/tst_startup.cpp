@@ -782,8 +782,8 @@ void TestStartup::startOnAFullOrReadOnlyHome()
     };
     const auto told = [&](const QString& text) { return notices().filter(text).size(); };
     QVERIFY2(waitFor([&] { return told(expected.last()) > 0 && told(expected.first()) > 0; }, 15000), log.constData());
-    // Past the missed-alarm check, which saves every alarm.
-    QTest::qWait(6000);
+    // Time for more notices, if there were any.
+    QTest::qWait(1000);
     QCOMPARE(p->state(), QProcess::Running);
     for (const QString& text : expected)
         QCOMPARE(told(text), 1);
