@@ -10,6 +10,10 @@
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
 #include "zcalarmmanager.h"
+#include "zcalarmmanagercalendarsource.h"
+#include "zccalendarwidget.h"
+#include "zcclockmenu.h"
+#include "zcclockskin.h"
 #include "zcdatafolder.h"
 #include "zcgadgetmanager.h"
 #include "zchourpanewidget.h"
@@ -20,6 +24,7 @@
 #include "zcquitprocessor.h"
 #include "zcsavemonitor.h"
 #include "zcsavenotice.h"
+#include "zcsettingsdocument.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
 #include "zcskinmanager.h"
@@ -69,21 +74,22 @@ void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
 }
 
 // Stored files that could not be read, kept aside, and what was left out.
-void reportStoredProblems(const ZcMainWindow& window)
+void reportStoredProblems(const ZcSettingsDocument& settings)
 {
-    if (!window.settingsKeptAsidePath().isEmpty())
+    if (!settings.keptAsidePath().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The settings could not be read. They were kept as \"%1\"; the defaults are used.")
-                          .arg(QDir::toNativeSeparators(window.settingsKeptAsidePath())));
+                          .arg(QDir::toNativeSeparators(settings.keptAsidePath())));
     const QString gadgets = ZcGadgetManager::instance()->keptAsidePath();
     if (!gadgets.isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The sticky notes could not be read. They were kept as \"%1\".")
                           .arg(QDir::toNativeSeparators(gadgets)));
-    if (!window.skinNotRead().isEmpty())
+    const ZcClockSkin* skin = settings.clockSkin();
+    if (!skin->notRead().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The skin \"%1\" was not found or could not be read; the skin \"Default\" is used.")
-                          .arg(window.skinNotRead()));
-    if (!window.skinDrawnWithoutBrush().isEmpty())
+                          .arg(skin->notRead()));
+    if (!skin->drawnWithoutBrush().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The brush of the skin \"%1\" is too large; the skin is drawn without it.")
-                          .arg(window.skinDrawnWithoutBrush()));
+                          .arg(skin->drawnWithoutBrush()));
 }
 
 } // namespace
@@ -156,6 +162,9 @@ int main(int argc, char** argv)
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
     ZcAlarmManager::instance()->loadAlarms();
+    // The calendar popup lists the alarm manager's upcoming alarms and birthdays.
+    ZcAlarmManagerCalendarSource calendarAlarms;
+    ZcCalendarWidget::setDefaultAlarmSource(&calendarAlarms);
     // The to-dos page reads the day's to-dos as it is made.
     ZcTodoManager::instance();
     ZcGadgetManager::instance()->loadGadgets();
@@ -164,9 +173,15 @@ int main(int argc, char** argv)
     int result = 0;
     {
         ZcQuitProcessor quitProcessor;
-        ZcMainWindow window;
+        // The settings are read before any window: the clock, the alarm
+        // engine and the windows take what they need from them.
+        ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+        settings.loadSettings();
+        settings.loadScreensaverSettings();
+        ZcMainWindow window(&settings);
+        ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());
         app.setActivationWindow(&window, true);
-        reportStoredProblems(window);
+        reportStoredProblems(settings);
 
         // The notes list is read once the first clock frame is out, or after
         // a while when no clock shows: the frame does not wait for it.

@@ -1,13 +1,13 @@
-// Times the settings window's whole main settings document: saveSettings
-// (all rows, encrypted, written atomically) and loadSettings (read, decrypt,
-// apply to the holders, the clock and the pages' controls, which are built
-// first). Runs offscreen in a scratch HOME.
+// Times the whole main settings document: saveSettings (all rows, encrypted,
+// written atomically) and loadSettings (read, decrypt, apply to the holders,
+// the clock and the settings window's pages, which are built first). Runs offscreen in a scratch HOME.
 // Usage: bench_settingswindow [runs]   (median over the runs; default 51)
 
 #include "zcdatafolder.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
+#include "zcsettingsdocument.h"
 #include "zcskinmanager.h"
 
 #include <QApplication>
@@ -49,7 +49,9 @@ int main(int argc, char** argv)
     ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
     ZcDataFolder::create();
 
-    ZcMainWindow window;
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    ZcMainWindow window(&settings);
     window.buildPages();
     for (int i = 0; i < 3; ++i)
         ZcHourpaneWidget::instance()->skinInstance()->addTimezone(QStringLiteral("Zone %1").arg(i), 10 + i);
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
         window.saveSettings();
         saves.push_back(timer.nsecsElapsed() / 1e6);
         timer.start();
-        window.loadSettings();
+        settings.loadSettings();
         loads.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double save = median(saves);

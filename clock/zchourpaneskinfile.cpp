@@ -5,8 +5,6 @@
 #include "zcglfont.h"
 #include "zcxmlserializer.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QLinearGradient>
 
 namespace {
@@ -34,57 +32,17 @@ const qint64 maxBrushWork = 64 * 1024 * 1024;
 const int maxPictureSide = 4096;
 const qint64 maxPicturePixels = 4 * 1024 * 1024;
 
-// One stored value: a plain type of the skin format, or a picture within
-// the bounds. Anything else (lists, maps, brushes, icons ...) could carry
-// pictures of any size and is refused.
-bool valueWithinBounds(const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        return true;
-    QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_4_6);
-    quint32 type = 0;
-    qint8 isNull = 0;
-    stream >> type >> isNull;
-    if (stream.status() != QDataStream::Ok)
-        return true; // reads as missing
-    switch (type) {
-    case ZcXmlSerializer::StoredInvalid:
-    case ZcXmlSerializer::StoredBool:
-    case ZcXmlSerializer::StoredInt:
-    case ZcXmlSerializer::StoredUInt:
-    case ZcXmlSerializer::StoredLongLong:
-    case ZcXmlSerializer::StoredULongLong:
-    case ZcXmlSerializer::StoredDouble:
-    case ZcXmlSerializer::StoredChar:
-    case ZcXmlSerializer::StoredString:
-    case ZcXmlSerializer::StoredByteArray:
-    case ZcXmlSerializer::StoredColor:
-        return true;
-    case ZcXmlSerializer::StoredPixmap:
-    case ZcXmlSerializer::StoredImage:
-    case ZcXmlSerializer::StoredBitmap:
-        return ZcXmlSerializer::pictureWithinBounds(stream, maxPictureSide, maxPicturePixels);
-    case ZcXmlSerializer::StoredUserType: {
-        QByteArray name;
-        stream >> name;
-        const QByteArray typeName(name.constData());
-        return typeName == "ZcAdobeBrush::ZsBrush" || typeName == "ZcAdobeDrawingFrame::ZsLocation";
-    }
-    default:
-        return false;
-    }
-}
-
-// Checks every value of the groups "Info" and "TraySkin" before any of them
-// is decoded: a few compressed bytes can claim a picture of gigabytes. A
-// value element must hold one text node and nothing else, the form the
+// Checks every value of the groups "Info" and "TraySkin" before any picture
+// is decoded: a few compressed bytes can claim a picture of gigabytes. Each
+// value must be one the store reads, its pictures within the bounds above;
+// a value element must hold one text node and nothing else, the form the
 // writer gives it.
 bool documentWithinBounds(const ZcXmlSerializer& serializer)
 {
     return serializer.checkStoredValues({infoGroup, skinGroup}, [](const QString& name, const QByteArray& stored) {
         // The stored gradient is a bounded record of its own.
-        return name == advancedGradientName || valueWithinBounds(stored);
+        return name == advancedGradientName
+            || ZcXmlSerializer::valueWithinBounds(stored, maxPictureSide, maxPicturePixels);
     });
 }
 

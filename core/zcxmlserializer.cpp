@@ -379,9 +379,10 @@ bool walkPicture(QDataStream& s, int maxSide, qint64 maxPixels, qint64* pixels)
 class StoredValueCheck
 {
 public:
-    // Checks the variant that starts at the stream's position.
-    explicit StoredValueCheck(QDataStream& s)
-        : stream(s), origin(s.device()->pos())
+    // Checks the variant that starts at the stream's position; each picture
+    // in it stays within maxSide pixels a side and maxPixels in all.
+    explicit StoredValueCheck(QDataStream& s, int maxSide = kMaxPictureSide, qint64 maxPixels = kMaxPicturePixels)
+        : stream(s), origin(s.device()->pos()), maxPictureSide(maxSide), maxPicturePixels(maxPixels)
     {
     }
 
@@ -441,7 +442,7 @@ private:
     bool picture()
     {
         qint64 n = 0;
-        if (!walkPicture(stream, kMaxPictureSide, kMaxPicturePixels, &n) || !ok())
+        if (!walkPicture(stream, maxPictureSide, maxPicturePixels, &n) || !ok())
             return false;
         pixels += n;
         return pixels <= kDocumentPicturePixels;
@@ -525,7 +526,7 @@ private:
             stream >> fileName >> width >> height >> mode >> state;
             // Without a picture the toolkit would load the named file.
             if (!ok() || (pixels == before && !fileName.isEmpty()) || mode > QIcon::Selected || state > QIcon::Off
-                || width < -1 || height < -1 || width > kMaxPictureSide || height > kMaxPictureSide)
+                || width < -1 || height < -1 || width > maxPictureSide || height > maxPictureSide)
                 return false;
         }
         return true;
@@ -626,6 +627,8 @@ private:
 
     QDataStream& stream;
     const qint64 origin;
+    const int maxPictureSide;
+    const qint64 maxPicturePixels;
     QVariant whole;
     qint64 end = 0;
     qint64 pixels = 0;
@@ -986,10 +989,13 @@ qint64 ZcXmlSerializer::maxTextBytes(const QString& rootName)
     return kMaxDocumentBytes;
 }
 
-bool ZcXmlSerializer::pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels)
+bool ZcXmlSerializer::valueWithinBounds(const QByteArray& stored, int maxPictureSide, qint64 maxPicturePixels)
 {
-    qint64 pixels = 0;
-    return walkPicture(stream, maxSide, maxPixels, &pixels);
+    if (stored.isEmpty())
+        return true;
+    QDataStream stream(stored);
+    stream.setVersion(kStreamVersion);
+    return StoredValueCheck(stream, maxPictureSide, maxPicturePixels).run();
 }
 
 bool ZcXmlSerializer::pngWithinBounds(const QByteArray& png, int maxSide, qint64 maxPixels, qint64* pixels)

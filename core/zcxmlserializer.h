@@ -127,11 +127,10 @@ public:
     // text of an encrypted one, the text of a plain one).
     static qint64 maxTextBytes(const QString& rootName);
 
-    // The picture after a picture variant's header (a null marker, or a PNG
-    // file): true when it is absent or a whole PNG file whose header promises
-    // at most maxSide pixels a side and maxPixels in all. Nothing is decoded;
-    // the stream is left after the picture.
-    static bool pictureWithinBounds(QDataStream& stream, int maxSide, qint64 maxPixels);
+    // A value's stored bytes: true when they are empty or a value that
+    // readValue takes, with each picture in it at most maxPictureSide pixels
+    // a side and maxPicturePixels in all. No picture is decoded.
+    static bool valueWithinBounds(const QByteArray& stored, int maxPictureSide, qint64 maxPicturePixels);
 
     // True when png is one whole PNG file whose header promises at most
     // maxSide pixels a side and maxPixels in all; *pixels gets its pixel count.

@@ -1,48 +1,66 @@
 #include "zcaddonspage.h"
 
 #include "zcaddonmanager.h"
+#include "zcaddonspageform.h"
 #include "zcaddonstreemodel.h"
 #include "zcaddonstreeview.h"
 #include "zchourpanewidget.h"
-#include "zcmainwindowform.h"
+#include "zclazyiconengine.h"
+#include "zcsettingsdocument.h"
 #include "zihourpaneaddon.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
-#include <QLabel>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QSpinBox>
 
-ZcAddonsPage::ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAddonsTreeModel* model,
-                           ZcHourpaneWidget* clock, ZcCalendarOptions* calendarOptions, QObject* parent)
-    : QObject(parent), ui(form), m_view(view), m_model(model), m_clock(clock), m_calendarOptions(calendarOptions),
-      m_slots{{form->showTopAddonLabel, form->showTopAddonCheckBox, form->topAddonComboBox,
-               form->topAddonCustomizePushButton},
-              {form->showMiddleAddonLabel, form->showMiddleAddonCheckBox, form->middleAddonComboBox,
-               form->middleAddonCustomizePushButton},
-              {form->showBottomAddonLabel, form->showBottomAddonCheckBox, form->bottomAddonComboBox,
-               form->bottomAddonCustomizePushButton}}
+ZcAddonsPage::ZcAddonsPage(Ui::ZcAddonsPage* form, ZcHourpaneWidget* clock, ZcSettingsDocument* settings,
+                           QObject* parent)
+    : ZaSettingsPage(parent), ui(form), m_clock(clock), m_settings(settings)
 {
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+}
+
+QIcon ZcAddonsPage::icon() const
+{
+    return ZcLazyIconEngine::icon(QStringLiteral(":/Images/AddonsIcon_48.png"));
+}
+
+QString ZcAddonsPage::title() const
+{
+    return QCoreApplication::translate("ZcMainWindow", "Add-ons");
+}
+
+QWidget* ZcAddonsPage::build()
+{
+    ui->setupUi();
+    m_model = new ZcAddonsTreeModel(this);
+    ZcAddonsTreeView* view = ui->trayAddonsTreeView;
+    view->setModel(m_model);
+    view->setActiveColumnWidth(50);
+    view->setIconSize(QSize(16, 16));
+    view->expandAll();
+
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ZcAddonsPage::onCurrentAddonSelectionChanged);
     connect(ui->actionAddonActivateCurrent, &QAction::triggered, this, &ZcAddonsPage::activateCurrent);
     connect(ui->actionAddonDeactivateCurrent, &QAction::triggered, this, &ZcAddonsPage::deactivateCurrent);
     connect(ui->actionAddonSettings, &QAction::triggered, this, &ZcAddonsPage::currentSettings);
     connect(ui->actionAddonMoveUp, &QAction::triggered, this, &ZcAddonsPage::moveCurrentUp);
     connect(ui->actionAddonMoveDown, &QAction::triggered, this, &ZcAddonsPage::moveCurrentDown);
-    connect(m_view, &ZcAddonsTreeView::addonAcivated, this, &ZcAddonsPage::onAddonSwitched);
-    connect(m_view, &ZcAddonsTreeView::addonDeactivated, this, &ZcAddonsPage::onAddonSwitched);
-
-    bindCalendarOptions();
+    connect(view, &ZcAddonsTreeView::addonAcivated, this, &ZcAddonsPage::onAddonSwitched);
+    connect(view, &ZcAddonsTreeView::addonDeactivated, this, &ZcAddonsPage::onAddonSwitched);
     onCurrentAddonSelectionChanged();
+    return ui->addonsTab;
+}
+
+void ZcAddonsPage::retranslate()
+{
+    ui->retranslateUi();
+    m_model->retranslateUi();
 }
 
 ZiHourpaneAddon* ZcAddonsPage::currentAddon() const
 {
-    const QModelIndex index = m_view->currentIndex();
+    const QModelIndex index = ui->trayAddonsTreeView->currentIndex();
     return index.isValid() ? static_cast<ZiHourpaneAddon*>(index.internalPointer()) : nullptr;
 }
 
@@ -58,11 +76,12 @@ void ZcAddonsPage::onCurrentAddonSelectionChanged(const QModelIndex&, const QMod
     ui->actionAddonMoveDown->setEnabled(addon && manager->canMoveDown(addon));
 }
 
+// The add-on host holds the order and tells nobody: the page has it saved.
 void ZcAddonsPage::changed(bool refresh)
 {
     if (refresh)
         m_clock->updateSkinWidth();
-    emit saveRequested();
+    m_settings->saveSettings();
 }
 
 void ZcAddonsPage::activateCurrent()
@@ -70,7 +89,7 @@ void ZcAddonsPage::activateCurrent()
     ZiHourpaneAddon* addon = currentAddon();
     if (!addon || !ZcAddonManager::instance()->activate(addon))
         return;
-    m_view->expandAll();
+    ui->trayAddonsTreeView->expandAll();
     onAddonSwitched(addon);
 }
 
@@ -79,7 +98,7 @@ void ZcAddonsPage::deactivateCurrent()
     ZiHourpaneAddon* addon = currentAddon();
     if (!addon || !ZcAddonManager::instance()->deactivate(addon))
         return;
-    m_view->expandAll();
+    ui->trayAddonsTreeView->expandAll();
     onAddonSwitched(addon);
 }
 
@@ -93,7 +112,7 @@ void ZcAddonsPage::currentSettings()
 {
     ZiHourpaneAddon* addon = currentAddon();
     if (addon && addon->isSettingsExists())
-        emit saveRequested();
+        changed(false);
 }
 
 void ZcAddonsPage::moveCurrentUp()
@@ -115,97 +134,8 @@ void ZcAddonsPage::moveCurrent(bool up)
         ZcAddonManager::instance()->moveUp(addon);
     else
         ZcAddonManager::instance()->moveDown(addon);
-    m_view->expandAll();
-    m_view->setCurrentIndex(m_model->indexOf(addon));
+    ui->trayAddonsTreeView->expandAll();
+    ui->trayAddonsTreeView->setCurrentIndex(m_model->indexOf(addon));
     onCurrentAddonSelectionChanged();
     changed(false);
-}
-
-void ZcAddonsPage::bindCalendarOptions()
-{
-    ZcCalendarOptions* options = m_calendarOptions;
-    for (const ZcCalendarOptions::ZeSlot slot : ZcCalendarOptions::allSlots()) {
-        const ZsSlotRow& row = m_slots[slot];
-        {
-            const QSignalBlocker blocker(row.box);
-            for (ZiHourpaneAddon* addon : options->addons())
-                row.box->addItem(addon->name(), QVariant::fromValue(static_cast<void*>(addon)));
-        }
-        row.show->setEnabled(row.box->count() > 0);
-        row.label->setEnabled(row.box->count() > 0);
-        row.customize->setEnabled(false);
-        showSlot(slot);
-        connect(row.show, &QCheckBox::stateChanged, this, [this, slot](int state) { onShowChanged(slot, state); });
-        connect(row.box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, slot](int index) { onSlotIndexChanged(slot, index); });
-    }
-    ui->calendarWidthSpinBox->setValue(options->width());
-    ui->calendarInvertFontColorCheckBox->setChecked(options->colorsInverted());
-
-    connect(options, &ZcCalendarOptions::widthChanged, this, [this](int width) {
-        const QSignalBlocker blocker(ui->calendarWidthSpinBox);
-        ui->calendarWidthSpinBox->setValue(width);
-    });
-    connect(options, &ZcCalendarOptions::colorsInvertedChanged, this, [this](bool inverted) {
-        const QSignalBlocker blocker(ui->calendarInvertFontColorCheckBox);
-        ui->calendarInvertFontColorCheckBox->setChecked(inverted);
-    });
-    connect(options, &ZcCalendarOptions::slotChanged, this, &ZcAddonsPage::showSlot);
-    connect(options, &ZcCalendarOptions::slotsRefreshed, this, [this] {
-        for (const ZcCalendarOptions::ZeSlot slot : ZcCalendarOptions::allSlots())
-            enableCustomize(slot);
-    });
-    connect(ui->calendarWidthSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int width) {
-        m_calendarOptions->setWidth(width);
-        emit saveRequested();
-    });
-    connect(ui->calendarInvertFontColorCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
-        m_calendarOptions->setColorsInverted(state == Qt::Checked);
-        emit saveRequested();
-    });
-}
-
-void ZcAddonsPage::showSlot(ZcCalendarOptions::ZeSlot slot)
-{
-    const ZsSlotRow& row = m_slots[slot];
-    ZiHourpaneAddon* addon = m_calendarOptions->slotAddon(slot);
-    const bool shown = m_calendarOptions->isSlotShown(slot);
-    int index = -1;
-    for (int i = 0; i < row.box->count() && addon; ++i) {
-        if (row.box->itemData(i, Qt::UserRole).value<void*>() == addon)
-            index = i;
-    }
-    const QSignalBlocker boxBlocker(row.box);
-    const QSignalBlocker showBlocker(row.show);
-    row.box->setCurrentIndex(index);
-    row.box->setEnabled(shown);
-    row.show->setChecked(shown);
-    if (!addon)
-        row.customize->setEnabled(false);
-    else if (shown)
-        enableCustomize(slot);
-}
-
-void ZcAddonsPage::onShowChanged(ZcCalendarOptions::ZeSlot slot, int state)
-{
-    m_calendarOptions->setSlotShown(slot, state == Qt::Checked);
-    emit saveRequested();
-}
-
-void ZcAddonsPage::onSlotIndexChanged(ZcCalendarOptions::ZeSlot slot, int index)
-{
-    const ZsSlotRow& row = m_slots[slot];
-    row.customize->setEnabled(false);
-    m_calendarOptions->setSlotAddon(
-        slot, index == -1 ? nullptr : static_cast<ZiHourpaneAddon*>(row.box->itemData(index, Qt::UserRole).value<void*>()));
-    if (m_calendarOptions->shownAddon(slot)) {
-        enableCustomize(slot);
-        emit saveRequested();
-    }
-}
-
-void ZcAddonsPage::enableCustomize(ZcCalendarOptions::ZeSlot slot)
-{
-    ZiHourpaneAddon* addon = m_calendarOptions->shownAddon(slot);
-    m_slots[slot].customize->setEnabled(addon && addon->isSettingsExists());
 }

@@ -1,42 +1,36 @@
 #ifndef ZCADDONSPAGE_H
 #define ZCADDONSPAGE_H
 
-#include "zccalendaroptions.h"
+#include "zasettingspage.h"
 
 #include <QModelIndex>
-#include <QObject>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class ZcAddonsTreeModel;
-class ZcAddonsTreeView;
 class ZcHourpaneWidget;
+class ZcSettingsDocument;
 class ZiHourpaneAddon;
 
 namespace Ui {
-class ZcMainWindow;
+class ZcAddonsPage;
 }
 
-// What the Add-ons page and the calendar options' controls do: switch and
-// order the taskbar add-ons, and show and change the calendar's width,
-// colours and add-on slots, held by the calendar options. Every change reaches
-// the live clock at once and asks for a save (which the window skips while it
-// loads its settings).
-class ZcAddonsPage : public QObject
+// The Add-ons page: switch and order the taskbar clock's add-ons. The add-on
+// host keeps their order; every change reaches the live clock at once and
+// is saved.
+class ZcAddonsPage : public ZaSettingsPage
 {
     Q_OBJECT
 
 public:
-    ZcAddonsPage(Ui::ZcMainWindow* form, ZcAddonsTreeView* view, ZcAddonsTreeModel* model,
-                 ZcHourpaneWidget* clock, ZcCalendarOptions* calendarOptions, QObject* parent = nullptr);
+    ZcAddonsPage(Ui::ZcAddonsPage* form, ZcHourpaneWidget* clock, ZcSettingsDocument* settings,
+                 QObject* parent = nullptr);
+
+    QIcon icon() const override;
+    QString title() const override;
+    void retranslate() override;
 
     // The add-on of the list's current row, or null.
     ZiHourpaneAddon* currentAddon() const;
-
-signals:
-    void saveRequested();
 
 public slots:
     void onCurrentAddonSelectionChanged(const QModelIndex& current = QModelIndex(),
@@ -48,31 +42,17 @@ public slots:
     void moveCurrentDown();
     void onAddonSwitched(ZiHourpaneAddon* addon);
 
-private:
-    struct ZsSlotRow {
-        QLabel* label;
-        QCheckBox* show;
-        QComboBox* box;
-        QPushButton* customize;
-    };
+protected:
+    QWidget* build() override;
 
+private:
     void changed(bool refresh);
     void moveCurrent(bool up);
-    void bindCalendarOptions();
-    // The slot's controls as the options hold it. Its customize button follows
-    // the shown add-on; a hidden slot keeps the button as it was.
-    void showSlot(ZcCalendarOptions::ZeSlot slot);
-    void onShowChanged(ZcCalendarOptions::ZeSlot slot, int state);
-    void onSlotIndexChanged(ZcCalendarOptions::ZeSlot slot, int index);
-    // The button of a slot's shown add-on with settings is enabled.
-    void enableCustomize(ZcCalendarOptions::ZeSlot slot);
 
-    Ui::ZcMainWindow* ui;
-    ZcAddonsTreeView* m_view;
-    ZcAddonsTreeModel* m_model;
+    Ui::ZcAddonsPage* ui;
     ZcHourpaneWidget* m_clock;
-    ZcCalendarOptions* m_calendarOptions;
-    ZsSlotRow m_slots[3];
+    ZcSettingsDocument* m_settings;
+    ZcAddonsTreeModel* m_model = nullptr;
 };
 
 #endif

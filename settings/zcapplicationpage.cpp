@@ -1,193 +1,167 @@
 #include "zcapplicationpage.h"
 
-#include "builtinnames.h"
-#include "registry.h"
-#include "wholefile.h"
+#include "zcapplicationoptions.h"
+#include "zcapplicationpageform.h"
+#include "zclanguages.h"
 #include "zclazyiconengine.h"
-#include "zcmainwindowform.h"
-#include "zcnotificationqueue.h"
-#include "zcsavemonitor.h"
-#include "zcupdatechecker.h"
+#include "zihourpaneaddon.h"
 
-#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QUrl>
+#include <QSpinBox>
 
-namespace {
-const int kUpdateDelayMsecs = 60000;
-const quint16 kDefaultUpdatePort = 80;
-const QColor kNewsColor(102, 204, 102);
-
-// The program as started: its first argument, made absolute.
-QString programFile()
+ZcApplicationPage::ZcApplicationPage(Ui::ZcApplicationPage* form, ZcApplicationOptions* options,
+                                     ZcLanguages* languages, ZcCalendarOptions* calendarOptions, QObject* parent)
+    : ZaSettingsPage(parent), ui(form), m_options(options), m_languages(languages), m_calendarOptions(calendarOptions)
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    return QFileInfo(arguments.isEmpty() ? QCoreApplication::applicationFilePath() : arguments.first())
-        .absoluteFilePath();
 }
 
-// One argument of an Exec line, quoted; the string level then escapes each backslash again.
-QString quotedExecArgument(const QString& argument)
+QIcon ZcApplicationPage::icon() const
 {
-    QString quoted;
-    for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
+    return ZcLazyIconEngine::icon(QStringLiteral(":/Images/SettingsIcon_48.png"));
 }
 
-ZcApplicationPage::ZcApplicationPage(QObject* parent) : QObject(parent), updateTimer(new QTimer(this))
+QString ZcApplicationPage::title() const
 {
-    setObjectName(QStringLiteral("applicationPage"));
-    updateTimer->setObjectName(QStringLiteral("updateTimer"));
-    connect(updateTimer, &QTimer::timeout, this, &ZcApplicationPage::onUpdateTimerTimeout);
-
-    // The update server: "[Update] Host", "Port" and "Site" of quillet.ini.
-    const QSettings ini(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillet.ini")),
-                        QSettings::IniFormat);
-    const QString makerHost = QUrl(BuiltinNames::helpAddress()).host();
-    m_updateHost = ini.value(QStringLiteral("Update/Host"), makerHost).toString();
-    bool ok = false;
-    const uint port = ini.value(QStringLiteral("Update/Port"), kDefaultUpdatePort).toUInt(&ok);
-    m_updatePort = ok && port > 0 && port <= 65535 ? quint16(port) : kDefaultUpdatePort;
-    m_siteName = ini.value(QStringLiteral("Update/Site"), makerHost).toString();
+    return QCoreApplication::translate("ZcMainWindow", "Application");
 }
 
-ZcApplicationPage::~ZcApplicationPage()
+QWidget* ZcApplicationPage::build()
 {
-    for (const QPointer<ZcUpdateChecker>& checker : qAsConst(m_checkers)) {
-        if (!checker)
-            continue;
-        checker->requestInterruption();
-        checker->wait();
-        delete checker.data();
-    }
-}
-
-QString ZcApplicationPage::runKey()
-{
-    return QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-}
-
-QString ZcApplicationPage::shortcutPath(const QString& program)
-{
-    QString path = QFileInfo(program).absolutePath() + QLatin1Char('/') + BuiltinNames::productName()
-        + QStringLiteral(".lnk");
-    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
-
-QString ZcApplicationPage::autostartFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/autostart/quillet.desktop");
-}
-
-QString ZcApplicationPage::autostartEntry(const QString& program)
-{
-    if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r')))
-        return QString();
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + BuiltinNames::productName()
-        + QStringLiteral("\nExec=") + quotedExecArgument(program)
-        + QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
-}
-
-void ZcApplicationPage::bind(Ui::ZcMainWindow* form)
-{
-    if (!ui) {
-        ui = form;
-        connect(ui->actionLaunchOnStartup, &QAction::triggered, this, &ZcApplicationPage::setLaunchOnStartup);
-        connect(ui->actionCheckForUpdates, &QAction::triggered, this, &ZcApplicationPage::setCheckUpdatesDaily);
-    }
-    if (ui->launchOnStartupCheckBox && !m_boxesBound) {
-        m_boxesBound = true;
-        connect(ui->launchOnStartupCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setLaunchOnStartup);
-        connect(ui->checkUpdatesDailyCheckBox, &QCheckBox::toggled, this, &ZcApplicationPage::setCheckUpdatesDaily);
-    }
+    ui->setupUi();
+    m_slots[ZcCalendarOptions::TopSlot] = {ui->showTopAddonLabel, ui->showTopAddonCheckBox, ui->topAddonComboBox,
+                                           ui->topAddonCustomizePushButton};
+    m_slots[ZcCalendarOptions::MiddleSlot] = {ui->showMiddleAddonLabel, ui->showMiddleAddonCheckBox,
+                                              ui->middleAddonComboBox, ui->middleAddonCustomizePushButton};
+    m_slots[ZcCalendarOptions::BottomSlot] = {ui->showBottomAddonLabel, ui->showBottomAddonCheckBox,
+                                              ui->bottomAddonComboBox, ui->bottomAddonCustomizePushButton};
     showOptions();
+    showLanguages();
+    connect(ui->launchOnStartupCheckBox, &QCheckBox::toggled, m_options, &ZcApplicationOptions::setLaunchOnStartup);
+    connect(ui->checkUpdatesDailyCheckBox, &QCheckBox::toggled, m_options,
+            &ZcApplicationOptions::setCheckUpdatesDaily);
+    connect(m_options, &ZcApplicationOptions::launchOnStartupChanged, this, &ZcApplicationPage::showOptions);
+    connect(m_options, &ZcApplicationOptions::checkUpdatesDailyChanged, this, &ZcApplicationPage::showOptions);
+    connect(ui->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ZcApplicationPage::on_languageComboBox_currentIndexChanged);
+    connect(m_languages, &ZcLanguages::currentIndexChanged, this, &ZcApplicationPage::showLanguages);
+    bindCalendarOptions();
+    return ui->applicationTab;
+}
+
+void ZcApplicationPage::retranslate()
+{
+    ui->retranslateUi();
 }
 
 void ZcApplicationPage::showOptions()
 {
-    if (!ui)
-        return;
-    {
-        const QSignalBlocker launchAction(ui->actionLaunchOnStartup);
-        const QSignalBlocker updatesAction(ui->actionCheckForUpdates);
-        ui->actionLaunchOnStartup->setChecked(m_launchOnStartup);
-        ui->actionCheckForUpdates->setChecked(m_checkUpdates);
-    }
-    if (!m_boxesBound)
-        return;
     const QSignalBlocker launchBox(ui->launchOnStartupCheckBox);
     const QSignalBlocker updatesBox(ui->checkUpdatesDailyCheckBox);
-    ui->launchOnStartupCheckBox->setChecked(m_launchOnStartup);
-    ui->checkUpdatesDailyCheckBox->setChecked(m_checkUpdates);
+    ui->launchOnStartupCheckBox->setChecked(m_options->launchesOnStartup());
+    ui->checkUpdatesDailyCheckBox->setChecked(m_options->checksUpdatesDaily());
 }
 
-void ZcApplicationPage::setLaunchOnStartup(bool on)
+void ZcApplicationPage::showLanguages()
 {
-    if (on == m_launchOnStartup)
-        return;
-    m_launchOnStartup = on;
-    showOptions();
-    const QString name = BuiltinNames::productName();
-    if (on) {
-        Registry::setValue(Registry::CurrentUser, runKey(), name, shortcutPath(programFile()));
-        const QString entry = autostartEntry(programFile());
-        QDir().mkpath(QFileInfo(autostartFile()).path());
-        // The desktop's own logon entry goes with the registry value.
-        if (!entry.isEmpty()) {
-            QString reason;
-            const bool saved = WholeFile::write(autostartFile(), entry.toUtf8(), WholeFile::KeepMode, &reason);
-            ZcSaveMonitor::instance()->record(ZcSaveMonitor::RegistryStore, saved, autostartFile(), reason);
-        }
-    } else {
-        Registry::removeValue(Registry::CurrentUser, runKey(), name);
-        QFile::remove(autostartFile());
+    QComboBox* box = ui->languageComboBox;
+    const QSignalBlocker blocker(box);
+    if (box->count() != m_languages->count()) {
+        box->clear();
+        for (int i = 0; i < m_languages->count(); ++i)
+            box->addItem(m_languages->name(i));
     }
-    emit saveRequested();
+    box->setCurrentIndex(m_languages->count() == 0 ? -1 : m_languages->currentIndex());
 }
 
-void ZcApplicationPage::setCheckUpdatesDaily(bool on)
+void ZcApplicationPage::on_languageComboBox_currentIndexChanged(int index)
 {
-    if (on == m_checkUpdates)
-        return;
-    m_checkUpdates = on;
-    showOptions();
-    if (on)
-        updateTimer->start(kUpdateDelayMsecs);
-    else
-        updateTimer->stop();
-    emit saveRequested();
+    if (index != -1)
+        m_languages->setCurrentIndex(index);
 }
 
-void ZcApplicationPage::onUpdateTimerTimeout()
+void ZcApplicationPage::bindCalendarOptions()
 {
-    auto* checker = new ZcUpdateChecker(m_updateHost, m_updatePort);
-    connect(checker, &ZcUpdateChecker::newVersion, this, &ZcApplicationPage::onNewVersionAviable);
-    connect(checker, &QThread::finished, checker, &QObject::deleteLater);
-    m_checkers.removeAll(nullptr);
-    m_checkers.append(checker);
-    checker->start(QThread::InheritPriority);
-    updateTimer->stop();
+    ZcCalendarOptions* options = m_calendarOptions;
+    for (const ZcCalendarOptions::ZeSlot slot : ZcCalendarOptions::allSlots()) {
+        const ZsSlotRow& row = m_slots[slot];
+        {
+            const QSignalBlocker blocker(row.box);
+            for (ZiHourpaneAddon* addon : options->addons())
+                row.box->addItem(addon->name(), QVariant::fromValue(static_cast<void*>(addon)));
+        }
+        row.show->setEnabled(row.box->count() > 0);
+        row.label->setEnabled(row.box->count() > 0);
+        row.customize->setEnabled(false);
+        showSlot(slot);
+        connect(row.show, &QCheckBox::stateChanged, this, [this, slot](int state) { onShowChanged(slot, state); });
+        connect(row.box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, slot](int index) { onSlotIndexChanged(slot, index); });
+    }
+    ui->calendarWidthSpinBox->setValue(options->width());
+    ui->calendarInvertFontColorCheckBox->setChecked(options->colorsInverted());
+
+    connect(options, &ZcCalendarOptions::widthChanged, this, [this](int width) {
+        const QSignalBlocker blocker(ui->calendarWidthSpinBox);
+        ui->calendarWidthSpinBox->setValue(width);
+    });
+    connect(options, &ZcCalendarOptions::colorsInvertedChanged, this, [this](bool inverted) {
+        const QSignalBlocker blocker(ui->calendarInvertFontColorCheckBox);
+        ui->calendarInvertFontColorCheckBox->setChecked(inverted);
+    });
+    connect(options, &ZcCalendarOptions::slotChanged, this, &ZcApplicationPage::showSlot);
+    connect(options, &ZcCalendarOptions::slotsRefreshed, this, [this] {
+        for (const ZcCalendarOptions::ZeSlot slot : ZcCalendarOptions::allSlots())
+            enableCustomize(slot);
+    });
+    connect(ui->calendarWidthSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), m_calendarOptions,
+            &ZcCalendarOptions::setWidth);
+    connect(ui->calendarInvertFontColorCheckBox, &QCheckBox::stateChanged, this,
+            [this](int state) { m_calendarOptions->setColorsInverted(state == Qt::Checked); });
 }
 
-void ZcApplicationPage::onNewVersionAviable(int newestBuild)
+void ZcApplicationPage::showSlot(ZcCalendarOptions::ZeSlot slot)
 {
-    ZcNotificationQueue::instance()->post(
-        tr("New version available"),
-        tr("New version (build %1) available to download from %2.").arg(newestBuild).arg(m_siteName),
-        ZcLazyIconEngine::icon(QStringLiteral(":/Images/UpdateIcon_48.png")), kNewsColor, false, false);
+    const ZsSlotRow& row = m_slots[slot];
+    ZiHourpaneAddon* addon = m_calendarOptions->slotAddon(slot);
+    const bool shown = m_calendarOptions->isSlotShown(slot);
+    int index = -1;
+    for (int i = 0; i < row.box->count() && addon; ++i) {
+        if (row.box->itemData(i, Qt::UserRole).value<void*>() == addon)
+            index = i;
+    }
+    const QSignalBlocker boxBlocker(row.box);
+    const QSignalBlocker showBlocker(row.show);
+    row.box->setCurrentIndex(index);
+    row.box->setEnabled(shown);
+    row.show->setChecked(shown);
+    if (!addon)
+        row.customize->setEnabled(false);
+    else if (shown)
+        enableCustomize(slot);
+}
+
+void ZcApplicationPage::onShowChanged(ZcCalendarOptions::ZeSlot slot, int state)
+{
+    m_calendarOptions->setSlotShown(slot, state == Qt::Checked);
+}
+
+void ZcApplicationPage::onSlotIndexChanged(ZcCalendarOptions::ZeSlot slot, int index)
+{
+    const ZsSlotRow& row = m_slots[slot];
+    row.customize->setEnabled(false);
+    m_calendarOptions->setSlotAddon(
+        slot, index == -1 ? nullptr : static_cast<ZiHourpaneAddon*>(row.box->itemData(index, Qt::UserRole).value<void*>()));
+    if (m_calendarOptions->shownAddon(slot))
+        enableCustomize(slot);
+}
+
+void ZcApplicationPage::enableCustomize(ZcCalendarOptions::ZeSlot slot)
+{
+    ZiHourpaneAddon* addon = m_calendarOptions->shownAddon(slot);
+    m_slots[slot].customize->setEnabled(addon && addon->isSettingsExists());
 }

@@ -1,70 +1,65 @@
 #ifndef ZCAPPLICATIONPAGE_H
 #define ZCAPPLICATIONPAGE_H
 
-#include <QList>
-#include <QObject>
-#include <QPointer>
-#include <QString>
+#include "zasettingspage.h"
+#include "zccalendaroptions.h"
 
-class QTimer;
-class ZcUpdateChecker;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class ZcApplicationOptions;
+class ZcLanguages;
 
 namespace Ui {
-class ZcMainWindow;
+class ZcApplicationPage;
 }
 
-// Launch at logon and the update check of the Application page, held here
-// whatever shows them. Launch at logon writes the Run value of the registry
-// stand-in and an XDG autostart entry, and removes both when it is switched
-// off. The update check runs once, a minute after it is switched on (or after
-// a start with it on).
-class ZcApplicationPage : public QObject
+// The Application page: launch at logon, the daily update check, the
+// language, and the calendar popup's width, colours and add-on slots, each
+// shown as its holder has it and changed there.
+class ZcApplicationPage : public ZaSettingsPage
 {
     Q_OBJECT
 
 public:
-    explicit ZcApplicationPage(QObject* parent);
-    // The menu entries, and the page's two check boxes once the form has
-    // them (bind again then), show the options and change them.
-    void bind(Ui::ZcMainWindow* form);
-    ~ZcApplicationPage() override;
+    ZcApplicationPage(Ui::ZcApplicationPage* form, ZcApplicationOptions* options, ZcLanguages* languages,
+                      ZcCalendarOptions* calendarOptions, QObject* parent = nullptr);
 
-    // "CurrentVersion/Run" under HKEY_CURRENT_USER\Software\Microsoft\Windows.
-    static QString runKey();
-    // The Run value's data for a program file: its folder, the product name and ".lnk", with backslashes.
-    static QString shortcutPath(const QString& programFile);
-    // The autostart entry's file and its text for a program file (empty when
-    // the path cannot be written into one).
-    static QString autostartFile();
-    static QString autostartEntry(const QString& programFile);
-
-    void setUpdateServer(const QString& host, quint16 port) { m_updateHost = host; m_updatePort = port; }
-
-    bool launchesOnStartup() const { return m_launchOnStartup; }
-    bool checksUpdatesDaily() const { return m_checkUpdates; }
-
-signals:
-    void saveRequested();
+    QIcon icon() const override;
+    QString title() const override;
+    void retranslate() override;
 
 public slots:
-    // Each acts and asks to be saved only when the option changes.
-    void setLaunchOnStartup(bool on);
-    void setCheckUpdatesDaily(bool on);
-    void onUpdateTimerTimeout();
-    void onNewVersionAviable(int newestBuild);
+    void on_languageComboBox_currentIndexChanged(int index);
+
+protected:
+    QWidget* build() override;
 
 private:
-    void showOptions();
+    struct ZsSlotRow {
+        QLabel* label;
+        QCheckBox* show;
+        QComboBox* box;
+        QPushButton* customize;
+    };
 
-    Ui::ZcMainWindow* ui = nullptr;
-    QTimer* updateTimer;
-    bool m_launchOnStartup = false;
-    bool m_checkUpdates = false;
-    bool m_boxesBound = false;
-    QString m_updateHost;
-    quint16 m_updatePort;
-    QString m_siteName;
-    QList<QPointer<ZcUpdateChecker>> m_checkers;
+    void showOptions();
+    void showLanguages();
+    void bindCalendarOptions();
+    // The slot's controls as the options hold it. Its customize button follows
+    // the shown add-on; a hidden slot keeps the button as it was.
+    void showSlot(ZcCalendarOptions::ZeSlot slot);
+    void onShowChanged(ZcCalendarOptions::ZeSlot slot, int state);
+    void onSlotIndexChanged(ZcCalendarOptions::ZeSlot slot, int index);
+    // The button of a slot's shown add-on with settings is enabled.
+    void enableCustomize(ZcCalendarOptions::ZeSlot slot);
+
+    Ui::ZcApplicationPage* ui;
+    ZcApplicationOptions* m_options;
+    ZcLanguages* m_languages;
+    ZcCalendarOptions* m_calendarOptions;
+    ZsSlotRow m_slots[3] = {};
 };
 
 #endif

@@ -78,12 +78,14 @@ void ZcClockSounds::setTicTacOn(bool on)
         setTicTacIndex(m_ticTacIndex);
     else if (m_ticTacPlayer)
         m_ticTacPlayer->stop();
+    emit changed();
 }
 
 bool ZcClockSounds::setTicTacIndex(int index)
 {
     if (index < 0 || index >= m_ticTacFiles.size())
         index = 0;
+    const bool other = index != m_ticTacIndex;
     m_ticTacIndex = index;
     const QString path = ticTacPath(index);
     if (!QFileInfo::exists(path) || !m_ticTacPlayer || !m_ticTacOn)
@@ -97,6 +99,8 @@ bool ZcClockSounds::setTicTacIndex(int index)
     m_ticTacPlayer->queryStart(&start);
     m_ticTacPlayer->queryEnd(&end);
     m_ticTacPlayer->playLoop(kLoopFormat, start, kLoopFormat, end, kLoopForever);
+    if (other)
+        emit changed();
     return true;
 }
 
@@ -108,14 +112,20 @@ void ZcClockSounds::applyTicTacVolume()
 
 void ZcClockSounds::setTicTacVolume(qreal volume)
 {
+    if (qFuzzyCompare(volume + 1, m_ticTacVolume + 1))
+        return;
     m_ticTacVolume = volume;
+    emit changed();
     if (m_ticTacPlayer)
         m_ticTacPlayer->setPlayerVolume(percentOf(volume), percentOf(volume));
 }
 
 void ZcClockSounds::setTicTacMuted(bool muted)
 {
+    if (muted == m_ticTacMuted)
+        return;
     m_ticTacMuted = muted;
+    emit changed();
     if (m_ticTacPlayer)
         applyTicTacVolume();
 }
@@ -127,19 +137,25 @@ bool ZcClockSounds::isCuckooOn() const
 
 void ZcClockSounds::setCuckooOn(bool on)
 {
+    if (on == isCuckooOn())
+        return;
     m_cuckoo->setEnabled(on);
+    emit changed();
 }
 
 bool ZcClockSounds::setCuckooIndex(int index)
 {
     if (index < 0 || index >= m_cuckooFiles.size())
         index = 0;
+    const bool other = index != m_cuckooIndex;
     m_cuckooIndex = index;
     const QString path = cuckooPath(index);
     if (!QFileInfo::exists(path))
         return false;
     m_cuckoo->stopPreview();
     m_cuckoo->setSoundFile(path);
+    if (other)
+        emit changed();
     return true;
 }
 
@@ -151,6 +167,7 @@ void ZcClockSounds::setCuckooVolume(qreal volume)
     if (m_cuckooOutput)
         m_cuckooOutput->setVolume(volume);
     emit cuckooVolumeChanged(volume);
+    emit changed();
 }
 
 ZcAudioOutput* ZcClockSounds::makeCuckooOutput()

@@ -53,6 +53,8 @@ public:
     ZcAudioOutput* cuckooOutput() const { return m_cuckooOutput; }
 
 signals:
+    // A stored option changed (a file only once it plays or is taken).
+    void changed();
     void cuckooVolumeChanged(qreal volume);
     void cuckooOutputMade(ZcAudioOutput* output);
 

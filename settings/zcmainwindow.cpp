@@ -4,97 +4,123 @@
 #include "formhelpers.h"
 #include "zcaboutdialog.h"
 #include "zcactiongroup.h"
-#include "zcalarmoptions.h"
-#include "zcalarmswidget.h"
-#include "zcaddonmanager.h"
 #include "zcaddonspage.h"
-#include "zcaddonstreemodel.h"
+#include "zcalarmoptions.h"
+#include "zcalarmspage.h"
+#include "zcalarmswidget.h"
+#include "zcapplicationoptions.h"
 #include "zcapplicationpage.h"
-#include "zcaddonstreeview.h"
 #include "zccalendaroptions.h"
 #include "zccalendarwidget.h"
+#include "zcclockoptions.h"
+#include "zcclockpage.h"
+#include "zcclockskin.h"
+#include "zcclocksounds.h"
 #include "zcfancytabwidget.h"
-#include "zcgroupbox.h"
-#include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
+#include "zclanguages.h"
 #include "zcmainwindowform.h"
+#include "zcnotespage.h"
 #include "zcnoteswidget.h"
 #include "zcnotificationqueue.h"
-#include "zcskinselectionwidget.h"
-#include "zcsmartpopupmenu.h"
-#include "zctimezonestreemodel.h"
-#include "zctimezonestreeview.h"
 #include "zcscreensaveroptions.h"
+#include "zcscreensaverpage.h"
+#include "zcsettingsdocument.h"
+#include "zcskinmanager.h"
 #include "zcsyncpage.h"
 #include "zctimesyncschedule.h"
-#include "zctodoswidget.h"
-#include "zcvolumeslider.h"
-#include "zihourpaneaddon.h"
+#include "zctimezonespage.h"
+#include "zctodospage.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
-#include <QLayout>
-#include <QLabel>
+#include <QFileInfo>
 #include <QMenu>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTimer>
-#include <QToolBar>
-#include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
-// A tool bar of 48-pixel icons with their texts below, for a page's top.
-QToolBar* pageToolBar(const QList<QAction*>& actions)
+using Form = Ui::ZcMainWindow;
+
+// The menus' entry of each display option.
+const struct {
+    ZcClockOptions::ZeOption option;
+    QAction* Form::*action;
+} kOptionActions[] = {
+    {ZcClockOptions::ShowSeconds, &Form::actionShowSeconds},
+    {ZcClockOptions::Use12HourFormat, &Form::actionUse12HourFormat},
+    {ZcClockOptions::ShowDate, &Form::actionShowDate},
+    {ZcClockOptions::ShowDayOfWeek, &Form::actionShowDayOfWeek},
+    {ZcClockOptions::ShowLeadingZero, &Form::actionShowLeadingZero},
+    {ZcClockOptions::ShowUpTime, &Form::actionShowSystemUpTime},
+    {ZcClockOptions::BlinkingTimeSeparator, &Form::actionBlinkingTimeSeparator},
+    {ZcClockOptions::DropShadow, &Form::actionDropShadow},
+    {ZcClockOptions::ShowReflection, &Form::actionShowReflection},
+    {ZcClockOptions::UnderwaterEffect, &Form::actionUnderwaterEffect},
+    {ZcClockOptions::ShowSplitter, &Form::actionShowSplitters},
+};
+
+void setChecked(QAction* action, bool on)
 {
-    QToolBar* bar = new QToolBar();
-    bar->setIconSize(QSize(48, 48));
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (QAction* action : actions) {
-        if (action)
-            bar->addAction(action);
-        else
-            bar->addSeparator();
-    }
-    return bar;
+    const QSignalBlocker blocker(action);
+    action->setChecked(on);
 }
 
 }
 
-ZcMainWindow::ZcMainWindow(QWidget* parent)
+ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     : QMainWindow(parent),
       ui(new Ui::ZcMainWindow),
+      m_settings(settings),
       clockWidget(ZcHourpaneWidget::instance()),
-      skinInstance(clockWidget->skinInstance()),
       animationEffectsActionGroup(new ZcActionGroup(this)),
       languageActionGroup(new ZcActionGroup(this)),
       skinsActionGroup(new ZcActionGroup(this))
 {
-    // The companion starts first (unless the program started it already):
-    // its own start-up runs beside the window's, and its attach is answered
-    // once the event loop runs, with the skin and options the settings gave.
-    // Tried again below if it failed.
-    if (!clockWidget->isRunning()) {
-        clockWidget->setSkin(QStringLiteral("Default"));
-        clockWidget->startClock();
-    }
-
-    // What the clock, its menu and the stored options need comes first; the
-    // pages are built when the window is first shown (or a page is asked
-    // for), the calendar popup when the clock is first clicked.
+    // The actions and menus come first; the pages' widgets are built when
+    // the window is first shown (or a page is asked for).
     ui->setupActions(this);
-    initHub();
-    createTrayMenu();
-    loadSettings();
+    connectActions();
+    ui->menuAlarmsOptions->addAction(settings->alarmOptions()->disableAlarmsAction());
+    ui->menuAlarmsOptions->addAction(settings->alarmOptions()->showSkippedAlarmsAction());
+    buildAnimationEffectsMenu();
+    buildLanguageMenu();
+    buildSkinsMenu();
+    connectOptionActions();
+
+    // The pages in tab order.
+    addPage(new ZcClockPage(ui, settings->clockOptions(), settings->clockSkin(), settings->sounds(), this));
+    addPage(m_timezonesPage = new ZcTimezonesPage(ui, settings->clockOptions(), this));
+    addPage(m_alarmsPage = new ZcAlarmsPage(settings->alarmOptions(), this));
+    addPage(new ZcAddonsPage(ui, clockWidget, settings, this));
+    addPage(m_notesPage = new ZcNotesPage(settings, this));
+    addPage(new ZcTodosPage(settings, this));
+    addPage(new ZcApplicationPage(ui, settings->applicationOptions(), settings->languages(),
+                                  settings->calendarOptions(), this));
+    addPage(new ZcSyncPage(ui, settings->timeSync(), this));
+    addPage(new ZcScreensaverPage(ui, settings, this));
+
+    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
+    setWindowIcon(mainIcon);
+    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+    if (settings->windowGeometry().isValid())
+        setGeometry(settings->windowGeometry());
+    settings->setWindowGeometry(geometry());
+
+    connect(settings->timeSync(), &ZcTimeSyncSchedule::synchronizeFinished, this, [](bool synchronized) {
+        if (synchronized)
+            return;
+        ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSyncPage", "Can't synchronize"),
+                                              QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server"),
+                                              QIcon(), QColor(204, 102, 102), false, false);
+    });
     connect(clockWidget, &ZcHourpaneWidget::popupWanted, this, [this] { calendar(); });
-    loadScreensaverSettings();
 
     if (!clockWidget->isRunning() && !clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
@@ -110,155 +136,218 @@ ZcMainWindow::ZcMainWindow(QWidget* parent)
 
 ZcMainWindow::~ZcMainWindow()
 {
-    releaseSounds();
     delete ui;
-    if (clockWidget->contextMenu() == trayMenu)
-        clockWidget->setContextMenu(nullptr);
     if (clockWidget->popup() == calendarWidget)
         clockWidget->setPopup(nullptr);
     delete calendarWidget;
 }
 
+void ZcMainWindow::addPage(ZaSettingsPage* page)
+{
+    m_pages.append(page);
+}
+
+void ZcMainWindow::connectActions()
+{
+    const struct {
+        QAction* Form::*action;
+        void (ZcMainWindow::*slot)(bool);
+    } commands[] = {
+        {&Form::actionClock, &ZcMainWindow::on_actionClock_triggered},
+        {&Form::actionTimezones, &ZcMainWindow::on_actionTimezones_triggered},
+        {&Form::actionAlarms, &ZcMainWindow::on_actionAlarms_triggered},
+        {&Form::actionAddons, &ZcMainWindow::on_actionAddons_triggered},
+        {&Form::actionNotes, &ZcMainWindow::on_actionNotes_triggered},
+        {&Form::actionTodoManager, &ZcMainWindow::on_actionTodoManager_triggered},
+        {&Form::actionApplication, &ZcMainWindow::on_actionApplication_triggered},
+        {&Form::actionSynchronization, &ZcMainWindow::on_actionSynchronization_triggered},
+        {&Form::actionScreensaver, &ZcMainWindow::on_actionScreensaver_triggered},
+        {&Form::actionOnlineHelp, &ZcMainWindow::on_actionOnlineHelp_triggered},
+        {&Form::actionReportBug, &ZcMainWindow::on_actionReportBug_triggered},
+        {&Form::actionAbout, &ZcMainWindow::on_actionAbout_triggered},
+        {&Form::actionSaveSettings, &ZcMainWindow::on_actionSaveSettings_triggered},
+        {&Form::actionClose, &ZcMainWindow::on_actionClose_triggered},
+        {&Form::actionExit, &ZcMainWindow::on_actionExit_triggered},
+    };
+    for (const auto& command : commands)
+        connect(ui->*command.action, &QAction::triggered, this, command.slot);
+    connect(animationEffectsActionGroup, &QActionGroup::triggered, this,
+            &ZcMainWindow::onAnimationEffectsActionGroupTriggered);
+    connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
+    connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
+}
+
+void ZcMainWindow::connectOptionActions()
+{
+    ZcClockOptions* clock = m_settings->clockOptions();
+    for (const auto& entry : kOptionActions) {
+        const ZcClockOptions::ZeOption option = entry.option;
+        connect(ui->*entry.action, &QAction::triggered, clock, [clock, option](bool on) { clock->setOption(option, on); });
+    }
+    connect(clock, &ZcClockOptions::optionChanged, this, &ZcMainWindow::showOptionActions);
+    connect(clock, &ZcClockOptions::animationEffectChanged, this,
+            [this](int index) { animationEffectsActionGroup->setCheckedByData(index, true); });
+    ZcClockSounds* sounds = m_settings->sounds();
+    connect(ui->actionPlayTicTac, &QAction::triggered, sounds, &ZcClockSounds::setTicTacOn);
+    connect(ui->actionPlayCuckooEveryHour, &QAction::triggered, sounds, &ZcClockSounds::setCuckooOn);
+    connect(sounds, &ZcClockSounds::changed, this, &ZcMainWindow::showOptionActions);
+    ZcApplicationOptions* application = m_settings->applicationOptions();
+    connect(ui->actionLaunchOnStartup, &QAction::triggered, application, &ZcApplicationOptions::setLaunchOnStartup);
+    connect(ui->actionCheckForUpdates, &QAction::triggered, application, &ZcApplicationOptions::setCheckUpdatesDaily);
+    connect(application, &ZcApplicationOptions::launchOnStartupChanged, this, &ZcMainWindow::showOptionActions);
+    connect(application, &ZcApplicationOptions::checkUpdatesDailyChanged, this, &ZcMainWindow::showOptionActions);
+    connect(m_settings->languages(), &ZcLanguages::currentIndexChanged, this,
+            [this](int index) { languageActionGroup->setCheckedByData(index, true); });
+    connect(m_settings->clockSkin(), &ZcClockSkin::skinChanged, this, [this](const QString& name) {
+        for (QAction* action : skinsActionGroup->actions()) {
+            if (action->text() == name)
+                action->setChecked(true);
+        }
+    });
+    showOptionActions();
+}
+
+void ZcMainWindow::showOptionActions()
+{
+    for (const auto& entry : kOptionActions)
+        setChecked(ui->*entry.action, m_settings->clockOptions()->option(entry.option));
+    setChecked(ui->actionPlayTicTac, m_settings->sounds()->isTicTacOn());
+    setChecked(ui->actionPlayCuckooEveryHour, m_settings->sounds()->isCuckooOn());
+    setChecked(ui->actionLaunchOnStartup, m_settings->applicationOptions()->launchesOnStartup());
+    setChecked(ui->actionCheckForUpdates, m_settings->applicationOptions()->checksUpdatesDaily());
+}
+
+void ZcMainWindow::buildAnimationEffectsMenu()
+{
+    const QStringList names = Ui::ZcMainWindow::animationEffectNames();
+    const int current = m_settings->clockOptions()->animationEffectIndex();
+    for (int index = 0; index < ZcClockOptions::AnimationEffectCount; ++index) {
+        QAction* action = ui->menuAnimationEffect->addAction(names.value(index));
+        action->setCheckable(true);
+        action->setData(index);
+        action->setChecked(index == current);
+        animationEffectsActionGroup->addAction(action);
+    }
+}
+
+void ZcMainWindow::buildLanguageMenu()
+{
+    const ZcLanguages* languages = m_settings->languages();
+    for (int index = 0; index < languages->count(); ++index) {
+        QAction* action = ui->menuLanguage->addAction(languages->name(index));
+        action->setCheckable(true);
+        action->setData(index);
+        action->setChecked(index == languages->currentIndex());
+        languageActionGroup->addAction(action);
+    }
+}
+
+void ZcMainWindow::buildSkinsMenu()
+{
+    ZcSkinManager* catalogue = ZcSkinManager::instance();
+    const QString root = catalogue->rootFolder();
+    const QString currentName = clockWidget->skinName();
+    for (const ZsSkinInfo& info : catalogue->skins()) {
+        QString folder = QFileInfo(info.path).absolutePath();
+        QMenu* menu = ui->menuSkins;
+        if (!root.isEmpty() && folder.startsWith(root)) {
+            folder = folder.mid(root.size());
+            while (folder.startsWith(QLatin1Char('/')))
+                folder.remove(0, 1);
+            if (!folder.isEmpty()) {
+                const QString menuName = QStringLiteral("menu") + folder;
+                menu = ui->menuSkins->findChild<QMenu*>(menuName, Qt::FindDirectChildrenOnly);
+                if (!menu) {
+                    menu = new QMenu(folder, ui->menuSkins);
+                    menu->setObjectName(menuName);
+                    ui->menuSkins->addMenu(menu);
+                }
+            }
+        }
+        QAction* action = menu->addAction(info.name);
+        action->setCheckable(true);
+        action->setData(folder);
+        action->setChecked(info.name == currentName);
+        skinsActionGroup->addAction(action);
+    }
+}
+
+void ZcMainWindow::onAnimationEffectsActionGroupTriggered(QAction* action)
+{
+    if (action)
+        m_settings->clockOptions()->setAnimationEffectIndex(action->data().toInt());
+}
+
+void ZcMainWindow::onLanguageActionGroupTriggered(QAction* action)
+{
+    if (action)
+        m_settings->languages()->setCurrentIndex(action->data().toInt());
+}
+
+void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
+{
+    if (action)
+        m_settings->clockSkin()->choose(action->data().toString(), action->text());
+}
+
 QString ZcMainWindow::currentSkin() const
 {
-    return traySkinChoice.skin();
+    return m_settings->clockSkin()->skin();
 }
 
 QString ZcMainWindow::currentSkinFolder() const
 {
-    return traySkinChoice.skinFolder();
+    return m_settings->clockSkin()->skinFolder();
 }
 
-void ZcMainWindow::showSkinFolder(const QString& folder)
+ZcMainWindow::ZsAlarmsOptions ZcMainWindow::alarmsOptions() const
 {
-    if (ui->traySkinsWidget)
-        ui->traySkinsWidget->setDirectory(folder, false);
-    else
-        traySkinChoice.setFolder(folder);
+    const ZcAlarmOptions* alarms = m_settings->alarmOptions();
+    ZsAlarmsOptions options;
+    options.settingsCollapsed = alarms->isAlarmSettingsCollapsed();
+    options.alarmsDisabled = alarms->isAlarmsDisabled();
+    options.showSkippedAlarms = alarms->isShowSkippedAlarms();
+    options.eventRemind = alarms->isEventRemind();
+    options.eventRemindMinutes = alarms->eventRemindMinutes();
+    options.birthdayRemindTwoWeeks = alarms->isBirthdayRemindTwoWeeks();
+    options.birthdayRemindTwoDays = alarms->isBirthdayRemindTwoDays();
+    return options;
 }
 
-void ZcMainWindow::chooseSkin(const QString& name)
+void ZcMainWindow::setAlarmsOptions(const ZsAlarmsOptions& options)
 {
-    if (ui->traySkinsWidget)
-        ui->traySkinsWidget->setCurrentSkin(name);
-    else
-        traySkinChoice.choose(name);
-}
-
-QMenu* ZcMainWindow::clockMenu() const
-{
-    return trayMenu;
-}
-
-void ZcMainWindow::initHub()
-{
-    alarmOptions = new ZcAlarmOptions(this);
-    connect(alarmOptions, &ZcAlarmOptions::saveSettings, this, &ZcMainWindow::saveSettings);
-    ui->menuAlarmsOptions->addAction(alarmOptions->disableAlarmsAction());
-    ui->menuAlarmsOptions->addAction(alarmOptions->showSkippedAlarmsAction());
-
-    for (int i = 0; i <= 3; ++i)
-        dateFormats.insert(i, i);
-    animationEffects.insert(0, 0);
-    for (int i = 1; i <= 9; ++i)
-        animationEffects.insert(i, i + 1);
-    connectDisplayOptions();
-    initSounds();
-    buildAnimationEffectsMenu();
-    connect(animationEffectsActionGroup, &QActionGroup::triggered, this,
-            &ZcMainWindow::onAnimationEffectsActionGroupTriggered);
-
-    buildLanguageList();
-    connect(languageActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onLanguageActionGroupTriggered);
-    calendarOptions = new ZcCalendarOptions(this);
-    timeSync = new ZcTimeSyncSchedule(this);
-    connect(timeSync, &ZcTimeSyncSchedule::synchronizeFinished, this, [](bool synchronized) {
-        if (synchronized)
-            return;
-        ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSyncPage", "Can't synchronize"),
-                                              QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server"),
-                                              QIcon(), QColor(204, 102, 102), false, false);
-    });
-    applicationPage = new ZcApplicationPage(this);
-    applicationPage->bind(ui);
-    connect(applicationPage, &ZcApplicationPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    screensaverOptions = new ZcScreensaverOptions(this);
-    initScreensaverOptions();
-    showSkinFolder(QStringLiteral("Skins"));
-    buildSkinsMenu();
-    connect(skinsActionGroup, &QActionGroup::triggered, this, &ZcMainWindow::onSkinsActionGroupTriggered);
-
-    mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
-    setWindowIcon(mainIcon);
-    setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
+    ZcAlarmOptions* alarms = m_settings->alarmOptions();
+    alarms->setAlarmSettingsCollapsed(options.settingsCollapsed);
+    alarms->setAlarmsDisabled(options.alarmsDisabled);
+    alarms->setShowSkippedAlarms(options.showSkippedAlarms);
+    alarms->setEventRemind(options.eventRemind);
+    alarms->setEventRemindMinutes(options.eventRemindMinutes);
+    alarms->setBirthdayRemindTwoWeeks(options.birthdayRemindTwoWeeks);
+    alarms->setBirthdayRemindTwoDays(options.birthdayRemindTwoDays);
 }
 
 void ZcMainWindow::buildPages()
 {
     if (ui->hasPages())
         return;
-    // The controls take the options as they stand: nothing to save.
-    const bool loading = settingsLoading;
-    settingsLoading = true;
-    ui->setupPages(this);
-    connectDisplayBoxes();
-    connectSoundControls();
-
-    static_cast<QBoxLayout*>(ui->timezonesTab->layout())
-        ->insertWidget(0, pageToolBar({ui->actionTimezoneAdd, ui->actionTimezoneRemove, nullptr,
-                                       ui->actionTimezoneSettings, nullptr, ui->actionTimezoneMoveUp,
-                                       ui->actionTimezoneMoveDown}));
-    alarmsWidget = new ZcAlarmsWidget(alarmOptions);
-    static_cast<QBoxLayout*>(ui->alarmsTab->layout())->insertWidget(0, alarmsWidget);
-    static_cast<QBoxLayout*>(ui->addonsTab->layout())
-        ->insertWidget(0,
-                       pageToolBar({ui->actionAddonActivateCurrent, ui->actionAddonDeactivateCurrent, nullptr,
-                                    ui->actionAddonSettings, nullptr, ui->actionAddonMoveUp, ui->actionAddonMoveDown}),
-                       0, Qt::AlignTop);
-    trayAddonsTreeView = new ZcAddonsTreeView();
-    trayAddonsTreeView->setRootIsDecorated(false);
-    trayAddonsTreeView->setIndentation(0);
-    trayAddonsTreeView->setAllColumnsShowFocus(true);
-    trayAddonsTreeView->setExpandsOnDoubleClick(false);
-    trayAddonsTreeView->setAlternatingRowColors(true);
-    // Its addonAcivated and addonDeactivated reach the add-ons page's slots here.
-    static_cast<QBoxLayout*>(ui->addonsTab->layout())->insertWidget(1, trayAddonsTreeView);
-    addonsTreeModel = new ZcAddonsTreeModel();
-    trayAddonsTreeView->setModel(addonsTreeModel);
-    trayAddonsTreeView->setActiveColumnWidth(50);
-    trayAddonsTreeView->setIconSize(QSize(16, 16));
-    trayAddonsTreeView->expandAll();
-
-    showLanguages();
-    addonsPage = new ZcAddonsPage(ui, trayAddonsTreeView, addonsTreeModel, clockWidget, calendarOptions, this);
-    connect(addonsPage, &ZcAddonsPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    syncPage = new ZcSyncPage(ui, timeSync, this);
-    connect(syncPage, &ZcSyncPage::saveRequested, this, &ZcMainWindow::saveSettings);
-    applicationPage->bind(ui);
-    ui->traySkinsWidget->setRootDirectory(QStringLiteral("Skins"));
-    ui->traySkinsWidget->setChoice(&traySkinChoice);
-    initScreensaverPage();
-    showClockOptions();
-    initTimezonesPage();
-    ui->trayTimezonesTreeView->expandAll();
-    ui->timezonesSettingsGroupBox->setCollapsed(timezonesCollapsed);
-    settingsLoading = loading;
+    ui->setupStack(this);
+    for (ZaSettingsPage* page : qAsConst(m_pages))
+        ui->mainTabWidget->addTab(page->widget(), page->icon(), QString());
+    retranslatePages();
+    ui->mainTabWidget->setCurrentIndex(0);
+    connect(ui->mainTabWidget, &ZcFancyTabWidget::currentChanged, this, &ZcMainWindow::on_mainTabWidget_currentChanged);
 }
 
-void ZcMainWindow::buildOrganizerPages()
+void ZcMainWindow::retranslatePages()
 {
-    if (notesWidget)
+    for (ZaSettingsPage* page : qAsConst(m_pages)) {
+        if (page->isBuilt())
+            page->retranslate();
+    }
+    if (!ui->hasPages())
         return;
-    buildPages();
-    notesWidget = new ZcNotesWidget();
-    connect(notesWidget, &ZcNotesWidget::saveSettings, this, &ZcMainWindow::saveSettings);
-    static_cast<QBoxLayout*>(ui->notesTab->layout())->insertWidget(0, notesWidget);
-    todosWidget = new ZcTodosWidget();
-    connect(todosWidget, &ZcTodosWidget::saveSettings, this, &ZcMainWindow::saveSettings);
-    static_cast<QBoxLayout*>(ui->todosTab->layout())->insertWidget(0, todosWidget);
-    // The clock menu's "Add" ends with the notes page's two entries.
-    addMenu->addAction(notesWidget->addNoteAction());
-    addMenu->addAction(notesWidget->addDiaryEntryAction());
+    for (int index = 0; index < m_pages.size(); ++index)
+        ui->mainTabWidget->setTabText(index, m_pages.at(index)->title());
 }
 
 ZcCalendarWidget* ZcMainWindow::calendar()
@@ -266,27 +355,20 @@ ZcCalendarWidget* ZcMainWindow::calendar()
     if (calendarWidget)
         return calendarWidget;
     calendarWidget = new ZcCalendarWidget();
-    calendarOptions->setCalendar(calendarWidget);
+    m_settings->calendarOptions()->setCalendar(calendarWidget);
     clockWidget->setPopup(calendarWidget);
-    connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, this, [this] { on_actionTimezoneAdd_triggered(); });
     // The pages that answer are built when first asked.
-    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, this, [this] {
-        buildOrganizerPages();
-        notesWidget->on_actionAddNote_triggered();
-    });
-    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, this, [this] {
-        buildOrganizerPages();
-        notesWidget->on_actionAddDiaryEntry_triggered();
-    });
-    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, this, [this] {
-        buildPages();
-        alarmsWidget->on_actionAlarmAdd_triggered();
-    });
-    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, this, [this] {
-        buildPages();
-        alarmsWidget->on_actionBirthdayAdd_triggered();
-    });
+    connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, m_timezonesPage,
+            [this] { m_timezonesPage->on_actionTimezoneAdd_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, m_notesPage,
+            [this] { m_notesPage->notesWidget()->on_actionAddNote_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, m_notesPage,
+            [this] { m_notesPage->notesWidget()->on_actionAddDiaryEntry_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, m_alarmsPage,
+            [this] { m_alarmsPage->alarmsWidget()->on_actionAlarmAdd_triggered(); });
+    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, m_alarmsPage,
+            [this] { m_alarmsPage->alarmsWidget()->on_actionBirthdayAdd_triggered(); });
     return calendarWidget;
 }
 
@@ -294,7 +376,7 @@ void ZcMainWindow::setVisible(bool visible)
 {
     // Every page is whole before the window shows.
     if (visible)
-        buildOrganizerPages();
+        buildPages();
     QMainWindow::setVisible(visible);
     // Hidden, the window gives back its native window and the picture of its
     // contents (megabytes shared with the display server); showing it again
@@ -305,12 +387,6 @@ void ZcMainWindow::setVisible(bool visible)
                 destroy();
         });
     }
-}
-
-void ZcMainWindow::showClockOptions()
-{
-    setDateFormatIndex(dateFormats.key(skinInstance->dateFormat(), 0));
-    setAnimationEffectIndex(animationEffects.key(skinInstance->animationEffect(), 0));
 }
 
 void ZcMainWindow::showPage(ZePage page)
@@ -370,9 +446,8 @@ void ZcMainWindow::on_actionScreensaver_triggered(bool)
 
 void ZcMainWindow::on_mainTabWidget_currentChanged(int index)
 {
-    // The synchronisation page fetches the server time again when it opens.
-    if (index == SynchronizePage)
-        syncPage->refreshNtpTime();
+    if (ZaSettingsPage* shown = m_pages.value(index))
+        shown->shown();
 }
 
 void ZcMainWindow::on_actionOnlineHelp_triggered(bool)
@@ -391,12 +466,17 @@ void ZcMainWindow::on_actionAbout_triggered(bool)
     dialog.exec();
 }
 
+void ZcMainWindow::saveSettings()
+{
+    m_settings->setWindowGeometry(geometry());
+    m_settings->saveSettings();
+}
+
 void ZcMainWindow::on_actionSaveSettings_triggered(bool)
 {
-    if (!settingsLoading)
-        saveSettings();
-    if (screensaverOptions->isLoaded())
-        saveScreensaverSettings();
+    saveSettings();
+    if (m_settings->screensaverOptions()->isLoaded())
+        m_settings->saveScreensaverSettings();
 }
 
 void ZcMainWindow::on_actionClose_triggered(bool)
@@ -423,14 +503,12 @@ void ZcMainWindow::closeEvent(QCloseEvent* event)
 
 void ZcMainWindow::moveEvent(QMoveEvent*)
 {
-    if (!settingsLoading)
-        saveSettings();
+    saveSettings();
 }
 
 void ZcMainWindow::resizeEvent(QResizeEvent*)
 {
-    if (!settingsLoading)
-        saveSettings();
+    saveSettings();
 }
 
 void ZcMainWindow::changeEvent(QEvent* event)
@@ -442,20 +520,6 @@ void ZcMainWindow::changeEvent(QEvent* event)
     ui->retranslateActions();
     ui->menuAnimationEffect->clear();
     buildAnimationEffectsMenu();
-    retranslateTrayMenu();
-    alarmOptions->retranslate();
-    if (!ui->hasPages())
-        return;
-    // The two combo boxes are refilled with the same choices: nothing to apply or save.
-    const int dateFormat = ui->trayDateFormatComboBox->currentIndex();
-    const int animationEffect = ui->trayAnimationEffectComboBox->currentIndex();
-    {
-        const QSignalBlocker dateFormatBlocker(ui->trayDateFormatComboBox);
-        const QSignalBlocker animationEffectBlocker(ui->trayAnimationEffectComboBox);
-        ui->retranslatePages();
-        ui->trayDateFormatComboBox->setCurrentIndex(dateFormat);
-        ui->trayAnimationEffectComboBox->setCurrentIndex(animationEffect);
-    }
-    addonsTreeModel->retranslateUi();
-    timezonesTreeModel->retranslateUi();
+    m_settings->alarmOptions()->retranslate();
+    retranslatePages();
 }

@@ -1,16 +1,18 @@
 #include "zcsyncpage.h"
 
 #include "zcdatetimeframe.h"
-#include "zcmainwindowform.h"
+#include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
 #include "zcntpprocesseventfilter.h"
 #include "zcntpprocessingthread.h"
 #include "zcntpserversettingsdialog.h"
 #include "zctimesource.h"
+#include "zcsyncpageform.h"
 #include "zctimesyncschedule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -22,10 +24,36 @@ const int kDefaultNtpPort = 123;
 const QColor kErrorColor(204, 102, 102);
 }
 
-ZcSyncPage::ZcSyncPage(Ui::ZcMainWindow* form, ZcTimeSyncSchedule* schedule, QWidget* window)
-    : QObject(window), ui(form), m_schedule(schedule), m_window(window)
+ZcSyncPage::ZcSyncPage(Ui::ZcSyncPage* form, ZcTimeSyncSchedule* schedule, QObject* parent)
+    : ZaSettingsPage(parent), ui(form), m_schedule(schedule)
 {
     setObjectName(QStringLiteral("syncPage"));
+}
+
+QIcon ZcSyncPage::icon() const
+{
+    return ZcLazyIconEngine::icon(QStringLiteral(":/Images/SyncIcon_48.png"));
+}
+
+QString ZcSyncPage::title() const
+{
+    return QCoreApplication::translate("ZcMainWindow", "Sync");
+}
+
+void ZcSyncPage::retranslate()
+{
+    ui->retranslateUi();
+}
+
+void ZcSyncPage::shown()
+{
+    refreshNtpTime();
+}
+
+QWidget* ZcSyncPage::build()
+{
+    ui->setupUi();
+    ZcTimeSyncSchedule* schedule = m_schedule;
     ui->ntpServersComboBox->setModel(schedule->servers());
     ui->ntpServersComboBox->setCurrentIndex(schedule->currentServer());
     ui->autoSynchronizeSpinBox->setValue(schedule->minutes());
@@ -51,17 +79,14 @@ ZcSyncPage::ZcSyncPage(Ui::ZcMainWindow* form, ZcTimeSyncSchedule* schedule, QWi
     connect(ui->ntpServerRemovePushButton, &QPushButton::clicked, this, &ZcSyncPage::removeServer);
     connect(ui->ntpServersComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int row) {
         m_schedule->setCurrentServer(row);
-        emit saveRequested();
     });
     connect(ui->autoSynchronizeCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         m_schedule->setAutomatic(on);
         ui->autoSynchronizeSpinBox->setEnabled(on);
-        emit saveRequested();
     });
-    connect(ui->autoSynchronizeSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int minutes) {
-        m_schedule->setMinutes(minutes);
-        emit saveRequested();
-    });
+    connect(ui->autoSynchronizeSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), m_schedule,
+            &ZcTimeSyncSchedule::setMinutes);
+    return ui->synchronizeTab;
 }
 
 void ZcSyncPage::showAutomatic(bool on)
@@ -89,16 +114,16 @@ void ZcSyncPage::refreshNtpTime()
     int port = ui->ntpServersComboBox->currentData(Qt::UserRole).toInt(&isNumber);
     if (!isNumber)
         port = kDefaultNtpPort;
-    ntpQueryThread = new ZcNtpProcessingThread(m_window, ui->ntpServersComboBox->currentText(), port);
+    ntpQueryThread = new ZcNtpProcessingThread(widget(), ui->ntpServersComboBox->currentText(), port);
 
     if (ntpEventFilter) {
-        m_window->removeEventFilter(ntpEventFilter);
+        widget()->removeEventFilter(ntpEventFilter);
         delete ntpEventFilter.data();
     }
     ntpQuerySucceeded = false;
     ntpEventFilter = new ZcNtpProcessEventFilter(ui->ntpSyncProgressBar, ui->ntpSyncStatusLabel,
-                                                 &ntpQuerySucceeded, m_window);
-    m_window->installEventFilter(ntpEventFilter);
+                                                 &ntpQuerySucceeded, widget());
+    widget()->installEventFilter(ntpEventFilter);
     connect(ntpQueryThread, &QThread::finished, this, &ZcSyncPage::onNtpThreadFinished);
     ntpQueryThread->start(QThread::InheritPriority);
 }
@@ -124,11 +149,10 @@ void ZcSyncPage::synchronize()
 
 void ZcSyncPage::addServer()
 {
-    ZcNtpServerSettingsDialog dialog(QString(), kDefaultNtpPort, m_window);
+    ZcNtpServerSettingsDialog dialog(QString(), kDefaultNtpPort, widget()->window());
     if (dialog.exec() == QDialog::Accepted) {
         ui->ntpServersComboBox->addItem(dialog.server(), dialog.port());
         ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
-        emit saveRequested();
     }
     ui->ntpServerRemovePushButton->setEnabled(ui->ntpServersComboBox->count() > 1);
 }
@@ -140,12 +164,11 @@ void ZcSyncPage::editServer()
     const int port = ui->ntpServersComboBox->itemData(index, Qt::UserRole).toInt(&isNumber);
     if (index == -1 || !isNumber)
         return;
-    ZcNtpServerSettingsDialog dialog(ui->ntpServersComboBox->itemText(index), port, m_window);
+    ZcNtpServerSettingsDialog dialog(ui->ntpServersComboBox->itemText(index), port, widget()->window());
     if (dialog.exec() != QDialog::Accepted)
         return;
     ui->ntpServersComboBox->setItemText(index, dialog.server());
     ui->ntpServersComboBox->setItemData(index, dialog.port(), Qt::UserRole);
-    emit saveRequested();
 }
 
 void ZcSyncPage::removeServer()
@@ -160,5 +183,4 @@ void ZcSyncPage::removeServer()
     if (index == -1)
         return;
     ui->ntpServersComboBox->removeItem(index);
-    emit saveRequested();
 }

@@ -1,25 +1,26 @@
 #include "zctimezonestreeview.h"
 
+#include "zcrowcontextmenu.h"
+
 #include <QAction>
-#include <QEvent>
-#include <QMenu>
 #include <QMouseEvent>
 
 ZcTimezonesTreeView::ZcTimezonesTreeView(QWidget* parent)
     : QTreeView(parent),
-      menu(new QMenu())
+      menu(new ZcRowContextMenu())
 {
-    settingsAction = menu->addAction(QString());
-    menu->addSeparator();
-    removeAction = menu->addAction(QString());
-    connect(settingsAction, &QAction::triggered, this, &ZcTimezonesTreeView::onContextMenuSettings);
-    connect(removeAction, &QAction::triggered, this, &ZcTimezonesTreeView::onContextMenuRemove);
-    retranslateUi();
+    connect(menu->settingsAction(), &QAction::triggered, this, &ZcTimezonesTreeView::onContextMenuSettings);
+    connect(menu->removeAction(), &QAction::triggered, this, &ZcTimezonesTreeView::onContextMenuRemove);
 }
 
 ZcTimezonesTreeView::~ZcTimezonesTreeView()
 {
     delete menu;
+}
+
+QMenu* ZcTimezonesTreeView::contextMenu() const
+{
+    return menu;
 }
 
 void ZcTimezonesTreeView::mousePressEvent(QMouseEvent* event)
@@ -51,18 +52,4 @@ void ZcTimezonesTreeView::onContextMenuRemove(bool)
 {
     if (pressedIndex.isValid())
         emit contextMenuRemove();
-}
-
-void ZcTimezonesTreeView::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    else
-        QTreeView::changeEvent(event);
-}
-
-void ZcTimezonesTreeView::retranslateUi()
-{
-    settingsAction->setText(tr("Settings..."));
-    removeAction->setText(tr("Remove"));
 }

@@ -4,8 +4,8 @@
 #include <QModelIndex>
 #include <QTreeView>
 
-class QAction;
 class QMenu;
+class ZcRowContextMenu;
 
 // The list of time-zone lines: a double click or the context menu's
 // "Settings..." asks to edit the row, "Remove" to remove it.
@@ -17,7 +17,7 @@ public:
     explicit ZcTimezonesTreeView(QWidget* parent = nullptr);
     ~ZcTimezonesTreeView() override;
 
-    QMenu* contextMenu() const { return menu; }
+    QMenu* contextMenu() const;
 
 signals:
     void contextMenuSettings();
@@ -30,15 +30,10 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void retranslateUi();
-
-    QMenu* menu;
+    ZcRowContextMenu* menu;
     QPersistentModelIndex pressedIndex;
-    QAction* settingsAction;
-    QAction* removeAction;
 };
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QMetaMethod>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTreeView>
@@ -129,32 +128,5 @@ void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& desig
         if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
         view->setMinimumWidth(others + headerCaptionWidth(header, stretched) + scrollBar + 2 * view->frameWidth());
-    }
-}
-
-void connectSlotsByName(QObject* receiver, QObject* root)
-{
-    QList<QObject*> objects = root->findChildren<QObject*>();
-    objects.prepend(root);
-    const QMetaObject* meta = receiver->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod slot = meta->method(i);
-        const QByteArray signature = slot.methodSignature();
-        if (slot.methodType() != QMetaMethod::Slot || !signature.startsWith("on_"))
-            continue;
-        for (QObject* object : qAsConst(objects)) {
-            const QByteArray name = object->objectName().toLatin1();
-            if (name.isEmpty() || !signature.startsWith("on_" + name + '_'))
-                continue;
-            const QByteArray signal = signature.mid(name.size() + 4);
-            const int index = object->metaObject()->indexOfSignal(signal.constData());
-            if (index == -1)
-                continue;
-            QMetaObject::connect(object, index, receiver, i);
-            // A slot with default arguments comes with clones: one connection for all.
-            while (i + 1 < meta->methodCount() && (meta->method(i + 1).attributes() & QMetaMethod::Cloned))
-                ++i;
-            break;
-        }
     }
 }

@@ -44,10 +44,4 @@ int headerCaptionWidth(const QHeaderView* header, int section);
 // makes the view's minimum width hold its caption instead.
 void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& designed = {});
 
-// Connects receiver's slots named on_<object>_<signal>(...) to that signal
-// of the object of that name among root's descendants (and root itself), as
-// QMetaObject::connectSlotsByName does for all of receiver's children: for
-// parts of a form built after the rest was connected.
-void connectSlotsByName(QObject* receiver, QObject* root);
-
 #endif

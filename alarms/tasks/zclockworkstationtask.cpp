@@ -1,21 +1,8 @@
 #include "zclockworkstationtask.h"
 
-#include "systemactions.h"
-
 ZcLockWorkstationTask::ZcLockWorkstationTask(QObject* parent)
-    : ZaTask(parent)
+    : ZaSystemActionTask(LockWorkstationTask, LockWorkstationAction, ":/Images/Tasks/Lock.png", parent)
 {
-}
-
-int ZcLockWorkstationTask::edit(QWidget*)
-{
-    return 1;
-}
-
-int ZcLockWorkstationTask::execute()
-{
-    setFinished();
-    return performSystemAction(LockWorkstationAction) ? TaskDone : TaskFailed;
 }
 
 ZaTask* ZcLockWorkstationTask::clone() const
@@ -31,9 +18,4 @@ QString ZcLockWorkstationTask::name() const
 QString ZcLockWorkstationTask::description() const
 {
     return tr("Locking a workstation protects it from unauthorized use");
-}
-
-QIcon ZcLockWorkstationTask::icon() const
-{
-    return QIcon(QStringLiteral(":/Images/Tasks/Lock.png"));
 }

@@ -1,21 +1,8 @@
 #include "zclogoffsystemtask.h"
 
-#include "systemactions.h"
-
 ZcLogOffSystemTask::ZcLogOffSystemTask(QObject* parent)
-    : ZaTask(parent)
+    : ZaSystemActionTask(LogOffSystemTask, LogOffAction, ":/Images/Tasks/Logoff.png", parent)
 {
-}
-
-int ZcLogOffSystemTask::edit(QWidget*)
-{
-    return 1;
-}
-
-int ZcLogOffSystemTask::execute()
-{
-    setFinished();
-    return performSystemAction(LogOffAction) ? TaskDone : TaskFailed;
 }
 
 ZaTask* ZcLogOffSystemTask::clone() const
@@ -31,9 +18,4 @@ QString ZcLogOffSystemTask::name() const
 QString ZcLogOffSystemTask::description() const
 {
     return tr("Log off user from system");
-}
-
-QIcon ZcLogOffSystemTask::icon() const
-{
-    return QIcon(QStringLiteral(":/Images/Tasks/Logoff.png"));
 }

@@ -1,21 +1,8 @@
 #include "zcrestartsystemtask.h"
 
-#include "systemactions.h"
-
 ZcRestartSystemTask::ZcRestartSystemTask(QObject* parent)
-    : ZaTask(parent)
+    : ZaSystemActionTask(RestartSystemTask, RestartAction, ":/Images/Tasks/Reboot.png", parent)
 {
-}
-
-int ZcRestartSystemTask::edit(QWidget*)
-{
-    return 1;
-}
-
-int ZcRestartSystemTask::execute()
-{
-    setFinished();
-    return performSystemAction(RestartAction) ? TaskDone : TaskFailed;
 }
 
 ZaTask* ZcRestartSystemTask::clone() const
@@ -31,9 +18,4 @@ QString ZcRestartSystemTask::name() const
 QString ZcRestartSystemTask::description() const
 {
     return tr("Restart system");
-}
-
-QIcon ZcRestartSystemTask::icon() const
-{
-    return QIcon(QStringLiteral(":/Images/Tasks/Reboot.png"));
 }

@@ -1,21 +1,8 @@
 #include "zcshutdownsystemtask.h"
 
-#include "systemactions.h"
-
 ZcShutdownSystemTask::ZcShutdownSystemTask(QObject* parent)
-    : ZaTask(parent)
+    : ZaSystemActionTask(ShutdownSystemTask, ShutdownAction, ":/Images/Tasks/Shutdown.png", parent)
 {
-}
-
-int ZcShutdownSystemTask::edit(QWidget*)
-{
-    return 1;
-}
-
-int ZcShutdownSystemTask::execute()
-{
-    setFinished();
-    return performSystemAction(ShutdownAction) ? TaskDone : TaskFailed;
 }
 
 ZaTask* ZcShutdownSystemTask::clone() const
@@ -31,9 +18,4 @@ QString ZcShutdownSystemTask::name() const
 QString ZcShutdownSystemTask::description() const
 {
     return tr("Shutdown system");
-}
-
-QIcon ZcShutdownSystemTask::icon() const
-{
-    return QIcon(QStringLiteral(":/Images/Tasks/Shutdown.png"));
 }

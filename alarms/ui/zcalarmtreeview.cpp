@@ -4,21 +4,17 @@
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
+#include "zcrowcontextmenu.h"
 
-#include <QEvent>
-#include <QMenu>
+#include <QAction>
 #include <QMouseEvent>
 
 ZcAlarmTreeView::ZcAlarmTreeView(QWidget* parent)
     : QTreeView(parent)
-    , m_contextMenu(new QMenu())
+    , m_contextMenu(new ZcRowContextMenu())
 {
-    m_settingsAction = m_contextMenu->addAction(QString());
-    m_contextMenu->addSeparator();
-    m_removeAction = m_contextMenu->addAction(QString());
-    connect(m_settingsAction, &QAction::triggered, this, &ZcAlarmTreeView::onContextMenuSettings);
-    connect(m_removeAction, &QAction::triggered, this, &ZcAlarmTreeView::onContextMenuRemove);
-    retranslateUi();
+    connect(m_contextMenu->settingsAction(), &QAction::triggered, this, &ZcAlarmTreeView::onContextMenuSettings);
+    connect(m_contextMenu->removeAction(), &QAction::triggered, this, &ZcAlarmTreeView::onContextMenuRemove);
 }
 
 ZcAlarmTreeView::~ZcAlarmTreeView()
@@ -26,17 +22,9 @@ ZcAlarmTreeView::~ZcAlarmTreeView()
     delete m_contextMenu;
 }
 
-void ZcAlarmTreeView::retranslateUi()
+QMenu* ZcAlarmTreeView::contextMenu() const
 {
-    m_settingsAction->setText(tr("Settings..."));
-    m_removeAction->setText(tr("Remove"));
-}
-
-void ZcAlarmTreeView::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QTreeView::changeEvent(event);
+    return m_contextMenu;
 }
 
 QRect ZcAlarmTreeView::checkSquare(const QModelIndex& index) const

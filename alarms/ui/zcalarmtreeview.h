@@ -4,9 +4,9 @@
 #include <QModelIndex>
 #include <QTreeView>
 
-class QAction;
 class QMenu;
 class ZcAlarmInstance;
+class ZcRowContextMenu;
 
 // The list of one alarms tab: a click in the check square at the left of the
 // first column switches an alarm on or off, a double click edits it, and the
@@ -21,7 +21,7 @@ public:
 
     // The 16 x 16 square at the top left of a first-column cell.
     QRect checkSquare(const QModelIndex& index) const;
-    QMenu* contextMenu() const { return m_contextMenu; }
+    QMenu* contextMenu() const;
     QString contextName() const { return m_contextName; }
 
 public slots:
@@ -31,19 +31,15 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void retranslateUi();
     // The alarm settings dialog for an instance, run modally.
     void editAlarm(ZcAlarmInstance* instance);
     // The instance of the row last pressed with the right button, looked up
     // again by its name: it may have gone meanwhile.
     ZcAlarmInstance* contextInstance() const;
 
-    QMenu* m_contextMenu;
-    QAction* m_settingsAction;
-    QAction* m_removeAction;
+    ZcRowContextMenu* m_contextMenu;
     QModelIndex m_contextIndex;
     QString m_contextName;
 };

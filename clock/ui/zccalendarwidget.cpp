@@ -2,7 +2,6 @@
 
 #include "panelcolors.h"
 #include "shellhelpers.h"
-#include "zcalarmmanagercalendarsource.h"
 #include "zccalendardaynames.h"
 #include "zccalendarheaderframe.h"
 #include "zcfancyframe.h"
@@ -12,6 +11,7 @@
 #include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
 #include "zctimesource.h"
+#include "zicalendaralarmsource.h"
 #include "zihourpaneaddon.h"
 
 #include <QCalendarWidget>
@@ -47,11 +47,7 @@ const char* const kDefaultDateTimeTools[] = {
     "time-admin",
 };
 
-ZiCalendarAlarmSource* defaultAlarmSource()
-{
-    static ZcAlarmManagerCalendarSource source;
-    return &source;
-}
+ZiCalendarAlarmSource* s_defaultAlarmSource = nullptr;
 
 QString nameCell(const QString& name)
 {
@@ -527,12 +523,23 @@ void ZcCalendarWidget::setAlarmSource(ZiCalendarAlarmSource* source)
     m_alarmSource = source;
 }
 
+void ZcCalendarWidget::setDefaultAlarmSource(ZiCalendarAlarmSource* source)
+{
+    s_defaultAlarmSource = source;
+}
+
+ZiCalendarAlarmSource* ZcCalendarWidget::alarmSource() const
+{
+    return m_alarmSource ? m_alarmSource : s_defaultAlarmSource;
+}
+
 void ZcCalendarWidget::updateUpcomingAlarms()
 {
-    ZiCalendarAlarmSource* source = m_alarmSource ? m_alarmSource : defaultAlarmSource();
+    ZiCalendarAlarmSource* source = alarmSource();
     const QDateTime now = ZcTimeSource::now();
     const QList<ZiCalendarAlarmSource::ZsEntry> alarms =
-        source->upcomingAlarms(now, 14, 3, ZiCalendarAlarmSource::kAlarmCategory);
+        source ? source->upcomingAlarms(now, 14, 3, ZiCalendarAlarmSource::kAlarmCategory)
+               : QList<ZiCalendarAlarmSource::ZsEntry>();
     const QString icon = QStringLiteral(":/Images/AlarmIcon_16.png");
     if (alarms.isEmpty()) {
         m_upcomingAlarmsLabel->setText(emptyListText(icon, tr("Upcoming alarms:")));
@@ -552,8 +559,9 @@ void ZcCalendarWidget::updateUpcomingAlarms()
 
 void ZcCalendarWidget::updateNextBirthday()
 {
-    ZiCalendarAlarmSource* source = m_alarmSource ? m_alarmSource : defaultAlarmSource();
-    const QList<ZiCalendarAlarmSource::ZsEntry> birthdays = source->nextBirthdays(ZcTimeSource::now());
+    ZiCalendarAlarmSource* source = alarmSource();
+    const QList<ZiCalendarAlarmSource::ZsEntry> birthdays =
+        source ? source->nextBirthdays(ZcTimeSource::now()) : QList<ZiCalendarAlarmSource::ZsEntry>();
     const QString icon = QStringLiteral(":/Images/BirthdayIcon_16.png");
     if (birthdays.isEmpty()) {
         m_nextBirthdayLabel->setText(emptyListText(icon, tr("Next birthday:")));

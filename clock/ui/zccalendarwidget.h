@@ -45,9 +45,11 @@ public:
     QRect middleAddonRect() const { return m_slots[1].rect; }
     QRect bottomAddonRect() const { return m_slots[2].rect; }
 
-    // Where the lists come from; the popup does not own it. Null: the
-    // process-wide alarm manager.
+    // Where the lists come from: the popup's own source, else the default
+    // one that the program hands down at start; the popup owns neither.
+    // Without a source the lists are empty.
     void setAlarmSource(ZiCalendarAlarmSource* source);
+    static void setDefaultAlarmSource(ZiCalendarAlarmSource* source);
 
     // Fixes the sizes and places of the children; the popup's size.
     QSize updateLayout();
@@ -119,6 +121,7 @@ private:
     void setLinkMode(bool on);
     void installMouseHook();
     void removeMouseHook();
+    ZiCalendarAlarmSource* alarmSource() const;
     static long mouseHookProc(int code, unsigned message, const MouseHook::ZsMouseRecord* record);
     static QString emptyListText(const QString& icon, const QString& title);
 

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Neue Version verfügbar</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Hintergrundbild wählen</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>Bilddateien (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Die Taskleistenuhr kann nicht gestartet werden. Bitte installieren Sie Quillet neu.</translation>
@@ -790,14 +782,14 @@
     </message>
 </context>
 <context>
-    <name>ZcTimezonesTreeView</name>
+    <name>ZcScreensaverPage</name>
     <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
+        <source>Select Image for Background</source>
+        <translation>Hintergrundbild wählen</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Bilddateien (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Nueva versión disponible</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Seleccione imagen de fondo</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>Archivos de imagen (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>No se puede iniciar el reloj de la barra de tareas. Intente reinstalar Quillet.</translation>
@@ -790,14 +782,14 @@
     </message>
 </context>
 <context>
-    <name>ZcTimezonesTreeView</name>
+    <name>ZcScreensaverPage</name>
     <message>
-        <source>Settings...</source>
-        <translation>Ajustes...</translation>
+        <source>Select Image for Background</source>
+        <translation>Seleccione imagen de fondo</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Nouvelle version disponible</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Choisir une image de fond</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>Images (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossible de démarrer l'horloge de la barre des tâches. Veuillez réinstaller Quillet.</translation>
@@ -790,14 +782,14 @@
     </message>
 </context>
 <context>
-    <name>ZcTimezonesTreeView</name>
+    <name>ZcScreensaverPage</name>
     <message>
-        <source>Settings...</source>
-        <translation>Réglages...</translation>
+        <source>Select Image for Background</source>
+        <translation>Choisir une image de fond</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Images (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>

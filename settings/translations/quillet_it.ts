@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Nuova versione disponibile</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Seleziona immagine di sfondo</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>File immagine (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossibile avviare l'orologio della barra. Prova a reinstallare Quillet.</translation>
@@ -790,14 +782,14 @@
     </message>
 </context>
 <context>
-    <name>ZcTimezonesTreeView</name>
+    <name>ZcScreensaverPage</name>
     <message>
-        <source>Settings...</source>
-        <translation>Impostazioni...</translation>
+        <source>Select Image for Background</source>
+        <translation>Seleziona immagine di sfondo</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>File immagine (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>ZcApplicationPage</name>
+    <name>ZcApplicationOptions</name>
     <message>
         <source>New version available</source>
         <translation>Доступна новая версия</translation>
@@ -104,14 +104,6 @@
 </context>
 <context>
     <name>ZcMainWindow</name>
-    <message>
-        <source>Select Image for Background</source>
-        <translation>Выберите изображение для фона</translation>
-    </message>
-    <message>
-        <source>Image Files (*.jpg *.jpeg *.png)</source>
-        <translation>Изображения (*.jpg *.jpeg *.png)</translation>
-    </message>
     <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Не удалось запустить часы на панели задач. Попробуйте переустановить Quillet.</translation>
@@ -790,14 +782,14 @@
     </message>
 </context>
 <context>
-    <name>ZcTimezonesTreeView</name>
+    <name>ZcScreensaverPage</name>
     <message>
-        <source>Settings...</source>
-        <translation>Настройки...</translation>
+        <source>Select Image for Background</source>
+        <translation>Выберите изображение для фона</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
+        <source>Image Files (*.jpg *.jpeg *.png)</source>
+        <translation>Изображения (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 </TS>

@@ -5,31 +5,26 @@
 #include "alarmtasks.h"
 #include "database.h"
 #include "registeralarmkinds.h"
+#include "settingstest.h"
 #include "smalldisk.h"
-#include "testsupport.h"
 #include "zaalarm.h"
 #include "zagadget.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcdatafolder.h"
 #include "zcgadgetmanager.h"
-#include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
-#include "zcmainwindow.h"
 #include "zcmainwindowform.h"
 #include "zcnote.h"
 #include "zcnotemanager.h"
 #include "zcorganizerui.h"
 #include "zcsavemonitor.h"
 #include "zcsavenotice.h"
-#include "zcskinmanager.h"
-#include "zctimezone.h"
 #include "zcxmlserializer.h"
 
 #include <QDirIterator>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
-#include <QMenu>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -89,13 +84,6 @@ QPoint storedGadgetPosition()
     return document.value(QStringLiteral("Geometry")).toRect().topLeft();
 }
 
-// A settings window that stops the clock it started.
-class Window : public ZcMainWindow
-{
-public:
-    ~Window() override { ZcHourpaneWidget::instance()->stopClock(); }
-};
-
 }
 
 class TestFullHome : public QObject
@@ -108,8 +96,8 @@ private slots:
 
 private:
     // The program's four changes of the task at hand.
-    void changeSetting(Window& window, int effectIndex);
-    void addReminder(Window& window);
+    void changeSetting(TestWindow& window, int effectIndex);
+    void addReminder(TestWindow& window);
     void addNote(const QString& title, bool pinned);
     void moveStickyNote(const QPoint& to);
 
@@ -128,10 +116,7 @@ void TestFullHome::initTestCase()
     Q_INIT_RESOURCE(organizerimages);
     TestSupport::initResources();
     ZcXmlSerializer::setUpCipher();
-    ZcTimeZone::initializeTimeZones();
-    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
-    QDir::setCurrent(TestSupport::binDir());
-    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    SettingsTest::useProgramFolder();
 
     // The program's start.
     QVERIFY(ZcDataFolder::create());
@@ -145,12 +130,12 @@ void TestFullHome::initTestCase()
     ZcGadgetManager::instance()->loadGadgets();
 }
 
-void TestFullHome::changeSetting(Window& window, int effectIndex)
+void TestFullHome::changeSetting(TestWindow& window, int effectIndex)
 {
     window.form()->menuAnimationEffect->actions().at(effectIndex)->trigger();
 }
 
-void TestFullHome::addReminder(Window& window)
+void TestFullHome::addReminder(TestWindow& window)
 {
     for (QAction* action : window.clockMenu()->actions()) {
         if (action->menu() && action->menu()->title() == QLatin1String("Remind me in"))
@@ -195,7 +180,7 @@ void TestFullHome::changesOnADiskThatTakesNoWrites()
 
     // The program as it runs, with a setting, a reminder, a pinned note and
     // its sticky note stored.
-    Window window;
+    TestWindow window;
     changeSetting(window, 2);
     addReminder(window);
     if (ZcGadgetManager::instance()->gadgetCount() == 0)

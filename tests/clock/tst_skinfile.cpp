@@ -614,11 +614,12 @@ void TestSkinFile::documentsAreCheckedBeforeReading_data()
         << name << "<BackgroundType>" + storedValue(3) + "</BackgroundType><BackgroundImage>"
                        + TestSupport::claimedPicture(30000, 100) + "</BackgroundImage>"
         << 0 << true;
-    QTest::newRow("picture inside a list")
-        << name
-        << "<FrameColor>" + storedValue(QVariantList{QVariant::fromValue(solidPixmap(2, 2, Qt::red))})
-               + "</FrameColor>"
-        << 0 << true;
+    // The skin's bounds are tighter than the store's, inside lists too.
+    QByteArray list;
+    QDataStream listStream(&list, QIODevice::WriteOnly);
+    listStream << quint32(QMetaType::QVariantList) << qint8(0) << quint32(1);
+    list += QByteArray::fromBase64(TestSupport::claimedPicture(5000, 100));
+    QTest::newRow("wide picture inside a list") << name << "<FrameColor>" + list.toBase64() + "</FrameColor>" << 0 << true;
     QTest::newRow("value split by a comment")
         << "<Name>" + storedValue(QStringLiteral("Evil")).insert(4, "<!--x-->") + "</Name>" << solid << 0 << true;
 }

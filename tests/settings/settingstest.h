@@ -5,19 +5,53 @@
 #include "testsupport.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
+#include "zcclockmenu.h"
 #include "zcmainwindow.h"
+#include "zcsettingsdocument.h"
 #include "zcskinmanager.h"
 #include "zctimezone.h"
 
 #include <QDir>
 #include <QMenu>
 
-// A settings window that stops the clock it started, so the next one can
-// start it again.
-class TestWindow : public ZcMainWindow
+// The program's start up to its settings window: the clock started (with the
+// skin "Default" when it was not running), then the settings read.
+class TestSettings
 {
 public:
+    TestSettings() : document((startClock(), ZcHourpaneWidget::instance()))
+    {
+        document.loadSettings();
+        document.loadScreensaverSettings();
+    }
+
+    ZcSettingsDocument document;
+
+private:
+    static void startClock()
+    {
+        ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+        if (!clock->isRunning()) {
+            clock->setSkin(QStringLiteral("Default"));
+            clock->startClock();
+        }
+    }
+};
+
+// A settings window over its read settings, with the clock's menu, as the
+// program makes them; it stops the clock it started, so the next one can start
+// it again.
+class TestWindow : private TestSettings, public ZcMainWindow
+{
+public:
+    TestWindow() : ZcMainWindow(&document), menu(this, ZcHourpaneWidget::instance()) {}
     ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
+
+    QMenu* clockMenu() const { return menu.menu(); }
+    bool isSettingsLoading() const { return document.isLoading(); }
+
+private:
+    ZcClockMenu menu;
 };
 
 namespace SettingsTest {

@@ -1,4 +1,5 @@
 #include "settingstest.h"
+#include "zcsettingsdocument.h"
 #include "zalooplayer.h"
 #include "zcaudiooutput.h"
 #include "zcclocksounds.h"
@@ -249,7 +250,7 @@ void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 {
     TestWindow window;
     Ui::ZcMainWindow* ui = window.form();
-    ZcCuckoo* cuckoo = window.findChild<ZcCuckoo*>();
+    ZcCuckoo* cuckoo = window.settings()->sounds()->cuckoo();
     QVERIFY(cuckoo);
     QSignalSpy struck(cuckoo, &ZcCuckoo::struck);
     ZcTimeSource::setFixed(at(2, 59, 58, 500));

@@ -1,6 +1,7 @@
 #include "registry.h"
 #include "builtinnames.h"
 #include "testsupport.h"
+#include "zasettingspage.h"
 #include "zcaboutdialog.h"
 #include "registeralarmkinds.h"
 #include "settingstest.h"
@@ -65,19 +66,6 @@ ino_t settingsInode()
     return info.st_ino;
 }
 
-void writeDocument(const std::function<void(ZcXmlSerializer&)>& fill)
-{
-    QVERIFY(ZcDataFolder::create());
-    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
-    fill(document);
-    QVERIFY(document.save(ZcDataFolder::settingsFile(), true));
-}
-
-QString storedDocument()
-{
-    return QDir::home().filePath(QStringLiteral("stored.data"));
-}
-
 }
 
 class TestMainWindow : public QObject
@@ -98,10 +86,6 @@ private slots:
     void constructionAndLoadingWriteNothing();
     void settingsRoundTrip();
     void storedBytesOfAFixedState();
-    void storedTypes_data();
-    void storedTypes();
-    void untrustedValuesTakeDefaults();
-    void damagedDocumentStartsAsFirstRun();
     void displayOptionReachesClockAndIsSaved();
     void pagesWaitForTheWindow();
     void pagesInTabOrder();
@@ -254,7 +238,8 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     });
     closer.start(50);
     {
-        ZcMainWindow window;
+        TestSettings settings;
+        ZcMainWindow window(&settings.document);
         closer.stop();
         QVERIFY(window.isExiting());
         WatchDog watchdog;
@@ -489,124 +474,6 @@ void TestMainWindow::storedBytesOfAFixedState()
     QCOMPARE(storedSettings(), expected);
 }
 
-void TestMainWindow::storedTypes_data()
-{
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("type");
-    const char* const rows[][3] = {
-        {"Default", "Geometry", "QRect"},
-        {"Clock", "ShowSeconds", "bool"}, {"Clock", "Use12HourFormat", "bool"}, {"Clock", "ShowDate", "bool"},
-        {"Clock", "DateFormat", "int"}, {"Clock", "ShowDayOfWeek", "bool"}, {"Clock", "ShowLeadingZero", "bool"},
-        {"Clock", "ShowUpTime", "bool"}, {"Clock", "BlinkingTimeSeparator", "bool"}, {"Clock", "DropShadow", "bool"},
-        {"Clock", "ShowReflection", "bool"}, {"Clock", "UnderwaterEffect", "bool"},
-        {"Clock", "AnimationEffect", "int"},
-        {"Clock", "BackgroundSolidColor", "QColor"}, {"Clock", "BackgroundGradientStartColor", "QColor"},
-        {"Clock", "BackgroundGradientEndColor", "QColor"}, {"Clock", "FrameColor", "QColor"},
-        {"Clock", "TimePrimaryColor", "QColor"}, {"Clock", "TimeSecondaryColor", "QColor"},
-        {"Clock", "TimezoneNameColor", "QColor"}, {"Clock", "TimezoneTimeColor", "QColor"},
-        {"Clock", "TimezoneSplitterColor", "QColor"}, {"Clock", "AddonPrimaryColor", "QColor"},
-        {"Clock", "AddonSecondaryColor", "QColor"}, {"Clock", "AddonSpecialColor", "QColor"},
-        {"Clock", "PlayTicTac", "bool"}, {"Clock", "TicTac", "QString"}, {"Clock", "TicTacVolume", "double"},
-        {"Clock", "PlayCuckoo", "bool"}, {"Clock", "Cuckoo", "QString"}, {"Clock", "CuckooVolume", "double"},
-        {"Clock", "SkinPath", "QString"}, {"Clock", "Skin", "QString"},
-        {"Timezones", "TimezonesSettingsCollapsed", "bool"}, {"Timezones", "ShowSplitter", "bool"},
-        {"Timezones", "TimezonesCount", "int"}, {"Timezones", "TimezoneName0", "QString"},
-        {"Timezones", "TimezoneValue0", "int"},
-        {"Alarms", "AlarmSettingsCollapsed", "bool"}, {"Alarms", "DisableAlarms", "bool"},
-        {"Alarms", "ShowSkippedAlarms", "bool"}, {"Alarms", "EventRemind", "bool"},
-        {"Alarms", "EventRemindMinutes", "int"}, {"Alarms", "BirthdayRemindTwoWeeks", "bool"},
-        {"Alarms", "BirthdayRemindTwoDays", "bool"},
-        {"Addons", "AddonsOrder", "QString"},
-        {"Application", "LaunchOnStartup", "bool"}, {"Application", "CheckUpdatesDaily", "bool"},
-        {"Application", "Language", "QString"}, {"Application", "CalendarWidth", "int"},
-        {"Application", "CalendarInvertColors", "bool"},
-        {"Sync", "AutoSynchronize", "bool"}, {"Sync", "AutoSynchronizeTime", "int"},
-        {"Sync", "NtpServers", "QStringList"}, {"Sync", "CurrentNtpServer", "int"},
-        {"Screensaver", "EnableScreensaver", "bool"},
-    };
-    for (const auto& row : rows)
-        QTest::newRow(row[1]) << row[0] << row[1] << row[2];
-
-    // One document for every row.
-    {
-        TestWindow window;
-        ZcHourpaneWidget::instance()->skinInstance()->addTimezone(QStringLiteral("Home"), 5);
-        window.saveSettings();
-    }
-    QFile::remove(storedDocument());
-    QVERIFY(QFile::rename(ZcDataFolder::settingsFile(), storedDocument()));
-}
-
-void TestMainWindow::storedTypes()
-{
-    QFETCH(QString, group);
-    QFETCH(QString, key);
-    QFETCH(QString, type);
-    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
-    QVERIFY(document.load(storedDocument(), true));
-    document.beginGroup(group);
-    QCOMPARE(QString::fromLatin1(document.value(key).typeName()), type);
-}
-
-void TestMainWindow::untrustedValuesTakeDefaults()
-{
-    writeDocument([](ZcXmlSerializer& document) {
-        document.setValue(QStringLiteral("Geometry"), QRect(0, 0, 0, 0));
-        document.beginGroup(QStringLiteral("Clock"));
-        document.setValue(QStringLiteral("ShowSeconds"), QStringLiteral("yes"));
-        document.setValue(QStringLiteral("DateFormat"), 7);
-        document.setValue(QStringLiteral("AnimationEffect"), -1);
-        document.setValue(QStringLiteral("TicTacVolume"), 4.5);
-        document.setValue(QStringLiteral("SkinPath"), QStringLiteral("../../etc"));
-        document.setValue(QStringLiteral("Skin"), QStringLiteral("No such skin"));
-        document.setValue(QStringLiteral("TimePrimaryColor"), QStringLiteral("#ff0000"));
-        document.beginGroup(QStringLiteral("Timezones"));
-        document.setValue(QStringLiteral("TimezonesCount"), 100000000);
-        document.beginGroup(QStringLiteral("Application"));
-        document.setValue(QStringLiteral("CalendarWidth"), 9999);
-        document.setValue(QStringLiteral("Language"), QStringLiteral("Klingon"));
-        document.beginGroup(QStringLiteral("Sync"));
-        document.setValue(QStringLiteral("NtpServers"), QStringList({"a.example", "123", "lonely.example"}));
-        document.setValue(QStringLiteral("CurrentNtpServer"), 5);
-    });
-    ZcHourpaneSkin* skin = ZcSkinManager::instance()->skin(QStringLiteral("Default"), false);
-    QVERIFY(skin);
-    const QColor before = skin->fontColor();
-    TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
-    QVERIFY(!ui->trayShowSecondsCheckBox->isChecked());
-    QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 0);
-    QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 0);
-    window.show();
-    QCOMPARE(ui->ticTacVolumeSlider->volume(), 0.0);
-    QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins"));
-    QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
-    QCOMPARE(ZcHourpaneWidget::instance()->skinName(), QStringLiteral("Default"));
-    QCOMPARE(skin->fontColor(), before);
-    QCOMPARE(ZcHourpaneWidget::instance()->skinInstance()->timezoneCount(), 0);
-    QCOMPARE(ui->calendarWidthSpinBox->value(), 250);
-    QCOMPARE(ui->languageComboBox->currentIndex(), 0);
-    // A host without its port is dropped; an absent interval is raised to 1.
-    QCOMPARE(ui->ntpServersComboBox->count(), 1);
-    QCOMPARE(ui->ntpServersComboBox->currentIndex(), 0);
-    QCOMPARE(ui->autoSynchronizeSpinBox->value(), 1);
-    QVERIFY(window.size().width() > 0);
-}
-
-void TestMainWindow::damagedDocumentStartsAsFirstRun()
-{
-    QVERIFY(ZcDataFolder::create());
-    QFile file(ZcDataFolder::settingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(1000, '\x5a'));
-    file.close();
-    TestWindow window;
-    QCOMPARE(window.form()->ntpServersComboBox->count(), 7);
-    QCOMPARE(window.form()->ntpServersComboBox->itemData(0).toInt(), 123);
-    QVERIFY(!window.isSettingsLoading());
-}
-
 void TestMainWindow::displayOptionReachesClockAndIsSaved()
 {
     TestWindow window;
@@ -656,7 +523,7 @@ void TestMainWindow::pagesWaitForTheWindow()
     QVERIFY(showSeconds);
     showSeconds->trigger();
     QCOMPARE(options->showSeconds(), !seconds);
-    QAction* disable = window.findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
+    QAction* disable = window.settings()->findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
     QVERIFY(disable);
     disable->trigger();
     QVERIFY(window.alarmsOptions().alarmsDisabled);
@@ -683,15 +550,17 @@ void TestMainWindow::pagesInTabOrder()
 {
     TestWindow window;
     Ui::ZcMainWindow* ui = window.form();
-    const QList<QPair<QAction*, QWidget*>> pages = {
-        {ui->actionClock, ui->clockTab},           {ui->actionTimezones, ui->timezonesTab},
-        {ui->actionAlarms, ui->alarmsTab},         {ui->actionAddons, ui->addonsTab},
-        {ui->actionNotes, ui->notesTab},           {ui->actionTodoManager, ui->todosTab},
-        {ui->actionApplication, ui->applicationTab}, {ui->actionSynchronization, ui->synchronizeTab},
-        {ui->actionScreensaver, ui->screensaverTab},
+    const QList<QPair<QAction*, QString>> pages = {
+        {ui->actionClock, "clockTab"},           {ui->actionTimezones, "timezonesTab"},
+        {ui->actionAlarms, "alarmsTab"},         {ui->actionAddons, "addonsTab"},
+        {ui->actionNotes, "notesTab"},           {ui->actionTodoManager, "todosTab"},
+        {ui->actionApplication, "applicationTab"}, {ui->actionSynchronization, "synchronizeTab"},
+        {ui->actionScreensaver, "screensaverTab"},
     };
     for (int i = 0; i < pages.size(); ++i) {
-        QCOMPARE(ui->mainTabWidget->indexOf(pages.at(i).second), i);
+        QWidget* page = window.page(ZcMainWindow::ZePage(i))->widget();
+        QCOMPARE(page->objectName(), pages.at(i).second);
+        QCOMPARE(ui->mainTabWidget->indexOf(page), i);
         QCOMPARE(pages.at(i).first->shortcut(), QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)));
         pages.at(i).first->trigger();
         QCOMPARE(ui->mainTabWidget->currentIndex(), i);

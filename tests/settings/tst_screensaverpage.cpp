@@ -2,6 +2,7 @@
 #include "registry.h"
 #include "screensaverregistration.h"
 #include "settingstest.h"
+#include "zcsettingsdocument.h"
 #include "zccolorlabel.h"
 #include "zcdatafolder.h"
 #include "zcmainwindowform.h"
@@ -254,7 +255,7 @@ void TestScreensaverPage::customImageFromTheDocumentIsChecked()
         QVERIFY(window.form()->customImageBackgroundRadioButton->isChecked());
         // The page names the picture kept.
         QCOMPARE(window.form()->backgroundCustomImageLineEdit->text(), kept ? QFileInfo(path).fileName() : QString());
-        window.saveScreensaverSettings();
+        window.settings()->saveScreensaverSettings();
     }
     ZcXmlSerializer document(QString::fromLatin1(kRoot));
     QVERIFY(document.load(ZcDataFolder::screensaverFile(), true));

@@ -8,7 +8,10 @@
 #include "testsupport.h"
 #include "zcaddonmanager.h"
 #include "zcaddonstreeview.h"
-#include "zcapplicationpage.h"
+#include "zcapplicationoptions.h"
+#include "zasettingspage.h"
+#include "zcnotespage.h"
+#include "zcsettingsdocument.h"
 #include "zccalendarwidget.h"
 #include "zcdatafolder.h"
 #include "zcdatetimeframe.h"
@@ -295,7 +298,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
         dialog->accept();
     });
     add->actions().at(7)->trigger();
-    auto* notes = window.findChild<ZcNotesWidget*>();
+    auto* notes = window.notesPage()->notesWidget();
     QVERIFY(notes);
     QAbstractItemModel* listed = notes->findChild<QTreeView*>("entriesTreeView")->model();
     QCOMPARE(listed->rowCount(), 1);
@@ -313,6 +316,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
     // Opened again, the menu builds nothing twice.
     add->popup(QPoint(10, 10));
     add->hide();
+    QCOMPARE(window.notesPage()->notesWidget(), notes);
     QCOMPARE(window.findChildren<ZcNotesWidget*>().size(), 1);
     QCOMPARE(add->actions().size(), expected.size());
 }
@@ -446,9 +450,9 @@ void TestSettingsPages::synchronize()
 void TestSettingsPages::automaticSyncNeedsNoPage()
 {
     TestWindow window;
-    QVERIFY(!window.findChild<ZcSyncPage*>());
-    auto* schedule = window.findChild<ZcTimeSyncSchedule*>();
-    QVERIFY(schedule);
+    ZaSettingsPage* page = window.page(ZcMainWindow::SynchronizePage);
+    QVERIFY(!page->isBuilt());
+    ZcTimeSyncSchedule* schedule = window.settings()->timeSync();
     auto* timer = schedule->findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
     QVERIFY(timer);
     ScriptedTcpServer service({QByteArray("NO")}, false);
@@ -463,7 +467,7 @@ void TestSettingsPages::automaticSyncNeedsNoPage()
     timer->stop();
     QVERIFY(service.received.startsWith("SYNCtime.example-$-123"));
     QTRY_VERIFY_WITH_TIMEOUT(notifications(title) >= 1, 8000);
-    QVERIFY(!window.findChild<ZcSyncPage*>());
+    QVERIFY(!page->isBuilt());
 }
 
 void TestSettingsPages::serverList()
@@ -535,7 +539,7 @@ void TestSettingsPages::autoSynchronize()
 {
     TestWindow window;
     Ui::ZcMainWindow* ui = window.form();
-    auto* timer = window.findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
+    auto* timer = window.settings()->findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
     ui->autoSynchronizeSpinBox->setEnabled(true);
@@ -556,29 +560,29 @@ void TestSettingsPages::launchAtLogon()
     Ui::ZcMainWindow* ui = window.form();
     const QString name = BuiltinNames::productName();
     ui->launchOnStartupCheckBox->setChecked(true);
-    const QString value = Registry::value(Registry::CurrentUser, ZcApplicationPage::runKey(), name).toString();
+    const QString value = Registry::value(Registry::CurrentUser, ZcApplicationOptions::runKey(), name).toString();
     QVERIFY2(value.endsWith(QLatin1Char('\\') + name + QStringLiteral(".lnk")), qPrintable(value));
     QVERIFY(!value.contains(QLatin1Char('/')));
-    QFile entry(ZcApplicationPage::autostartFile());
+    QFile entry(ZcApplicationOptions::autostartFile());
     QVERIFY(entry.open(QIODevice::ReadOnly));
     QVERIFY(entry.readAll().contains("\nExec=\"" + QFileInfo(QCoreApplication::arguments().first()).absoluteFilePath().toUtf8() + "\"\n"));
     entry.close();
     ui->launchOnStartupCheckBox->setChecked(false);
-    QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationPage::runKey(), name));
-    QVERIFY(!QFile::exists(ZcApplicationPage::autostartFile()));
+    QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationOptions::runKey(), name));
+    QVERIFY(!QFile::exists(ZcApplicationOptions::autostartFile()));
     // The menu's entry is the same option.
     ui->actionLaunchOnStartup->trigger();
     QVERIFY(ui->launchOnStartupCheckBox->isChecked());
-    QVERIFY(QFile::exists(ZcApplicationPage::autostartFile()));
+    QVERIFY(QFile::exists(ZcApplicationOptions::autostartFile()));
     ui->actionLaunchOnStartup->trigger();
     QVERIFY(!ui->launchOnStartupCheckBox->isChecked());
-    QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationPage::runKey(), name));
+    QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationOptions::runKey(), name));
 
     // A path with quotes, a dollar and a percent sign stays one argument.
-    QCOMPARE(ZcApplicationPage::autostartEntry(QStringLiteral("/opt/a \"b\" $c 100%/QuilletApp")).section('\n', 3, 3),
+    QCOMPARE(ZcApplicationOptions::autostartEntry(QStringLiteral("/opt/a \"b\" $c 100%/QuilletApp")).section('\n', 3, 3),
              QStringLiteral("Exec=\"/opt/a \\\\\"b\\\\\" \\\\$c 100%%/QuilletApp\""));
-    QVERIFY(ZcApplicationPage::autostartEntry(QStringLiteral("/opt/a\nb")).isEmpty());
-    QCOMPARE(ZcApplicationPage::shortcutPath(QStringLiteral("/opt/Apps/Q/app")),
+    QVERIFY(ZcApplicationOptions::autostartEntry(QStringLiteral("/opt/a\nb")).isEmpty());
+    QCOMPARE(ZcApplicationOptions::shortcutPath(QStringLiteral("/opt/Apps/Q/app")),
              QStringLiteral("\\opt\\Apps\\Q\\") + name + QStringLiteral(".lnk"));
 }
 
@@ -597,8 +601,8 @@ void TestSettingsPages::updateNotice()
     QFETCH(bool, notice);
     TestWindow window;
     Ui::ZcMainWindow* ui = window.form();
-    auto* page = window.findChild<ZcApplicationPage*>(QStringLiteral("applicationPage"));
-    auto* timer = window.findChild<QTimer*>(QStringLiteral("updateTimer"));
+    auto* page = window.settings()->applicationOptions();
+    auto* timer = page->findChild<QTimer*>(QStringLiteral("updateTimer"));
     QVERIFY(page && timer);
     ui->checkUpdatesDailyCheckBox->setChecked(true);
     QVERIFY(timer->isActive());

@@ -90,9 +90,6 @@ private slots:
     void contextMenuOnlyOverALine();
     void pickerStartsOnLocalTime();
     void pickerSlidesToTheZone();
-    void connectByNameReachesEveryPageControl_data();
-    void connectByNameReachesEveryPageControl();
-    void everyNamedSlotHasItsControl();
 
 private:
     QCA::Initializer m_crypto;
@@ -364,70 +361,6 @@ void TestTimezonesPage::pickerSlidesToTheZone()
     QVERIFY(qAbs(map->offset() - midSlide) < width / 10);
     QTRY_VERIFY_WITH_TIMEOUT(!map->isSliding(), 3000);
     QCOMPARE(map->offset(), map->restingOffset(tokyo));
-}
-
-// Every control of these pages reaches its slot through the form's connection by name.
-void TestTimezonesPage::connectByNameReachesEveryPageControl_data()
-{
-    QTest::addColumn<QString>("slot");
-    for (const char* slot :
-         {"on_actionTimezoneAdd_triggered(bool)", "on_actionTimezoneSettings_triggered(bool)",
-          "on_actionTimezoneRemove_triggered(bool)", "on_actionTimezoneMoveUp_triggered(bool)",
-          "on_actionTimezoneMoveDown_triggered(bool)",
-          "on_playTicTacCheckBox_stateChanged(int)", "on_ticTacComboBox_currentIndexChanged(int)",
-          "on_playCuckooCheckBox_stateChanged(int)", "on_cuckooComboBox_currentIndexChanged(int)",
-          "on_previewCuckooToolButton_clicked()", "on_stopCuckooToolButton_clicked()",
-          "on_enableScreensaverCheckBox_stateChanged(int)", "on_previewScreensaverPushButton_clicked()",
-          "on_solidBackgroundRadioButton_toggled(bool)", "on_gradientBackgroundRadioButton_toggled(bool)",
-          "on_imageBackgroundRadioButton_toggled(bool)", "on_customImageBackgroundRadioButton_toggled(bool)",
-          "on_backgroundSolidColorLabel_colorChanged(QColor,QColor)",
-          "on_backgroundGradientColor1Label_colorChanged(QColor,QColor)",
-          "on_backgroundGradientColor2Label_colorChanged(QColor,QColor)",
-          "on_backgroundImageComboBox_currentIndexChanged(int)", "on_backgroundCustomImagBrowseToolButton_clicked()",
-          "on_screensaverSkinListWidget_currentSkinChanged(QString)",
-          "on_screensaverShowSecondsCheckBox_stateChanged(int)",
-          "on_screensaverShowSystemUpTimeCheckBox_stateChanged(int)",
-          "on_screensaverUse12HourFormatCheckBox_stateChanged(int)",
-          "on_screensaverShowReflectionCheckBox_stateChanged(int)",
-          "on_screensaverMotionStaticRadioButton_toggled(bool)", "on_screensaverMotionRandomRadioButton_toggled(bool)",
-          "on_screensaverMotionBounceRadioButton_toggled(bool)",
-          "on_screensaverClockSpeedDoubleSpinBox_valueChanged(double)"})
-        QTest::newRow(slot) << QString::fromLatin1(slot);
-}
-
-void TestTimezonesPage::connectByNameReachesEveryPageControl()
-{
-    QFETCH(QString, slot);
-    const QMetaObject& meta = ZcMainWindow::staticMetaObject;
-    QVERIFY2(meta.indexOfSlot(QMetaObject::normalizedSignature(qPrintable(slot))) >= 0, qPrintable(slot));
-}
-
-// No slot named after a control misses its control or signal (a misspelt
-// name would leave the control doing nothing).
-void TestTimezonesPage::everyNamedSlotHasItsControl()
-{
-    TestWindow window;
-    window.buildPages();
-    const QMetaObject* meta = window.metaObject();
-    QStringList orphans;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        const QString name = QString::fromLatin1(method.name());
-        if (method.methodType() != QMetaMethod::Slot || !name.startsWith("on_"))
-            continue;
-        const int split = name.lastIndexOf('_');
-        const QString object = name.mid(3, split - 3);
-        const QString signal = name.mid(split + 1);
-        QObject* control = window.findChild<QObject*>(object);
-        bool found = false;
-        for (int s = 0; control && s < control->metaObject()->methodCount(); ++s) {
-            const QMetaMethod candidate = control->metaObject()->method(s);
-            found = found || (candidate.methodType() == QMetaMethod::Signal && candidate.name() == signal.toLatin1());
-        }
-        if (!found)
-            orphans << name;
-    }
-    QVERIFY2(orphans.isEmpty(), qPrintable(orphans.join(", ")));
 }
 
 QTEST_MAIN(TestTimezonesPage)

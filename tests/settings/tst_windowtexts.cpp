@@ -1,3 +1,4 @@
+#include "settingstest.h"
 #include "testsupport.h"
 #include "zcaboutdialog.h"
 #include "registeralarmkinds.h"
@@ -12,6 +13,7 @@
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
+#include "zasettingspage.h"
 #include "zcmessagedialog.h"
 #include "zcnote.h"
 #include "zcnotesettingsdialog.h"
@@ -40,16 +42,12 @@
 
 namespace {
 
-// A window that stops the clock it started, so the next one can start it again.
-class TestWindow : public ZcMainWindow
+// A settings window that can switch its language.
+class TextsWindow : public TestWindow
 {
 public:
     // English again also when a check failed half-way.
-    ~TestWindow() override
-    {
-        useLanguage("English");
-        ZcHourpaneWidget::instance()->stopClock();
-    }
+    ~TextsWindow() override { useLanguage("English"); }
 
     // Switches the language as the Application page's list does.
     void useLanguage(const QString& name)
@@ -63,7 +61,7 @@ public:
 // Shows the window in a language for a look at its texts alone: the clock
 // stops, and the Sync page's refresh asks a closed port on loopback instead
 // of its server.
-bool showForTexts(TestWindow& window, const QString& language)
+bool showForTexts(TextsWindow& window, const QString& language)
 {
     ZcHourpaneWidget::instance()->stopClock();
     QUdpSocket probe;
@@ -177,7 +175,7 @@ void TestWindowTexts::cleanup()
 
 void TestWindowTexts::alarmOptionsInOptionsMenu()
 {
-    TestWindow window;
+    TextsWindow window;
     const QList<QAction*> options = window.form()->menuAlarmsOptions->actions();
     QCOMPARE(options.size(), 2);
     QCOMPARE(options.at(0)->objectName(), QStringLiteral("actionDisableAlarms"));
@@ -207,7 +205,7 @@ void TestWindowTexts::alarmOptionsInOptionsMenu()
 
 void TestWindowTexts::addMenuDefaultsToAddAlarm()
 {
-    TestWindow window;
+    TextsWindow window;
     QMenu* add = nullptr;
     for (QAction* entry : window.clockMenu()->actions()) {
         if (entry->menu() && entry->text() == QStringLiteral("Add"))
@@ -220,7 +218,7 @@ void TestWindowTexts::addMenuDefaultsToAddAlarm()
 
 void TestWindowTexts::addonHeadersFollowLanguage()
 {
-    TestWindow window;
+    TextsWindow window;
     window.buildPages();
     QAbstractItemModel* addons = window.findChild<ZcAddonsTreeView*>()->model();
     QCOMPARE(addons->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Add-on"));
@@ -238,7 +236,7 @@ void TestWindowTexts::clockWidthFollowsLanguage()
 {
     ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 5), QTime(13, 5, 9))); // a Tuesday
     const auto reset = qScopeGuard([] { ZcTimeSource::reset(); });
-    TestWindow window;
+    TextsWindow window;
     ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
     QTRY_VERIFY_WITH_TIMEOUT(clock->clockSize().width() > 0, 10000);
     const int english = clock->clockSize().width();
@@ -261,7 +259,7 @@ void TestWindowTexts::tabCaptionsFit_data()
 void TestWindowTexts::tabCaptionsFit()
 {
     QFETCH(QString, language);
-    TestWindow window;
+    TextsWindow window;
     QVERIFY(showForTexts(window, language));
     ZcFancyTabBar* bar = window.form()->mainTabWidget->findChild<ZcFancyTabBar*>();
     QVERIFY(bar);
@@ -299,13 +297,14 @@ void TestWindowTexts::pageCaptionsFit_data()
 void TestWindowTexts::pageCaptionsFit()
 {
     QFETCH(QString, language);
-    TestWindow window;
+    TextsWindow window;
     QVERIFY(showForTexts(window, language));
     ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
     const auto* form = window.form();
     QStringList cut;
-    for (QWidget* page : {form->clockTab, form->alarmsTab, form->notesTab, form->todosTab, form->screensaverTab,
-                          form->addonsTab, form->synchronizeTab, form->applicationTab}) {
+    for (QWidget* page : {form->clockTab, window.page(ZcMainWindow::AlarmsPage)->widget(),
+                          window.page(ZcMainWindow::NotesPage)->widget(), window.page(ZcMainWindow::TodosPage)->widget(),
+                          form->screensaverTab, form->addonsTab, form->synchronizeTab, form->applicationTab}) {
         tabs->setCurrentIndex(tabs->indexOf(page));
         QCoreApplication::processEvents();
         for (const QString& text : cutCaptions(page))
@@ -318,7 +317,7 @@ void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
 {
     {
         const SmallApplicationFont small;
-        TestWindow window;
+        TextsWindow window;
         window.buildPages();
         QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
         QCOMPARE(window.form()->syncPushButton->width(), 150);

@@ -7,6 +7,7 @@
 #include "zcfaderwidget.h"
 #include "zcnotemptyvalidator.h"
 #include "zcpicturelabel.h"
+#include "zcrowcontextmenu.h"
 #include "zcsmartpopupmenu.h"
 #include "zcwidget.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeLine>
+#include <QTranslator>
 #include <QtTest>
 
 class TestSmallWidgets : public QObject
@@ -36,6 +38,7 @@ private slots:
     void popupMenuClosing_data();
     void popupMenuClosing();
     void popupMenuHookFollowsVisibility();
+    void rowMenuFollowsTheLanguage();
     void layoutHelpers();
     void pictureLabelReadsWhenShown_data();
     void pictureLabelReadsWhenShown();
@@ -260,6 +263,28 @@ void TestSmallWidgets::popupMenuHookFollowsVisibility()
     QCOMPARE(MouseHook::installedCount(), before);
     QCOMPARE(ZcSmartPopupMenu::hookedMenu(), nullptr);
     MouseHook::inject(MouseHook::WM_LBUTTONDOWN, QPoint(1, 1));
+}
+
+void TestSmallWidgets::rowMenuFollowsTheLanguage()
+{
+    ZcRowContextMenu menu;
+    const QList<QAction*> actions = menu.actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.at(0), menu.settingsAction());
+    QVERIFY(actions.at(1)->isSeparator());
+    QCOMPARE(actions.at(2), menu.removeAction());
+    QCOMPARE(menu.settingsAction()->text(), QString("Settings..."));
+
+    QTranslator russian;
+    QVERIFY(russian.load(TestSupport::binDir() + "/Languages/quillet_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    QCoreApplication::processEvents();
+    QCOMPARE(menu.settingsAction()->text(), QString::fromUtf8("Настройки..."));
+    QCOMPARE(menu.removeAction()->text(), QString::fromUtf8("Удалить"));
+    QCoreApplication::removeTranslator(&russian);
+    QCoreApplication::processEvents();
+    QCOMPARE(menu.settingsAction()->text(), QString("Settings..."));
+    QCOMPARE(menu.removeAction()->text(), QString("Remove"));
 }
 
 void TestSmallWidgets::layoutHelpers()

@@ -10,6 +10,17 @@
     </message>
 </context>
 <context>
+    <name>ZcRowContextMenu</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>ZcVolumeSlider</name>
     <message>
         <source>Muted</source>

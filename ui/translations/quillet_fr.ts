@@ -10,6 +10,17 @@
     </message>
 </context>
 <context>
+    <name>ZcRowContextMenu</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ZcVolumeSlider</name>
     <message>
         <source>Muted</source>

@@ -10,6 +10,17 @@
     </message>
 </context>
 <context>
+    <name>ZcRowContextMenu</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>ZcVolumeSlider</name>
     <message>
         <source>Muted</source>

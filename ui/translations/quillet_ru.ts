@@ -10,6 +10,17 @@
     </message>
 </context>
 <context>
+    <name>ZcRowContextMenu</name>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>ZcVolumeSlider</name>
     <message>
         <source>Muted</source>

@@ -540,17 +540,6 @@
         </message>
     </context>
     <context>
-        <name>ZcAlarmTreeView</name>
-        <message>
-            <source>Settings...</source>
-            <translation>Einstellungen...</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Entfernen</translation>
-        </message>
-    </context>
-    <context>
         <name>ZcAlarmsWidget</name>
         <message>
             <source>Add alarm...</source>

@@ -540,17 +540,6 @@
         </message>
     </context>
     <context>
-        <name>ZcAlarmTreeView</name>
-        <message>
-            <source>Settings...</source>
-            <translation>Impostazioni...</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Rimuovi</translation>
-        </message>
-    </context>
-    <context>
         <name>ZcAlarmsWidget</name>
         <message>
             <source>Add alarm...</source>

@@ -541,17 +541,6 @@
         </message>
     </context>
     <context>
-        <name>ZcAlarmTreeView</name>
-        <message>
-            <source>Settings...</source>
-            <translation>Параметры...</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Удалить</translation>
-        </message>
-    </context>
-    <context>
         <name>ZcAlarmsWidget</name>
         <message>
             <source>Add alarm...</source>

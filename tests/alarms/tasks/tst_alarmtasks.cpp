@@ -13,6 +13,7 @@
 #include "zcplaysoundtask.h"
 #include "zctaskhooks.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -165,15 +166,17 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("action");
-        QTest::newRow("shutdown") << 1 << int(ShutdownAction);
-        QTest::newRow("restart") << 2 << int(RestartAction);
-        QTest::newRow("log off") << 3 << int(LogOffAction);
-        QTest::newRow("lock") << 4 << int(LockWorkstationAction);
+        QTest::addColumn<QString>("russianName");
+        QTest::newRow("shutdown") << 1 << int(ShutdownAction) << QString::fromUtf8("Выключить компьютер");
+        QTest::newRow("restart") << 2 << int(RestartAction) << QString::fromUtf8("Перезагрузить систему");
+        QTest::newRow("log off") << 3 << int(LogOffAction) << QString::fromUtf8("Выход из системы");
+        QTest::newRow("lock") << 4 << int(LockWorkstationAction) << QString::fromUtf8("Блокировать экран компьютера");
     }
     void systemTasks()
     {
         QFETCH(int, type);
         QFETCH(int, action);
+        QFETCH(QString, russianName);
         QList<int> recorded;
         bool answer = true;
         setSystemActionBackend([&](ZeSystemAction code) {
@@ -187,6 +190,14 @@ private slots:
         QCOMPARE(task->execute(), -1);
         QCOMPARE(recorded, (QList<int>{action, action}));
         QCOMPARE(task->toByteArray(), QByteArray(4, '\0'));
+
+        // Each kind's texts come from its own translation context.
+        QTranslator russian;
+        QVERIFY(russian.load(TestSupport::binDir() + "/Languages/quillet_ru.qm"));
+        QCoreApplication::installTranslator(&russian);
+        const QString name = task->name();
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(name, russianName);
     }
 
     void messageBox_data()

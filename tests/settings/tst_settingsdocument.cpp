@@ -1,0 +1,383 @@
+// The main settings document and the pages, without a settings window: each
+// holder's change is saved, a page shows its holder and changes it.
+#include "testsupport.h"
+#include "zcalarmoptions.h"
+#include "zcapplicationoptions.h"
+#include "zccalendaroptions.h"
+#include "zcclockoptions.h"
+#include "zcclockpage.h"
+#include "zcclockpageform.h"
+#include "zcclockskin.h"
+#include "zcclocksounds.h"
+#include "zcdatafolder.h"
+#include "zcgroupbox.h"
+#include "zchourpaneskin.h"
+#include "zchourpaneskininstance.h"
+#include "zchourpanewidget.h"
+#include "zclanguages.h"
+#include "zcscreensaveroptions.h"
+#include "zcsettingsdocument.h"
+#include "zcskinmanager.h"
+#include "zctimesyncschedule.h"
+#include "zctimezone.h"
+#include "zctimezonespage.h"
+#include "zctimezonespageform.h"
+#include "zctimezonestreeview.h"
+#include "zcxmlserializer.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QtCrypto>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Change = std::function<void(ZcSettingsDocument&)>;
+
+// The value stored under group/key, or an invalid one.
+QVariant stored(const QString& group, const QString& key)
+{
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    if (!document.load(ZcDataFolder::settingsFile(), true))
+        return QVariant();
+    document.beginGroup(group);
+    return document.value(key);
+}
+
+void writeDocument(const std::function<void(ZcXmlSerializer&)>& fill)
+{
+    QVERIFY(ZcDataFolder::create());
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    fill(document);
+    QVERIFY(document.save(ZcDataFolder::settingsFile(), true));
+}
+
+QString storedDocument()
+{
+    return QDir::home().filePath(QStringLiteral("stored.data"));
+}
+
+}
+
+Q_DECLARE_METATYPE(Change)
+
+class TestSettingsDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void firstRunWritesNothingUntilAChange();
+    void holderChangeIsSaved_data();
+    void holderChangeIsSaved();
+    void readBackIntoANewDocument();
+    void storedTypes_data();
+    void storedTypes();
+    void untrustedValuesTakeDefaults();
+    void damagedDocumentStartsAsFirstRun();
+    void clockPageShowsAndChangesItsHolder();
+    void timezonesPageFollowsTheLines();
+
+private:
+    QCA::Initializer m_crypto;
+};
+
+void TestSettingsDocument::initTestCase()
+{
+    ZcTimeZone::initializeTimeZones();
+    QDir::setCurrent(TestSupport::binDir());
+    ZcSkinManager::instance()->setRootFolder(QStringLiteral("Skins"));
+    ZcHourpaneWidget::instance()->setSkin(QStringLiteral("Default"));
+}
+
+void TestSettingsDocument::cleanup()
+{
+    QFile::remove(ZcDataFolder::settingsFile());
+}
+
+void TestSettingsDocument::firstRunWritesNothingUntilAChange()
+{
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    QVERIFY(settings.isLoading());
+    settings.loadSettings();
+    QVERIFY(!settings.isLoading());
+    QVERIFY(settings.keptAsidePath().isEmpty());
+    QCOMPARE(settings.timeSync()->servers()->rowCount(), 7);
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+    // No window, no place of one.
+    settings.clockOptions()->setOption(ZcClockOptions::ShowSeconds, !settings.clockOptions()->option(ZcClockOptions::ShowSeconds));
+    QVERIFY(QFile::exists(ZcDataFolder::settingsFile()));
+    QVERIFY(!stored(QStringLiteral("Default"), QStringLiteral("Geometry")).isValid());
+}
+
+// Whatever changes a holder, the document saves at once: no window relays it.
+void TestSettingsDocument::holderChangeIsSaved_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<Change>("change");
+    QTest::newRow("display option") << "Clock" << "ShowUpTime" << QVariant(true) << Change([](ZcSettingsDocument& s) {
+        s.clockOptions()->setOption(ZcClockOptions::ShowUpTime, true);
+    });
+    QTest::newRow("date format") << "Clock" << "DateFormat" << QVariant(3)
+                                 << Change([](ZcSettingsDocument& s) { s.clockOptions()->setDateFormatIndex(3); });
+    QTest::newRow("animation effect") << "Clock" << "AnimationEffect" << QVariant(9)
+                                      << Change([](ZcSettingsDocument& s) { s.clockOptions()->setAnimationEffectIndex(9); });
+    QTest::newRow("time-zone line") << "Timezones" << "TimezoneName0" << QVariant("Tokyo")
+                                    << Change([](ZcSettingsDocument& s) { s.clockOptions()->addTimezone({"Tokyo", 70}); });
+    QTest::newRow("tic-tac volume") << "Clock" << "TicTacVolume" << QVariant(0.5)
+                                    << Change([](ZcSettingsDocument& s) { s.sounds()->setTicTacVolume(0.5); });
+    QTest::newRow("cuckoo volume") << "Clock" << "CuckooVolume" << QVariant(0.25)
+                                   << Change([](ZcSettingsDocument& s) { s.sounds()->setCuckooVolume(0.25); });
+    QTest::newRow("alarms disabled") << "Alarms" << "DisableAlarms" << QVariant(true)
+                                     << Change([](ZcSettingsDocument& s) { s.alarmOptions()->changeAlarmsDisabled(true); });
+    QTest::newRow("calendar width") << "Application" << "CalendarWidth" << QVariant(300)
+                                    << Change([](ZcSettingsDocument& s) { s.calendarOptions()->setWidth(300); });
+    QTest::newRow("language") << "Application" << "Language" << QVariant("Deutsch") << Change([](ZcSettingsDocument& s) {
+        s.languages()->setCurrentIndex(s.languages()->indexOf(QStringLiteral("Deutsch")));
+    });
+    QTest::newRow("sync interval") << "Sync" << "AutoSynchronizeTime" << QVariant(45)
+                                   << Change([](ZcSettingsDocument& s) { s.timeSync()->setMinutes(45); });
+    QTest::newRow("server renamed") << "Sync" << "NtpServers" << QVariant() << Change([](ZcSettingsDocument& s) {
+        s.timeSync()->servers()->item(0)->setText(QStringLiteral("renamed.example"));
+    });
+    QTest::newRow("screensaver on") << "Screensaver" << "EnableScreensaver" << QVariant(true)
+                                    << Change([](ZcSettingsDocument& s) { s.screensaverOptions()->setEnabled(true); });
+}
+
+void TestSettingsDocument::holderChangeIsSaved()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(Change, change);
+    {
+        ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+        settings.loadSettings();
+        QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+        change(settings);
+        QVERIFY(QFile::exists(ZcDataFolder::settingsFile()));
+        if (value.isValid())
+            QCOMPARE(stored(group, key), value);
+        else
+            QCOMPARE(stored(group, key).toStringList().value(0), QStringLiteral("renamed.example"));
+        // Back to English for the next row.
+        settings.languages()->setCurrentIndex(0);
+        settings.screensaverOptions()->setEnabled(false);
+    }
+    ZcHourpaneSkinInstance* lines = ZcHourpaneWidget::instance()->skinInstance();
+    while (lines->timezoneCount() > 0)
+        lines->removeTimezoneAt(0);
+}
+
+// A document read at start gives its holders the stored values.
+void TestSettingsDocument::readBackIntoANewDocument()
+{
+    {
+        ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+        settings.loadSettings();
+        settings.setWindowGeometry(QRect(10, 20, 700, 600));
+        settings.calendarOptions()->setColorsInverted(true);
+        settings.timeSync()->setAutomatic(true);
+    }
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    QCOMPARE(settings.windowGeometry(), QRect(10, 20, 700, 600));
+    QVERIFY(settings.calendarOptions()->colorsInverted());
+    QVERIFY(settings.timeSync()->isAutomatic());
+    settings.timeSync()->setAutomatic(false);
+}
+
+void TestSettingsDocument::storedTypes_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("type");
+    const char* const rows[][3] = {
+        {"Default", "Geometry", "QRect"},
+        {"Clock", "ShowSeconds", "bool"}, {"Clock", "Use12HourFormat", "bool"}, {"Clock", "ShowDate", "bool"},
+        {"Clock", "DateFormat", "int"}, {"Clock", "ShowDayOfWeek", "bool"}, {"Clock", "ShowLeadingZero", "bool"},
+        {"Clock", "ShowUpTime", "bool"}, {"Clock", "BlinkingTimeSeparator", "bool"}, {"Clock", "DropShadow", "bool"},
+        {"Clock", "ShowReflection", "bool"}, {"Clock", "UnderwaterEffect", "bool"},
+        {"Clock", "AnimationEffect", "int"},
+        {"Clock", "BackgroundSolidColor", "QColor"}, {"Clock", "BackgroundGradientStartColor", "QColor"},
+        {"Clock", "BackgroundGradientEndColor", "QColor"}, {"Clock", "FrameColor", "QColor"},
+        {"Clock", "TimePrimaryColor", "QColor"}, {"Clock", "TimeSecondaryColor", "QColor"},
+        {"Clock", "TimezoneNameColor", "QColor"}, {"Clock", "TimezoneTimeColor", "QColor"},
+        {"Clock", "TimezoneSplitterColor", "QColor"}, {"Clock", "AddonPrimaryColor", "QColor"},
+        {"Clock", "AddonSecondaryColor", "QColor"}, {"Clock", "AddonSpecialColor", "QColor"},
+        {"Clock", "PlayTicTac", "bool"}, {"Clock", "TicTac", "QString"}, {"Clock", "TicTacVolume", "double"},
+        {"Clock", "PlayCuckoo", "bool"}, {"Clock", "Cuckoo", "QString"}, {"Clock", "CuckooVolume", "double"},
+        {"Clock", "SkinPath", "QString"}, {"Clock", "Skin", "QString"},
+        {"Timezones", "TimezonesSettingsCollapsed", "bool"}, {"Timezones", "ShowSplitter", "bool"},
+        {"Timezones", "TimezonesCount", "int"}, {"Timezones", "TimezoneName0", "QString"},
+        {"Timezones", "TimezoneValue0", "int"},
+        {"Alarms", "AlarmSettingsCollapsed", "bool"}, {"Alarms", "DisableAlarms", "bool"},
+        {"Alarms", "ShowSkippedAlarms", "bool"}, {"Alarms", "EventRemind", "bool"},
+        {"Alarms", "EventRemindMinutes", "int"}, {"Alarms", "BirthdayRemindTwoWeeks", "bool"},
+        {"Alarms", "BirthdayRemindTwoDays", "bool"},
+        {"Addons", "AddonsOrder", "QString"},
+        {"Application", "LaunchOnStartup", "bool"}, {"Application", "CheckUpdatesDaily", "bool"},
+        {"Application", "Language", "QString"}, {"Application", "CalendarWidth", "int"},
+        {"Application", "CalendarInvertColors", "bool"},
+        {"Sync", "AutoSynchronize", "bool"}, {"Sync", "AutoSynchronizeTime", "int"},
+        {"Sync", "NtpServers", "QStringList"}, {"Sync", "CurrentNtpServer", "int"},
+        {"Screensaver", "EnableScreensaver", "bool"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[1]) << row[0] << row[1] << row[2];
+
+    // One document for every row.
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    settings.setWindowGeometry(QRect(1, 2, 700, 600));
+    settings.clockOptions()->addTimezone({QStringLiteral("Home"), 5});
+    QFile::remove(storedDocument());
+    QVERIFY(QFile::rename(ZcDataFolder::settingsFile(), storedDocument()));
+    settings.clockOptions()->removeTimezone(0);
+}
+
+void TestSettingsDocument::storedTypes()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, type);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(storedDocument(), true));
+    document.beginGroup(group);
+    QCOMPARE(QString::fromLatin1(document.value(key).typeName()), type);
+}
+
+void TestSettingsDocument::untrustedValuesTakeDefaults()
+{
+    writeDocument([](ZcXmlSerializer& document) {
+        document.setValue(QStringLiteral("Geometry"), QRect(0, 0, 0, 0));
+        document.beginGroup(QStringLiteral("Clock"));
+        document.setValue(QStringLiteral("ShowSeconds"), QStringLiteral("yes"));
+        document.setValue(QStringLiteral("DateFormat"), 7);
+        document.setValue(QStringLiteral("AnimationEffect"), -1);
+        document.setValue(QStringLiteral("TicTacVolume"), 4.5);
+        document.setValue(QStringLiteral("SkinPath"), QStringLiteral("../../etc"));
+        document.setValue(QStringLiteral("Skin"), QStringLiteral("No such skin"));
+        document.setValue(QStringLiteral("TimePrimaryColor"), QStringLiteral("#ff0000"));
+        document.beginGroup(QStringLiteral("Timezones"));
+        document.setValue(QStringLiteral("TimezonesCount"), 100000000);
+        document.beginGroup(QStringLiteral("Application"));
+        document.setValue(QStringLiteral("CalendarWidth"), 9999);
+        document.setValue(QStringLiteral("Language"), QStringLiteral("Klingon"));
+        document.beginGroup(QStringLiteral("Sync"));
+        document.setValue(QStringLiteral("NtpServers"), QStringList({"a.example", "123", "lonely.example"}));
+        document.setValue(QStringLiteral("CurrentNtpServer"), 5);
+    });
+    ZcHourpaneSkin* skin = ZcSkinManager::instance()->skin(QStringLiteral("Default"), false);
+    QVERIFY(skin);
+    const QColor before = skin->fontColor();
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    QVERIFY(!settings.windowGeometry().isValid());
+    QVERIFY(!settings.clockOptions()->option(ZcClockOptions::ShowSeconds));
+    QCOMPARE(settings.clockOptions()->dateFormatIndex(), 0);
+    QCOMPARE(settings.clockOptions()->animationEffectIndex(), 0);
+    QCOMPARE(settings.sounds()->ticTacVolume(), 0.0);
+    QCOMPARE(settings.clockSkin()->skinFolder(), QStringLiteral("Skins"));
+    QCOMPARE(settings.clockSkin()->skin(), QStringLiteral("Default"));
+    QCOMPARE(settings.clockSkin()->notRead(), QStringLiteral("No such skin"));
+    QCOMPARE(ZcHourpaneWidget::instance()->skinName(), QStringLiteral("Default"));
+    QCOMPARE(skin->fontColor(), before);
+    QCOMPARE(settings.clockOptions()->timezones().size(), 0);
+    QCOMPARE(settings.calendarOptions()->width(), 250);
+    QCOMPARE(settings.languages()->currentIndex(), 0);
+    // A host without its port is dropped; an absent interval is raised to 1.
+    QCOMPARE(settings.timeSync()->servers()->rowCount(), 1);
+    QCOMPARE(settings.timeSync()->currentServer(), 0);
+    QCOMPARE(settings.timeSync()->minutes(), 1);
+}
+
+void TestSettingsDocument::damagedDocumentStartsAsFirstRun()
+{
+    QVERIFY(ZcDataFolder::create());
+    QFile file(ZcDataFolder::settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1000, '\x5a'));
+    file.close();
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    QVERIFY(!settings.isLoading());
+    QVERIFY(!settings.keptAsidePath().isEmpty());
+    QVERIFY(QFile::exists(settings.keptAsidePath()));
+    QCOMPARE(settings.timeSync()->servers()->rowCount(), 7);
+    QCOMPARE(settings.timeSync()->servers()->item(0)->data(Qt::UserRole).toInt(), 123);
+}
+
+// The Clock page, built without a window: its boxes show the holders and change them.
+void TestSettingsDocument::clockPageShowsAndChangesItsHolder()
+{
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    ZcClockOptions* options = settings.clockOptions();
+    const bool seconds = options->option(ZcClockOptions::ShowSeconds);
+    Ui::ZcClockPage form;
+    ZcClockPage page(&form, options, settings.clockSkin(), settings.sounds());
+    QVERIFY(!page.isBuilt());
+    QVERIFY(page.widget());
+    QCOMPARE(form.trayShowSecondsCheckBox->isChecked(), seconds);
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+
+    form.trayShowSecondsCheckBox->toggle();
+    QCOMPARE(options->option(ZcClockOptions::ShowSeconds), !seconds);
+    QCOMPARE(stored(QStringLiteral("Clock"), QStringLiteral("ShowSeconds")).toBool(), !seconds);
+    options->setOption(ZcClockOptions::ShowSeconds, seconds);
+    QCOMPARE(form.trayShowSecondsCheckBox->isChecked(), seconds);
+
+    options->setOption(ZcClockOptions::ShowDate, false);
+    QVERIFY(!form.trayDateFormatComboBox->isEnabled());
+    form.trayAnimationEffectComboBox->setCurrentIndex(4);
+    QCOMPARE(options->animationEffectIndex(), 4);
+    settings.sounds()->setCuckooOn(true);
+    QVERIFY(form.playCuckooCheckBox->isChecked());
+    form.playCuckooCheckBox->setChecked(false);
+    QVERIFY(!settings.sounds()->isCuckooOn());
+    options->setAnimationEffectIndex(0);
+    options->setOption(ZcClockOptions::ShowDate, true);
+}
+
+// The Time-zones page follows the lines however they change, and acts on the chosen row.
+void TestSettingsDocument::timezonesPageFollowsTheLines()
+{
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    ZcClockOptions* options = settings.clockOptions();
+    Ui::ZcTimezonesPage form;
+    ZcTimezonesPage page(&form, options);
+    page.widget();
+    QVERIFY(!form.actionTimezoneRemove->isEnabled());
+    options->addTimezone({QStringLiteral("Tokyo"), 70});
+    options->addTimezone({QStringLiteral("Paris"), 30});
+    QAbstractItemModel* lines = form.trayTimezonesTreeView->model();
+    QCOMPARE(lines->rowCount(), 2);
+    QCOMPARE(form.trayTimezonesTreeView->currentIndex().row(), 1);
+    QVERIFY(form.actionTimezoneMoveUp->isEnabled());
+    form.actionTimezoneMoveUp->trigger();
+    QCOMPARE(options->timezones().at(0).label, QStringLiteral("Paris"));
+    QCOMPARE(stored(QStringLiteral("Timezones"), QStringLiteral("TimezoneName0")).toString(), QStringLiteral("Paris"));
+    form.actionTimezoneRemove->trigger();
+    QCOMPARE(options->timezones().size(), 1);
+    QCOMPARE(lines->rowCount(), 1);
+    // A fold is kept for the next save, and not saved alone.
+    form.timezonesSettingsGroupBox->setCollapsed(true);
+    QVERIFY(options->isTimezonesCollapsed());
+    QVERIFY(!stored(QStringLiteral("Timezones"), QStringLiteral("TimezonesSettingsCollapsed")).toBool());
+    options->removeTimezone(0);
+}
+
+QTEST_MAIN(TestSettingsDocument)
+#include "tst_settingsdocument.moc"
