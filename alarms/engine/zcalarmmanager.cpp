@@ -391,7 +391,7 @@ bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
     // The rows that could not be written before go with the first that is.
     const QList<ZcAlarmInstance*> unsaved = m_unsaved;
     for (ZcAlarmInstance* earlier : unsaved) {
-        if (earlier->save())
+        if (saveRecord(earlier))
             m_unsaved.removeAll(earlier);
     }
     return true;

@@ -207,7 +207,7 @@ void TestFullHome::changesOnADiskThatTakesNoWrites()
     changeSetting(window, 5);
     addReminder(window);
     addReminder(window);
-    addNote("lost", false);
+    addNote("kept while full", false);
     moveStickyNote(QPoint(200, 150));
     moveStickyNote(QPoint(250, 170));
 
@@ -223,14 +223,15 @@ void TestFullHome::changesOnADiskThatTakesNoWrites()
     QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::ReminderCategory), reminders + 2);
     QCOMPARE(ZcNoteManager::instance()->entryCount(ZcNoteManager::AllEntries), notes);
 
-    // Writable again: the next change saves, with the reminders kept so far.
+    // Writable again: the next change saves, with the reminders and the note
+    // kept so far.
     QVERIFY(readOnly ? SmallDisk::writable(home) : SmallDisk::release(home));
     changeSetting(window, 6);
     QCOMPARE(storedAnimationEffect(), 6);
     addReminder(window);
     QCOMPARE(storedReminders(), reminders + 3);
-    addNote("kept", false);
-    QCOMPARE(ZcNoteManager::instance()->entryCount(ZcNoteManager::AllEntries), notes + 1);
+    addNote("added after", false);
+    QCOMPARE(ZcNoteManager::instance()->entryCount(ZcNoteManager::AllEntries), notes + 2);
     moveStickyNote(QPoint(300, 200));
     QCOMPARE(storedGadgetPosition(), QPoint(300, 200));
     QCOMPARE(s_notices.size(), 3);
