@@ -31,6 +31,12 @@ QByteArray claimedPicture(int w, int h);
 // platform); empty when Xvfb is missing or does not come up in 10 seconds.
 QProcessEnvironment startXvfb(QProcess& server, const QString& screen = QStringLiteral("1280x1024x24"));
 
+// CPU time (user and system) in milliseconds: what work costs, whatever else
+// runs on the machine. Of the calling thread, and of the children of the
+// process that were waited for.
+qint64 threadCpuMsecs();
+qint64 childrenCpuMsecs();
+
 // Opens the default SQLite connection on `fileName` in HOME and hands it to QDjango.
 bool openDatabase(const QString& fileName);
 // The columns of a table of the default connection as "<name> <type in lower case>".
