@@ -2,11 +2,13 @@
 #include "alarmtasksui.h"
 #include "builtinnames.h"
 #include "database.h"
+#include "fontteardown.h"
 #include "installalarmsui.h"
 #include "processheap.h"
 #include "registeralarmkinds.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
+#include "systemtimezone.h"
 #include "zcaddonmanager.h"
 #include "zcadobebrush.h"
 #include "zcalarmmanager.h"
@@ -36,6 +38,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -55,8 +58,8 @@ void reportProblem(const QString& text)
                                           QColor(204, 102, 102), false, true);
 }
 
-// The longest the notes list waits for the first clock frame.
-const int kNotesLoadWaitMs = 1000;
+// The longest the alarms and the notes list wait for the first clock frame.
+const int kDataLoadWaitMs = 1000;
 
 // What the user is told about the database found at start.
 void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
@@ -93,6 +96,29 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
                           .arg(skin->drawnWithoutBrush()));
 }
 
+// Start-up measurement: once the event loop has turned a few times in a
+// row with nothing else to do, announces `quiet` on the error channel and
+// quits.
+void quitWhenQuiet(QCoreApplication* app, const char* quiet)
+{
+    const int quietTurns = 3;
+    const qint64 quietTurnMs = 5;
+    auto* turns = new QTimer(app);
+    turns->setInterval(0);
+    auto since = std::make_shared<QElapsedTimer>();
+    auto quietInRow = std::make_shared<int>(0);
+    since->start();
+    QObject::connect(turns, &QTimer::timeout, app, [app, quiet, since, quietInRow] {
+        *quietInRow = since->restart() < quietTurnMs ? *quietInRow + 1 : 0;
+        if (*quietInRow < quietTurns)
+            return;
+        std::fputs(quiet, stderr);
+        std::fflush(stderr);
+        app->quit();
+    });
+    turns->start();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +126,9 @@ int main(int argc, char** argv)
     // The session's end may ask at any moment of start-up: keep the request
     // from the start and act on it once the event loop can end cleanly.
     ZcTerminationSignals::catchSignals();
+    // Local times are made with the zone read once, not a look at the zone
+    // file each; the clock and the alarm tick follow a new one.
+    keepSystemTimeZone();
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(settingsimages);
     Q_INIT_RESOURCE(organizerimages);
@@ -162,7 +191,6 @@ int main(int argc, char** argv)
     registerAlarmTasks(ZcAlarmManager::instance());
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
-    ZcAlarmManager::instance()->loadAlarms();
     // The calendar popup lists the alarm manager's upcoming alarms and birthdays.
     ZcAlarmManagerCalendarSource calendarAlarms;
     ZcCalendarWidget::setDefaultAlarmSource(&calendarAlarms);
@@ -185,35 +213,40 @@ int main(int argc, char** argv)
         app.setActivationWindow(&window, true);
         reportStoredProblems(settings);
 
-        // The notes list is read once the first clock frame is out, or after
-        // a while when no clock shows: the frame does not wait for it.
+        // The alarms and the notes list are read once the first clock frame
+        // is out, or after a while when no clock shows: the frame does not
+        // wait for them.
         ZcNoteManager* notes = ZcNoteManager::instance();
-        auto loadNotes = [notes, loaded = std::make_shared<bool>(false)] {
+        auto loadData = [notes, loaded = std::make_shared<bool>(false)] {
             if (*loaded)
                 return;
             *loaded = true;
-            notes->loadEntries();
+            // A request to leave ends the reads: nothing is written from a part.
+            ZcAlarmManager::instance()->loadAlarms(&ZcTerminationSignals::isRequested);
+            notes->loadEntries(&ZcTerminationSignals::isRequested);
             // The last of the start-up's work: the pages its reads cached and
             // the memory its threads freed go back.
             releaseDatabaseMemory();
             giveBackFreedHeap();
         };
-        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadNotes,
+        QObject::connect(ZcHourpaneWidget::instance(), &ZcHourpaneWidget::firstFramePublished, notes, loadData,
                          Qt::QueuedConnection);
-        QTimer::singleShot(kNotesLoadWaitMs, notes, loadNotes);
+        QTimer::singleShot(kDataLoadWaitMs, notes, loadData);
 
         // Start-up measurement: leave as soon as the event loop runs.
-        // With "settings" the settings window is shown first and its first
-        // frame announced on the error channel.
+        // With "settings" the settings window is shown first; the request and
+        // the end of the work it brought are announced on the error channel.
         if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
+            // The stored data are read as a start that runs on reads them.
+            loadData();
             if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings")) {
+                std::fputs("settings window asked\n", stderr);
+                std::fflush(stderr);
                 window.on_actionClock_triggered();
-                QTimer::singleShot(0, &app, [] {
-                    std::fputs("settings window shown\n", stderr);
-                    std::fflush(stderr);
-                });
+                quitWhenQuiet(&app, "settings window shown\n");
+            } else {
+                QTimer::singleShot(0, &app, &QCoreApplication::quit);
             }
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         }
 
         // A request seen before the loop ran (by a nested loop of start-up)
@@ -225,5 +258,6 @@ int main(int argc, char** argv)
     db = QSqlDatabase();
     // A clean close lets the next start skip the database's full check.
     closeDefaultDatabase();
+    lightenFontTeardown();
     return result;
 }

@@ -42,6 +42,7 @@ namespace {
 
 using BenchProcess::childNamed;
 using BenchProcess::processRunNs;
+using BenchProcess::processTicks;
 
 
 qint64 threadCpuNs()
@@ -49,19 +50,6 @@ qint64 threadCpuNs()
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// utime + stime of a process in clock ticks; -1 when it is gone.
-qint64 processTicks(qint64 pid)
-{
-    const QByteArray stat = BenchProcess::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.isEmpty())
-        return -1;
-    // The command name may hold blanks: fields count from its closing ')'.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
 void runFrames(ZcHourpaneWidget* clock, int frames, const char* label)

@@ -1,18 +1,30 @@
 // Start-up time of QuilletApp in a scratch HOME, twice: with an empty
-// database and with one holding 1,000 alarms of mixed kinds, 10,000 notes and
-// diary entries (some with pictures) and 1,000 to-dos of today. Prints the
-// median of several runs of each and their ratio (aim: under 1.5).
-// Usage: bench_startup [bin folder] [runs] [loop|window|frame]
+// database and with one holding alarms of mixed kinds, notes and diary
+// entries (some with pictures) and to-dos of today (by default 1,000, 10,000
+// and 1,000). Prints the median wall and CPU time of several runs of each and
+// the ratio of the wall times (aim: under 1.5).
+// Usage: bench_startup [bin folder] [runs] [loop|window|frame|exit]
+//                      [--alarms N] [--notes N] [--todos N] [--rest MS]
 //   loop   (default) from process start until its event loop runs; the
 //          program leaves at once (QUILLET_QUIT_WHEN_STARTED)
-//   window the settings window is shown before the program leaves: the time
-//          from process start to the window shown
+//   window the program reads its data, then shows the settings window: the
+//          time from that request until its event loop is quiet again
 //   frame  from process start to the clock's first published rectangle in the
 //          shared clock block (with its companion, on a private Xvfb when no
 //          DISPLAY is set)
+//   exit   the program rests a while after its first frame (by default past
+//          the check for missed alarms; --rest 0 asks while the data are read
+//          after that frame), then gets SIGTERM: the time from the signal to
+//          the process gone
+// CPU time is the program's own (all its threads), read from /proc up to the
+// measured point; it shows the work where the machine is loaded.
+//        bench_startup [bin folder] --fill DIR [--alarms N] [--notes N] [--todos N]
+// writes such a filled HOME into DIR (DIR/.Quillet) and leaves, for other
+// tools to start the program on (HOME=DIR).
 #include "alarmoptions.h"
 #include "benchalarms.h"
 #include "benchclockblock.h"
+#include "benchprocess.h"
 #include "database.h"
 #include "registeralarmkinds.h"
 #include "zcalarminstance.h"
@@ -37,14 +49,24 @@
 #include <QtCrypto>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
-enum class ZeMode { Loop, Window, Frame };
+enum class ZeMode { Loop, Window, Frame, Exit };
 
-const int kAlarms = 1000;
-const int kNotes = 10000;
-const int kTodos = 1000;
+// How much the filled database holds.
+struct ZsFill
+{
+    int alarms = 1000;
+    int notes = 10000;
+    int todos = 1000;
+};
+
+// How long the exit mode lets the program rest after its first frame by
+// default: past the check for missed alarms five seconds after the alarms
+// are read.
+const int kRestMs = 8000;
 
 // A PNG of noise, so its bytes do not shrink to nothing.
 QByteArray notePicture(int seed)
@@ -65,7 +87,7 @@ QByteArray notePicture(int seed)
 }
 
 // Fills the program's database in `home` as the program itself would have.
-bool fillDatabase(const QString& home)
+bool fillDatabase(const QString& home, const ZsFill& fill)
 {
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home));
@@ -81,9 +103,10 @@ bool fillDatabase(const QString& home)
     ZcAlarmManager* alarms = ZcAlarmManager::instance();
     registerAlarmKinds(alarms);
     const QDateTime now = ZcTimeSource::now();
-    for (int i = 0; i < kAlarms; ++i) {
+    const int digits = QString::number(qMax(fill.alarms - 1, 0)).size();
+    for (int i = 0; i < fill.alarms; ++i) {
         const int type = i % 9 + 1;
-        ZcAlarmInstance* instance = alarms->createAlarm(QStringLiteral("alarm %1").arg(i, 4, 10, QLatin1Char('0')), type);
+        ZcAlarmInstance* instance = alarms->createAlarm(QStringLiteral("alarm %1").arg(i, digits, 10, QLatin1Char('0')), type);
         applyAlarmOptions(instance->alarm(), BenchAlarms::optionsFor(type, i));
         // Nothing missed before the start.
         instance->setE_lastActive(now);
@@ -95,7 +118,7 @@ bool fillDatabase(const QString& home)
     QString body;
     for (int i = 0; i < 40; ++i)
         body += QStringLiteral("Some formatted text of the note, word %1 of a longer paragraph. ").arg(i);
-    for (int i = 0; i < kNotes; ++i) {
+    for (int i = 0; i < fill.notes; ++i) {
         ZcNote note;
         note.setTitle(QStringLiteral("Note %1 about %2").arg(i).arg(words.at(i % words.size())));
         note.setDateTime(now.addSecs(-60 * i));
@@ -110,7 +133,7 @@ bool fillDatabase(const QString& home)
 
     QDjango::registerModel<ZcTodo>().createTable();
     const QDate today = ZcTimeSource::today();
-    for (int i = 0; i < kTodos; ++i) {
+    for (int i = 0; i < fill.todos; ++i) {
         ZcTodo todo(today, QStringLiteral("To-do %1: %2").arg(i).arg(words.at(i % words.size())));
         todo.setPriority(i % 3 + 1);
         todo.save();
@@ -132,14 +155,46 @@ QString startDisplay(QProcess* server)
     return number.trimmed().isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 }
 
-// One start of the program; milliseconds to the measured point, -1 when it failed.
-// The runtime folder is this process's own, shared with the program to read its clock block.
-double startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, QString* problem)
+// The program's own CPU time in milliseconds, ended threads included; -1 when it is gone.
+double cpuMs(qint64 pid)
+{
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    const qint64 ticks = BenchProcess::processTicks(pid);
+    return ticks < 0 ? -1 : ticks * 1000.0 / ticksPerSecond;
+}
+
+// Waits for the process to end, reading its CPU time until it is gone; the
+// last reading, or -1 when it did not end in time.
+double waitWithCpu(QProcess* p, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    double cpu = cpuMs(p->processId());
+    while (waited.elapsed() < timeoutMs) {
+        if (p->waitForFinished(1))
+            return cpu;
+        const double now = cpuMs(p->processId());
+        if (now >= 0)
+            cpu = now;
+    }
+    return -1;
+}
+
+struct ZsMeasure
+{
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+// One run of the program; the wall and CPU time to the measured point (both
+// -1 when it failed). The runtime folder is this process's own, shared with
+// the program to read its clock block.
+ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, int restMs, QString* problem)
 {
     ZcSharedMemory block(ClockHook::kBlockName);
     // No block of an earlier run is taken for this one's.
     block.remove();
-    if (mode != ZeMode::Frame)
+    if (mode == ZeMode::Loop || mode == ZeMode::Window)
         env.insert("QUILLET_QUIT_WHEN_STARTED", mode == ZeMode::Window ? "settings" : "1");
 
     QProcess p;
@@ -148,45 +203,98 @@ double startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode, QS
     QElapsedTimer t;
     t.start();
     p.start(binDir + "/QuilletApp", QStringList());
-    double measured = -1;
+    ZsMeasure measured;
+    double endCpu = -1;
     if (mode == ZeMode::Window) {
-        // The program announces the window's first frame on its error channel.
+        // The program announces on its error channel when it asks for the
+        // window (its data read) and when the work that brought is done.
         p.setReadChannel(QProcess::StandardError);
         QByteArray seen;
-        while (measured < 0 && p.waitForReadyRead(30000)) {
+        double askedMs = -1;
+        double askedCpu = -1;
+        while (measured.wallMs < 0 && p.waitForReadyRead(60000)) {
             seen += p.readAllStandardError();
-            if (seen.contains("settings window shown"))
-                measured = t.nsecsElapsed() / 1e6;
+            if (askedMs < 0 && seen.contains("settings window asked")) {
+                askedMs = t.nsecsElapsed() / 1e6;
+                askedCpu = cpuMs(p.processId());
+            }
+            if (askedMs >= 0 && seen.contains("settings window shown")) {
+                measured.wallMs = t.nsecsElapsed() / 1e6 - askedMs;
+                const double shownCpu = cpuMs(p.processId());
+                measured.cpuMs = shownCpu < 0 || askedCpu < 0 ? -1 : shownCpu - askedCpu;
+            }
         }
-    } else if (mode == ZeMode::Frame) {
+    } else if (mode == ZeMode::Frame || mode == ZeMode::Exit) {
         while (t.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
             if (BenchClockBlock::clockPublished(&block)) {
-                measured = t.nsecsElapsed() / 1e6;
+                measured.wallMs = t.nsecsElapsed() / 1e6;
+                measured.cpuMs = cpuMs(p.processId());
                 break;
             }
             QThread::usleep(500);
         }
         block.detach();
-        // The program stops its companion as it leaves.
-        p.terminate();
+        if (mode == ZeMode::Exit && measured.wallMs >= 0) {
+            // At rest (or still reading its data), then asked to leave.
+            QThread::msleep(restMs);
+            const double restCpu = cpuMs(p.processId());
+            QElapsedTimer leaving;
+            leaving.start();
+            p.terminate();
+            endCpu = waitWithCpu(&p, 60000);
+            measured.wallMs = leaving.nsecsElapsed() / 1e6;
+            measured.cpuMs = endCpu < 0 || restCpu < 0 ? -1 : endCpu - restCpu;
+        } else {
+            // The program stops its companion as it leaves.
+            p.terminate();
+        }
     } else {
-        measured = 0;
+        endCpu = waitWithCpu(&p, 30000);
+        measured.wallMs = t.nsecsElapsed() / 1e6;
+        measured.cpuMs = endCpu;
     }
-    if (!p.waitForFinished(30000) || p.exitCode() != 0 || measured < 0) {
+    const bool ended = p.state() == QProcess::NotRunning || p.waitForFinished(60000);
+    if (!ended || p.exitCode() != 0 || measured.wallMs < 0 || measured.cpuMs < 0) {
         *problem = QStringLiteral("QuilletApp did not start and quit cleanly (exit code %1): %2")
                        .arg(p.exitCode())
                        .arg(QString::fromLocal8Bit(p.readAllStandardError()));
-        return -1;
+        return ZsMeasure();
     }
-    return mode == ZeMode::Loop ? t.nsecsElapsed() / 1e6 : measured;
+    return measured;
 }
 
+// The median and range of some runs.
 struct ZsRuns
 {
     double median = 0;
     double low = 0;
     double high = 0;
+
+    static ZsRuns of(QList<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return ZsRuns{values.at(values.size() / 2), values.first(), values.last()};
+    }
 };
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+// Reads "--name N" at argument `at`; false when it is not one.
+bool countOption(const QStringList& args, int* at, const QString& name, int* value)
+{
+    if (args.at(*at) != name || *at + 1 >= args.size())
+        return false;
+    bool ok = false;
+    const int n = args.at(*at + 1).toInt(&ok);
+    if (!ok || n < 0)
+        return false;
+    *value = n;
+    *at += 1;
+    return true;
+}
 
 }
 
@@ -197,27 +305,62 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QCoreApplication app(argc, argv);
     QCA::Initializer crypto;
-    const QString binDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-    const int runs = argc > 2 ? qMax(1, QString(argv[2]).toInt()) : 11;
-    const QString modeName = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("loop");
-    const ZeMode mode = modeName == QLatin1String("window") ? ZeMode::Window
-        : modeName == QLatin1String("frame")                 ? ZeMode::Frame
-                                                             : ZeMode::Loop;
     QTextStream out(stdout);
     QTextStream err(stderr);
+
+    ZsFill fill;
+    int restMs = kRestMs;
+    QString fillDir;
+    QStringList positional;
+    const QStringList args = app.arguments().mid(1);
+    for (int at = 0; at < args.size(); ++at) {
+        if (countOption(args, &at, "--alarms", &fill.alarms) || countOption(args, &at, "--notes", &fill.notes)
+            || countOption(args, &at, "--todos", &fill.todos) || countOption(args, &at, "--rest", &restMs))
+            continue;
+        if (args.at(at) == "--fill" && at + 1 < args.size()) {
+            fillDir = args.at(++at);
+        } else if (args.at(at).startsWith("--")) {
+            err << "usage: bench_startup [bin folder] [runs] [loop|window|frame|exit] [--alarms N] [--notes N] "
+                   "[--todos N] [--rest MS]\n       bench_startup [bin folder] --fill DIR [--alarms N] [--notes N] "
+                   "[--todos N]\n";
+            return 2;
+        } else {
+            positional << args.at(at);
+        }
+    }
+    const QString binDir = QDir(positional.size() > 0 ? positional.at(0) : QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
+    const int runs = positional.size() > 1 ? qMax(1, positional.at(1).toInt()) : 11;
+    const QString modeName = positional.value(2, QStringLiteral("loop"));
+    const ZeMode mode = modeName == QLatin1String("window") ? ZeMode::Window
+        : modeName == QLatin1String("frame")                 ? ZeMode::Frame
+        : modeName == QLatin1String("exit")                  ? ZeMode::Exit
+                                                             : ZeMode::Loop;
 
     // The documents of the filled database use the program's own key.
     if (!qEnvironmentVariableIsSet("QUILLET_SETTINGS_KEY")) {
         const QSettings ini(binDir + "/quillet.ini", QSettings::IniFormat);
         qputenv("QUILLET_SETTINGS_KEY", ini.value(QStringLiteral("Crypto/SettingsKey")).toString().toLatin1());
     }
+    const QString filled = QStringLiteral("%1 alarms, %2 notes and %3 to-dos of today")
+                               .arg(fill.alarms)
+                               .arg(fill.notes)
+                               .arg(fill.todos);
+
+    if (!fillDir.isEmpty()) {
+        if (!QDir().mkpath(fillDir) || !fillDatabase(QDir(fillDir).absolutePath(), fill)) {
+            err << "bench_startup: cannot fill a database in " << fillDir << "\n";
+            return 1;
+        }
+        out << "wrote a HOME with " << filled << " into " << QDir(fillDir).absolutePath() << "\n";
+        return 0;
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QProcess server;
-    if (mode == ZeMode::Frame && !env.contains("DISPLAY")) {
+    if ((mode == ZeMode::Frame || mode == ZeMode::Exit) && !env.contains("DISPLAY")) {
         const QString display = startDisplay(&server);
         if (display.isEmpty()) {
-            err << "bench_startup: no Xvfb for the frame mode\n";
+            err << "bench_startup: no Xvfb for the " << modeName << " mode\n";
             return 1;
         }
         env.insert("DISPLAY", display);
@@ -229,40 +372,43 @@ int main(int argc, char** argv)
     QTemporaryDir fullHome;
     QElapsedTimer filling;
     filling.start();
-    if (!fillDatabase(fullHome.path())) {
+    if (!fillDatabase(fullHome.path(), fill)) {
         err << "bench_startup: cannot fill the database\n";
         return 1;
     }
-    out << "filled a database with " << kAlarms << " alarms, " << kNotes << " notes and " << kTodos
-        << " to-dos of today in " << filling.elapsed() << " ms\n";
+    out << "filled a database with " << filled << " in " << filling.elapsed() << " ms\n";
 
-    const QString what = mode == ZeMode::Window ? QStringLiteral("start-up to the settings window shown")
-        : mode == ZeMode::Frame                 ? QStringLiteral("start-up to the first clock frame")
-                                                : QStringLiteral("start-up to event loop (and exit)");
+    const QString what = mode == ZeMode::Window
+        ? QStringLiteral("settings window asked (data read) until quiet")
+        : mode == ZeMode::Frame ? QStringLiteral("start-up to the first clock frame")
+        : mode == ZeMode::Exit  ? QStringLiteral("SIGTERM %1 ms after the first frame to the process gone").arg(restMs)
+                                : QStringLiteral("start-up to event loop (and exit)");
     QList<ZsRuns> results;
     for (const QTemporaryDir* home : {&emptyHome, &fullHome}) {
         QProcessEnvironment homeEnv = env;
         homeEnv.insert("HOME", home->path());
         homeEnv.insert("XDG_CONFIG_HOME", home->path() + "/.config");
-        QList<double> times;
+        QList<double> walls;
+        QList<double> cpus;
         for (int i = 0; i < runs; ++i) {
             QString problem;
-            const double ms = startOnce(binDir, homeEnv, mode, &problem);
-            if (ms < 0) {
+            const ZsMeasure measured = startOnce(binDir, homeEnv, mode, restMs, &problem);
+            if (measured.wallMs < 0) {
                 err << problem << "\n";
                 return 1;
             }
-            times << ms;
+            walls << measured.wallMs;
+            cpus << measured.cpuMs;
         }
-        std::sort(times.begin(), times.end());
-        results << ZsRuns{times.at(times.size() / 2), times.first(), times.last()};
+        const ZsRuns wall = ZsRuns::of(walls);
+        const ZsRuns cpu = ZsRuns::of(cpus);
+        results << wall;
         out << what << (home == &emptyHome ? ", empty database" : ", filled database") << ", median of " << runs
-            << " runs: " << QString::number(results.last().median, 'f', 1) << " ms (range "
-            << QString::number(results.last().low, 'f', 1) << " .. " << QString::number(results.last().high, 'f', 1)
-            << " ms)\n";
+            << " runs: " << ms(wall.median) << " ms wall (range " << ms(wall.low) << " .. " << ms(wall.high)
+            << "), " << ms(cpu.median) << " ms CPU (range " << ms(cpu.low) << " .. " << ms(cpu.high) << ")\n";
     }
     out << "filled / empty: " << QString::number(results.at(1).median / results.at(0).median, 'f', 2)
-        << " (aim under 1.5)\n";
+        << (mode == ZeMode::Exit ? "\n" : " (aim under 1.5)\n");
     if (server.state() != QProcess::NotRunning) {
         server.terminate();
         server.waitForFinished(5000);

@@ -41,6 +41,20 @@ inline qint64 processRunNs(qint64 pid)
     });
 }
 
+// utime + stime of a process in clock ticks, its ended threads included;
+// -1 when it is gone.
+inline qint64 processTicks(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.isEmpty())
+        return -1;
+    // The command name may hold blanks: fields count from its closing ')'.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
 // Voluntary context switches of all threads of a process (its wake-ups); -1 when it is gone.
 inline qint64 voluntarySwitches(qint64 pid)
 {

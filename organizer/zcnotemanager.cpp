@@ -47,6 +47,9 @@ ZsNoteEntry* entryOfRow(const QVariantList& row)
     return entry;
 }
 
+// How many rows are read between two looks at a request to stop.
+const int kRowsBetweenStopChecks = 256;
+
 template <typename Map>
 int mapSize(const Map* map)
 {
@@ -111,7 +114,7 @@ ZcNoteManager::~ZcNoteManager()
     qDeleteAll(m_tags.map());
 }
 
-int ZcNoteManager::loadEntries()
+int ZcNoteManager::loadEntries(const std::function<bool()>& stopRequested)
 {
     // Only the listed columns, in one forward pass: a note's text and
     // pictures are read when it is opened.
@@ -135,8 +138,13 @@ int ZcNoteManager::loadEntries()
     m_noteTags.clear();
     m_diaryTags.clear();
     int count = 0;
+    bool stopped = false;
     QVariantList row;
     while (query.next()) {
+        if (count % kRowsBetweenStopChecks == 0 && stopRequested && stopRequested()) {
+            stopped = true;
+            break;
+        }
         row.clear();
         for (int i = 0; i < columns.size(); ++i)
             row << query.value(i);
@@ -148,7 +156,7 @@ int ZcNoteManager::loadEntries()
         fileTags(entry);
     }
     emit entriesMapChanged(nullptr);
-    return query.lastError().isValid() ? -1 : count;
+    return stopped || query.lastError().isValid() ? -1 : count;
 }
 
 ZcNote* ZcNoteManager::noteByPk(int pk) const

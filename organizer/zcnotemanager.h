@@ -47,8 +47,10 @@ public:
     ~ZcNoteManager() override;
 
     // Files every stored row into the entry and tag maps (the listed columns
-    // only) and tells the views; the number of rows, -1 when the query fails.
-    int loadEntries();
+    // only) and tells the views; the number of rows, -1 when the query fails
+    // or when `stopRequested` (asked every few hundred rows) answered true:
+    // the rows read until then stay listed.
+    int loadEntries(const std::function<bool()>& stopRequested = {});
     // A new record read by key, owned by the caller; null unless exactly one row matches.
     ZcNote* noteByPk(int pk) const;
 

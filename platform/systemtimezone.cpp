@@ -34,6 +34,8 @@ ZsZoneFile& lastSeen()
     return seen;
 }
 
+quint64 s_changes = 0;
+
 ZsZoneFile look(const QByteArray& path)
 {
     ZsZoneFile file;
@@ -87,5 +89,19 @@ bool followSystemTimeZone()
     else
         qunsetenv("TZ");
     ::tzset();
+    ++s_changes;
     return true;
+}
+
+void keepSystemTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+    ::tzset();
+    followSystemTimeZone();
+}
+
+quint64 systemTimeZoneChanges()
+{
+    return s_changes;
 }

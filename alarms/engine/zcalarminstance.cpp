@@ -2,6 +2,7 @@
 
 #include "zaalarm.h"
 #include "zatask.h"
+#include "systemtimezone.h"
 #include "zcalarmmanager.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
@@ -255,9 +256,11 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
         return next.isValid() ? next.addSecs(m_snoozeSeconds) : QDateTime();
     }
     // Recurrences only move forward: the answer for a moment holds for every
-    // later moment before it, so the tick rarely asks the kind.
+    // later moment before it, so the tick rarely asks the kind. A new system
+    // time zone moves every local occurrence.
     const qint64 fromMsecs = from.toMSecsSinceEpoch();
-    if (m_answerKept && m_askedFrom <= fromMsecs && fromMsecs < m_answerMsecs)
+    const quint64 zone = systemTimeZoneChanges();
+    if (m_answerKept && m_answerZone == zone && m_askedFrom <= fromMsecs && fromMsecs < m_answerMsecs)
         return m_answer;
     const qint64 snooze = m_snoozeSeconds;
     const QDateTime local = from.timeSpec() == Qt::LocalTime ? from : from.toLocalTime();
@@ -266,6 +269,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
         next = next.addSecs(snooze);
     // None now may still become one later (a window that opens again).
     m_answerKept = next.isValid();
+    m_answerZone = zone;
     m_askedFrom = fromMsecs;
     m_answer = next;
     m_answerMsecs = next.isValid() ? next.toMSecsSinceEpoch() : 0;

@@ -170,9 +170,11 @@ private:
     QTimer m_deleteTimer;
     int m_runDepth = 0;
     // The last answer of nextAlarm: it holds for every moment from m_askedFrom
-    // up to (not including) m_answerMsecs. An invalid answer is never kept.
+    // up to (not including) m_answerMsecs, in the time zone it was made in.
+    // An invalid answer is never kept.
     void forgetNextAlarm();
     mutable bool m_answerKept = false;
+    mutable quint64 m_answerZone = 0;
     mutable qint64 m_askedFrom = 0;
     mutable qint64 m_answerMsecs = 0;
     mutable QDateTime m_answer;

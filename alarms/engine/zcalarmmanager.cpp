@@ -1,6 +1,7 @@
 #include "zcalarmmanager.h"
 
 #include "database.h"
+#include "systemtimezone.h"
 #include "zaalarm.h"
 #include "zatask.h"
 #include "zcalarminstance.h"
@@ -23,6 +24,9 @@ ZcAlarmManager* s_alarmManager = nullptr;
 
 // A clock step beyond this between two ticks is a jump, not a late tick.
 const qint64 kJumpMsecs = 61000;
+
+// The rows read at a time at start.
+const int kRowsPerSlice = 500;
 
 // An instance with nothing ahead is looked at again after this long.
 const qint64 kIdleRecheckMsecs = 3600000;
@@ -160,27 +164,56 @@ void ZcAlarmManager::notify(const QString& title, const QString& text, const QIc
         m_notifier(title, text, icon, color, hideOnMouseOver, hideOnClick);
 }
 
-int ZcAlarmManager::loadAlarms()
+int ZcAlarmManager::loadAlarms(const std::function<bool()>& stopRequested)
+{
+    m_unreadableAlarms.clear();
+    const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
+    int loaded = 0;
+    QVariant lastPk;
+    // In slices by key, in the table's order: a request to leave is seen
+    // between two slices, whatever the number of rows.
+    for (int read = kRowsPerSlice; read == kRowsPerSlice;) {
+        if (stopRequested && stopRequested()) {
+            // Each row read is whole, but the missed check would judge the
+            // rows by a part of them: it waits for a whole read.
+            m_readStopped = true;
+            m_startCheckDone = true;
+            m_skippedAlarmTimer.stop();
+            return -1;
+        }
+        read = loadSlice(&lastPk, &loaded);
+    }
+    // Read once the event loop runs: the check for missed occurrences waits
+    // its five seconds from here, so the ticks before it see every row.
+    if (m_skippedAlarmTimer.isActive())
+        m_skippedAlarmTimer.start();
+    return loaded;
+}
+
+int ZcAlarmManager::loadSlice(QVariant* lastPk, int* loaded)
 {
     QDjangoQuerySet<ZcAlarmInstance> rows;
-    m_unreadableAlarms.clear();
+    if (lastPk->isValid())
+        rows = rows.filter(QDjangoWhere(QStringLiteral("pk"), QDjangoWhere::GreaterThan, *lastPk));
+    rows = rows.orderBy({QStringLiteral("pk")}).limit(0, kRowsPerSlice);
     // The rows' documents are opened ahead on a few threads; each row then
     // reads its own as before.
-    const QStringList documentColumns = {QStringLiteral("c_alarmData"), QStringLiteral("h_tasksData"),
-                                         QStringLiteral("i_remindersData")};
     const QStringList documentRoots = {QStringLiteral("AlarmData"), QStringLiteral("TasksData"),
                                        QStringLiteral("RemindersData")};
-    {
-        QMap<QString, QList<QByteArray>> documents;
-        for (const QVariantList& row : rows.valuesList(documentColumns)) {
-            for (int column = 0; column < row.size() && column < documentRoots.size(); ++column)
-                documents[documentRoots.at(column)] << row.at(column).toByteArray();
-        }
-        ZcXmlSerializer::openAhead(documents);
+    const QList<QVariantList> slice = rows.valuesList({QStringLiteral("c_alarmData"), QStringLiteral("h_tasksData"),
+                                                       QStringLiteral("i_remindersData"), QStringLiteral("id")});
+    if (slice.isEmpty())
+        return 0;
+    *lastPk = slice.last().value(documentRoots.size());
+    QMap<QString, QList<QByteArray>> documents;
+    for (const QVariantList& row : slice) {
+        for (int column = 0; column < documentRoots.size(); ++column)
+            documents[documentRoots.at(column)] << row.value(column).toByteArray();
     }
-    const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
+    ZcXmlSerializer::forgetOpenedAhead();
+    ZcXmlSerializer::openAhead(documents);
+
     const int count = rows.size();
-    int loaded = 0;
     for (int i = 0; i < count; ++i) {
         ZcAlarmInstance* instance = rows.at(i);
         if (!instance)
@@ -195,13 +228,13 @@ int ZcAlarmManager::loadAlarms()
             delete instance;
             continue;
         }
-        ++loaded;
+        ++*loaded;
         // A later row of the same name takes the place of the earlier one.
         replaceFiled(instance->a_name(), nullptr);
         file(instance->a_name(), instance);
         emit alarmsMapChanged(instance);
     }
-    return loaded;
+    return slice.size();
 }
 
 void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
@@ -224,6 +257,7 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
 {
     m_filed.remove(instance);
+    m_changedInMemory.remove(instance);
     m_rows.clear();
     disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
     unschedule(instance);
@@ -388,11 +422,14 @@ bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
         return false;
     }
     m_unsaved.removeAll(instance);
+    m_changedInMemory.remove(instance);
     // The rows that could not be written before go with the first that is.
     const QList<ZcAlarmInstance*> unsaved = m_unsaved;
     for (ZcAlarmInstance* earlier : unsaved) {
-        if (saveRecord(earlier))
+        if (saveRecord(earlier)) {
             m_unsaved.removeAll(earlier);
+            m_changedInMemory.remove(earlier);
+        }
     }
     return true;
 }
@@ -604,6 +641,13 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     const QDateTime nowUtc = QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
     QDateTime previousUtc = m_previousTick;
     m_previousTick = nowUtc;
+    // A new system time zone moves every local occurrence: each instance
+    // finds its place again.
+    followSystemTimeZone();
+    if (systemTimeZoneChanges() != m_zoneChanges) {
+        m_zoneChanges = systemTimeZoneChanges();
+        rescheduleAll();
+    }
     if (previousUtc.isValid() && (nowUtc < previousUtc || previousUtc.msecsTo(nowUtc) > kJumpMsecs)) {
         // The clock jumped: what passed meanwhile goes to the missed check,
         // never straight to the tasks.
@@ -680,6 +724,8 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
         completed = instance->runTasks();
         if (!isFiled(instance))
             return; // removed while its tasks ran
+        // The snooze the tasks asked for reaches the table with the row's next save.
+        m_changedInMemory.insert(instance);
     }
     if (instance->autoDelete() && (completed || !instance->g_isActive())) {
         removeAlarm(instance);
@@ -692,7 +738,7 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
 
 void ZcAlarmManager::checkSkippedAlarms()
 {
-    if (m_checkingSkipped)
+    if (m_checkingSkipped || m_readStopped)
         return;
     m_checkingSkipped = true;
 
@@ -704,16 +750,20 @@ void ZcAlarmManager::checkSkippedAlarms()
         if (!missed.isValid())
             continue;
         instance->resetSnooze();
+        m_changedInMemory.insert(instance);
         skipped.insert(instance->a_name(), qMakePair(missed, instance));
     }
     if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
         m_skippedAlarmsHandler(skipped);
 
+    // Only the rows that changed in memory, or were never written, are
+    // written: every other one is stored as it is.
     const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
     for (ZcAlarmInstance* instance : snapshot) {
         if (!isFiled(instance))
             continue;
-        saveAlarm(instance);
+        if (m_changedInMemory.contains(instance) || !instance->pk().isValid())
+            saveAlarm(instance);
         if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
             removeAlarm(instance);
     }

@@ -64,8 +64,11 @@ public:
 
     // Reads every stored row into the map; returns the number of rows. A row
     // whose documents cannot be read is left in the table as it is, is not
-    // scheduled, and is reported through the notifier.
-    int loadAlarms();
+    // scheduled, and is reported through the notifier. When `stopRequested`
+    // answers true (asked between slices of rows) the read ends there and
+    // gives -1: the rows read so far stay filed and the check for missed
+    // occurrences does not run.
+    int loadAlarms(const std::function<bool()>& stopRequested = {});
     // The names of the rows the last load could not read.
     QStringList unreadableAlarms() const;
     // A new instance of that kind under `name`, replacing (and removing) any
@@ -125,6 +128,9 @@ private:
     // One instance at the tick: its due sub-reminders, then its occurrence.
     void tickInstance(ZcAlarmInstance* instance, const QDateTime& previous);
     void checkSkippedAlarms();
+    // Files the next slice of stored rows after `lastPk` (moved to the
+    // slice's last) and counts them in `loaded`; the number of rows read.
+    int loadSlice(QVariant* lastPk, int* loaded);
     // Starts the tick for the next whole second of the wall clock.
     void armAlarmTimer();
     // Takes the instance under `name` out of the map and its row out of the table.
@@ -140,6 +146,9 @@ private:
     QMap<QString, ZcAlarmInstance*> m_alarms;
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
+    // Instances changed in memory since their row was last written (a
+    // snooze the tasks asked for, one the missed check dropped).
+    QSet<const ZcAlarmInstance*> m_changedInMemory;
     QStringList m_unreadableAlarms;
     // Filed instances whose last row write failed, oldest first.
     QList<ZcAlarmInstance*> m_unsaved;
@@ -163,7 +172,11 @@ private:
     Notifier m_notifier;
     // The previous tick's moment in UTC: the lower bound of the next tick.
     QDateTime m_previousTick;
+    // The system time zone changes the schedule was made after.
+    quint64 m_zoneChanges = 0;
     bool m_checkingSkipped = false;
+    // A read was stopped part-way: the missed check never judges a part.
+    bool m_readStopped = false;
     bool m_checkPending = false;
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;

@@ -7,6 +7,7 @@
 // window stops answering, or at a scripted "quit". Exit codes: 0 ended,
 // 1 could not start or attach, 2 bad command line or script.
 
+#include "fontteardown.h"
 #include "zcterminationsignals.h"
 #include "zctickrunner.h"
 
@@ -112,5 +113,7 @@ int main(int argc, char** argv)
     if (!runner.setUp())
         return 1;
     QMetaObject::invokeMethod(&runner, &ZcTickrunner::attach, Qt::QueuedConnection);
-    return app.exec();
+    const int result = app.exec();
+    lightenFontTeardown();
+    return result;
 }

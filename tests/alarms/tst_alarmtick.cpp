@@ -1,5 +1,6 @@
 #include "alarmoptions.h"
 #include "registeralarmkinds.h"
+#include "systemtimezone.h"
 #include "testalarmkit.h"
 #include "testsupport.h"
 #include "zcalarminstance.h"
@@ -8,6 +9,7 @@
 
 #include <QDjangoQuerySet.h>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void startupCheck();
     void daylightSavingNights_data();
     void daylightSavingNights();
+    void newSystemZoneMovesOccurrences();
 
 private:
     void tickAt(const QDateTime& when);
@@ -311,13 +314,17 @@ void TestAlarmTick::birthdayRemindersComeBackEveryYear()
 void TestAlarmTick::startupCheck_data()
 {
     QTest::addColumn<bool>("showSkipped");
-    QTest::newRow("offered") << true;
-    QTest::newRow("show skipped off") << false;
+    QTest::addColumn<bool>("stored"); // read from the table, as after the first clock frame
+    QTest::newRow("offered") << true << false;
+    QTest::newRow("show skipped off") << false << false;
+    QTest::newRow("offered, read from the table") << true << true;
+    QTest::newRow("show skipped off, read from the table") << false << true;
 }
 
 void TestAlarmTick::startupCheck()
 {
     QFETCH(bool, showSkipped);
+    QFETCH(bool, stored);
 
     ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
     applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}, {"WeekButton6", "true"}});
@@ -332,6 +339,18 @@ void TestAlarmTick::startupCheck()
     applyAlarmOptions(off->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}});
     off->setG_isActive(false);
     off->setD_createTime(m_t0.addDays(-7));
+    if (stored) {
+        const QStringList names = {"daily", "gone", "later", "off"};
+        for (const QString& name : names) {
+            m_manager->findAlarm(name)->save();
+            m_manager->discardAlarm(name);
+        }
+        QCOMPARE(m_manager->loadAlarms(), 4);
+        daily = m_manager->findAlarm("daily");
+        QCOMPARE(daily->f_snoozeTime(), 5);
+        // Marks the stored row of an alarm that does not change.
+        QVERIFY(QSqlQuery().exec("UPDATE zcalarminstance SET f_snoozeTime = 7 WHERE a_name = 'later'"));
+    }
 
     m_manager->setShowSkipped(showSkipped);
     ZcTimeSource::setFixed(m_t0);
@@ -347,7 +366,13 @@ void TestAlarmTick::startupCheck()
     QCOMPARE(daily->f_snoozeTime(), 0);
     QVERIFY(!m_manager->findAlarm("gone")); // deletes itself and has nothing ahead
     QVERIFY(m_manager->findAlarm("later"));
-    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3); // every kept row saved
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3); // every kept row stored
+    // The dropped snooze is written; a row that did not change is not.
+    QSqlQuery rows("SELECT a_name, f_snoozeTime FROM zcalarminstance ORDER BY a_name");
+    QStringList snoozes;
+    while (rows.next())
+        snoozes << rows.value(0).toString() + "=" + rows.value(1).toString();
+    QCOMPARE(snoozes, QStringList({"daily=0", stored ? "later=7" : "later=0", "off=0"}));
 }
 
 void TestAlarmTick::daylightSavingNights_data()
@@ -402,6 +427,42 @@ void TestAlarmTick::daylightSavingNights()
     for (int second = 0; second <= 3 * 3600; ++second)
         tickAt(first.addSecs(second));
     QCOMPARE(seen, fired);
+}
+
+// The system's zone file is chosen anew while the program runs (TZ names the
+// file here, as /etc/localtime is not the test's to change): an alarm planned
+// in the old zone rings at its time in the new one.
+void TestAlarmTick::newSystemZoneMovesOccurrences()
+{
+    const QString berlin = QStringLiteral("/usr/share/zoneinfo/Europe/Berlin");
+    const QString tokyo = QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo");
+    if (!QFile::exists(berlin) || !QFile::exists(tokyo))
+        QSKIP("no zone data");
+    QTemporaryDir dir;
+    const QString localtime = dir.filePath(QStringLiteral("localtime"));
+    QVERIFY(QFile::link(berlin, localtime));
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", ":" + QFile::encodeName(localtime));
+    ::tzset();
+    followSystemTimeZone(); // notes the file
+
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    QVERIFY(applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton6", "true"}, {"WeekButton7", "true"}}));
+    QStringList fired;
+    auto* task = static_cast<TestTask*>(daily->addTask(ZaTask::MessageBoxTask));
+    task->onExecute = [&](TestTask*) { fired << daily->e_lastActive().toUTC().toString(Qt::ISODate); };
+
+    // Saturday 2024-04-20, 00:00 UTC: 02:00 in Berlin, 09:00 in Tokyo.
+    const QDateTime start(QDate(2024, 4, 20), QTime(0, 0), Qt::UTC);
+    tickAt(start); // planned for 08:00 in Berlin, 06:00 UTC
+    QVERIFY(QFile::remove(localtime));
+    QVERIFY(QFile::link(tokyo, localtime));
+    for (int minute = 1; minute <= 24 * 60; ++minute)
+        tickAt(start.addSecs(60 * minute));
+    QCOMPARE(fired, QStringList({"2024-04-20T23:00:00Z"})); // 08:00 of Sunday in Tokyo, once
+
+    qputenv("TZ", saved);
+    ::tzset();
 }
 
 QTEST_GUILESS_MAIN(TestAlarmTick)

@@ -152,6 +152,7 @@ private slots:
     void terminateStopsTheClock();
     void terminateDuringStartEndsCleanly_data();
     void terminateDuringStartEndsCleanly();
+    void terminateDuringTheReadLeavesSoon();
     void startedElsewhereWorksInItsFolder();
     void restingProgramMapsNoSoundSystem();
     void hostileStoredData_data();
@@ -314,6 +315,19 @@ void TestStartup::terminateStopsTheClock()
 
 namespace {
 
+// The bytes the process read so far, from /proc; -1 once it is gone.
+qint64 bytesRead(qint64 pid)
+{
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 // The signals the process catches, from /proc.
 quint64 caughtSignals(qint64 pid)
 {
@@ -355,6 +369,73 @@ void TestStartup::terminateDuringStartEndsCleanly()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(waitFor([&] { return !QFileInfo::exists(block); }, 5000), "the companion's block was left behind");
+}
+
+// Asked to leave while the notes are read after start, the program stops
+// reading: it reads a small part of the database after the request, where
+// it used to read on to the end. Nothing stored is lost.
+void TestStartup::terminateDuringTheReadLeavesSoon()
+{
+    QProcessEnvironment quick = QProcessEnvironment::systemEnvironment();
+    quick.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* first = start(quick);
+    QVERIFY(first->waitForFinished(15000));
+    QCOMPARE(first->exitCode(), 0);
+    const int stored = 20000;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(databaseFile());
+        QVERIFY(db.open());
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        insert.prepare("INSERT INTO zcnote (parent, title, dateTime, text, excerpt, tags, imagesData, pinToDesktop, "
+                       "isDiaryEntry) VALUES (-1, ?, '2024-01-01T08:00:00', ?, 'excerpt', 'tag', '', 0, 0)");
+        const QString text = QString(4000, 'x');
+        for (int i = 0; i < stored; ++i) {
+            insert.addBindValue(QString::number(i));
+            insert.addBindValue(text);
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+        QVERIFY(db.commit());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    // A start that checks the changed file through and closes it cleanly, so
+    // the measured start reads only the list.
+    QProcess* second = start(quick);
+    QVERIFY(second->waitForFinished(60000));
+    QCOMPARE(second->exitCode(), 0);
+    const qint64 size = QFileInfo(databaseFile()).size();
+
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY(p->waitForStarted());
+    const qint64 pid = p->processId();
+    QVERIFY2(waitFor([&] { return bytesRead(pid) > size / 10; }, 30000), "the notes were never read");
+    const qint64 atRequest = bytesRead(pid);
+    if (atRequest > size * 3 / 4)
+        QSKIP("the read was almost over before the request could be sent");
+    p->terminate();
+    qint64 last = atRequest;
+    QElapsedTimer leaving;
+    leaving.start();
+    while (!p->waitForFinished(1) && leaving.elapsed() < 15000)
+        last = qMax(last, bytesRead(pid));
+    QCOMPARE(p->state(), QProcess::NotRunning);
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(last - atRequest < size / 5, qPrintable(QString("%1 of %2 bytes read after the request")
+                                                         .arg(last - atRequest)
+                                                         .arg(size)));
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(databaseFile());
+        QVERIFY(db.open());
+        QSqlQuery count("SELECT COUNT(*) FROM zcnote", db);
+        QVERIFY(count.next());
+        QCOMPARE(count.value(0).toInt(), stored);
+    }
+    QSqlDatabase::removeDatabase("check");
 }
 
 void TestStartup::startedElsewhereWorksInItsFolder()

@@ -63,6 +63,7 @@ private slots:
     void indexOfGivesZeroWhenMissing();
     void listedValuesMatchTheStoredNote();
     void changesWaitForAFullDisk();
+    void readStopsWhenAsked();
 };
 
 void TestNoteManager::initTestCase()
@@ -384,5 +385,30 @@ void TestNoteManager::changesWaitForAFullDisk()
     QCOMPARE(QDjangoQuerySet<ZcNote>().count(), 3);
 }
 
+// A request to stop ends the read within a few hundred rows; the rows stay
+// stored, and a later read lists them all.
+void TestNoteManager::readStopsWhenAsked()
+{
+    const int stored = 1000;
+    QDjango::database().transaction();
+    for (int i = 0; i < stored; ++i)
+        storeNote(QString::number(i), "t", false);
+    QVERIFY(QDjango::database().commit());
+
+    ZcNoteManager notes;
+    int changed = 0;
+    connect(&notes, &ZcNoteManager::entriesMapChanged, this, [&] { ++changed; });
+    int asked = 0;
+    QCOMPARE(notes.loadEntries([&] { return ++asked > 1; }), -1);
+    const int listed = notes.entryCount(ZcNoteManager::AllEntries);
+    QVERIFY2(listed > 0 && listed <= stored / 3, qPrintable(QString::number(listed)));
+    QCOMPARE(changed, 1);
+
+    QCOMPARE(QDjangoQuerySet<ZcNote>().count(), stored);
+    QCOMPARE(notes.loadEntries([] { return false; }), stored);
+    QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), stored);
+}
+
 QTEST_MAIN(TestNoteManager)
 #include "tst_notemanager.moc"
+

@@ -1,6 +1,7 @@
 #include "zcnote.h"
 #include "zcnotemanager.h"
 #include "zcnoteswidget.h"
+#include "zcnotetreemodel.h"
 #include "zcnotetreeview.h"
 #include "zcorganizerui.h"
 #include "zsnoteentry.h"
@@ -16,6 +17,8 @@
 #include <QTextDocument>
 #include <QTreeView>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 void storeNote(const QString& title, const QString& tags, bool diary)
@@ -46,7 +49,25 @@ private slots:
     void rightClick();
     void tagNamesShowAsTyped();
     void shownListFollowsChanges();
+    void rowsLookAsMeasuredEachTime_data();
+    void rowsLookAsMeasuredEachTime();
 };
+
+namespace {
+// The rows' heights as every text was measured for every layout.
+class MeasuredEachTimeModel : public ZcNoteTreeModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::SizeHintRole || index.column() == 0 || !m_measuredView)
+            return ZcNoteTreeModel::data(index, role);
+        return rowSizeHint(ZcNoteTreeModel::data(index, Qt::DisplayRole).toString(),
+                           m_measuredView->columnWidth(index.column()), QFontMetrics(m_measuredView->font()));
+    }
+    QTreeView* m_measuredView = nullptr;
+};
+}
 
 void TestNotesPage::initTestCase()
 {
@@ -172,6 +193,79 @@ void TestNotesPage::shownListFollowsChanges()
     QCOMPARE(view->model()->rowCount(), rows);
     QVERIFY(!view->visualRect(view->model()->index(rows, 1)).isValid());
     QVERIFY(!column(tags->model()).contains("fresh (1)"));
+}
+
+void TestNotesPage::rowsLookAsMeasuredEachTime_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("first show") << QString();
+    QTest::newRow("laid out again") << "layout";
+    QTest::newRow("a title made longer") << "title";
+    QTest::newRow("a larger font") << "font";
+}
+
+// Titles, excerpts and tag lists of one to many lines: the rows come out as
+// when each text was measured at every layout, at the first show and after
+// a change.
+void TestNotesPage::rowsLookAsMeasuredEachTime()
+{
+    QFETCH(QString, change);
+    ZcNoteManager* manager = ZcNoteManager::instance();
+    const QString words = QStringLiteral("a walk in the garden after the rain ");
+    QVariantList stored;
+    for (int i = 1; i <= 6; ++i) {
+        ZcNote note;
+        note.setTitle(words.repeated(i).left(12 * i));
+        note.setExcerpt(words.repeated(7 - i));
+        note.setTags(QStringLiteral("tag%1 ").repeated(i % 3 + 1).arg(i));
+        QVERIFY(note.save());
+        stored << note.pk();
+    }
+    manager->loadEntries();
+    const auto forget = qScopeGuard([&] {
+        QDjangoQuerySet<ZcNote>().filter(QDjangoWhere("pk", QDjangoWhere::IsIn, stored)).remove();
+        ZcNoteManager::instance()->loadEntries();
+    });
+
+    ZcNoteTreeView referenceView;
+    MeasuredEachTimeModel reference;
+    reference.m_measuredView = &referenceView;
+    ZcNoteTreeView view;
+    ZcNoteTreeModel model;
+    const QList<QPair<ZcNoteTreeView*, ZcNoteTreeModel*>> pairs = {{&referenceView, &reference}, {&view, &model}};
+    for (const auto& pair : pairs) {
+        pair.first->setModel(pair.second);
+        pair.second->setView(pair.first);
+        pair.first->resize(640, 400);
+        pair.first->show();
+    }
+    QTest::qWait(50);
+    const int rows = model.rowCount();
+    const QModelIndex first = model.index(0, 1);
+    QVERIFY(view.visualRect(model.index(rows - 1, 1)).height() > 2 * view.visualRect(first).height());
+    const int firstHeight = view.visualRect(first).height();
+
+    if (change == "title") {
+        ZsNoteEntry* entry = model.entry(first);
+        const std::unique_ptr<ZcNote> note(manager->noteByPk(entry->pk));
+        note->setTitle(words.repeated(4));
+        manager->fillEntry(entry, note.get());
+    } else if (change == "font") {
+        QFont larger = view.font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        view.setFont(larger);
+        referenceView.setFont(larger);
+    }
+    if (!change.isEmpty()) {
+        for (const auto& pair : pairs) {
+            pair.second->refresh();
+            pair.first->doItemsLayout();
+        }
+        QTest::qWait(50);
+    }
+    if (change == "title" || change == "font")
+        QVERIFY(view.visualRect(first).height() > firstHeight);
+    QCOMPARE(view.viewport()->grab().toImage(), referenceView.viewport()->grab().toImage());
 }
 
 QTEST_MAIN(TestNotesPage)
