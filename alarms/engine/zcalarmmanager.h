@@ -63,8 +63,9 @@ public:
                 bool hideOnMouseOver, bool hideOnClick) const;
 
     // Reads every stored row into the map; returns the number of rows. A row
-    // whose documents cannot be read is left in the table as it is, is not
-    // scheduled, and is reported through the notifier.
+    // whose documents cannot be read, or without a known kind or its alarm
+    // document, is left in the table as it is, is not scheduled, and is
+    // reported through the notifier.
     int loadAlarms();
     // The names of the rows the last load could not read.
     QStringList unreadableAlarms() const;

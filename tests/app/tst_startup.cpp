@@ -436,6 +436,12 @@ void TestStartup::hostileStoredData_data()
     QTest::newRow("alarm row: damaged")
         << QList<AlarmRow>{{"damaged", 3, junk(256, 3), noTasks, noReminders}} << QByteArray() << QByteArray()
         << QByteArray() << "\"damaged\"";
+    QTest::newRow("alarm row: unknown kind")
+        << QList<AlarmRow>{{"unknown", 99, daily, noTasks, noReminders}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"unknown\"";
+    QTest::newRow("alarm row: no documents")
+        << QList<AlarmRow>{{"bare", 3, QByteArray(), QByteArray(), QByteArray()}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"bare\"";
 
     QByteArray pictures;
     {
