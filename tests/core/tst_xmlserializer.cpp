@@ -168,6 +168,7 @@ private slots:
     void decodePlain();
     void encryptedRoundTrip();
     void openedAheadReadsAsBefore();
+    void openingAheadKeepsNothing();
     void opensslReadsStoreOutput();
     void storeReadsOpensslOutput();
     void rejectedCipherTexts_data();
@@ -891,6 +892,46 @@ void TestXmlSerializer::openedAheadReadsAsBefore()
     QCOMPARE(readAll(), before);
     ZcXmlSerializer::forgetOpenedAhead();
     QCOMPARE(readAll(), before);
+}
+
+namespace {
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+}
+
+// The worker threads that open documents ahead leave nothing behind them.
+void TestXmlSerializer::openingAheadKeepsNothing()
+{
+    QList<QByteArray> documents;
+    for (int i = 0; i < 8; ++i) {
+        ZcXmlSerializer writer(QStringLiteral("TasksData"));
+        writer.setValue(QStringLiteral("Value"), i);
+        QByteArray out;
+        QVERIFY(writer.encode(out, true));
+        documents << out;
+    }
+    const auto openAll = [&documents](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            ZcXmlSerializer::openAhead({{QStringLiteral("TasksData"), documents}});
+            ZcXmlSerializer::forgetOpenedAhead();
+        }
+    };
+    openAll(100);
+    const qint64 before = residentKb();
+    openAll(1000);
+    const qint64 grown = residentKb() - before;
+    QVERIFY2(grown < 1024, qPrintable(QStringLiteral("%1 KB more").arg(grown)));
 }
 
 void TestXmlSerializer::opensslReadsStoreOutput()
