@@ -11,6 +11,7 @@
 #include "zcadobebrush.h"
 #include "zcalarmmanager.h"
 #include "zcalarmmanagercalendarsource.h"
+#include "zccalendarpopup.h"
 #include "zccalendarwidget.h"
 #include "zcclockmenu.h"
 #include "zcclockskin.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv)
         settings.loadScreensaverSettings();
         ZcMainWindow window(&settings);
         ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());
+        ZcCalendarPopup calendarPopup(&window, ZcHourpaneWidget::instance());
         app.setActivationWindow(&window, true);
         reportStoredProblems(settings);
 

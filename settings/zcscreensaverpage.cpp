@@ -29,9 +29,17 @@ const char* const kRenderer = "Screensaver.exe";
 
 }
 
-ZcScreensaverPage::ZcScreensaverPage(Ui::ZcScreensaverPage* form, ZcSettingsDocument* settings, QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_settings(settings), m_options(settings->screensaverOptions())
+ZcScreensaverPage::ZcScreensaverPage(ZcSettingsDocument* settings, QObject* parent)
+    : ZaSettingsPage(parent),
+      ui(new Ui::ZcScreensaverPage),
+      m_settings(settings),
+      m_options(settings->screensaverOptions())
 {
+}
+
+ZcScreensaverPage::~ZcScreensaverPage()
+{
+    delete ui;
 }
 
 QIcon ZcScreensaverPage::icon() const

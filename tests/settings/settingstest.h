@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
+#include "zccalendarpopup.h"
 #include "zcclockmenu.h"
 #include "zcmainwindow.h"
 #include "zcsettingsdocument.h"
@@ -38,20 +39,37 @@ private:
     }
 };
 
-// A settings window over its read settings, with the clock's menu, as the
-// program makes them; it stops the clock it started, so the next one can start
-// it again.
+// A settings window over its read settings, with the clock's menu and its
+// calendar popup, as the program makes them; it stops the clock it started, so
+// the next one can start it again.
 class TestWindow : private TestSettings, public ZcMainWindow
 {
 public:
-    TestWindow() : ZcMainWindow(&document), menu(this, ZcHourpaneWidget::instance()) {}
+    TestWindow()
+        : ZcMainWindow(&document), menu(this, ZcHourpaneWidget::instance()), popup(this, ZcHourpaneWidget::instance())
+    {
+    }
     ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
 
+    // The window's form and a page's form part, the pages built first.
+    Ui::ZcMainWindow* form()
+    {
+        buildPages();
+        return actions();
+    }
+    template <class Page>
+    auto* form()
+    {
+        buildPages();
+        return page<Page>()->form();
+    }
     QMenu* clockMenu() const { return menu.menu(); }
+    ZcCalendarWidget* calendar() { return popup.calendar(); }
     bool isSettingsLoading() const { return document.isLoading(); }
 
 private:
     ZcClockMenu menu;
+    ZcCalendarPopup popup;
 };
 
 namespace SettingsTest {

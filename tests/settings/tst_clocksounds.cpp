@@ -2,10 +2,11 @@
 #include "zcsettingsdocument.h"
 #include "zalooplayer.h"
 #include "zcaudiooutput.h"
+#include "zcclockpage.h"
+#include "zcclockpageform.h"
 #include "zcclocksounds.h"
 #include "zccuckoo.h"
 #include "zcdatafolder.h"
-#include "zcmainwindowform.h"
 #include "zcsoundmodule.h"
 #include "zctimesource.h"
 #include "zcvolumeslider.h"
@@ -126,7 +127,7 @@ void TestClockSounds::showingTheWindowLoadsNoSoundBackEnd()
     QVERIFY(!soundBackEndMapped());
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The tic-tac plays at the volume its control shows, set as a user would.
@@ -148,7 +149,7 @@ void TestClockSounds::ticTacCallOrder()
 {
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         QVERIFY(ui->ticTacComboBox->count() >= 2);
         RecordingPlayer::calls.clear();
         ui->playTicTacCheckBox->setChecked(true);
@@ -174,7 +175,7 @@ void TestClockSounds::ticTacCallOrder()
 void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ui->playTicTacCheckBox->setChecked(true);
     QFile::remove(ZcDataFolder::settingsFile());
     RecordingPlayer::opens = false;
@@ -187,8 +188,8 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 void TestClockSounds::ticTacMuteAndUnmute()
 {
     TestWindow window;
-    window.form()->playTicTacCheckBox->setChecked(true);
-    ZcVolumeSlider* control = window.form()->ticTacVolumeSlider;
+    window.form<ZcClockPage>()->playTicTacCheckBox->setChecked(true);
+    ZcVolumeSlider* control = window.form<ZcClockPage>()->ticTacVolumeSlider;
     QToolButton* mute = control->findChild<QToolButton*>();
     QVERIFY(mute);
     RecordingPlayer::calls.clear();
@@ -249,7 +250,7 @@ void TestClockSounds::cuckooStrikesOncePerHour()
 void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ZcCuckoo* cuckoo = window.settings()->sounds()->cuckoo();
     QVERIFY(cuckoo);
     QSignalSpy struck(cuckoo, &ZcCuckoo::struck);
@@ -279,7 +280,7 @@ void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 void TestClockSounds::cuckooPreviewAndStop()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ui->playCuckooCheckBox->setChecked(true);
     QVERIFY(ui->previewCuckooToolButton->isEnabled());
     QVERIFY(!ui->stopCuckooToolButton->isEnabled());
@@ -315,7 +316,7 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     qputenv("QUILLET_TICTAC_OUTPUT", QFile::encodeName("wav:" + wav));
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         ui->ticTacVolumeSlider->setVolume(0.5);
         ui->playTicTacCheckBox->setChecked(true);
         QTest::qWait(1500);

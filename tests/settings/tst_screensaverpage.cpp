@@ -2,6 +2,8 @@
 #include "registry.h"
 #include "screensaverregistration.h"
 #include "settingstest.h"
+#include "zcscreensaverpage.h"
+#include "zcscreensaverpageform.h"
 #include "zcsettingsdocument.h"
 #include "zccolorlabel.h"
 #include "zcdatafolder.h"
@@ -141,7 +143,7 @@ void TestScreensaverPage::documentKeysAndTypes()
 void TestScreensaverPage::switchingRegistersOnlyOurs()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     QVERIFY(!ui->previewScreensaverPushButton->isEnabled());
     QVERIFY(!ui->screensaverSettingsGroupBox->isEnabled());
     ui->enableScreensaverCheckBox->setChecked(true);
@@ -187,7 +189,7 @@ void TestScreensaverPage::startClearsOnlyOnceTheDocumentsLoaded()
     }
     setRegistered(enabled ? QString() : ourFile());
     TestWindow window;
-    QCOMPARE(window.form()->enableScreensaverCheckBox->isChecked(), enabled);
+    QCOMPARE(window.form<ZcScreensaverPage>()->enableScreensaverCheckBox->isChecked(), enabled);
     QCOMPARE(ScreensaverRegistration::currentValue(), keptAfterStart ? ourFile() : QString());
 }
 
@@ -197,7 +199,7 @@ void TestScreensaverPage::previewSavesThenStartsTheRenderer()
     qputenv("RENDERER_REPORT", QFile::encodeName(report));
     qputenv("RENDERER_DOCUMENT", QFile::encodeName(ZcDataFolder::screensaverFile()));
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->screensaverShowSecondsCheckBox->setChecked(true);
     ui->screensaverMotionBounceRadioButton->setChecked(true);
@@ -252,9 +254,9 @@ void TestScreensaverPage::customImageFromTheDocumentIsChecked()
     });
     {
         TestWindow window;
-        QVERIFY(window.form()->customImageBackgroundRadioButton->isChecked());
+        QVERIFY(window.form<ZcScreensaverPage>()->customImageBackgroundRadioButton->isChecked());
         // The page names the picture kept.
-        QCOMPARE(window.form()->backgroundCustomImageLineEdit->text(), kept ? QFileInfo(path).fileName() : QString());
+        QCOMPARE(window.form<ZcScreensaverPage>()->backgroundCustomImageLineEdit->text(), kept ? QFileInfo(path).fileName() : QString());
         window.settings()->saveScreensaverSettings();
     }
     ZcXmlSerializer document(QString::fromLatin1(kRoot));
@@ -270,7 +272,7 @@ void TestScreensaverPage::browsingForAnImage()
     image.fill(Qt::yellow);
     QVERIFY(image.save(path));
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->customImageBackgroundRadioButton->setChecked(true);
     const QString before = ui->backgroundCustomImageLineEdit->text();
@@ -295,7 +297,7 @@ void TestScreensaverPage::browsingForAnImage()
 void TestScreensaverPage::choicesEnableTheirControls()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     QVERIFY(ui->solidBackgroundRadioButton->isChecked());
     QVERIFY(ui->backgroundSolidColorLabel->isEnabled());
@@ -340,7 +342,7 @@ void TestScreensaverPage::documentRoundTrip()
         document.setValue(QStringLiteral("Random"), true);
     });
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     QVERIFY(ui->gradientBackgroundRadioButton->isChecked());
     QVERIFY(ui->backgroundGradientColor1Label->isEnabled());
     QCOMPARE(ui->backgroundGradientColor1Label->color(), QColor(10, 20, 30));

@@ -359,8 +359,8 @@ void TestSettingsDocument::clockPageShowsAndChangesItsHolder()
     settings.loadSettings();
     ZcClockOptions* options = settings.clockOptions();
     const bool seconds = options->option(ZcClockOptions::ShowSeconds);
-    Ui::ZcClockPage form;
-    ZcClockPage page(&form, options, settings.clockSkin(), settings.sounds());
+    ZcClockPage page(options, settings.clockSkin(), settings.sounds());
+    Ui::ZcClockPage& form = *page.form();
     QVERIFY(!page.isBuilt());
     QVERIFY(page.widget());
     QCOMPARE(form.trayShowSecondsCheckBox->isChecked(), seconds);
@@ -390,8 +390,8 @@ void TestSettingsDocument::timezonesPageFollowsTheLines()
     ZcSettingsDocument settings(ZcHourpaneWidget::instance());
     settings.loadSettings();
     ZcClockOptions* options = settings.clockOptions();
-    Ui::ZcTimezonesPage form;
-    ZcTimezonesPage page(&form, options);
+    ZcTimezonesPage page(options);
+    Ui::ZcTimezonesPage& form = *page.form();
     page.widget();
     QVERIFY(!form.actionTimezoneRemove->isEnabled());
     options->addTimezone({QStringLiteral("Tokyo"), 70});
