@@ -747,23 +747,6 @@ void TestStartup::sharedMemoryOfAnotherUser()
     QCOMPARE(p->exitCode(), 0);
 }
 
-namespace {
-
-// The peak of the process's resident memory so far, in KB; -1 when it is gone.
-qint64 peakResidentKb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-}
-
 // An active add-on whose every picture is 20000 pixels a side: the program
 // stays small, says so once and still ends when asked.
 void TestStartup::hostileAddon()
@@ -788,7 +771,7 @@ void TestStartup::hostileAddon()
     // Three seconds of frames (five a second at least), stopped early once too large.
     const qint64 limitKb = 150 * 1024;
     qint64 peak = 0;
-    waitFor([&] { return (peak = peakResidentKb(p->processId())) > limitKb; }, 3000);
+    waitFor([&] { return (peak = TestSupport::memoryKiB(QString::number(p->processId()), "VmHWM")) > limitKb; }, 3000);
     QVERIFY2(peak > 0 && peak < limitKb, qPrintable(QString("%1 KB").arg(peak)));
 
     p->terminate();

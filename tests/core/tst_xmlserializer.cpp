@@ -894,22 +894,6 @@ void TestXmlSerializer::openedAheadReadsAsBefore()
     QCOMPARE(readAll(), before);
 }
 
-namespace {
-
-qint64 residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-}
-
 // The worker threads that open documents ahead leave nothing behind them.
 void TestXmlSerializer::openingAheadKeepsNothing()
 {
@@ -928,9 +912,9 @@ void TestXmlSerializer::openingAheadKeepsNothing()
         }
     };
     openAll(100);
-    const qint64 before = residentKb();
+    const qint64 before = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
     openAll(1000);
-    const qint64 grown = residentKb() - before;
+    const qint64 grown = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS") - before;
     QVERIFY2(grown < 1024, qPrintable(QStringLiteral("%1 KB more").arg(grown)));
 }
 
