@@ -23,6 +23,8 @@
 #include "zcnotificationqueue.h"
 #include "zcorganizerui.h"
 #include "zcquitprocessor.h"
+#include "zcsavemonitor.h"
+#include "zcsavenotice.h"
 #include "zcsettingsdocument.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
@@ -117,6 +119,8 @@ int main(int argc, char** argv)
         return 0;
     if (app.isRunning())
         return 0;
+    // Every save that cannot store its file is told, once per store.
+    QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
 
     // The documents' cipher is set up while this is the only thread of ours.
     QCA::Initializer crypto(QCA::Practical, 64);

@@ -1,6 +1,7 @@
 #include "zcxmlserializer.h"
 
 #include "sidebyside.h"
+#include "wholefile.h"
 #include "zcaesprovider.h"
 #include "zcdatafolder.h"
 
@@ -15,7 +16,6 @@
 #include <QPalette>
 #include <QPen>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
@@ -1189,21 +1189,17 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
     return true;
 }
 
-bool ZcXmlSerializer::save(const QString& fileName, bool encrypted) const
+bool ZcXmlSerializer::save(const QString& fileName, bool encrypted, QString* reason) const
 {
     QByteArray bytes;
-    if (!encode(bytes, encrypted))
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Documents in the data folder are the user's alone.
-    if ((ZcDataFolder::contains(fileName) && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!encode(bytes, encrypted)) {
+        if (reason)
+            *reason = QCoreApplication::translate("ZcXmlSerializer", "the document could not be encrypted");
         return false;
     }
-    return file.commit();
+    // Documents in the data folder are the user's alone.
+    return WholeFile::write(fileName, bytes,
+                            ZcDataFolder::contains(fileName) ? WholeFile::PrivateMode : WholeFile::KeepMode, reason);
 }
 
 bool ZcXmlSerializer::load(const QString& fileName, bool encrypted)

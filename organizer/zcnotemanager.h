@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
 class ZcNote;
@@ -84,10 +86,13 @@ private:
     const TagMap* tagMap(int list) const;
     void fileNewEntry(const ZcNote* note);
     void syncGadget(const ZcNote* note);
-    // Saves a new note, files its entry, follows its pin, tells the views.
-    void storeNew(ZcNote* note);
-    // Saves a changed stored note, refiles its entry, follows its pin, tells the views.
-    void storeChanged(ZcNote* note);
+    // Saves a new or changed note; once written, files or refiles its entry,
+    // follows its pin and tells the views. A note whose row could not be
+    // written is kept and written with the next note that is.
+    void store(std::unique_ptr<ZcNote> note);
+    void stored(const ZcNote* note, bool isNew);
+    // The kept change of the stored note `pk`, taken out of the kept ones; null when none.
+    std::unique_ptr<ZcNote> takeUnsaved(int pk);
     void fileTags(ZsNoteEntry* entry);
     // Takes the entry's key off the tags it holds now.
     void untagEntry(const ZsNoteEntry* entry);
@@ -102,6 +107,8 @@ private:
     TagMap m_tags;
     TagMap m_noteTags;
     TagMap m_diaryTags;
+    // Notes whose row could not be written, oldest first.
+    std::vector<std::unique_ptr<ZcNote>> m_unsaved;
 };
 
 #endif

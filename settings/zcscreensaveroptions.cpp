@@ -3,6 +3,7 @@
 #include "builtinnames.h"
 #include "screensaverregistration.h"
 #include "zcdatafolder.h"
+#include "zcsavemonitor.h"
 #include "zcxmlserializer.h"
 
 #include <QDir>
@@ -260,5 +261,8 @@ bool ZcScreensaverOptions::save(const QString& language) const
     document.setValue(QStringLiteral("BounceSpeed"), m_bounceSpeed);
     document.setValue(key(kMotionKeys[RandomMotion]), m_motion == RandomMotion);
 
-    return document.save(ZcDataFolder::screensaverFile(), true);
+    QString reason;
+    const bool saved = document.save(ZcDataFolder::screensaverFile(), true, &reason);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::SettingsStore, saved, ZcDataFolder::screensaverFile(),
+                                             reason);
 }

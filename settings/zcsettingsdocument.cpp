@@ -17,6 +17,7 @@
 #include "zcdatafolder.h"
 #include "zchourpaneskin.h"
 #include "zclanguages.h"
+#include "zcsavemonitor.h"
 #include "zcscreensaveroptions.h"
 #include "zctimesyncschedule.h"
 #include "zcxmlserializer.h"
@@ -448,7 +449,9 @@ void ZcSettingsDocument::saveSettings()
         if (row.writeMore)
             row.writeMore(document);
     }
-    document.save(ZcDataFolder::settingsFile(), true);
+    QString reason;
+    const bool saved = document.save(ZcDataFolder::settingsFile(), true, &reason);
+    ZcSaveMonitor::instance()->record(ZcSaveMonitor::SettingsStore, saved, ZcDataFolder::settingsFile(), reason);
 }
 
 void ZcSettingsDocument::loadSettings()

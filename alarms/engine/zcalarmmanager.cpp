@@ -1,5 +1,6 @@
 #include "zcalarmmanager.h"
 
+#include "database.h"
 #include "zaalarm.h"
 #include "zatask.h"
 #include "zcalarminstance.h"
@@ -313,8 +314,9 @@ void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
         it = std::find(m_alarms.begin(), m_alarms.end(), instance);
     m_alarms.erase(it);
     unfile(instance);
+    m_unsaved.removeAll(instance);
     if (instance->pk().isValid())
-        instance->remove();
+        removeRecord(instance);
     emit alarmsMapChanged(instance);
     emit alarmRemoved(instance);
     instance->scheduleDelete();
@@ -326,6 +328,7 @@ void ZcAlarmManager::discardAlarm(const QString& name)
     if (!instance)
         return;
     unfile(instance);
+    m_unsaved.removeAll(instance);
     emit alarmsMapChanged(nullptr);
     instance->scheduleDelete();
 }
@@ -375,8 +378,25 @@ ZcAlarmInstance* ZcAlarmManager::remindMe(const QDateTime& start, int minutes, c
         sound->setParameter(QStringLiteral("TYPE"), QStringLiteral("predefined"));
         sound->setParameter(QStringLiteral("PREDEFINED"), QStringLiteral("Reminder.mp3"));
     }
-    instance->save();
+    saveAlarm(instance);
     return instance;
+}
+
+bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
+{
+    if (!saveRecord(instance)) {
+        if (!m_unsaved.contains(instance))
+            m_unsaved << instance;
+        return false;
+    }
+    m_unsaved.removeAll(instance);
+    // The rows that could not be written before go with the first that is.
+    const QList<ZcAlarmInstance*> unsaved = m_unsaved;
+    for (ZcAlarmInstance* earlier : unsaved) {
+        if (saveRecord(earlier))
+            m_unsaved.removeAll(earlier);
+    }
+    return true;
 }
 
 ZcAlarmInstance* ZcAlarmManager::findAlarm(const QString& name) const
@@ -489,7 +509,7 @@ void ZcAlarmManager::setBirthdayReminders(bool twoWeeks, bool twoDays)
             instance->addReminder(2880);
         else
             instance->removeReminder(2880);
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -500,7 +520,7 @@ void ZcAlarmManager::addEventReminders(int minutes)
         if (instance->b_type() != ZaAlarm::Event)
             continue;
         instance->addReminder(minutes);
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -511,7 +531,7 @@ void ZcAlarmManager::removeEventReminders()
         if (instance->b_type() != ZaAlarm::Event)
             continue;
         instance->removeReminders();
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -549,7 +569,7 @@ void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime
         const QString key = title + text;
         if (shown.contains(key)) {
             reminder->setData(QStringLiteral("processed"), true);
-            instance->save();
+            saveAlarm(instance);
         } else if (m_alarmsEnabled && instance->g_isActive()
                    && !reminder->data(QStringLiteral("processed")).toBool()) {
             QIcon icon;
@@ -558,7 +578,7 @@ void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime
             notify(title, text, icon, kReminderPopupColor, false, true);
             reminder->setData(QStringLiteral("processed"), true);
             shown << key;
-            instance->save();
+            saveAlarm(instance);
         }
     }
 }
@@ -648,7 +668,7 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
         return;
     instance->setE_lastActive(passed);
     emit alarmsMapChanged(instance);
-    instance->save();
+    saveAlarm(instance);
 
     bool completed = true;
     if (m_alarmsEnabled && instance->g_isActive()) {
@@ -665,7 +685,7 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
     } else if (completed && !instance->reminders().isEmpty()) {
         // Sub-reminders show again before the next occurrence.
         instance->updateReminders();
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -692,7 +712,7 @@ void ZcAlarmManager::checkSkippedAlarms()
     for (ZcAlarmInstance* instance : snapshot) {
         if (!isFiled(instance))
             continue;
-        instance->save();
+        saveAlarm(instance);
         if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
             removeAlarm(instance);
     }

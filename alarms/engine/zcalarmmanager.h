@@ -79,6 +79,10 @@ public:
     void discardAlarm(const QString& name);
     // Gives the instance a clone of `kind` and files it under its current name.
     void setAlarm(ZcAlarmInstance* instance, ZaAlarm* kind);
+    // Writes the instance's row; false when it could not be written (the
+    // failure is recorded for the user). Such a row stays in memory, keeps
+    // firing, and is written again with the next row that is written.
+    bool saveAlarm(ZcAlarmInstance* instance);
     // A quick reminder `minutes` after `start` with a popup and a sound.
     ZcAlarmInstance* remindMe(const QDateTime& start, int minutes, const QString& title,
                               const QString& message);
@@ -138,6 +142,8 @@ private:
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
     QStringList m_unreadableAlarms;
+    // Filed instances whose last row write failed, oldest first.
+    QList<ZcAlarmInstance*> m_unsaved;
     mutable QHash<int, QVector<ZcAlarmInstance*>> m_rows;
     void file(const QString& name, ZcAlarmInstance* instance);
     // Takes a removed instance out of the set and the schedule.

@@ -1,5 +1,8 @@
 // Runs the real program from the build's program folder in a fresh HOME.
+#include "builtinnames.h"
+#include "registry.h"
 #include "runtimefolder.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
@@ -9,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QPoint>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
@@ -19,7 +23,9 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -160,6 +166,8 @@ private slots:
     void dataFolderIsPrivate();
     void sharedMemoryOfAnotherUser();
     void hostileAddon();
+    void startOnAFullOrReadOnlyHome_data();
+    void startOnAFullOrReadOnlyHome();
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
@@ -779,6 +787,104 @@ void TestStartup::hostileAddon()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QCOMPARE(p->readAllStandardError().count("Add-on \"Hostile\" drew a 20000x20000 picture"), 1);
+}
+
+void TestStartup::startOnAFullOrReadOnlyHome_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full 1 MB disk") << false;
+    QTest::newRow("read-only") << true;
+}
+
+// A user's HOME on a full disk, or read-only, with the registry stand-in of
+// 200 entries whose "hookpath" the start rewrites: the program runs on, each
+// file keeps its bytes, and the user hears once of each store it could not
+// write (on a read-only disk the database's clean-close stamp cannot go).
+void TestStartup::startOnAFullOrReadOnlyHome()
+{
+    QFETCH(bool, readOnly);
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString home = QDir::homePath() + "/user";
+    const SmallDisk::Scope mounted(home);
+    // The programs end before their disk goes.
+    const auto stop = qScopeGuard([this] { cleanup(); });
+    QVERIFY(SmallDisk::mount(home, 1024 * 1024));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    const QString registry = home + "/.config/Quillet/registry.ini";
+    const QString database = home + "/.Quillet/database-b2180.data";
+
+    // A first start and a clean close leave the data folder and the stamp.
+    QProcessEnvironment once = env;
+    once.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* first = start(once);
+    QVERIFY(first->waitForFinished(15000));
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(QFileInfo::exists(database + "-closed"));
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(registry));
+    const QString key = BuiltinNames::registryKey();
+    QVERIFY(Registry::setValue(Registry::CurrentUser, key, "hookpath", "C:\\Elsewhere\\x64"));
+    for (int i = 1; i < 200; ++i)
+        QVERIFY(Registry::setValue(Registry::CurrentUser, key + "\\Kept", QString("entry%1").arg(i), QString(40, 'k')));
+    qunsetenv("QUILLET_REGISTRY_FILE");
+    QVERIFY(readOnly ? SmallDisk::readOnly(home) : SmallDisk::fill(home));
+    const auto files = [&home] {
+        QMap<QString, QByteArray> bytes;
+        QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            // The database's clean-close stamp goes at every open, by design.
+            if (file.fileName() != home + "/filler" && !file.fileName().endsWith("-closed")
+                && file.open(QIODevice::ReadOnly))
+                bytes.insert(file.fileName(), file.readAll());
+        }
+        return bytes;
+    };
+    const QMap<QString, QByteArray> before = files();
+    QVERIFY(before.value(registry).size() > 10000);
+    // The files whose bytes differ from before, or that came or went.
+    const auto changed = [&] {
+        const QMap<QString, QByteArray> now = files();
+        QStringList names;
+        for (const QString& name : before.keys() + now.keys())
+            if (before.value(name, "-") != now.value(name, "-") && !names.contains(name))
+                names << name;
+        return names;
+    };
+
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    const QString reason = QString::fromLocal8Bit(std::strerror(readOnly ? EROFS : ENOSPC));
+    QStringList expected{"The language, logon and screen saver choices could not be saved to \"" + registry + "\": " + reason};
+    if (readOnly)
+        expected << "Alarms, notes and to-dos could not be saved to \"" + database + "\": " + reason;
+    QByteArray log;
+    const auto notices = [&] {
+        log += p->readAllStandardError();
+        QStringList lines;
+        for (const QByteArray& line : log.split('\n'))
+            if (line.startsWith("Notification: Error: "))
+                lines << QString::fromUtf8(line);
+        return lines;
+    };
+    const auto told = [&](const QString& text) { return notices().filter(text).size(); };
+    QVERIFY2(waitFor([&] { return told(expected.last()) > 0 && told(expected.first()) > 0; }, 15000), log.constData());
+    // Time for more notices, if there were any.
+    QTest::qWait(1000);
+    QCOMPARE(p->state(), QProcess::Running);
+    for (const QString& text : expected)
+        QCOMPARE(told(text), 1);
+    QVERIFY2(notices().size() == expected.size(), qPrintable(notices().join('\n')));
+    QVERIFY2(changed().isEmpty(), qPrintable(changed().join(' ')));
+
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(changed(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
