@@ -29,8 +29,8 @@ public:
         m_at += n;
         return bytes;
     }
-    // A length-prefixed piece: two bytes of length, then the bytes.
-    QByteArray piece() { return take(byte() | (byte() << 8)); }
+    // A length-prefixed chunk: two bytes of length, then the bytes.
+    QByteArray chunk() { return take(byte() | (byte() << 8)); }
 
 private:
     const uint8_t* m_data;
@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   | quint32(in.byte()) << 24);
         insert.addBindValue(QStringLiteral("row%1").arg(row));
         insert.addBindValue(type);
-        insert.addBindValue(documentColumn(modes, in.piece()));
+        insert.addBindValue(documentColumn(modes, in.chunk()));
         insert.addBindValue(created);
         insert.addBindValue(lastActive.isEmpty() ? QVariant(QVariant::String) : QVariant(lastActive));
         insert.addBindValue(snooze);
         insert.addBindValue((modes & 0x40) != 0);
-        insert.addBindValue(documentColumn(modes >> 2, in.piece()));
-        insert.addBindValue(documentColumn(modes >> 4, in.piece()));
+        insert.addBindValue(documentColumn(modes >> 2, in.chunk()));
+        insert.addBindValue(documentColumn(modes >> 4, in.chunk()));
         insert.exec();
     }
 
