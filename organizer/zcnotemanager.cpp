@@ -322,14 +322,16 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
         note.reset(noteByPk(pk));
     if (!note)
         return false;
-    if (!s_noteEditor(note.get(), note->isDiaryEntry(), parent)) {
-        if (unsaved)
+    ++m_openEditors[pk];
+    const bool accepted = s_noteEditor(note.get(), note->isDiaryEntry(), parent);
+    if (--m_openEditors[pk] == 0)
+        m_openEditors.remove(pk);
+    // Removed while its editor was open: nothing comes back.
+    const bool removed = !std::unique_ptr<ZcNote>(noteByPk(pk));
+    if (!accepted || removed) {
+        if (unsaved && !removed)
             m_unsaved.push_back(std::move(note));
         return false;
-    }
-    if (!std::unique_ptr<ZcNote>(noteByPk(pk))) {
-        // Removed while its editor was open: the accepted edits come back as a new note.
-        note->setPk(QVariant());
     }
     store(std::move(note));
     return true;
@@ -338,7 +340,7 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
 bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
 {
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
-    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), parent))
+    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), m_openEditors.contains(pk), parent))
         return false;
     if (ZsNoteEntry* entry = m_entries.take(pk)) {
         untagEntry(entry);
@@ -350,6 +352,7 @@ bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
     ZcGadgetManager::instance()->saveGadgets();
     takeUnsaved(pk);
     removeRecord(note.get());
+    emit entryRemoved(pk);
     emit entriesMapChanged(note.get());
     return true;
 }

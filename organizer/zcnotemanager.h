@@ -3,6 +3,7 @@
 
 #include "zcrowmap.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,9 @@ public:
     // `note` is null. Returns the accepted note (for a new one, a record the
     // caller then owns), null when cancelled. Installed by the ui layer.
     typedef std::function<ZcNote*(ZcNote* note, bool diary, QWidget* parent)> NoteEditor;
-    // Asks whether the note may be removed; true for yes. Installed by the ui layer.
-    typedef std::function<bool(const ZcNote* note, QWidget* parent)> RemovalQuestion;
+    // Asks whether the note may be removed, saying when an editor of it is
+    // open; true for yes. Installed by the ui layer.
+    typedef std::function<bool(const ZcNote* note, bool editorOpen, QWidget* parent)> RemovalQuestion;
 
     // The process-wide manager, created on the first call.
     static ZcNoteManager* instance();
@@ -65,8 +67,10 @@ public:
     int indexOfTag(const QString& name, int list) const;
 
     // Adds (pk below 0) or edits a note in the editor; true when accepted.
+    // Edits of a note removed meanwhile are dropped.
     bool editEntry(int pk, QWidget* parent, bool isDiaryEntry);
-    // Removes a note once the user agrees; true when removed.
+    // Removes a note once the user agrees; true when removed. Its open
+    // editors are told to close through entryRemoved.
     bool removeEntry(int pk, QWidget* parent);
     // Clears the note's pin flag and takes its sticky note off the desktop.
     bool unpinEntry(int pk);
@@ -77,6 +81,8 @@ public:
 
 signals:
     void entriesMapChanged(const ZcNote* note);
+    // The note's row is gone; its editors close.
+    void entryRemoved(int pk);
 
 private:
     typedef ZcRowMap<int, ZsNoteEntry> EntryMap;
@@ -109,6 +115,8 @@ private:
     TagMap m_diaryTags;
     // Notes whose row could not be written, oldest first.
     std::vector<std::unique_ptr<ZcNote>> m_unsaved;
+    // Open editors by note key.
+    QHash<int, int> m_openEditors;
 };
 
 #endif

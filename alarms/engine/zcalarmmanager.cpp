@@ -484,8 +484,11 @@ QList<ZcAlarmInstance*> ZcAlarmManager::nextBirthdays(const QDateTime& from) con
     QList<ZcAlarmInstance*> result;
     QList<QDateTime> times;
     for (ZcAlarmInstance* instance : m_alarms) {
-        if (instance->g_isActive() && instance->b_type() == ZaAlarm::Birthday)
-            insertByTime(result, times, instance, instance->nextAlarm(from));
+        if (!instance->g_isActive() || instance->b_type() != ZaAlarm::Birthday)
+            continue;
+        const QDateTime next = instance->nextAlarm(from);
+        if (next.isValid())
+            insertByTime(result, times, instance, next);
     }
     if (result.isEmpty())
         return result;

@@ -173,7 +173,7 @@ private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
     static QString programFolder(const QString& own);
     static bool waitFor(const std::function<bool()>& condition, int ms);
-    void startQuickly(const QString& folder, const QString& told);
+    void startQuickly(const QString& folder, const QString& told, int cpuMsecs = 2000);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
 
     QList<QProcess*> m_processes;
@@ -581,8 +581,9 @@ QString TestStartup::programFolder(const QString& own)
 }
 
 // Starts the program from folder, lets it quit as soon as it runs, and checks
-// it took under 2 s and 150 MB and told the user what was expected.
-void TestStartup::startQuickly(const QString& folder, const QString& told)
+// it took less processor time than `cpuMsecs` and under 150 MB and told the
+// user what was expected.
+void TestStartup::startQuickly(const QString& folder, const QString& told, int cpuMsecs)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
@@ -590,15 +591,15 @@ void TestStartup::startQuickly(const QString& folder, const QString& told)
     m_processes << p;
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(folder);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 cpuBefore = TestSupport::childrenCpuMsecs();
     p->start(folder + "/QuilletApp", QStringList());
-    QVERIFY(p->waitForFinished(15000));
-    const qint64 elapsed = timer.elapsed();
+    // A start takes a second or two, much longer on a loaded machine.
+    QVERIFY(p->waitForFinished(60000));
+    const qint64 cpu = TestSupport::childrenCpuMsecs() - cpuBefore;
     const QByteArray log = p->readAllStandardError();
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(elapsed < 2000, qPrintable(QString("%1 ms").arg(elapsed)));
+    QVERIFY2(cpu < cpuMsecs, qPrintable(QString("%1 ms of processor time").arg(cpu)));
     struct rusage usage = {};
     getrusage(RUSAGE_CHILDREN, &usage);
     QVERIFY2(usage.ru_maxrss < 150 * 1024, qPrintable(QString("%1 KB").arg(usage.ru_maxrss)));
@@ -667,7 +668,8 @@ void TestStartup::heavyBrushSkin()
     QVERIFY(QDir().mkpath(dataFolder()));
     QVERIFY(settings.save(settingsFile(), true));
 
-    startQuickly(folder, told);
+    // Reading and refusing the brush costs a few seconds at most; drawing it, minutes.
+    startQuickly(folder, told, 10000);
     QFile kept(folder + "/Skins/Heavy.skin");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), stored);

@@ -262,14 +262,14 @@ void TestNoteManager::addEditRemoveThroughHooks()
 
     // Removal asks first, with the stored record.
     QString askedTitle;
-    ZcNoteManager::setRemovalQuestion([&](const ZcNote* note, QWidget*) {
+    ZcNoteManager::setRemovalQuestion([&](const ZcNote* note, bool, QWidget*) {
         askedTitle = note->title();
         return false;
     });
     QVERIFY(!notes.removeEntry(pk, nullptr));
     QCOMPARE(askedTitle, QString("xx"));
     QVERIFY(!notes.removeEntry(pk + 100, nullptr));
-    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, bool, QWidget*) { return true; });
     QVERIFY(notes.removeEntry(pk, nullptr));
     QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), 0);
     QCOMPARE(notes.tagCount(ZcNoteManager::AllTags), 0);

@@ -8,10 +8,12 @@
 #include "zccalendarpopup.h"
 #include "zcclockmenu.h"
 #include "zcmainwindow.h"
+#include "zcnotificationwidget.h"
 #include "zcsettingsdocument.h"
 #include "zcskinmanager.h"
 #include "zctimezone.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 
@@ -90,6 +92,24 @@ inline QStringList entryTexts(const QMenu* menu)
     for (const QAction* action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
+}
+
+// Notifications with this title, shown or waiting.
+inline QList<ZcNotificationWidget*> popups(const QString& title)
+{
+    QList<ZcNotificationWidget*> found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
+        if (popup && popup->title() == title)
+            found << popup;
+    }
+    return found;
+}
+
+// Removes the earlier popups of a title, which would hide a new one from the count.
+inline void clearNotifications(const QString& title)
+{
+    qDeleteAll(popups(title));
 }
 
 inline QList<QPair<QString, int>> clockLines()

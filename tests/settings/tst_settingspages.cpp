@@ -60,27 +60,11 @@
 
 namespace {
 
-// Notifications with this title, shown or waiting.
-QList<ZcNotificationWidget*> popups(const QString& title)
-{
-    QList<ZcNotificationWidget*> found;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
-        if (popup && popup->title() == title)
-            found << popup;
-    }
-    return found;
-}
+using SettingsTest::clearNotifications;
 
 int notifications(const QString& title)
 {
-    return popups(title).size();
-}
-
-// Removes the earlier popups of a title, which would hide a new one from the count.
-void clearNotifications(const QString& title)
-{
-    qDeleteAll(popups(title));
+    return SettingsTest::popups(title).size();
 }
 
 }
@@ -433,11 +417,11 @@ void TestSettingsPages::synchronize()
     clearNotifications(title);
     const int before = 0;
 
-    // The clock keeps ticking while the exchange waits.
-    QElapsedTimer blocked;
-    blocked.start();
+    // The clock keeps ticking while the exchange waits: the click returns
+    // before the exchange (served on this thread) has any outcome.
     ui->syncPushButton->click();
-    QVERIFY(blocked.elapsed() < 500);
+    QVERIFY(!page->queryThread());
+    QCOMPARE(notifications(title), before);
     if (synchronized) {
         QTRY_VERIFY_WITH_TIMEOUT(page->queryThread(), 8000);
         QTest::qWait(200);

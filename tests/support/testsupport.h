@@ -34,6 +34,11 @@ QProcessEnvironment startXvfb(QProcess& server, const QString& screen = QStringL
 // A memory figure of a process from /proc/<process>/status ("VmRSS", "VmHWM" ...),
 // in KiB; process is a pid or "self". -1 when the process or the line is not there.
 qint64 memoryKiB(const QString& process, const QByteArray& field);
+// CPU time (user and system) in milliseconds: what work costs, whatever else
+// runs on the machine. Of the calling thread, and of the children of the
+// process that were waited for.
+qint64 threadCpuMsecs();
+qint64 childrenCpuMsecs();
 
 // Opens the default SQLite connection on `fileName` in HOME and hands it to QDjango.
 bool openDatabase(const QString& fileName);
