@@ -134,14 +134,29 @@ QString cipherProvider()
 }
 
 // One cipher per direction, kept per thread: making one looks its provider
-// up by name, which costs more than the cipher work of a small document. The
-// kept ciphers are never deleted: their provider may already be unloaded
-// when the thread ends (QCA is set up once per process).
+// up by name, which costs more than the cipher work of a small document. A
+// worker thread's ciphers end with it; the main thread's are never deleted:
+// their provider may already be unloaded when the process ends (QCA is set
+// up once per process).
+struct KeptCiphers
+{
+    QCA::Cipher* encoder = nullptr;
+    QCA::Cipher* decoder = nullptr;
+
+    ~KeptCiphers()
+    {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread()) {
+            delete encoder;
+            delete decoder;
+        }
+    }
+};
+
 QCA::Cipher* keptCipher(QCA::Direction direction, const QByteArray& key, const QString& provider)
 {
-    thread_local QCA::Cipher* encoder = nullptr;
-    thread_local QCA::Cipher* decoder = nullptr;
-    QCA::Cipher*& kept = direction == QCA::Encode ? encoder : decoder;
+    thread_local KeptCiphers ciphers;
+    QCA::Cipher*& kept = direction == QCA::Encode ? ciphers.encoder : ciphers.decoder;
     if (!kept) {
         kept = new QCA::Cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, direction,
                                QCA::SymmetricKey(key), QCA::InitializationVector(key), provider);

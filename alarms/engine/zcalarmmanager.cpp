@@ -218,7 +218,9 @@ int ZcAlarmManager::loadSlice(QVariant* lastPk, int* loaded)
         ZcAlarmInstance* instance = rows.at(i);
         if (!instance)
             continue;
-        if (instance->isUnreadable()) {
+        // A NULL column never reaches its property: a row without kind or
+        // alarm document shows only here.
+        if (instance->isUnreadable() || !instance->hasStoredKind()) {
             // Left in the table as it is, never scheduled; the user is told once.
             qWarning("The alarm \"%s\" could not be read; it is left as it is", qPrintable(instance->a_name()));
             m_unreadableAlarms.append(instance->a_name());

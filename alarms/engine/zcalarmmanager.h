@@ -63,11 +63,11 @@ public:
                 bool hideOnMouseOver, bool hideOnClick) const;
 
     // Reads every stored row into the map; returns the number of rows. A row
-    // whose documents cannot be read is left in the table as it is, is not
-    // scheduled, and is reported through the notifier. When `stopRequested`
-    // answers true (asked between slices of rows) the read ends there and
-    // gives -1: the rows read so far stay filed and the check for missed
-    // occurrences does not run.
+    // whose documents cannot be read, or without a known kind or its alarm
+    // document, is left in the table as it is, is not scheduled, and is
+    // reported through the notifier. When `stopRequested` answers true (asked
+    // between slices of rows) the read ends there and gives -1: the rows read
+    // so far stay filed and the check for missed occurrences does not run.
     int loadAlarms(const std::function<bool()>& stopRequested = {});
     // The names of the rows the last load could not read.
     QStringList unreadableAlarms() const;

@@ -1,6 +1,7 @@
 // Runs the real program from the build's program folder in a fresh HOME.
 #include "builtinnames.h"
 #include "registry.h"
+#include "runtimefolder.h"
 #include "smalldisk.h"
 #include "testsupport.h"
 #include "zcsharedmemory.h"
@@ -8,15 +9,16 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QPoint>
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
@@ -24,6 +26,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -161,11 +165,14 @@ private slots:
     void heavyBrushSkin();
     void foreignRuntimeFolderIsReported();
     void dataFolderIsPrivate();
+    void sharedMemoryOfAnotherUser();
+    void hostileAddon();
     void startOnAFullOrReadOnlyHome_data();
     void startOnAFullOrReadOnlyHome();
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
+    static QString programFolder(const QString& own);
     static bool waitFor(const std::function<bool()>& condition, int ms);
     void startQuickly(const QString& folder, const QString& told, int cpuMsecs = 2000);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
@@ -518,6 +525,12 @@ void TestStartup::hostileStoredData_data()
     QTest::newRow("alarm row: damaged")
         << QList<AlarmRow>{{"damaged", 3, junk(256, 3), noTasks, noReminders}} << QByteArray() << QByteArray()
         << QByteArray() << "\"damaged\"";
+    QTest::newRow("alarm row: unknown kind")
+        << QList<AlarmRow>{{"unknown", 99, daily, noTasks, noReminders}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"unknown\"";
+    QTest::newRow("alarm row: no documents")
+        << QList<AlarmRow>{{"bare", 3, QByteArray(), QByteArray(), QByteArray()}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"bare\"";
 
     QByteArray pictures;
     {
@@ -627,6 +640,27 @@ void TestStartup::hostileStoredData()
         QCOMPARE(keptAside(gadgetsFile()), gadgets);
 }
 
+// A program folder of links to the build's, but with an empty folder own
+// for the caller to fill; empty on failure.
+QString TestStartup::programFolder(const QString& own)
+{
+    const QString folder = QDir::homePath() + "/program";
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder + "/" + own))
+        return QString();
+    // The program itself a real file (its folder is where it looks), the rest linked.
+    if (::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
+               QFile::encodeName(folder + "/QuilletApp").constData()) != 0
+        && !QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"))
+        return QString();
+    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry != "QuilletApp" && entry != own && !QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry))
+            return QString();
+    }
+    return folder;
+}
+
 // Starts the program from folder, lets it quit as soon as it runs, and checks
 // it took less processor time than `cpuMsecs` and under 150 MB and told the
 // user what was expected.
@@ -671,18 +705,8 @@ void TestStartup::heavyBrushSkin()
     QFETCH(QString, told);
 
     // The program's folder, with the skin among its skins.
-    const QString folder = QDir::homePath() + "/program";
-    QDir(folder).removeRecursively();
-    QVERIFY(QDir().mkpath(folder + "/Skins"));
-    // The program itself a real file (its folder is where it looks), the rest linked.
-    QVERIFY(::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
-                   QFile::encodeName(folder + "/QuilletApp").constData()) == 0
-            || QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"));
-    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry != "QuilletApp" && entry != "Skins")
-            QVERIFY(QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry));
-    }
+    const QString folder = programFolder(QStringLiteral("Skins"));
+    QVERIFY(!folder.isEmpty());
     QVERIFY(QFile::link(TestSupport::binDir() + "/Skins/Default.skin", folder + "/Skins/Default.skin"));
 
     ZcXmlSerializer skin(QStringLiteral("VarnethTraySkin"));
@@ -779,6 +803,73 @@ void TestStartup::dataFolderIsPrivate()
     QVERIFY(files.size() >= 2);
     for (const QFileInfo& file : files)
         QVERIFY2((file.permissions() & others) == 0, qPrintable(file.fileName()));
+}
+
+// Another user who made beforehand every shared object whose name he can
+// know does not keep the clock from starting.
+void TestStartup::sharedMemoryOfAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("objects of another user need root");
+    const QByteArray base = "/Hourpane_ClockHook_SharedData";
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray session = QCryptographicHash::hash(runtimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex();
+    QList<QByteArray> names = {base, base + "." + uid};
+    for (int digits : {8, 12, 16, 40})
+        names << base + "." + uid + "." + session.left(digits);
+    auto unlinkAll = qScopeGuard([&names] {
+        for (const QByteArray& name : qAsConst(names))
+            ::shm_unlink(name.constData());
+    });
+    for (const QByteArray& name : qAsConst(names)) {
+        const int fd = ::shm_open(name.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        QVERIFY2(fd >= 0, name.constData());
+        const bool taken = ::ftruncate(fd, 4096) == 0 && ::fchown(fd, 65534, 65534) == 0;
+        ::close(fd);
+        QVERIFY(taken);
+    }
+
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QVERIFY2(waitFor([&] { return QFileInfo(block).isFile() && QFileInfo(block).ownerId() == ::getuid(); }, 15000),
+             "the clock did not start");
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+}
+
+// An active add-on whose every picture is 20000 pixels a side: the program
+// stays small, says so once and still ends when asked.
+void TestStartup::hostileAddon()
+{
+    const QString folder = programFolder(QStringLiteral("Addons"));
+    QVERIFY(!folder.isEmpty());
+    const QString addon = folder + "/Addons/Hostile.addon";
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../clock/testaddons/Hostile.addon", addon));
+    QVERIFY(QFile::setPermissions(addon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+    settings.beginGroup(QStringLiteral("Addons"));
+    settings.setValue(QStringLiteral("AddonsOrder"), QStringLiteral("Hostile-:-1"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(settings.save(settingsFile(), true));
+
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setWorkingDirectory(folder);
+    p->start(folder + "/QuilletApp", QStringList());
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QVERIFY2(waitFor([&] { return QFileInfo::exists(block); }, 15000), "the clock did not start");
+    // Three seconds of frames (five a second at least), stopped early once too large.
+    const qint64 limitKb = 150 * 1024;
+    qint64 peak = 0;
+    waitFor([&] { return (peak = TestSupport::memoryKiB(QString::number(p->processId()), "VmHWM")) > limitKb; }, 3000);
+    QVERIFY2(peak > 0 && peak < limitKb, qPrintable(QString("%1 KB").arg(peak)));
+
+    p->terminate();
+    QVERIFY2(p->waitForFinished(10000), "the request to end was not heard");
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(p->readAllStandardError().count("Add-on \"Hostile\" drew a 20000x20000 picture"), 1);
 }
 
 void TestStartup::startOnAFullOrReadOnlyHome_data()

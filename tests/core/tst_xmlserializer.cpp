@@ -171,6 +171,7 @@ private slots:
     void decodePlain();
     void encryptedRoundTrip();
     void openedAheadReadsAsBefore();
+    void openingAheadKeepsNothing();
     void opensslReadsStoreOutput();
     void storeReadsOpensslOutput();
     void rejectedCipherTexts_data();
@@ -896,6 +897,30 @@ void TestXmlSerializer::openedAheadReadsAsBefore()
     QCOMPARE(readAll(), before);
     ZcXmlSerializer::forgetOpenedAhead();
     QCOMPARE(readAll(), before);
+}
+
+// The worker threads that open documents ahead leave nothing behind them.
+void TestXmlSerializer::openingAheadKeepsNothing()
+{
+    QList<QByteArray> documents;
+    for (int i = 0; i < 8; ++i) {
+        ZcXmlSerializer writer(QStringLiteral("TasksData"));
+        writer.setValue(QStringLiteral("Value"), i);
+        QByteArray out;
+        QVERIFY(writer.encode(out, true));
+        documents << out;
+    }
+    const auto openAll = [&documents](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            ZcXmlSerializer::openAhead({{QStringLiteral("TasksData"), documents}});
+            ZcXmlSerializer::forgetOpenedAhead();
+        }
+    };
+    openAll(100);
+    const qint64 before = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
+    openAll(1000);
+    const qint64 grown = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS") - before;
+    QVERIFY2(grown < 1024, qPrintable(QStringLiteral("%1 KB more").arg(grown)));
 }
 
 void TestXmlSerializer::opensslReadsStoreOutput()

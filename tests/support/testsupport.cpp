@@ -101,6 +101,18 @@ bool openDatabase(const QString& fileName)
     return true;
 }
 
+qint64 memoryKiB(const QString& process, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
 QStringList tableColumns(const QString& table)
 {
     QStringList result;
