@@ -13,6 +13,7 @@
 #include "zcadobebrush.h"
 #include "zcalarmmanager.h"
 #include "zcalarmmanagercalendarsource.h"
+#include "zccalendarpopup.h"
 #include "zccalendarwidget.h"
 #include "zcclockmenu.h"
 #include "zcclockskin.h"
@@ -24,6 +25,8 @@
 #include "zcnotificationqueue.h"
 #include "zcorganizerui.h"
 #include "zcquitprocessor.h"
+#include "zcsavemonitor.h"
+#include "zcsavenotice.h"
 #include "zcsettingsdocument.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
@@ -145,6 +148,8 @@ int main(int argc, char** argv)
         return 0;
     if (app.isRunning())
         return 0;
+    // Every save that cannot store its file is told, once per store.
+    QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
 
     // The documents' cipher is set up while this is the only thread of ours.
     QCA::Initializer crypto(QCA::Practical, 64);
@@ -206,6 +211,7 @@ int main(int argc, char** argv)
         settings.loadScreensaverSettings();
         ZcMainWindow window(&settings);
         ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());
+        ZcCalendarPopup calendarPopup(&window, ZcHourpaneWidget::instance());
         app.setActivationWindow(&window, true);
         reportStoredProblems(settings);
 

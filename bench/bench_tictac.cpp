@@ -1,4 +1,5 @@
-// The tic-tac loop player's share of one core while it loops a clock sound.
+// The tic-tac loop player's share of one core while it loops a clock sound,
+// and how long its stop takes.
 // Usage: bench_tictac [seconds] [output]   (default 10 s, output "null";
 // "wav:FILE" or "" for the sound device, as QUILLET_TICTAC_OUTPUT takes them)
 
@@ -45,10 +46,14 @@ int main(int argc, char** argv)
     const double cpuStart = cpuSeconds();
     player.playLoop(1, start, 1, end, -1);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const auto stopStart = std::chrono::steady_clock::now();
     player.stop();
+    const auto stopEnd = std::chrono::steady_clock::now();
     const double cpu = cpuSeconds() - cpuStart;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall = std::chrono::duration<double>(stopEnd - wallStart).count();
     std::printf("open (decode) %.1f ms CPU\n", openCpu * 1000);
     std::printf("looping %.1f s: %d loops, CPU %.3f %% of a core\n", wall, player.loopsPlayed(), 100 * cpu / wall);
+    // The settings window waits this long when the tic-tac is switched off (aim: below 200 ms).
+    std::printf("stop %.1f ms\n", std::chrono::duration<double, std::milli>(stopEnd - stopStart).count());
     return 0;
 }

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QSet>
 #include <QStringList>
 
 #include <unistd.h>
@@ -36,6 +38,20 @@ QString ZcAddonManager::addonsFolder() const
     if (!m_folder.isEmpty())
         return m_folder;
     return QCoreApplication::applicationDirPath() + QLatin1String("/Addons");
+}
+
+bool ZcAddonManager::pictureFits(const ZiHourpaneAddon* addon, const QImage& picture, const QSize& slot)
+{
+    const int slack = 4;
+    if (picture.width() <= slot.width() + slack && picture.height() <= slot.height() + slack)
+        return true;
+    static QSet<QString> refused;
+    if (!refused.contains(addon->name())) {
+        refused.insert(addon->name());
+        qWarning("Add-on \"%s\" drew a %dx%d picture for a %dx%d slot; it is not drawn", qPrintable(addon->name()),
+                 picture.width(), picture.height(), slot.width(), slot.height());
+    }
+    return false;
 }
 
 // A plug-in runs with our rights: refuse one that someone else could have

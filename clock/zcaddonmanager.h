@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QImage;
+class QSize;
 class ZiHourpaneAddon;
 
 // One add-on of the taskbar list.
@@ -50,6 +52,11 @@ public:
     int moveDown(ZiHourpaneAddon* addon);
 
     ZiHourpaneAddon* calendarAddon(const QString& name) const;
+
+    // True when an add-on's picture is no larger than the slot it was given
+    // (a few pixels to spare). A larger one is not drawn, and logged once per
+    // add-on name.
+    static bool pictureFits(const ZiHourpaneAddon* addon, const QImage& picture, const QSize& slot);
 
     // "name-:-1-$-name-:-0": the "AddonsOrder" value of the taskbar list.
     QString orderString() const;

@@ -1,9 +1,9 @@
 #include "zcglfontwriter.h"
 
+#include "wholefile.h"
 #include "zcglcharprivate.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 ZcGlFontWriter::ZcGlFontWriter(const QString& name, int size, int baseline, bool anyColor)
@@ -71,11 +71,5 @@ QByteArray ZcGlFontWriter::toXml() const
 
 bool ZcGlFontWriter::save(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray xml = toXml();
-    if (file.write(xml) != xml.size())
-        return false;
-    return file.commit();
+    return WholeFile::write(fileName, toXml());
 }

@@ -1,5 +1,6 @@
 // Element painters: weekday, date, time zones and add-ons, each from its cached picture.
 #include "zchourpaneskin.h"
+#include "zcaddonmanager.h"
 #include "zctimesource.h"
 
 #include "zcglfont.h"
@@ -403,9 +404,12 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
             if (stored == m_addonPictures.end())
                 stored = m_addonPictures.insert(name, QPixmap());
             QPixmap& picture = stored.value();
-            // An add-on that updates every frame repaints its stored pixmap in place.
-            if (!image.isNull() && picture.size() == image.size() && picture.isDetached()
-                && picture.hasAlphaChannel() == image.hasAlphaChannel()) {
+            const bool fits = ZcAddonManager::pictureFits(addon, image, s.boundedTo(m_addonSize));
+            if (!fits) {
+                picture = QPixmap(); // its slot stays empty
+            } else if (!image.isNull() && picture.size() == image.size() && picture.isDetached()
+                       && picture.hasAlphaChannel() == image.hasAlphaChannel()) {
+                // An add-on that updates every frame repaints its stored pixmap in place.
                 QPainter copy(&picture);
                 copy.setCompositionMode(QPainter::CompositionMode_Source);
                 copy.drawImage(0, 0, image);
@@ -413,7 +417,7 @@ QList<QRect> ZcHourpaneSkin::paintAddons(QPainter* painter, int pos)
                 picture = QPixmap::fromImage(image);
             }
             element.drawPixmap(place, picture);
-            rects.append(QRect(place + at, picture.size()));
+            rects.append(QRect(place + at, fits ? picture.size() : s));
         }
         q += (vertical ? s.height() : s.width()) + 8;
     }

@@ -80,8 +80,11 @@ function(quillet_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  # QtTest's watchdog (five minutes) can miss the end of a test function on a
+  # loaded machine and count on across the next ones: the test's time-out rules.
+  math(EXPR watchdog "${A_TIMEOUT} * 1000")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-      ENVIRONMENT "QUILLET_BIN_DIR=${QUILLET_BIN_DIR};QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR};${A_ENV}")
+      ENVIRONMENT "QUILLET_BIN_DIR=${QUILLET_BIN_DIR};QUILLET_SOURCE_DIR=${PROJECT_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${watchdog};${A_ENV}")
 endfunction()
 
 # quillet_tests(<test> ... LIBS ...): one test per listed tst_<name> of the calling folder.

@@ -1,10 +1,13 @@
 #include "database.h"
 
+#include "wholefile.h"
 #include "zcdatafolder.h"
+#include "zcsavemonitor.h"
 
+#include <QCoreApplication>
+#include <QDjangoModel.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -22,6 +25,8 @@ enum class Health { Sound, Damaged, Unreadable };
 // SQLite's result codes for a damaged file and for a file that is no database.
 const int kSqliteCorrupt = 11;
 const int kSqliteNotADatabase = 26;
+// SQLite's result code for a write to a database it opened read-only.
+const int kSqliteReadOnly = 8;
 
 // The files SQLite keeps beside a database.
 const char* const kSideSuffixes[] = {"-journal", "-wal", "-shm"};
@@ -164,6 +169,10 @@ bool unchangedSinceClosed(const QString& fileName)
         && ZsChangeTime(fileStatus) < ZsChangeTime(stampStatus);
     if (!removeClosedStamp(fileName)) {
         qWarning("Cannot remove %s", qPrintable(closedStampFile(fileName)));
+        // Its folder takes no writes: nothing will be stored, which the user hears now.
+        const QString obstacle = WholeFile::writeObstacle(fileName);
+        if (!obstacle.isEmpty())
+            ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, fileName, obstacle);
         return false;
     }
     return unchanged;
@@ -181,10 +190,9 @@ void writeClosedStamp(const QString& fileName)
         const QByteArray description = describeDatabaseFile(fileName, &fileStatus);
         if (description.isEmpty())
             return;
-        QSaveFile stamp(stampFile);
-        if (!stamp.open(QIODevice::WriteOnly) || !stamp.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-            || stamp.write(description) != description.size() || !stamp.commit()) {
-            qWarning("Cannot write %s", qPrintable(stampFile));
+        QString reason;
+        if (!WholeFile::write(stampFile, description, WholeFile::PrivateMode, &reason)) {
+            qWarning("Cannot write %s: %s", qPrintable(stampFile), qPrintable(reason));
             return;
         }
         struct stat stampStatus = {};
@@ -194,6 +202,50 @@ void writeClosedStamp(const QString& fileName)
     }
     if (!removeClosedStamp(fileName))
         qWarning("Cannot remove %s", qPrintable(stampFile));
+}
+
+// SQLite's answer to a change that is undone at once: why the database takes
+// no write now; no error when it would take one.
+QSqlError writeRefusal(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SAVEPOINT refusal")))
+        return query.lastError();
+    QSqlError error;
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        error = query.lastError();
+    } else {
+        const int version = query.value(0).toInt();
+        query.finish();
+        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+            error = query.lastError();
+    }
+    query.exec(QStringLiteral("ROLLBACK TO refusal"));
+    query.exec(QStringLiteral("RELEASE refusal"));
+    return error;
+}
+
+// Writes one row and records the outcome for the database store. SQLite
+// keeps a connection read-only when its disk was so at the open: once the
+// disk takes files again, the connection is opened anew and the row written.
+bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)())
+{
+    bool written = (record->*write)();
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    // A database that did not open was told at start.
+    if (written || !db.isOpen())
+        return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written);
+    QString reason = WholeFile::writeObstacle(db.databaseName());
+    if (reason.isEmpty()) {
+        const QSqlError refusal = writeRefusal(db);
+        if ((refusal.nativeErrorCode().toInt() & 0xff) == kSqliteReadOnly) {
+            db.close();
+            written = db.open() && (record->*write)();
+        }
+        reason = refusal.isValid() ? refusal.databaseText()
+                                   : QCoreApplication::translate("Database", "the database refused the change");
+    }
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written, db.databaseName(), reason);
 }
 
 } // namespace
@@ -266,4 +318,14 @@ void closeDefaultDatabase()
         return;
     }
     writeClosedStamp(fileName);
+}
+
+bool saveRecord(QDjangoModel* record)
+{
+    return writeRow(record, &QDjangoModel::save);
+}
+
+bool removeRecord(QDjangoModel* record)
+{
+    return writeRow(record, &QDjangoModel::remove);
 }

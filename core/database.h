@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QDjangoModel;
+
 // What opening the program's database found.
 enum class ZeDatabaseStatus {
     Opened,     // the file opened and passed the check (a missing file is created)
@@ -27,6 +29,12 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
 // (the check and the start-up's reads fill its cache up to its size); later
 // reads fill it again as they need.
 void releaseDatabaseMemory();
+
+// Saves or removes one record of the default connection, recording the
+// outcome for the database store (ZcSaveMonitor); false when the row was not
+// written.
+bool saveRecord(QDjangoModel* record);
+bool removeRecord(QDjangoModel* record);
 
 // Closes the default connection and, when it closed cleanly, records the file
 // as it is beside it ("<fileName>-closed", the user's alone) for the next open.

@@ -1,6 +1,7 @@
 #include "zcxmlserializer.h"
 
 #include "sidebyside.h"
+#include "wholefile.h"
 #include "zcaesprovider.h"
 #include "zcdatafolder.h"
 
@@ -15,7 +16,6 @@
 #include <QPalette>
 #include <QPen>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
@@ -134,14 +134,29 @@ QString cipherProvider()
 }
 
 // One cipher per direction, kept per thread: making one looks its provider
-// up by name, which costs more than the cipher work of a small document. The
-// kept ciphers are never deleted: their provider may already be unloaded
-// when the thread ends (QCA is set up once per process).
+// up by name, which costs more than the cipher work of a small document. A
+// worker thread's ciphers end with it; the main thread's are never deleted:
+// their provider may already be unloaded when the process ends (QCA is set
+// up once per process).
+struct KeptCiphers
+{
+    QCA::Cipher* encoder = nullptr;
+    QCA::Cipher* decoder = nullptr;
+
+    ~KeptCiphers()
+    {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread()) {
+            delete encoder;
+            delete decoder;
+        }
+    }
+};
+
 QCA::Cipher* keptCipher(QCA::Direction direction, const QByteArray& key, const QString& provider)
 {
-    thread_local QCA::Cipher* encoder = nullptr;
-    thread_local QCA::Cipher* decoder = nullptr;
-    QCA::Cipher*& kept = direction == QCA::Encode ? encoder : decoder;
+    thread_local KeptCiphers ciphers;
+    QCA::Cipher*& kept = direction == QCA::Encode ? ciphers.encoder : ciphers.decoder;
     if (!kept) {
         kept = new QCA::Cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, direction,
                                QCA::SymmetricKey(key), QCA::InitializationVector(key), provider);
@@ -1174,21 +1189,17 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
     return true;
 }
 
-bool ZcXmlSerializer::save(const QString& fileName, bool encrypted) const
+bool ZcXmlSerializer::save(const QString& fileName, bool encrypted, QString* reason) const
 {
     QByteArray bytes;
-    if (!encode(bytes, encrypted))
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Documents in the data folder are the user's alone.
-    if ((ZcDataFolder::contains(fileName) && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!encode(bytes, encrypted)) {
+        if (reason)
+            *reason = QCoreApplication::translate("ZcXmlSerializer", "the document could not be encrypted");
         return false;
     }
-    return file.commit();
+    // Documents in the data folder are the user's alone.
+    return WholeFile::write(fileName, bytes,
+                            ZcDataFolder::contains(fileName) ? WholeFile::PrivateMode : WholeFile::KeepMode, reason);
 }
 
 bool ZcXmlSerializer::load(const QString& fileName, bool encrypted)

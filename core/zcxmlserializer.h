@@ -96,7 +96,9 @@ public:
     bool encode(QByteArray& out, bool encrypted) const;
     bool decode(const QByteArray& data, bool encrypted);
     bool decode(const QByteArray& data, bool encrypted, const QStringList& onlyGroups);
-    bool save(const QString& fileName, bool encrypted) const;
+    // Writes the file whole: on any failure it is left as it was, and
+    // *reason tells why (see WholeFile::write).
+    bool save(const QString& fileName, bool encrypted, QString* reason = nullptr) const;
     bool load(const QString& fileName, bool encrypted);
     // Keeps only the named groups of the document (the text is still checked
     // whole); the others read as empty.

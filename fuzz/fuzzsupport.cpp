@@ -38,10 +38,15 @@ void FuzzSupport::setUp(bool widgets)
 
 QByteArray FuzzSupport::encrypted(const QByteArray& text)
 {
+    return enciphered(qCompress(text, 1));
+}
+
+QByteArray FuzzSupport::enciphered(const QByteArray& bytes)
+{
     const QByteArray key = QByteArray::fromHex(kKey);
     QCA::Cipher cipher(QStringLiteral("aes128"), QCA::Cipher::CBC, QCA::Cipher::PKCS7, QCA::Encode,
                        QCA::SymmetricKey(key), QCA::InitializationVector(key));
-    return cipher.process(qCompress(text, 1)).toByteArray();
+    return cipher.process(bytes).toByteArray();
 }
 
 QString FuzzSupport::writeFile(const QString& name, const QByteArray& bytes)

@@ -20,13 +20,15 @@ QByteArray ZcUpdateChecker::request(const QString& host)
 
 int ZcUpdateChecker::newestBuild(const QByteArray& reply)
 {
-    if (reply.isEmpty() || reply.size() > kMaxDigits)
+    // The number alone, around it white space such as a line end.
+    const QByteArray number = reply.trimmed();
+    if (number.isEmpty() || number.size() > kMaxDigits)
         return 0;
-    for (const char c : reply) {
+    for (const char c : number) {
         if (c < '0' || c > '9')
             return 0;
     }
-    return reply.toInt();
+    return number.toInt();
 }
 
 void ZcUpdateChecker::run()

@@ -7,7 +7,7 @@
 // One check for a newer build on a worker thread: asks the web host for its
 // version page and emits newVersion when the reply, read until the peer closes
 // or the deadline (at most 64 bytes), is a plain decimal number above the
-// program's build. requestInterruption() cuts the waits short.
+// program's build, white space around it aside. requestInterruption() cuts the waits short.
 class ZcUpdateChecker : public QThread
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 
     // The request's bytes for a host.
     static QByteArray request(const QString& host);
-    // The newest build a reply names, or 0 when it names none.
+    // The newest build a reply names (its trimmed text), or 0 when it names none.
     static int newestBuild(const QByteArray& reply);
 
     void setWaitMsecs(int msecs) { m_waitMsecs = msecs; }

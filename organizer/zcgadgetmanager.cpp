@@ -1,6 +1,7 @@
 #include "zcgadgetmanager.h"
 
 #include "zcdatafolder.h"
+#include "zcsavemonitor.h"
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
 #include "zigadget.h"
@@ -142,7 +143,11 @@ int ZcGadgetManager::saveGadgets()
         document.setValue(QStringLiteral("Data"), gadget->data());
         gadget->serialize(&document);
     }
-    return document.save(ZcDataFolder::gadgetsFile(), true) ? n : 0;
+    QString reason;
+    const bool saved = document.save(ZcDataFolder::gadgetsFile(), true, &reason);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::GadgetsStore, saved, ZcDataFolder::gadgetsFile(), reason)
+        ? n
+        : 0;
 }
 
 int ZcGadgetManager::loadGadgets()

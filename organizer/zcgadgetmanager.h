@@ -48,7 +48,8 @@ public:
     void forgetGadget(ZiGadget* gadget);
 
     // Writes every gadget into the gadgets file; the number written, 0 while
-    // loading or when the file cannot be written.
+    // loading or when the file cannot be written (recorded for the user; the
+    // file is left as it was and written whole at the next change).
     int saveGadgets();
     // Reads the gadgets file and re-creates the gadgets it lists; returns the
     // number created, 0 when the file is missing or cannot be read.

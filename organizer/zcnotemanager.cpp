@@ -1,5 +1,6 @@
 #include "zcnotemanager.h"
 
+#include "database.h"
 #include "zcgadgetmanager.h"
 #include "zcnote.h"
 #include "zsnoteentry.h"
@@ -315,30 +316,39 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
     if (!s_noteEditor)
         return false;
     if (pk < 0) {
-        const std::unique_ptr<ZcNote> note(s_noteEditor(nullptr, isDiaryEntry, parent));
+        std::unique_ptr<ZcNote> note(s_noteEditor(nullptr, isDiaryEntry, parent));
         if (!note)
             return false;
-        storeNew(note.get());
+        store(std::move(note));
         return true;
     }
 
-    const std::unique_ptr<ZcNote> note(noteByPk(pk));
-    if (!note || !s_noteEditor(note.get(), note->isDiaryEntry(), parent))
+    // A change that was not written yet is what the user last saw.
+    std::unique_ptr<ZcNote> note = takeUnsaved(pk);
+    const bool unsaved = bool(note);
+    if (!note)
+        note.reset(noteByPk(pk));
+    if (!note)
         return false;
-    if (!std::unique_ptr<ZcNote>(noteByPk(pk))) {
-        // Removed while its editor was open: the accepted edits come back as a new note.
-        note->setPk(QVariant());
-        storeNew(note.get());
-        return true;
+    ++m_openEditors[pk];
+    const bool accepted = s_noteEditor(note.get(), note->isDiaryEntry(), parent);
+    if (--m_openEditors[pk] == 0)
+        m_openEditors.remove(pk);
+    // Removed while its editor was open: nothing comes back.
+    const bool removed = !std::unique_ptr<ZcNote>(noteByPk(pk));
+    if (!accepted || removed) {
+        if (unsaved && !removed)
+            m_unsaved.push_back(std::move(note));
+        return false;
     }
-    storeChanged(note.get());
+    store(std::move(note));
     return true;
 }
 
 bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
 {
     const std::unique_ptr<ZcNote> note(noteByPk(pk));
-    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), parent))
+    if (!note || !s_removalQuestion || !s_removalQuestion(note.get(), m_openEditors.contains(pk), parent))
         return false;
     if (ZsNoteEntry* entry = m_entries.take(pk)) {
         untagEntry(entry);
@@ -348,36 +358,66 @@ bool ZcNoteManager::removeEntry(int pk, QWidget* parent)
     m_diaryEntries.remove(pk);
     ZcGadgetManager::instance()->removeGadget(gadgetKey(pk));
     ZcGadgetManager::instance()->saveGadgets();
-    note->remove();
+    takeUnsaved(pk);
+    removeRecord(note.get());
+    emit entryRemoved(pk);
     emit entriesMapChanged(note.get());
     return true;
 }
 
 bool ZcNoteManager::unpinEntry(int pk)
 {
-    const std::unique_ptr<ZcNote> note(noteByPk(pk));
+    std::unique_ptr<ZcNote> note = takeUnsaved(pk);
+    if (!note)
+        note.reset(noteByPk(pk));
     if (!note)
         return false;
     note->setPinToDesktop(false);
-    storeChanged(note.get());
+    store(std::move(note));
     return true;
 }
 
-void ZcNoteManager::storeNew(ZcNote* note)
+void ZcNoteManager::store(std::unique_ptr<ZcNote> note)
 {
-    note->save();
-    fileNewEntry(note);
+    const bool isNew = !note->pk().isValid();
+    if (!saveRecord(note.get())) {
+        // Kept until a row is written again; the list shows what is stored.
+        m_unsaved.push_back(std::move(note));
+        return;
+    }
+    stored(note.get(), isNew);
+    // The notes that could not be written before go with the first that is.
+    std::vector<std::unique_ptr<ZcNote>> earlier;
+    earlier.swap(m_unsaved);
+    for (std::unique_ptr<ZcNote>& kept : earlier) {
+        const bool keptIsNew = !kept->pk().isValid();
+        if (saveRecord(kept.get()))
+            stored(kept.get(), keptIsNew);
+        else
+            m_unsaved.push_back(std::move(kept));
+    }
+}
+
+void ZcNoteManager::stored(const ZcNote* note, bool isNew)
+{
+    if (isNew)
+        fileNewEntry(note);
+    else if (ZsNoteEntry* entry = m_entries.value(note->pk().toInt()))
+        fillEntry(entry, note);
     syncGadget(note);
     emit entriesMapChanged(note);
 }
 
-void ZcNoteManager::storeChanged(ZcNote* note)
+std::unique_ptr<ZcNote> ZcNoteManager::takeUnsaved(int pk)
 {
-    note->save();
-    if (ZsNoteEntry* entry = m_entries.value(note->pk().toInt()))
-        fillEntry(entry, note);
-    syncGadget(note);
-    emit entriesMapChanged(note);
+    for (auto it = m_unsaved.begin(); it != m_unsaved.end(); ++it) {
+        if ((*it)->pk().isValid() && (*it)->pk().toInt() == pk) {
+            std::unique_ptr<ZcNote> note = std::move(*it);
+            m_unsaved.erase(it);
+            return note;
+        }
+    }
+    return nullptr;
 }
 
 int ZcNoteManager::searchEntries(const QString& text, const QStringList& selectedTags, int kinds)

@@ -3,11 +3,14 @@
 
 #include "zcrowmap.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
 class ZcNote;
@@ -29,8 +32,9 @@ public:
     // `note` is null. Returns the accepted note (for a new one, a record the
     // caller then owns), null when cancelled. Installed by the ui layer.
     typedef std::function<ZcNote*(ZcNote* note, bool diary, QWidget* parent)> NoteEditor;
-    // Asks whether the note may be removed; true for yes. Installed by the ui layer.
-    typedef std::function<bool(const ZcNote* note, QWidget* parent)> RemovalQuestion;
+    // Asks whether the note may be removed, saying when an editor of it is
+    // open; true for yes. Installed by the ui layer.
+    typedef std::function<bool(const ZcNote* note, bool editorOpen, QWidget* parent)> RemovalQuestion;
 
     // The process-wide manager, created on the first call.
     static ZcNoteManager* instance();
@@ -65,8 +69,10 @@ public:
     int indexOfTag(const QString& name, int list) const;
 
     // Adds (pk below 0) or edits a note in the editor; true when accepted.
+    // Edits of a note removed meanwhile are dropped.
     bool editEntry(int pk, QWidget* parent, bool isDiaryEntry);
-    // Removes a note once the user agrees; true when removed.
+    // Removes a note once the user agrees; true when removed. Its open
+    // editors are told to close through entryRemoved.
     bool removeEntry(int pk, QWidget* parent);
     // Clears the note's pin flag and takes its sticky note off the desktop.
     bool unpinEntry(int pk);
@@ -77,6 +83,8 @@ public:
 
 signals:
     void entriesMapChanged(const ZcNote* note);
+    // The note's row is gone; its editors close.
+    void entryRemoved(int pk);
 
 private:
     typedef ZcRowMap<int, ZsNoteEntry> EntryMap;
@@ -86,10 +94,13 @@ private:
     const TagMap* tagMap(int list) const;
     void fileNewEntry(const ZcNote* note);
     void syncGadget(const ZcNote* note);
-    // Saves a new note, files its entry, follows its pin, tells the views.
-    void storeNew(ZcNote* note);
-    // Saves a changed stored note, refiles its entry, follows its pin, tells the views.
-    void storeChanged(ZcNote* note);
+    // Saves a new or changed note; once written, files or refiles its entry,
+    // follows its pin and tells the views. A note whose row could not be
+    // written is kept and written with the next note that is.
+    void store(std::unique_ptr<ZcNote> note);
+    void stored(const ZcNote* note, bool isNew);
+    // The kept change of the stored note `pk`, taken out of the kept ones; null when none.
+    std::unique_ptr<ZcNote> takeUnsaved(int pk);
     void fileTags(ZsNoteEntry* entry);
     // Takes the entry's key off the tags it holds now.
     void untagEntry(const ZsNoteEntry* entry);
@@ -104,6 +115,10 @@ private:
     TagMap m_tags;
     TagMap m_noteTags;
     TagMap m_diaryTags;
+    // Notes whose row could not be written, oldest first.
+    std::vector<std::unique_ptr<ZcNote>> m_unsaved;
+    // Open editors by note key.
+    QHash<int, int> m_openEditors;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "zctodomanager.h"
 
+#include "database.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 
@@ -75,7 +76,7 @@ ZcTodo* ZcTodoManager::addTodo(const QString& text, int priority)
 {
     ZcTodo* todo = new ZcTodo(m_date, text);
     todo->setPriority(priority);
-    todo->save();
+    saveRecord(todo);
     m_todos.append(todo);
     return todo;
 }
@@ -85,7 +86,7 @@ void ZcTodoManager::removeTodo(ZcTodo* todo)
     if (!todo)
         return;
     m_todos.removeAll(todo);
-    todo->remove();
+    removeRecord(todo);
     delete todo;
 }
 
@@ -94,7 +95,7 @@ bool ZcTodoManager::renameTodo(ZcTodo* todo, const QString& text)
     if (!todo)
         return false;
     todo->setText(text);
-    return todo->save();
+    return saveRecord(todo);
 }
 
 bool ZcTodoManager::setTodoPriority(ZcTodo* todo, int priority)
@@ -102,7 +103,7 @@ bool ZcTodoManager::setTodoPriority(ZcTodo* todo, int priority)
     if (!todo)
         return false;
     todo->setPriority(priority);
-    return todo->save();
+    return saveRecord(todo);
 }
 
 void ZcTodoManager::postponeTodo(ZcTodo* todo)
@@ -110,7 +111,7 @@ void ZcTodoManager::postponeTodo(ZcTodo* todo)
     if (!todo)
         return;
     todo->setDate(ZcTimeSource::today().addDays(1));
-    todo->save();
+    saveRecord(todo);
     m_todos.removeAll(todo);
     delete todo;
 }
@@ -125,7 +126,7 @@ bool ZcTodoManager::completeTodo(ZcTodo* todo, QWidget* parent)
     todo->setCompleted(true);
     todo->setCompleteTime(ZcTimeSource::now().time());
     todo->setComments(comments.trimmed());
-    todo->save();
+    saveRecord(todo);
     return true;
 }
 

@@ -1,13 +1,16 @@
 #include "registry.h"
 
+#include "wholefile.h"
+#include "zcsavemonitor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QVector>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -113,7 +116,7 @@ Document readDocument(const QString& path)
     return doc;
 }
 
-bool writeDocument(const QString& path, const Document& doc)
+bool writeDocument(const QString& path, const Document& doc, QString* reason)
 {
     QByteArray out;
     for (const Section& section : doc) {
@@ -125,13 +128,8 @@ bool writeDocument(const QString& path, const Document& doc)
         for (const Entry& entry : section.entries)
             out += encode(entry.name, kNameSpecials) + '=' + entry.data + '\n';
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!QFile::exists(path))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(out);
-    return file.commit();
+    // A new file is the user's alone; an existing one keeps its mode.
+    return WholeFile::write(path, out, QFile::exists(path) ? WholeFile::KeepMode : WholeFile::PrivateMode, reason);
 }
 
 Section* findSection(Document& doc, const QString& key)
@@ -222,22 +220,39 @@ bool fromStored(const QByteArray& data, QVariant* value)
     return false;
 }
 
+// Records a write of the file for the user; returns saved.
+bool recorded(const QString& path, bool saved, const QString& reason)
+{
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::RegistryStore, saved, path, reason);
+}
+
+// Why the file cannot be written now: what its disk says, else the error's text.
+QString cannotWrite(const QString& path, int error)
+{
+    const QString obstacle = WholeFile::writeObstacle(path);
+    return obstacle.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : obstacle;
+}
+
 // Runs a read-modify-write of the file under the writers' lock.
 template <typename Change>
 bool modify(Change change)
 {
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return recorded(path, false, cannotWrite(path, EACCES));
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(10000);
     if (!lock.tryLock(5000))
-        return false;
+        return recorded(path, false, cannotWrite(path, lock.error() == QLockFile::LockFailedError ? EWOULDBLOCK : EIO));
     Document doc = readDocument(path);
     bool changed = false;
     if (!change(doc, &changed))
         return false;
-    return !changed || writeDocument(path, doc);
+    if (!changed)
+        return true;
+    QString reason;
+    const bool saved = writeDocument(path, doc, &reason);
+    return recorded(path, saved, reason);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "runtimefolder.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -47,6 +47,72 @@ bool usableName(const QString& name)
         && name != QLatin1String("..");
 }
 
+const char kTagFile[] = "shared-memory-tag";
+const int kTagLength = 32;
+
+// The tag in the file at path: kTagLength lower-case hex digits; empty when
+// the file is missing, not ours or holds anything else. *missing tells a
+// file that is not there.
+QByteArray readTag(const QByteArray& path, bool* missing)
+{
+    *missing = false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *missing = errno == ENOENT;
+        return QByteArray();
+    }
+    struct stat st;
+    char buffer[kTagLength + 1];
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+        n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n != kTagLength)
+        return QByteArray();
+    const QByteArray tag(buffer, kTagLength);
+    for (const char c : tag) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return QByteArray();
+    }
+    return tag;
+}
+
+// The random part of every segment name of the session, kept in the private
+// runtime folder: another user can neither read nor guess it, so cannot take
+// a name before us. Made by whichever process of the session needs it first;
+// empty without a runtime folder.
+QByteArray sessionTag()
+{
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return QByteArray();
+    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kTagFile));
+    bool missing = false;
+    QByteArray tag = readTag(path, &missing);
+    if (!tag.isEmpty())
+        return tag;
+
+    quint32 random[kTagLength / 8];
+    QRandomGenerator::system()->fillRange(random);
+    const QByteArray fresh = QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
+    const QByteArray temporary = path + '.' + QByteArray::number(qlonglong(::getpid()));
+    ::unlink(temporary.constData()); // left by an earlier process of this id
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QByteArray();
+    const bool written = ::write(fd, fresh.constData(), size_t(fresh.size())) == fresh.size();
+    ::close(fd);
+    if (written) {
+        // link never replaces the tag another process made meanwhile; a
+        // damaged one is replaced.
+        if (missing)
+            ::link(temporary.constData(), path.constData());
+        else
+            ::rename(temporary.constData(), path.constData());
+    }
+    ::unlink(temporary.constData());
+    return readTag(path, &missing);
+}
 
 size_t pageRounded(size_t bytes)
 {
@@ -237,7 +303,8 @@ bool ZcSharedMemory::remove()
 
 QByteArray ZcSharedMemory::segmentName(const QString& name)
 {
-    static const QByteArray session =
-        QCryptographicHash::hash(runtimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    return '/' + name.toUtf8() + '.' + QByteArray::number(qulonglong(::getuid())) + '.' + session;
+    const QByteArray tag = sessionTag();
+    if (tag.isEmpty())
+        return QByteArray();
+    return '/' + name.toUtf8() + '.' + QByteArray::number(qulonglong(::getuid())) + '.' + tag;
 }

@@ -8,9 +8,12 @@
 // "<name>_MUTEX".
 //
 // Linux stand-in for a named file mapping and a named mutex:
-// - the block is the POSIX shared-memory object "/<name>.<uid>", mode 0600;
-//   attach refuses an object owned by another user; a block's size is the
-//   object's size rounded up to the page size; a created block reads as zeros;
+// - the block is the POSIX shared-memory object "/<name>.<uid>.<tag>", mode
+//   0600, where the tag is random per session and kept in the file
+//   "shared-memory-tag" of the private runtime folder, so that another user
+//   cannot take the name first; attach refuses an object owned by another
+//   user; a block's size is the object's size rounded up to the page size; a
+//   created block reads as zeros;
 // - the mutex is the file "<name>_MUTEX" in the runtime folder, created 0600
 //   (never through a symbolic link) and taken with flock, so the kernel
 //   releases it when its holder dies;
@@ -58,7 +61,8 @@ public:
     bool remove();
 
     // The POSIX segment behind a name: per user and per runtime folder (the
-    // session), so separate sessions of one user never share a block.
+    // session), so separate sessions of one user never share a block; empty
+    // without a runtime folder.
     static QByteArray segmentName(const QString& name);
     // True when a block of that name exists and belongs to another user, so
     // that this user can never create or attach it.

@@ -13,10 +13,14 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 
-ZcAddonsPage::ZcAddonsPage(Ui::ZcAddonsPage* form, ZcHourpaneWidget* clock, ZcSettingsDocument* settings,
-                           QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_clock(clock), m_settings(settings)
+ZcAddonsPage::ZcAddonsPage(ZcHourpaneWidget* clock, ZcSettingsDocument* settings, QObject* parent)
+    : ZaSettingsPage(parent), ui(new Ui::ZcAddonsPage), m_clock(clock), m_settings(settings)
 {
+}
+
+ZcAddonsPage::~ZcAddonsPage()
+{
+    delete ui;
 }
 
 QIcon ZcAddonsPage::icon() const

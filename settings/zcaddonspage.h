@@ -22,8 +22,11 @@ class ZcAddonsPage : public ZaSettingsPage
     Q_OBJECT
 
 public:
-    ZcAddonsPage(Ui::ZcAddonsPage* form, ZcHourpaneWidget* clock, ZcSettingsDocument* settings,
-                 QObject* parent = nullptr);
+    ZcAddonsPage(ZcHourpaneWidget* clock, ZcSettingsDocument* settings, QObject* parent = nullptr);
+    ~ZcAddonsPage() override;
+
+    // The page's controls, made when the page is built.
+    Ui::ZcAddonsPage* form() const { return ui; }
 
     QIcon icon() const override;
     QString title() const override;

@@ -2,14 +2,15 @@
 
 #include "builtinnames.h"
 #include "registry.h"
+#include "wholefile.h"
 #include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
+#include "zcsavemonitor.h"
 #include "zcupdatechecker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -109,10 +110,11 @@ void ZcApplicationOptions::setLaunchOnStartup(bool on)
         Registry::setValue(Registry::CurrentUser, runKey(), name, shortcutPath(programFile()));
         const QString entry = autostartEntry(programFile());
         QDir().mkpath(QFileInfo(autostartFile()).path());
-        QSaveFile file(autostartFile());
-        if (!entry.isEmpty() && file.open(QIODevice::WriteOnly)) {
-            file.write(entry.toUtf8());
-            file.commit();
+        // The desktop's own logon entry goes with the registry value.
+        if (!entry.isEmpty()) {
+            QString reason;
+            const bool saved = WholeFile::write(autostartFile(), entry.toUtf8(), WholeFile::KeepMode, &reason);
+            ZcSaveMonitor::instance()->record(ZcSaveMonitor::RegistryStore, saved, autostartFile(), reason);
         }
     } else {
         Registry::removeValue(Registry::CurrentUser, runKey(), name);

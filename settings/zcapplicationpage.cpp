@@ -14,10 +14,19 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-ZcApplicationPage::ZcApplicationPage(Ui::ZcApplicationPage* form, ZcApplicationOptions* options,
-                                     ZcLanguages* languages, ZcCalendarOptions* calendarOptions, QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_options(options), m_languages(languages), m_calendarOptions(calendarOptions)
+ZcApplicationPage::ZcApplicationPage(ZcApplicationOptions* options, ZcLanguages* languages,
+                                     ZcCalendarOptions* calendarOptions, QObject* parent)
+    : ZaSettingsPage(parent),
+      ui(new Ui::ZcApplicationPage),
+      m_options(options),
+      m_languages(languages),
+      m_calendarOptions(calendarOptions)
 {
+}
+
+ZcApplicationPage::~ZcApplicationPage()
+{
+    delete ui;
 }
 
 QIcon ZcApplicationPage::icon() const

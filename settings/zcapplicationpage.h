@@ -23,8 +23,12 @@ class ZcApplicationPage : public ZaSettingsPage
     Q_OBJECT
 
 public:
-    ZcApplicationPage(Ui::ZcApplicationPage* form, ZcApplicationOptions* options, ZcLanguages* languages,
-                      ZcCalendarOptions* calendarOptions, QObject* parent = nullptr);
+    ZcApplicationPage(ZcApplicationOptions* options, ZcLanguages* languages, ZcCalendarOptions* calendarOptions,
+                      QObject* parent = nullptr);
+    ~ZcApplicationPage() override;
+
+    // The page's controls, made when the page is built.
+    Ui::ZcApplicationPage* form() const { return ui; }
 
     QIcon icon() const override;
     QString title() const override;

@@ -132,8 +132,8 @@ void ZcClockMenu::buildAddMenu()
                                            QCoreApplication::translate("ZcMainWindow", "Add timezone..."));
     addTimezoneAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     addMenu->addSeparator();
-    connect(addTimezoneAction, &QAction::triggered, m_window->timezonesPage(),
-            [this] { m_window->timezonesPage()->on_actionTimezoneAdd_triggered(); });
+    connect(addTimezoneAction, &QAction::triggered, m_window->page<ZcTimezonesPage>(),
+            [this] { m_window->page<ZcTimezonesPage>()->on_actionTimezoneAdd_triggered(); });
     // The alarms page opens its dialog; it is built when first asked.
     const struct {
         ZcAlarmsWidget::ZeAlarmTab tab;
@@ -147,8 +147,8 @@ void ZcClockMenu::buildAddMenu()
     for (const auto& kind : alarmKinds) {
         QAction* action = ZcAlarmsWidget::makeAddAction(kind.tab, this);
         const auto slot = kind.slot;
-        connect(action, &QAction::triggered, m_window->alarmsPage(),
-                [this, slot] { (m_window->alarmsPage()->alarmsWidget()->*slot)(false); });
+        connect(action, &QAction::triggered, m_window->page<ZcAlarmsPage>(),
+                [this, slot] { (m_window->page<ZcAlarmsPage>()->alarmsWidget()->*slot)(false); });
         addMenu->addAction(action);
         alarmAddActions.append(action);
     }
@@ -162,7 +162,7 @@ void ZcClockMenu::addNoteEntries()
     if (noteEntriesAdded)
         return;
     noteEntriesAdded = true;
-    ZcNotesWidget* notes = m_window->notesPage()->notesWidget();
+    ZcNotesWidget* notes = m_window->page<ZcNotesPage>()->notesWidget();
     addMenu->addAction(notes->addNoteAction());
     addMenu->addAction(notes->addDiaryEntryAction());
 }

@@ -43,10 +43,14 @@ const struct {
 
 }
 
-ZcClockPage::ZcClockPage(Ui::ZcClockPage* form, ZcClockOptions* options, ZcClockSkin* skin, ZcClockSounds* sounds,
-                         QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_options(options), m_skin(skin), m_sounds(sounds)
+ZcClockPage::ZcClockPage(ZcClockOptions* options, ZcClockSkin* skin, ZcClockSounds* sounds, QObject* parent)
+    : ZaSettingsPage(parent), ui(new Ui::ZcClockPage), m_options(options), m_skin(skin), m_sounds(sounds)
 {
+}
+
+ZcClockPage::~ZcClockPage()
+{
+    delete ui;
 }
 
 QIcon ZcClockPage::icon() const

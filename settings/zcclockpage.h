@@ -18,8 +18,11 @@ class ZcClockPage : public ZaSettingsPage
     Q_OBJECT
 
 public:
-    ZcClockPage(Ui::ZcClockPage* form, ZcClockOptions* options, ZcClockSkin* skin, ZcClockSounds* sounds,
-                QObject* parent = nullptr);
+    ZcClockPage(ZcClockOptions* options, ZcClockSkin* skin, ZcClockSounds* sounds, QObject* parent = nullptr);
+    ~ZcClockPage() override;
+
+    // The page's controls, made when the page is built.
+    Ui::ZcClockPage* form() const { return ui; }
 
     QIcon icon() const override;
     QString title() const override;

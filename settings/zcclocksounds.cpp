@@ -117,7 +117,7 @@ void ZcClockSounds::setTicTacVolume(qreal volume)
     m_ticTacVolume = volume;
     emit changed();
     if (m_ticTacPlayer)
-        m_ticTacPlayer->setPlayerVolume(percentOf(volume), percentOf(volume));
+        applyTicTacVolume();
 }
 
 void ZcClockSounds::setTicTacMuted(bool muted)

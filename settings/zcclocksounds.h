@@ -38,6 +38,7 @@ public:
     // The file at `index` (the first for one out of the list); while on, it
     // loops from then on. False when it was not played: off, missing or not opened.
     bool setTicTacIndex(int index);
+    // The volume is kept while muted and heard once unmuted.
     void setTicTacVolume(qreal volume);
     void setTicTacMuted(bool muted);
 

@@ -8,6 +8,9 @@
 namespace {
 
 const int kTickMsecs = 1000;
+// A step of the clock longer than this since the last look, or backwards, is
+// a setting of the clock, not time passing.
+const qint64 kPassingMsecs = 60000;
 
 }
 
@@ -35,7 +38,7 @@ void ZcCuckoo::setEnabled(bool enabled)
 {
     if (enabled) {
         if (!cuckooTimer.isActive()) {
-            lastHour = hourKey(ZcTimeSource::now().addSecs(1));
+            lastCheck = ZcTimeSource::now();
             cuckooTimer.start();
         }
         return;
@@ -55,10 +58,12 @@ int ZcCuckoo::checkHour(const QDateTime& now)
 {
     const QDateTime ahead = now.addSecs(1);
     const qint64 key = hourKey(ahead);
-    const bool changed = lastHour != -1 && key != lastHour;
-    lastHour = key;
-    if (!changed)
+    const bool passing = lastCheck.isValid() && lastCheck <= now && lastCheck.msecsTo(now) <= kPassingMsecs;
+    const bool crossed = passing && hourKey(lastCheck.addSecs(1)) != key;
+    lastCheck = now;
+    if (!crossed || key == lastHour)
         return -1;
+    lastHour = key;
     const int hour = ahead.time().hour();
     return hour > 12 ? hour - 12 : hour;
 }

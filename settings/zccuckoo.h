@@ -12,10 +12,12 @@ class ZcAudioOutput;
 class ZcMediaObject;
 
 // The hourly cuckoo and its preview. While it is on, a precise one-second
-// timer looks one second ahead; when that second lies in another hour than
-// the one last struck, the sound plays once per hour on the twelve-hour dial
-// (once at midnight). Remembering the hour struck means a late or early tick
-// neither misses nor repeats an hour. The sound objects are made on first use.
+// timer looks one second ahead; when time passing since the last look has
+// crossed into another hour, the sound plays once per hour on the twelve-hour
+// dial (once at midnight). Looking from the last look on means a late or early
+// tick neither misses nor repeats an hour; a clock set back or forward strikes
+// nothing, and an hour struck is not struck again right after. The sound
+// objects are made on first use.
 class ZcCuckoo : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     QString soundFile() const { return sound; }
 
     // Strikes due at `now`: -1 for none, else the dial hour (0 at midnight,
-    // which sounds once). Remembers the hour.
+    // which sounds once). Remembers `now` and the hour struck.
     int checkHour(const QDateTime& now);
     // Strikes still to play in the current hour.
     int strikesLeft() const { return cuckooStrikes; }
@@ -63,6 +65,7 @@ private:
     ZsOutputGetter output;
     QTimer cuckooTimer;
     QString sound;
+    QDateTime lastCheck;
     qint64 lastHour = -1;
     int cuckooStrikes = 0;
     ZcMediaObject* cuckooMedia = nullptr;

@@ -7,13 +7,11 @@
 #include "zcaddonspage.h"
 #include "zcalarmoptions.h"
 #include "zcalarmspage.h"
-#include "zcalarmswidget.h"
 #include "zcapplicationoptions.h"
 #include "zcapplicationpage.h"
-#include "zccalendaroptions.h"
-#include "zccalendarwidget.h"
 #include "zcclockoptions.h"
 #include "zcclockpage.h"
+#include "zcclockpageform.h"
 #include "zcclockskin.h"
 #include "zcclocksounds.h"
 #include "zcfancytabwidget.h"
@@ -21,7 +19,6 @@
 #include "zclanguages.h"
 #include "zcmainwindowform.h"
 #include "zcnotespage.h"
-#include "zcnoteswidget.h"
 #include "zcnotificationqueue.h"
 #include "zcscreensaveroptions.h"
 #include "zcscreensaverpage.h"
@@ -95,16 +92,16 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     connectOptionActions();
 
     // The pages in tab order.
-    addPage(new ZcClockPage(ui, settings->clockOptions(), settings->clockSkin(), settings->sounds(), this));
-    addPage(m_timezonesPage = new ZcTimezonesPage(ui, settings->clockOptions(), this));
-    addPage(m_alarmsPage = new ZcAlarmsPage(settings->alarmOptions(), this));
-    addPage(new ZcAddonsPage(ui, clockWidget, settings, this));
-    addPage(m_notesPage = new ZcNotesPage(settings, this));
+    addPage(new ZcClockPage(settings->clockOptions(), settings->clockSkin(), settings->sounds(), this));
+    addPage(new ZcTimezonesPage(settings->clockOptions(), this));
+    addPage(new ZcAlarmsPage(settings->alarmOptions(), this));
+    addPage(new ZcAddonsPage(clockWidget, settings, this));
+    addPage(new ZcNotesPage(settings, this));
     addPage(new ZcTodosPage(settings, this));
-    addPage(new ZcApplicationPage(ui, settings->applicationOptions(), settings->languages(),
-                                  settings->calendarOptions(), this));
-    addPage(new ZcSyncPage(ui, settings->timeSync(), this));
-    addPage(new ZcScreensaverPage(ui, settings, this));
+    addPage(new ZcApplicationPage(settings->applicationOptions(), settings->languages(), settings->calendarOptions(),
+                                  this));
+    addPage(new ZcSyncPage(settings->timeSync(), this));
+    addPage(new ZcScreensaverPage(settings, this));
 
     mainIcon = iconFromFiles(QStringLiteral(":/Images/MainIcon_16.png"), QStringLiteral(":/Images/MainIcon_48.png"));
     setWindowIcon(mainIcon);
@@ -120,7 +117,6 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
                                               QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server"),
                                               QIcon(), QColor(204, 102, 102), false, false);
     });
-    connect(clockWidget, &ZcHourpaneWidget::popupWanted, this, [this] { calendar(); });
 
     if (!clockWidget->isRunning() && !clockWidget->startClock()) {
         QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
@@ -137,9 +133,6 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
 ZcMainWindow::~ZcMainWindow()
 {
     delete ui;
-    if (clockWidget->popup() == calendarWidget)
-        clockWidget->setPopup(nullptr);
-    delete calendarWidget;
 }
 
 void ZcMainWindow::addPage(ZaSettingsPage* page)
@@ -219,7 +212,7 @@ void ZcMainWindow::showOptionActions()
 
 void ZcMainWindow::buildAnimationEffectsMenu()
 {
-    const QStringList names = Ui::ZcMainWindow::animationEffectNames();
+    const QStringList names = Ui::ZcClockPage::animationEffectNames();
     const int current = m_settings->clockOptions()->animationEffectIndex();
     for (int index = 0; index < ZcClockOptions::AnimationEffectCount; ++index) {
         QAction* action = ui->menuAnimationEffect->addAction(names.value(index));
@@ -290,42 +283,6 @@ void ZcMainWindow::onSkinsActionGroupTriggered(QAction* action)
         m_settings->clockSkin()->choose(action->data().toString(), action->text());
 }
 
-QString ZcMainWindow::currentSkin() const
-{
-    return m_settings->clockSkin()->skin();
-}
-
-QString ZcMainWindow::currentSkinFolder() const
-{
-    return m_settings->clockSkin()->skinFolder();
-}
-
-ZcMainWindow::ZsAlarmsOptions ZcMainWindow::alarmsOptions() const
-{
-    const ZcAlarmOptions* alarms = m_settings->alarmOptions();
-    ZsAlarmsOptions options;
-    options.settingsCollapsed = alarms->isAlarmSettingsCollapsed();
-    options.alarmsDisabled = alarms->isAlarmsDisabled();
-    options.showSkippedAlarms = alarms->isShowSkippedAlarms();
-    options.eventRemind = alarms->isEventRemind();
-    options.eventRemindMinutes = alarms->eventRemindMinutes();
-    options.birthdayRemindTwoWeeks = alarms->isBirthdayRemindTwoWeeks();
-    options.birthdayRemindTwoDays = alarms->isBirthdayRemindTwoDays();
-    return options;
-}
-
-void ZcMainWindow::setAlarmsOptions(const ZsAlarmsOptions& options)
-{
-    ZcAlarmOptions* alarms = m_settings->alarmOptions();
-    alarms->setAlarmSettingsCollapsed(options.settingsCollapsed);
-    alarms->setAlarmsDisabled(options.alarmsDisabled);
-    alarms->setShowSkippedAlarms(options.showSkippedAlarms);
-    alarms->setEventRemind(options.eventRemind);
-    alarms->setEventRemindMinutes(options.eventRemindMinutes);
-    alarms->setBirthdayRemindTwoWeeks(options.birthdayRemindTwoWeeks);
-    alarms->setBirthdayRemindTwoDays(options.birthdayRemindTwoDays);
-}
-
 void ZcMainWindow::buildPages()
 {
     if (ui->hasPages())
@@ -348,28 +305,6 @@ void ZcMainWindow::retranslatePages()
         return;
     for (int index = 0; index < m_pages.size(); ++index)
         ui->mainTabWidget->setTabText(index, m_pages.at(index)->title());
-}
-
-ZcCalendarWidget* ZcMainWindow::calendar()
-{
-    if (calendarWidget)
-        return calendarWidget;
-    calendarWidget = new ZcCalendarWidget();
-    m_settings->calendarOptions()->setCalendar(calendarWidget);
-    clockWidget->setPopup(calendarWidget);
-    // The pages that answer are built when first asked.
-    connect(calendarWidget, &ZcCalendarWidget::clockSettingsRequied, this, [this] { on_actionClock_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addTimezoneRequied, m_timezonesPage,
-            [this] { m_timezonesPage->on_actionTimezoneAdd_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addNoteRequied, m_notesPage,
-            [this] { m_notesPage->notesWidget()->on_actionAddNote_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addDiaryEntryRequied, m_notesPage,
-            [this] { m_notesPage->notesWidget()->on_actionAddDiaryEntry_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addAlarmRequied, m_alarmsPage,
-            [this] { m_alarmsPage->alarmsWidget()->on_actionAlarmAdd_triggered(); });
-    connect(calendarWidget, &ZcCalendarWidget::addBirthdayRequied, m_alarmsPage,
-            [this] { m_alarmsPage->alarmsWidget()->on_actionBirthdayAdd_triggered(); });
-    return calendarWidget;
 }
 
 void ZcMainWindow::setVisible(bool visible)

@@ -3,25 +3,13 @@
 
 #include <QIcon>
 #include <QMainWindow>
-#include <QString>
 #include <QVector>
 
 class QAction;
 class ZaSettingsPage;
 class ZcActionGroup;
-class ZcAddonsPage;
-class ZcAlarmsPage;
-class ZcAlarmsWidget;
-class ZcApplicationPage;
-class ZcCalendarWidget;
-class ZcClockPage;
 class ZcHourpaneWidget;
-class ZcNotesPage;
-class ZcScreensaverPage;
 class ZcSettingsDocument;
-class ZcSyncPage;
-class ZcTimezonesPage;
-class ZcTodosPage;
 
 namespace Ui {
 class ZcMainWindow;
@@ -29,10 +17,9 @@ class ZcMainWindow;
 
 // The settings window: created once at start, after the settings document
 // has been read, and never shown at start. It hosts the pages (the side bar
-// and the stack, the pages built when the window is first shown or a page is
-// asked for), its menus, whose entries show and change the document's
-// holders, and the language switch. Closing the window only hides it; the
-// Exit command ends the program.
+// and the stack, built when the window is first shown), its menus, whose
+// entries show and change the document's holders, and the language switch.
+// Closing the window only hides it; the Exit command ends the program.
 class ZcMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -51,47 +38,29 @@ public:
         ScreensaverPage = 8
     };
 
-    // The alarm options as one value.
-    struct ZsAlarmsOptions {
-        bool settingsCollapsed = false;
-        bool alarmsDisabled = false;
-        bool showSkippedAlarms = false;
-        bool eventRemind = false;
-        int eventRemindMinutes = 0;
-        bool birthdayRemindTwoWeeks = false;
-        bool birthdayRemindTwoDays = false;
-    };
-
     explicit ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent = nullptr);
     ~ZcMainWindow() override;
 
     void setVisible(bool visible) override;
 
     ZcSettingsDocument* settings() const { return m_settings; }
-    // The form, its pages built first.
-    Ui::ZcMainWindow* form()
-    {
-        buildPages();
-        return ui;
-    }
-    // The form's actions and menus, the pages not built.
+    // The form: its actions and menus, and the stack once the pages are built.
     Ui::ZcMainWindow* actions() const { return ui; }
     bool isExiting() const { return exiting; }
     ZaSettingsPage* page(ZePage which) const { return m_pages.value(which); }
-    ZcTimezonesPage* timezonesPage() const { return m_timezonesPage; }
-    ZcAlarmsPage* alarmsPage() const { return m_alarmsPage; }
-    ZcNotesPage* notesPage() const { return m_notesPage; }
-    // The skin list's current skin and the folder it was chosen in.
-    QString currentSkin() const;
-    QString currentSkinFolder() const;
-    ZsAlarmsOptions alarmsOptions() const;
-    // Hands each option to the holder's setter, in the stored order.
-    void setAlarmsOptions(const ZsAlarmsOptions& options);
-    // The calendar popup, built when first needed: the clock's first click.
-    ZcCalendarWidget* calendar();
+    // The page of that class.
+    template <class Page>
+    Page* page() const
+    {
+        for (ZaSettingsPage* each : m_pages) {
+            if (auto* found = qobject_cast<Page*>(each))
+                return found;
+        }
+        return nullptr;
+    }
 
 public slots:
-    // The stack of pages, built when first needed: the window shown, the form asked for.
+    // The stack of pages, built when the window is first shown.
     void buildPages();
     // The window's place is saved with the settings.
     void saveSettings();
@@ -144,12 +113,8 @@ private:
     ZcActionGroup* animationEffectsActionGroup;
     ZcActionGroup* languageActionGroup;
     ZcActionGroup* skinsActionGroup;
-    ZcCalendarWidget* calendarWidget = nullptr;
     // The pages in tab order.
     QVector<ZaSettingsPage*> m_pages;
-    ZcTimezonesPage* m_timezonesPage;
-    ZcAlarmsPage* m_alarmsPage;
-    ZcNotesPage* m_notesPage;
     bool exiting = false;
 };
 

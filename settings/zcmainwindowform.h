@@ -1,13 +1,6 @@
 #ifndef ZCMAINWINDOWFORM_H
 #define ZCMAINWINDOWFORM_H
 
-#include "zcaddonspageform.h"
-#include "zcapplicationpageform.h"
-#include "zcclockpageform.h"
-#include "zcscreensaverpageform.h"
-#include "zcsyncpageform.h"
-#include "zctimezonespageform.h"
-
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -18,16 +11,10 @@ class ZcFancyTabWidget;
 
 namespace Ui {
 
-// The settings window's form: its actions and menus, the stack of pages,
-// and the pages' own parts, one pointer per object named like the object.
-// Each page builds and shows only its own part. Deleting the form deletes no
+// The settings window's form: its actions and menus and the stack of pages,
+// one pointer per object named like the object. Deleting the form deletes no
 // widget; the window owns them.
-class ZcMainWindow : public ZcClockPage,
-                     public ZcTimezonesPage,
-                     public ZcAddonsPage,
-                     public ZcApplicationPage,
-                     public ZcSyncPage,
-                     public ZcScreensaverPage
+class ZcMainWindow
 {
 public:
     QAction* actionAbout = nullptr;

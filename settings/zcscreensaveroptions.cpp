@@ -3,6 +3,7 @@
 #include "builtinnames.h"
 #include "screensaverregistration.h"
 #include "zcdatafolder.h"
+#include "zcsavemonitor.h"
 #include "zcxmlserializer.h"
 
 #include <QDir>
@@ -70,13 +71,15 @@ ZcScreensaverOptions::ZcScreensaverOptions(QObject* parent)
     setObjectName(QStringLiteral("screensaverOptions"));
 }
 
-bool ZcScreensaverOptions::isUsableBackgroundImage(const QString& path)
+ZcScreensaverOptions::ZeImageCheck ZcScreensaverOptions::checkBackgroundImage(const QString& path)
 {
     if (path.isEmpty())
-        return false;
+        return UnreadableImage;
     QImageReader reader(path);
     const QSize size = reader.size();
-    return reader.canRead() && size.isValid() && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide;
+    if (!reader.canRead() || !size.isValid())
+        return UnreadableImage;
+    return size.width() <= kMaxImageSide && size.height() <= kMaxImageSide ? UsableImage : OversizedImage;
 }
 
 void ZcScreensaverOptions::setEnabled(bool on)
@@ -140,6 +143,7 @@ void ZcScreensaverOptions::setCustomImage(const QString& path)
     if (path == m_customImage)
         return;
     m_customImage = path;
+    m_customImageCheck = checkBackgroundImage(path);
     emit changed();
 }
 
@@ -193,6 +197,10 @@ void ZcScreensaverOptions::setBounceSpeed(double speed)
 
 bool ZcScreensaverOptions::load(bool settingsRead)
 {
+    // The registration has nothing to do with this document: switched off,
+    // ours is cleared unless the main document could not be read.
+    if (settingsRead && !m_enabled)
+        ScreensaverRegistration::unregisterScreensaver(BuiltinNames::productName());
     ZcXmlSerializer document(key(kRoot));
     if (!document.load(ZcDataFolder::screensaverFile(), true)) {
         m_loaded = true;
@@ -207,9 +215,8 @@ bool ZcScreensaverOptions::load(bool settingsRead)
     setGradientColor(GradientStart, storedColor(document, "GradientColor1"));
     setGradientColor(GradientEnd, storedColor(document, "GradientColor2"));
     setImageIndex(m_images.indexOf(storedText(document, "Image")));
-    // The path is the document's word only: an unreadable or oversized picture is dropped.
-    const QString customImage = storedText(document, "CustomImage");
-    setCustomImage(isUsableBackgroundImage(customImage) ? customImage : QString());
+    // Kept whether or not the picture can be had now (a drive not mounted yet).
+    setCustomImage(storedText(document, "CustomImage"));
 
     document.beginGroup(QStringLiteral("Skins"));
     restoreSkin(storedText(document, "SkinPath"), storedText(document, "Skin"));
@@ -221,10 +228,7 @@ bool ZcScreensaverOptions::load(bool settingsRead)
     document.beginGroup(QStringLiteral("Motion"));
     setMotion(storedChoice(document, kMotionKeys, m_motion));
     setBounceSpeed(document.typedValue(QStringLiteral("BounceSpeed"), QMetaType::Double).toDouble());
-
     m_loaded = true;
-    if (settingsRead && !m_enabled)
-        ScreensaverRegistration::unregisterScreensaver(BuiltinNames::productName());
     return true;
 }
 
@@ -260,5 +264,8 @@ bool ZcScreensaverOptions::save(const QString& language) const
     document.setValue(QStringLiteral("BounceSpeed"), m_bounceSpeed);
     document.setValue(key(kMotionKeys[RandomMotion]), m_motion == RandomMotion);
 
-    return document.save(ZcDataFolder::screensaverFile(), true);
+    QString reason;
+    const bool saved = document.save(ZcDataFolder::screensaverFile(), true, &reason);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::SettingsStore, saved, ZcDataFolder::screensaverFile(),
+                                             reason);
 }

@@ -14,7 +14,7 @@
 // reads: the background, the skin, the clock's four ticks and the motion.
 //
 // Switching on registers the screensaver with the system at once; switching
-// off clears the registration, but at start only once both documents have
+// off clears the registration, but at start only once the main document has
 // been read, so a damaged one keeps it.
 class ZcScreensaverOptions : public QObject
 {
@@ -25,11 +25,12 @@ public:
     enum ZeMotion { StaticMotion, BounceMotion, RandomMotion };
     enum ZeClockTick { ShowSeconds, Use12HourFormat, ShowSystemUpTime, ShowReflection, ClockTickCount };
     enum ZeGradientEnd { GradientStart, GradientEnd };
+    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage };
 
     explicit ZcScreensaverOptions(QObject* parent = nullptr);
 
     // A custom background must be a readable picture of at most 8192 pixels a side.
-    static bool isUsableBackgroundImage(const QString& path);
+    static ZeImageCheck checkBackgroundImage(const QString& path);
 
     bool isEnabled() const { return m_enabled; }
     // The user's switch: on registers, off clears the registration (not
@@ -54,6 +55,8 @@ public:
     void setImageIndex(int index);
 
     QString customImage() const { return m_customImage; }
+    // The custom picture as it was when its path was set or read.
+    ZeImageCheck customImageCheck() const { return m_customImageCheck; }
     void setCustomImage(const QString& path);
 
     QString skinFolder() const { return m_skinChoice.skinFolder(); }
@@ -81,8 +84,8 @@ public:
     // The start-up read of the document is over, whether it read or not.
     bool isLoaded() const { return m_loaded; }
     // Reads the document; false (values kept) when it is missing or does not
-    // read. Once read, the registration is cleared when switched off, provided
-    // the main document was read too (`settingsRead`).
+    // read. First the registration is cleared when switched off, provided the
+    // main document was read (`settingsRead`), whatever becomes of this one.
     bool load(bool settingsRead);
     // Writes the whole document with the program's language name.
     bool save(const QString& language) const;
@@ -103,6 +106,7 @@ private:
     QColor m_gradient[2];
     int m_imageIndex = 0;
     QString m_customImage;
+    ZeImageCheck m_customImageCheck = UnreadableImage;
     ZcSkinChoice m_skinChoice;
     bool m_ticks[ClockTickCount] = {};
     ZeMotion m_motion = StaticMotion;

@@ -2,6 +2,7 @@
 
 #include "zccolorlabel.h"
 #include "zclazyiconengine.h"
+#include "zcnotificationqueue.h"
 #include "zcscreensaveroptions.h"
 #include "zcscreensaverpageform.h"
 #include "zcsettingsdocument.h"
@@ -27,11 +28,27 @@ namespace {
 
 const char* const kRenderer = "Screensaver.exe";
 
+// Why a custom picture cannot be the background, for the user.
+QString imageRefusal(ZcScreensaverOptions::ZeImageCheck check, const QString& name)
+{
+    if (check == ZcScreensaverOptions::OversizedImage)
+        return ZcScreensaverPage::tr("\"%1\" is larger than 8192 pixels on a side.").arg(name);
+    return ZcScreensaverPage::tr("\"%1\" can't be read as a picture.").arg(name);
 }
 
-ZcScreensaverPage::ZcScreensaverPage(Ui::ZcScreensaverPage* form, ZcSettingsDocument* settings, QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_settings(settings), m_options(settings->screensaverOptions())
+}
+
+ZcScreensaverPage::ZcScreensaverPage(ZcSettingsDocument* settings, QObject* parent)
+    : ZaSettingsPage(parent),
+      ui(new Ui::ZcScreensaverPage),
+      m_settings(settings),
+      m_options(settings->screensaverOptions())
 {
+}
+
+ZcScreensaverPage::~ZcScreensaverPage()
+{
+    delete ui;
 }
 
 QIcon ZcScreensaverPage::icon() const
@@ -156,7 +173,12 @@ void ZcScreensaverPage::showOptions()
         const QSignalBlocker blocker(ui->backgroundImageComboBox);
         ui->backgroundImageComboBox->setCurrentIndex(options->backgroundImages().isEmpty() ? -1 : options->imageIndex());
     }
-    ui->backgroundCustomImageLineEdit->setText(QFileInfo(options->customImage()).fileName());
+    const QString imageName = QFileInfo(options->customImage()).fileName();
+    const bool available =
+        imageName.isEmpty() || options->customImageCheck() == ZcScreensaverOptions::UsableImage;
+    ui->backgroundCustomImageLineEdit->setText(available ? imageName : tr("%1 (unavailable)").arg(imageName));
+    ui->backgroundCustomImageLineEdit->setToolTip(
+        available ? QString() : imageRefusal(options->customImageCheck(), imageName));
 
     const struct {
         QCheckBox* box;
@@ -267,8 +289,16 @@ void ZcScreensaverPage::on_backgroundCustomImagBrowseToolButton_clicked()
 {
     const QString path = QFileDialog::getOpenFileName(dialogParent(), tr("Select Image for Background"), QDir::homePath(),
                                                       tr("Image Files (*.jpg *.jpeg *.png)"));
-    if (!path.isEmpty())
-        m_options->setCustomImage(path);
+    if (path.isEmpty())
+        return;
+    const ZcScreensaverOptions::ZeImageCheck check = ZcScreensaverOptions::checkBackgroundImage(path);
+    if (check != ZcScreensaverOptions::UsableImage) {
+        ZcNotificationQueue::instance()->post(tr("Can't use this picture"),
+                                              imageRefusal(check, QFileInfo(path).fileName()), QIcon(),
+                                              QColor(204, 102, 102), false, false);
+        return;
+    }
+    m_options->setCustomImage(path);
 }
 
 void ZcScreensaverPage::on_screensaverSkinListWidget_currentSkinChanged(const QString& name)

@@ -18,7 +18,11 @@ class ZcScreensaverPage : public ZaSettingsPage
     Q_OBJECT
 
 public:
-    ZcScreensaverPage(Ui::ZcScreensaverPage* form, ZcSettingsDocument* settings, QObject* parent = nullptr);
+    explicit ZcScreensaverPage(ZcSettingsDocument* settings, QObject* parent = nullptr);
+    ~ZcScreensaverPage() override;
+
+    // The page's controls, made when the page is built.
+    Ui::ZcScreensaverPage* form() const { return ui; }
 
     QIcon icon() const override;
     QString title() const override;

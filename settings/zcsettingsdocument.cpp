@@ -17,6 +17,7 @@
 #include "zcdatafolder.h"
 #include "zchourpaneskin.h"
 #include "zclanguages.h"
+#include "zcsavemonitor.h"
 #include "zcscreensaveroptions.h"
 #include "zctimesyncschedule.h"
 #include "zcxmlserializer.h"
@@ -167,10 +168,13 @@ QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
     rows << ZsRow{"Default", QStringLiteral("Geometry"), QMetaType::QRect,
                   [this] { return m_geometry.isValid() ? QVariant(m_geometry) : QVariant(); },
                   [this](const QVariant& value, const ZcReader&) {
+                      // The corners are checked one by one: far ones have sides no int holds.
                       const QRect stored = value.toRect();
-                      if (stored.width() > 0 && stored.height() > 0 && stored.width() <= kMaxGeometrySide
-                          && stored.height() <= kMaxGeometrySide && qAbs(stored.x()) <= kMaxGeometrySide
-                          && qAbs(stored.y()) <= kMaxGeometrySide)
+                      const auto within = [](int at, int low, int high) { return at >= low && at <= high; };
+                      if (within(stored.left(), -kMaxGeometrySide, kMaxGeometrySide)
+                          && within(stored.top(), -kMaxGeometrySide, kMaxGeometrySide)
+                          && within(stored.right(), stored.left(), stored.left() + kMaxGeometrySide - 1)
+                          && within(stored.bottom(), stored.top(), stored.top() + kMaxGeometrySide - 1))
                           m_geometry = stored;
                   }};
 
@@ -445,7 +449,9 @@ void ZcSettingsDocument::saveSettings()
         if (row.writeMore)
             row.writeMore(document);
     }
-    document.save(ZcDataFolder::settingsFile(), true);
+    QString reason;
+    const bool saved = document.save(ZcDataFolder::settingsFile(), true, &reason);
+    ZcSaveMonitor::instance()->record(ZcSaveMonitor::SettingsStore, saved, ZcDataFolder::settingsFile(), reason);
 }
 
 void ZcSettingsDocument::loadSettings()
@@ -461,8 +467,9 @@ void ZcSettingsDocument::loadSettings()
     const ZcReader read(document);
     const auto apply = [&read](const ZsRow& row) {
         QVariant value = read.raw(row.key, row.type);
+        // Not a number is in no range.
         if (value.isValid() && row.minimum.isValid()
-            && (value.toDouble() < row.minimum.toDouble() || value.toDouble() > row.maximum.toDouble()))
+            && !(value.toDouble() >= row.minimum.toDouble() && value.toDouble() <= row.maximum.toDouble()))
             value = QVariant();
         row.apply(value.isValid() ? value : row.absent, read);
     };

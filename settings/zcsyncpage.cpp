@@ -24,8 +24,8 @@ const int kDefaultNtpPort = 123;
 const QColor kErrorColor(204, 102, 102);
 }
 
-ZcSyncPage::ZcSyncPage(Ui::ZcSyncPage* form, ZcTimeSyncSchedule* schedule, QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_schedule(schedule)
+ZcSyncPage::ZcSyncPage(ZcTimeSyncSchedule* schedule, QObject* parent)
+    : ZaSettingsPage(parent), ui(new Ui::ZcSyncPage), m_schedule(schedule)
 {
     setObjectName(QStringLiteral("syncPage"));
 }
@@ -102,6 +102,7 @@ ZcSyncPage::~ZcSyncPage()
 {
     // A query still running is cut short and waited for.
     delete ntpQueryThread.data();
+    delete ui;
 }
 
 void ZcSyncPage::refreshNtpTime()

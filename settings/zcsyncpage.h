@@ -24,8 +24,11 @@ class ZcSyncPage : public ZaSettingsPage
     Q_OBJECT
 
 public:
-    ZcSyncPage(Ui::ZcSyncPage* form, ZcTimeSyncSchedule* schedule, QObject* parent = nullptr);
+    explicit ZcSyncPage(ZcTimeSyncSchedule* schedule, QObject* parent = nullptr);
     ~ZcSyncPage() override;
+
+    // The page's controls, made when the page is built.
+    Ui::ZcSyncPage* form() const { return ui; }
 
     QIcon icon() const override;
     QString title() const override;

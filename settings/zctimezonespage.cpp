@@ -14,9 +14,14 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-ZcTimezonesPage::ZcTimezonesPage(Ui::ZcTimezonesPage* form, ZcClockOptions* options, QObject* parent)
-    : ZaSettingsPage(parent), ui(form), m_options(options)
+ZcTimezonesPage::ZcTimezonesPage(ZcClockOptions* options, QObject* parent)
+    : ZaSettingsPage(parent), ui(new Ui::ZcTimezonesPage), m_options(options)
 {
+}
+
+ZcTimezonesPage::~ZcTimezonesPage()
+{
+    delete ui;
 }
 
 QIcon ZcTimezonesPage::icon() const

@@ -22,7 +22,11 @@ class ZcTimezonesPage : public ZaSettingsPage
     Q_OBJECT
 
 public:
-    ZcTimezonesPage(Ui::ZcTimezonesPage* form, ZcClockOptions* options, QObject* parent = nullptr);
+    explicit ZcTimezonesPage(ZcClockOptions* options, QObject* parent = nullptr);
+    ~ZcTimezonesPage() override;
+
+    // The page's controls, made when the page is built.
+    Ui::ZcTimezonesPage* form() const { return ui; }
 
     QIcon icon() const override;
     QString title() const override;

@@ -2,6 +2,7 @@
 # Starts QuilletApp from its own folder; without a display, on a private Xvfb.
 set -eu
 bin=$(cd "$1" && pwd)
+shift
 cd "$bin"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR="/tmp/runtime-$(id -un)"

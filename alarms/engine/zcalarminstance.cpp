@@ -79,6 +79,7 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
     }
     document.beginGroup(QStringLiteral("Alarm"));
     m_alarm->deserialize(&document);
+    m_alarmDataRead = true;
     if (document.refusedValues() > 0)
         markUnreadable();
 }
@@ -476,6 +477,11 @@ bool ZcAlarmInstance::runTasks()
 bool ZcAlarmInstance::isUnreadable() const
 {
     return m_unreadable;
+}
+
+bool ZcAlarmInstance::hasStoredKind() const
+{
+    return m_alarm && m_alarmDataRead;
 }
 
 void ZcAlarmInstance::markUnreadable()

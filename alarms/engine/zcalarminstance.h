@@ -128,6 +128,9 @@ public:
     // A stored document of the row could not be read: the row is kept as it
     // is stored (its columns give back the stored bytes) and is not scheduled.
     bool isUnreadable() const;
+    // It has a kind this build knows, and that kind read its "AlarmData"
+    // document: what every row the program saves holds.
+    bool hasStoredKind() const;
 
     // Deletes the instance once no task of it is busy any more.
     void scheduleDelete();
@@ -144,6 +147,7 @@ private:
     QString m_name;
     int m_type = 0;
     QByteArray m_alarmData; // kept only while there is no kind to hold it
+    bool m_alarmDataRead = false;
     // The stored documents of an unreadable row, given back unchanged.
     bool m_unreadable = false;
     QByteArray m_storedAlarmData;

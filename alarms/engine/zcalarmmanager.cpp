@@ -1,8 +1,9 @@
 #include "zcalarmmanager.h"
 
+#include "database.h"
+#include "systemtimezone.h"
 #include "zaalarm.h"
 #include "zatask.h"
-#include "systemtimezone.h"
 #include "zcalarminstance.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
@@ -13,7 +14,6 @@
 #include <QDjangoQuerySet.h>
 #include <QScopeGuard>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QUuid>
 
 #include <algorithm>
@@ -228,7 +228,9 @@ int ZcAlarmManager::loadSlice(QVariant* lastPk, int* loaded)
         ZcAlarmInstance* instance = rows.at(i);
         if (!instance)
             continue;
-        if (instance->isUnreadable()) {
+        // A NULL column never reaches its property: a row without kind or
+        // alarm document shows only here.
+        if (instance->isUnreadable() || !instance->hasStoredKind()) {
             // Left in the table as it is, never scheduled; the user is told once.
             qWarning("The alarm \"%s\" could not be read; it is left as it is", qPrintable(instance->a_name()));
             m_unreadableAlarms.append(instance->a_name());
@@ -267,7 +269,7 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
 {
     m_filed.remove(instance);
-    m_unsaved.remove(instance);
+    m_changedInMemory.remove(instance);
     m_rows.clear();
     disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
     unschedule(instance);
@@ -356,8 +358,9 @@ void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
         it = std::find(m_alarms.begin(), m_alarms.end(), instance);
     m_alarms.erase(it);
     unfile(instance);
+    m_unsaved.removeAll(instance);
     if (instance->pk().isValid())
-        instance->remove();
+        removeRecord(instance);
     emit alarmsMapChanged(instance);
     emit alarmRemoved(instance);
     instance->scheduleDelete();
@@ -369,6 +372,7 @@ void ZcAlarmManager::discardAlarm(const QString& name)
     if (!instance)
         return;
     unfile(instance);
+    m_unsaved.removeAll(instance);
     emit alarmsMapChanged(nullptr);
     instance->scheduleDelete();
 }
@@ -418,8 +422,28 @@ ZcAlarmInstance* ZcAlarmManager::remindMe(const QDateTime& start, int minutes, c
         sound->setParameter(QStringLiteral("TYPE"), QStringLiteral("predefined"));
         sound->setParameter(QStringLiteral("PREDEFINED"), QStringLiteral("Reminder.mp3"));
     }
-    instance->save();
+    saveAlarm(instance);
     return instance;
+}
+
+bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
+{
+    if (!saveRecord(instance)) {
+        if (!m_unsaved.contains(instance))
+            m_unsaved << instance;
+        return false;
+    }
+    m_unsaved.removeAll(instance);
+    m_changedInMemory.remove(instance);
+    // The rows that could not be written before go with the first that is.
+    const QList<ZcAlarmInstance*> unsaved = m_unsaved;
+    for (ZcAlarmInstance* earlier : unsaved) {
+        if (saveRecord(earlier)) {
+            m_unsaved.removeAll(earlier);
+            m_changedInMemory.remove(earlier);
+        }
+    }
+    return true;
 }
 
 ZcAlarmInstance* ZcAlarmManager::findAlarm(const QString& name) const
@@ -507,8 +531,11 @@ QList<ZcAlarmInstance*> ZcAlarmManager::nextBirthdays(const QDateTime& from) con
     QList<ZcAlarmInstance*> result;
     QList<QDateTime> times;
     for (ZcAlarmInstance* instance : m_alarms) {
-        if (instance->g_isActive() && instance->b_type() == ZaAlarm::Birthday)
-            insertByTime(result, times, instance, instance->nextAlarm(from));
+        if (!instance->g_isActive() || instance->b_type() != ZaAlarm::Birthday)
+            continue;
+        const QDateTime next = instance->nextAlarm(from);
+        if (next.isValid())
+            insertByTime(result, times, instance, next);
     }
     if (result.isEmpty())
         return result;
@@ -532,7 +559,7 @@ void ZcAlarmManager::setBirthdayReminders(bool twoWeeks, bool twoDays)
             instance->addReminder(2880);
         else
             instance->removeReminder(2880);
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -543,7 +570,7 @@ void ZcAlarmManager::addEventReminders(int minutes)
         if (instance->b_type() != ZaAlarm::Event)
             continue;
         instance->addReminder(minutes);
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -554,7 +581,7 @@ void ZcAlarmManager::removeEventReminders()
         if (instance->b_type() != ZaAlarm::Event)
             continue;
         instance->removeReminders();
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -592,7 +619,7 @@ void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime
         const QString key = title + text;
         if (shown.contains(key)) {
             reminder->setData(QStringLiteral("processed"), true);
-            instance->save();
+            saveAlarm(instance);
         } else if (m_alarmsEnabled && instance->g_isActive()
                    && !reminder->data(QStringLiteral("processed")).toBool()) {
             QIcon icon;
@@ -601,7 +628,7 @@ void ZcAlarmManager::showDueReminders(ZcAlarmInstance* instance, const QDateTime
             notify(title, text, icon, kReminderPopupColor, false, true);
             reminder->setData(QStringLiteral("processed"), true);
             shown << key;
-            instance->save();
+            saveAlarm(instance);
         }
     }
 }
@@ -700,7 +727,7 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
         return;
     instance->setE_lastActive(passed);
     emit alarmsMapChanged(instance);
-    instance->save();
+    saveAlarm(instance);
 
     bool completed = true;
     if (m_alarmsEnabled && instance->g_isActive()) {
@@ -712,14 +739,14 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
         if (!isFiled(instance))
             return; // removed while its tasks ran
         // The snooze the tasks asked for reaches the table with the row's next save.
-        m_unsaved.insert(instance);
+        m_changedInMemory.insert(instance);
     }
     if (instance->autoDelete() && (completed || !instance->g_isActive())) {
         removeAlarm(instance);
     } else if (completed && !instance->reminders().isEmpty()) {
         // Sub-reminders show again before the next occurrence.
         instance->updateReminders();
-        instance->save();
+        saveAlarm(instance);
     }
 }
 
@@ -737,30 +764,26 @@ void ZcAlarmManager::checkSkippedAlarms()
         if (!missed.isValid())
             continue;
         if (instance->resetSnooze())
-            m_unsaved.insert(instance);
+            m_changedInMemory.insert(instance);
         skipped.insert(instance->a_name(), qMakePair(missed, instance));
     }
     if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
         m_skippedAlarmsHandler(skipped);
 
     // Only the rows that changed in memory, or were never written, are
-    // written: every other one is stored as it is. One transaction holds the
-    // writes; a row left undone when leaving is done by the next start.
-    QSqlDatabase db = QDjango::database();
-    const bool batched = db.transaction();
+    // written: every other one is stored as it is. A row left undone when
+    // leaving is done by the next start.
     const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
     for (ZcAlarmInstance* instance : snapshot) {
         if (leaving())
             break;
         if (!isFiled(instance))
             continue;
-        if (m_unsaved.remove(instance) || !instance->pk().isValid())
-            instance->save();
+        if (m_changedInMemory.contains(instance) || !instance->pk().isValid())
+            saveAlarm(instance);
         if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
             removeAlarm(instance);
     }
-    if (batched && !db.commit())
-        qWarning("The missed check's changes could not be stored: %s", qPrintable(db.lastError().text()));
     m_checkingSkipped = false;
 }
 

@@ -69,10 +69,11 @@ public:
     void setLeaveRequested(const std::function<bool()>& asked);
 
     // Reads every stored row into the map; returns the number of rows. A row
-    // whose documents cannot be read is left in the table as it is, is not
-    // scheduled, and is reported through the notifier. A read stopped to
-    // leave (between slices of rows) gives -1: the rows read so far stay
-    // filed and the check for missed occurrences does not run.
+    // whose documents cannot be read, or without a known kind or its alarm
+    // document, is left in the table as it is, is not scheduled, and is
+    // reported through the notifier. A read stopped to leave (between slices
+    // of rows) gives -1: the rows read so far stay filed and the check for
+    // missed occurrences does not run.
     int loadAlarms();
     // The names of the rows the last load could not read.
     QStringList unreadableAlarms() const;
@@ -86,6 +87,10 @@ public:
     void discardAlarm(const QString& name);
     // Gives the instance a clone of `kind` and files it under its current name.
     void setAlarm(ZcAlarmInstance* instance, ZaAlarm* kind);
+    // Writes the instance's row; false when it could not be written (the
+    // failure is recorded for the user). Such a row stays in memory, keeps
+    // firing, and is written again with the next row that is written.
+    bool saveAlarm(ZcAlarmInstance* instance);
     // A quick reminder `minutes` after `start` with a popup and a sound.
     ZcAlarmInstance* remindMe(const QDateTime& start, int minutes, const QString& title,
                               const QString& message);
@@ -149,8 +154,10 @@ private:
     QSet<const ZcAlarmInstance*> m_filed;
     // Instances changed in memory since their row was last written (a
     // snooze the tasks asked for, one the missed check dropped).
-    QSet<const ZcAlarmInstance*> m_unsaved;
+    QSet<const ZcAlarmInstance*> m_changedInMemory;
     QStringList m_unreadableAlarms;
+    // Filed instances whose last row write failed, oldest first.
+    QList<ZcAlarmInstance*> m_unsaved;
     mutable QHash<int, QVector<ZcAlarmInstance*>> m_rows;
     void file(const QString& name, ZcAlarmInstance* instance);
     // Takes a removed instance out of the set and the schedule.

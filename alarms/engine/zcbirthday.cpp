@@ -122,6 +122,9 @@ QIcon ZcBirthday::framedAvatar(const QIcon& picture)
 QDateTime ZcBirthday::nextAlarm(const QDateTime& from) const
 {
     const QDate fromDate = from.isValid() ? from.date() : ZcTimeSource::today();
+    // A date of birth still to come has no birthday yet.
+    if (m_date > fromDate)
+        return QDateTime();
     QDate day = occurrenceIn(fromDate.year(), m_date);
     if (day <= fromDate)
         day = occurrenceIn(fromDate.year() + 1, m_date);
@@ -131,22 +134,20 @@ QDateTime ZcBirthday::nextAlarm(const QDateTime& from) const
 QString ZcBirthday::description() const
 {
     const QDate today = ZcTimeSource::today();
+    if (m_date > today)
+        return QString();
     QDate next = occurrenceIn(today.year(), m_date);
     if (today > next)
         next = occurrenceIn(today.year() + 1, m_date);
     const qint64 days = today.daysTo(next);
     const int age = next.year() - m_date.year();
-    QString text;
     if (days == 0)
-        text = tr("Turns %n year(s) old today", "", age);
-    else if (days == 1)
-        text = tr("Turns %n year(s) old tomorrow", "", age);
-    else if (days <= 60)
-        text = tr("Turns %n year(s) old in about %1 days", "", age).arg(days);
-    else
-        text = tr("Turns %n year(s) old in about %1 months", "", age).arg(days / 30);
-    // The translator leaves %n alone for a negative count (a birth date to come).
-    return text.replace(QLatin1String("%n"), QString::number(age));
+        return tr("Turns %n year(s) old today", "", age);
+    if (days == 1)
+        return tr("Turns %n year(s) old tomorrow", "", age);
+    if (days <= 60)
+        return tr("Turns %n year(s) old in about %1 days", "", age).arg(days);
+    return tr("Turns %n year(s) old in about %1 months", "", age).arg(days / 30);
 }
 
 const QIcon& ZcBirthday::icon() const

@@ -21,8 +21,9 @@ public:
     void setDefaults() override;
     void copyFrom(const ZaAlarm* other) override;
     ZaAlarm* clone() const override;
+    // None while the date of birth is later than `from`'s date.
     QDateTime nextAlarm(const QDateTime& from) const override;
-    // The age text, against today.
+    // The age text, against today; empty while the date of birth is to come.
     QString description() const override;
     const QIcon& icon() const override;
     int type() const override;

@@ -390,7 +390,7 @@ void ZcAlarmSettingsDialog::on_okPushButton_clicked()
         if (type == ZaAlarm::Reminder)
             instance->setData(QStringLiteral("date-time"), instance->d_createTime());
     }
-    instance->save();
+    ZcAlarmManager::instance()->saveAlarm(instance);
     accept();
 }
 

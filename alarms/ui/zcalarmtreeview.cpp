@@ -40,7 +40,7 @@ void ZcAlarmTreeView::mousePressEvent(QMouseEvent* event)
         if (index.isValid() && index.column() == 0 && checkSquare(index).contains(event->pos())) {
             if (ZcAlarmInstance* instance = ZaAlarmTreeModel::instanceAt(index)) {
                 instance->setG_isActive(!instance->g_isActive());
-                instance->save();
+                ZcAlarmManager::instance()->saveAlarm(instance);
                 // The model reads the flag again when the view repaints.
                 viewport()->update();
             }

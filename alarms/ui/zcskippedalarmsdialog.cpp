@@ -159,7 +159,7 @@ void ZcSkippedAlarmsDialog::finish(bool perform)
         if (!instance)
             continue;
         instance->setE_lastActive(ZcTimeSource::now());
-        instance->save();
+        ZcAlarmManager::instance()->saveAlarm(instance);
         if (perform && checked)
             instance->runTasks();
     }

@@ -2,6 +2,7 @@
 
 #include "panelcolors.h"
 #include "shellhelpers.h"
+#include "zcaddonmanager.h"
 #include "zccalendardaynames.h"
 #include "zccalendarheaderframe.h"
 #include "zcfancyframe.h"
@@ -451,8 +452,11 @@ void ZcCalendarWidget::paintEvent(QPaintEvent* event)
         painter.setPen(QColor(0, 0, 0, 32));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(slot.rect.adjusted(1, 1, -1, -1), 4, 4, Qt::AbsoluteSize);
-        if (slot.addon->isUpdateRequied() || slot.pixmap.isNull())
-            slot.pixmap = QPixmap::fromImage(slot.addon->paint(false));
+        if (slot.addon->isUpdateRequied() || slot.pixmap.isNull()) {
+            const QImage& image = slot.addon->paint(false);
+            slot.pixmap = ZcAddonManager::pictureFits(slot.addon, image, slot.rect.size()) ? QPixmap::fromImage(image)
+                                                                                           : QPixmap();
+        }
         const QSize size = slot.addon->size();
         painter.drawPixmap(slot.rect.x() + (slot.rect.width() - size.width()) / 2,
                            slot.rect.y() + (slot.rect.height() - size.height()) / 2, slot.pixmap);

@@ -114,7 +114,8 @@ ZcHourpaneWidget::ZcHourpaneWidget()
     , m_shared(ClockHook::kBlockName)
     , m_library(QStringLiteral("Tapline.dll"))
 {
-    m_skin = new ZcHourpaneSkin;
+    // Its own first skin goes with it; the catalogue's skins stay the catalogue's.
+    m_skin = new ZcHourpaneSkin(this);
     m_skinInstance = new ZcHourpaneSkinInstance(m_skin);
 
     // Drawn every frame while hovered: converted once.
@@ -142,7 +143,7 @@ ZcHourpaneWidget::ZcHourpaneWidget()
 
 ZcHourpaneWidget::~ZcHourpaneWidget()
 {
-    // Only test instances are destroyed; the skins are never deleted here.
+    // Only test instances are destroyed; the catalogue's skins are never deleted here.
     m_clockTimer.stop();
     m_restoreTimer.stop();
     m_header = nullptr;

@@ -224,18 +224,18 @@ void ZcTimeSetServer::finish(quint64 id, const QString& server, bool answered, c
                              const QString& error)
 {
     const auto found = m_connections.constFind(id);
-    if (found == m_connections.constEnd() || found->deadline.hasExpired()) {
-        log(QStringLiteral("%1 answered after the caller's wait: the clock is left alone").arg(server));
-        if (found != m_connections.constEnd())
+    const bool open = found != m_connections.constEnd();
+    // A query that failed says why, whether or not the caller still waits.
+    if (!answered || !open || found->deadline.hasExpired()) {
+        if (answered)
+            log(QStringLiteral("%1 answered after the caller's wait: the clock is left alone").arg(server));
+        else
+            log(QStringLiteral("no answer from %1: %2").arg(server, error));
+        if (open)
             drop(found->socket);
         return;
     }
     QTcpSocket* peer = found->socket;
-    if (!answered) {
-        log(QStringLiteral("no answer from %1: %2").arg(server, error));
-        drop(peer);
-        return;
-    }
     const ZcNtpTime target = ZcNtpTime::currentTime().addSeconds(result.offset);
     const qint64 targetMsecs = target.toMSecsSinceEpoch();
     const double step = (targetMsecs - ZcTimeSource::currentMSecsSinceEpoch()) / 1000.0;

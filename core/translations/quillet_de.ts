@@ -8,4 +8,18 @@
         <translation>Ungültige Zeitzone</translation>
     </message>
 </context>
+<context>
+    <name>ZcXmlSerializer</name>
+    <message>
+        <source>the document could not be encrypted</source>
+        <translation>das Dokument konnte nicht verschlüsselt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the database refused the change</source>
+        <translation>die Datenbank hat die Änderung abgelehnt</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,18 @@
         <translation>Zona horaria no válida</translation>
     </message>
 </context>
+<context>
+    <name>ZcXmlSerializer</name>
+    <message>
+        <source>the document could not be encrypted</source>
+        <translation>no se pudo cifrar el documento</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de datos rechazó el cambio</translation>
+    </message>
+</context>
 </TS>

@@ -8,4 +8,18 @@
         <translation>Fuseau horaire non valide</translation>
     </message>
 </context>
+<context>
+    <name>ZcXmlSerializer</name>
+    <message>
+        <source>the document could not be encrypted</source>
+        <translation>le document n’a pas pu être chiffré</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the database refused the change</source>
+        <translation>la base de données a refusé la modification</translation>
+    </message>
+</context>
 </TS>

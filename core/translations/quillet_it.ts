@@ -8,4 +8,18 @@
         <translation>Fuso orario non valido</translation>
     </message>
 </context>
+<context>
+    <name>ZcXmlSerializer</name>
+    <message>
+        <source>the document could not be encrypted</source>
+        <translation>il documento non è stato cifrato</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the database refused the change</source>
+        <translation>il database ha rifiutato la modifica</translation>
+    </message>
+</context>
 </TS>

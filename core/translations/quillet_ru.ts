@@ -8,4 +8,18 @@
         <translation>Неверный часовой пояс</translation>
     </message>
 </context>
+<context>
+    <name>ZcXmlSerializer</name>
+    <message>
+        <source>the document could not be encrypted</source>
+        <translation>документ не удалось зашифровать</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the database refused the change</source>
+        <translation>база данных отклонила изменение</translation>
+    </message>
+</context>
 </TS>

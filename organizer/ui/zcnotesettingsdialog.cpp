@@ -4,6 +4,7 @@
 #include "formparts.h"
 #include "zclazyiconengine.h"
 #include "zcnote.h"
+#include "zcnotemanager.h"
 #include "zcnotemptyvalidator.h"
 #include "zcnotificationqueue.h"
 #include "zcrichtexteditorwidget.h"
@@ -74,8 +75,21 @@ ZcNote* ZcNoteSettingsDialog::takeNote()
 ZcNote* ZcNoteSettingsDialog::run(ZcNote* note, bool diary, QWidget* parent)
 {
     ZcNoteSettingsDialog dialog(note, parent);
-    if (!note)
+    if (!note) {
         dialog.setDiaryEntry(diary);
+    } else {
+        // The note may be removed, pinned or unpinned elsewhere while this is open.
+        const QVariant pk = note->pk();
+        ZcNoteManager* notes = ZcNoteManager::instance();
+        connect(notes, &ZcNoteManager::entryRemoved, &dialog, [&dialog, pk](int removed) {
+            if (removed == pk.toInt())
+                dialog.reject();
+        });
+        connect(notes, &ZcNoteManager::entriesMapChanged, &dialog, [&dialog, pk](const ZcNote* changed) {
+            if (changed && changed->pk() == pk)
+                dialog.pinToDesktopCheckBox->setChecked(changed->pinToDesktop());
+        });
+    }
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return note ? note : dialog.takeNote();

@@ -11,8 +11,9 @@ class ZcOrganizerUi
 {
 public:
     static void install();
-    // Asks whether a note or diary entry may be removed; true for OK.
-    static bool confirmRemoval(const ZcNote* note, QWidget* parent);
+    // Asks whether a note or diary entry may be removed, saying when its
+    // editor is open; true for OK.
+    static bool confirmRemoval(const ZcNote* note, bool editorOpen, QWidget* parent);
 };
 
 #endif

@@ -791,5 +791,21 @@
         <source>Image Files (*.jpg *.jpeg *.png)</source>
         <translation>Bilddateien (*.jpg *.jpeg *.png)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 8192 pixels on a side.</source>
+        <translation>„%1“ ist auf einer Seite größer als 8192 Pixel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
+        <translation>„%1“ kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 (unavailable)</source>
+        <translation>%1 (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use this picture</source>
+        <translation>Dieses Bild kann nicht verwendet werden</translation>
+    </message>
 </context>
 </TS>

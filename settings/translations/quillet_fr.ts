@@ -791,5 +791,21 @@
         <source>Image Files (*.jpg *.jpeg *.png)</source>
         <translation>Images (*.jpg *.jpeg *.png)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 8192 pixels on a side.</source>
+        <translation>« %1 » dépasse 8192 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
+        <translation>« %1 » ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>%1 (unavailable)</source>
+        <translation>%1 (indisponible)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use this picture</source>
+        <translation>Impossible d&apos;utiliser cette image</translation>
+    </message>
 </context>
 </TS>

@@ -11,16 +11,19 @@
 #include <QtTest>
 #include <QtCrypto>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 Q_DECLARE_METATYPE(const ZcAlarmInstance*)
 
 namespace {
 
+// A row as the program stores it: with a kind and its document.
 void storeAlarm(const QString& name, bool active = true)
 {
     ZcAlarmInstance instance;
     instance.setA_name(name);
+    instance.setAlarmType(ZaAlarm::OnceAlarm);
     instance.setG_isActive(active);
     QVERIFY(instance.save());
 }
@@ -45,8 +48,6 @@ QStringList names(const QList<ZcAlarmInstance*>& instances)
 
 }
 
-// A type id no kind of this build has.
-const int UnknownKind = 42;
 
 class TestAlarmManager : public QObject
 {
@@ -57,6 +58,7 @@ private slots:
     void table();
     void accessorAndSecondConstruction();
     void saveAndLoad();
+    void rowsWithoutKnownKindOrDocuments();
     void laterRowOfSameNameWins();
     void nextAlarmWithSnooze_data();
     void nextAlarmWithSnooze();
@@ -141,13 +143,13 @@ void TestAlarmManager::saveAndLoad()
         QCOMPARE(fresh.d_createTime(), made);
 
         fresh.setA_name("new");
-        QVERIFY(fresh.save()); // empty last-fired time and empty blobs
+        fresh.setAlarmType(ZaAlarm::OnceAlarm);
+        QVERIFY(fresh.save()); // empty last-fired time
     }
     {
         ZcAlarmInstance full;
         full.setA_name("full");
-        full.setB_type(UnknownKind);
-        full.setC_alarmData("alarm\0data");
+        full.setAlarmType(ZaAlarm::DailyAlarm);
         full.setD_createTime(created);
         full.setE_lastActive(created.addDays(1));
         full.setF_snoozeTime(15);
@@ -158,7 +160,7 @@ void TestAlarmManager::saveAndLoad()
     {
         ZcAlarmInstance damaged;
         damaged.setA_name("damaged");
-        damaged.setB_type(UnknownKind);
+        damaged.setB_type(ZaAlarm::DailyAlarm);
         damaged.setH_tasksData("tasks"); // not a document
         damaged.setI_remindersData("reminders");
         QVERIFY(damaged.save());
@@ -186,17 +188,15 @@ void TestAlarmManager::saveAndLoad()
     const ZcAlarmInstance* fresh = manager.findAlarm("new");
     QVERIFY(fresh);
     QVERIFY(!fresh->e_lastActive().isValid());
-    QVERIFY(fresh->c_alarmData().isEmpty());
     QVERIFY(fresh->g_isActive());
     QCOMPARE(fresh->j_parent(), -1);
-    QVERIFY(!fresh->alarm());
+    QCOMPARE(fresh->b_type(), int(ZaAlarm::OnceAlarm));
 
     const ZcAlarmInstance* full = manager.findAlarm("full");
     QVERIFY(full);
     QVERIFY(changed.at(0).at(0).value<const ZcAlarmInstance*>() == fresh
             || changed.at(1).at(0).value<const ZcAlarmInstance*>() == fresh);
-    QCOMPARE(full->b_type(), int(UnknownKind)); // kept for a kind this build lacks
-    QCOMPARE(full->c_alarmData(), QByteArray("alarm\0data"));
+    QCOMPARE(full->b_type(), int(ZaAlarm::DailyAlarm));
     QCOMPARE(full->d_createTime(), created);
     QCOMPARE(full->e_lastActive(), created.addDays(1));
     QCOMPARE(full->f_snoozeTime(), 15);
@@ -204,6 +204,65 @@ void TestAlarmManager::saveAndLoad()
     QVERIFY(full->tasks().isEmpty());
     QVERIFY(full->reminders().isEmpty());
     QCOMPARE(full->j_parent(), 7);
+}
+
+// Rows of a kind this build does not know, or without documents, are
+// reported like damaged ones and never written back, also not by the
+// start's check for missed alarms.
+void TestAlarmManager::rowsWithoutKnownKindOrDocuments()
+{
+    QByteArray alarmData, tasksData, remindersData;
+    {
+        ZcAlarmInstance event;
+        event.setAlarmType(ZaAlarm::Event);
+        event.setD_createTime(m_now.addDays(-3));
+        event.addTask(ZaTask::PopupBoxTask);
+        event.addReminder(60);
+        alarmData = event.c_alarmData();
+        tasksData = event.h_tasksData();
+        remindersData = event.i_remindersData();
+    }
+    auto insert = [](const QString& name, const QVariant& type, const QVariant& alarm, const QVariant& tasks,
+                     const QVariant& reminders) {
+        QSqlQuery row;
+        row.prepare("INSERT INTO zcalarminstance (a_name, b_type, c_alarmData, d_createTime, e_lastActive, "
+                    "f_snoozeTime, g_isActive, h_tasksData, i_remindersData, j_parent) "
+                    "VALUES (?, ?, ?, '2024-04-01T08:00:00', '2024-04-18T09:00:00.000', 0, 1, ?, ?, -1)");
+        for (const QVariant& value : {QVariant(name), type, alarm, tasks, reminders})
+            row.addBindValue(value);
+        return row.exec();
+    };
+    const QVariant null(QVariant::ByteArray);
+    QVERIFY(insert("unknown kind", 99, alarmData, tasksData, remindersData));
+    QVERIFY(insert("no documents", int(ZaAlarm::DailyAlarm), null, null, null));
+    QVERIFY(insert("no kind", QVariant(QVariant::Int), null, null, null));
+    QVERIFY(insert("readable", int(ZaAlarm::Event), alarmData, tasksData, remindersData));
+    auto rows = [] {
+        QStringList result;
+        QSqlQuery all("SELECT * FROM zcalarminstance WHERE a_name <> 'readable' ORDER BY id");
+        while (all.next()) {
+            for (int i = 0; i < all.record().count(); ++i)
+                result << all.record().fieldName(i) + '=' + all.value(i).toByteArray().toHex();
+        }
+        return result;
+    };
+    const QStringList before = rows();
+
+    ZcAlarmManager manager;
+    QStringList told;
+    manager.setNotifier([&told](const QString&, const QString& text, const QIcon&, const QColor&, bool, bool) {
+        told << text;
+    });
+    QCOMPARE(manager.loadAlarms(), 1);
+    QVERIFY(manager.findAlarm("readable"));
+    manager.on_skippedAlarmTimer_timeout();
+
+    const QStringList damaged = {"unknown kind", "no documents", "no kind"};
+    QCOMPARE(manager.unreadableAlarms(), damaged);
+    QCOMPARE(told.size(), 3);
+    for (int i = 0; i < damaged.size(); ++i)
+        QVERIFY2(told.at(i).contains('"' + damaged.at(i) + '"'), qPrintable(told.at(i)));
+    QCOMPARE(rows(), before);
 }
 
 void TestAlarmManager::laterRowOfSameNameWins()
@@ -278,6 +337,7 @@ void TestAlarmManager::upcomingAlarms()
     give("noNext", -5);
     give("atLimit", 14 * 24 * 60);
     give("event", 2, ZaAlarm::Event);
+    manager.findAlarm("noKind")->setAlarm(nullptr);
 
     QCOMPARE(names(manager.upcomingAlarms(m_now, 14, 3, ZaAlarm::AlarmCategory)), QStringList({"e", "b", "c"}));
     QCOMPARE(names(manager.upcomingAlarms(m_now, 14, 100, ZaAlarm::AlarmCategory)),

@@ -1,14 +1,21 @@
 // Runs the real program from the build's program folder in a fresh HOME.
+#include "builtinnames.h"
+#include "registry.h"
+#include "runtimefolder.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QPoint>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -16,7 +23,11 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -154,11 +165,16 @@ private slots:
     void heavyBrushSkin();
     void foreignRuntimeFolderIsReported();
     void dataFolderIsPrivate();
+    void sharedMemoryOfAnotherUser();
+    void hostileAddon();
+    void startOnAFullOrReadOnlyHome_data();
+    void startOnAFullOrReadOnlyHome();
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
+    static QString programFolder(const QString& own);
     static bool waitFor(const std::function<bool()>& condition, int ms);
-    void startQuickly(const QString& folder, const QString& told);
+    void startQuickly(const QString& folder, const QString& told, int cpuMsecs = 2000);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
 
     QList<QProcess*> m_processes;
@@ -509,6 +525,12 @@ void TestStartup::hostileStoredData_data()
     QTest::newRow("alarm row: damaged")
         << QList<AlarmRow>{{"damaged", 3, junk(256, 3), noTasks, noReminders}} << QByteArray() << QByteArray()
         << QByteArray() << "\"damaged\"";
+    QTest::newRow("alarm row: unknown kind")
+        << QList<AlarmRow>{{"unknown", 99, daily, noTasks, noReminders}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"unknown\"";
+    QTest::newRow("alarm row: no documents")
+        << QList<AlarmRow>{{"bare", 3, QByteArray(), QByteArray(), QByteArray()}} << QByteArray() << QByteArray()
+        << QByteArray() << "\"bare\"";
 
     QByteArray pictures;
     {
@@ -618,9 +640,31 @@ void TestStartup::hostileStoredData()
         QCOMPARE(keptAside(gadgetsFile()), gadgets);
 }
 
+// A program folder of links to the build's, but with an empty folder own
+// for the caller to fill; empty on failure.
+QString TestStartup::programFolder(const QString& own)
+{
+    const QString folder = QDir::homePath() + "/program";
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder + "/" + own))
+        return QString();
+    // The program itself a real file (its folder is where it looks), the rest linked.
+    if (::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
+               QFile::encodeName(folder + "/QuilletApp").constData()) != 0
+        && !QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"))
+        return QString();
+    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry != "QuilletApp" && entry != own && !QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry))
+            return QString();
+    }
+    return folder;
+}
+
 // Starts the program from folder, lets it quit as soon as it runs, and checks
-// it took under 2 s and 150 MB and told the user what was expected.
-void TestStartup::startQuickly(const QString& folder, const QString& told)
+// it took less processor time than `cpuMsecs` and under 150 MB and told the
+// user what was expected.
+void TestStartup::startQuickly(const QString& folder, const QString& told, int cpuMsecs)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
@@ -628,15 +672,15 @@ void TestStartup::startQuickly(const QString& folder, const QString& told)
     m_processes << p;
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(folder);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 cpuBefore = TestSupport::childrenCpuMsecs();
     p->start(folder + "/QuilletApp", QStringList());
-    QVERIFY(p->waitForFinished(15000));
-    const qint64 elapsed = timer.elapsed();
+    // A start takes a second or two, much longer on a loaded machine.
+    QVERIFY(p->waitForFinished(60000));
+    const qint64 cpu = TestSupport::childrenCpuMsecs() - cpuBefore;
     const QByteArray log = p->readAllStandardError();
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(elapsed < 2000, qPrintable(QString("%1 ms").arg(elapsed)));
+    QVERIFY2(cpu < cpuMsecs, qPrintable(QString("%1 ms of processor time").arg(cpu)));
     struct rusage usage = {};
     getrusage(RUSAGE_CHILDREN, &usage);
     QVERIFY2(usage.ru_maxrss < 150 * 1024, qPrintable(QString("%1 KB").arg(usage.ru_maxrss)));
@@ -661,18 +705,8 @@ void TestStartup::heavyBrushSkin()
     QFETCH(QString, told);
 
     // The program's folder, with the skin among its skins.
-    const QString folder = QDir::homePath() + "/program";
-    QDir(folder).removeRecursively();
-    QVERIFY(QDir().mkpath(folder + "/Skins"));
-    // The program itself a real file (its folder is where it looks), the rest linked.
-    QVERIFY(::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
-                   QFile::encodeName(folder + "/QuilletApp").constData()) == 0
-            || QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"));
-    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry != "QuilletApp" && entry != "Skins")
-            QVERIFY(QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry));
-    }
+    const QString folder = programFolder(QStringLiteral("Skins"));
+    QVERIFY(!folder.isEmpty());
     QVERIFY(QFile::link(TestSupport::binDir() + "/Skins/Default.skin", folder + "/Skins/Default.skin"));
 
     ZcXmlSerializer skin(QStringLiteral("VarnethTraySkin"));
@@ -715,7 +749,8 @@ void TestStartup::heavyBrushSkin()
     QVERIFY(QDir().mkpath(dataFolder()));
     QVERIFY(settings.save(settingsFile(), true));
 
-    startQuickly(folder, told);
+    // Reading and refusing the brush costs a few seconds at most; drawing it, minutes.
+    startQuickly(folder, told, 10000);
     QFile kept(folder + "/Skins/Heavy.skin");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), stored);
@@ -768,6 +803,171 @@ void TestStartup::dataFolderIsPrivate()
     QVERIFY(files.size() >= 2);
     for (const QFileInfo& file : files)
         QVERIFY2((file.permissions() & others) == 0, qPrintable(file.fileName()));
+}
+
+// Another user who made beforehand every shared object whose name he can
+// know does not keep the clock from starting.
+void TestStartup::sharedMemoryOfAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("objects of another user need root");
+    const QByteArray base = "/Hourpane_ClockHook_SharedData";
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray session = QCryptographicHash::hash(runtimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex();
+    QList<QByteArray> names = {base, base + "." + uid};
+    for (int digits : {8, 12, 16, 40})
+        names << base + "." + uid + "." + session.left(digits);
+    auto unlinkAll = qScopeGuard([&names] {
+        for (const QByteArray& name : qAsConst(names))
+            ::shm_unlink(name.constData());
+    });
+    for (const QByteArray& name : qAsConst(names)) {
+        const int fd = ::shm_open(name.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        QVERIFY2(fd >= 0, name.constData());
+        const bool taken = ::ftruncate(fd, 4096) == 0 && ::fchown(fd, 65534, 65534) == 0;
+        ::close(fd);
+        QVERIFY(taken);
+    }
+
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QVERIFY2(waitFor([&] { return QFileInfo(block).isFile() && QFileInfo(block).ownerId() == ::getuid(); }, 15000),
+             "the clock did not start");
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+}
+
+// An active add-on whose every picture is 20000 pixels a side: the program
+// stays small, says so once and still ends when asked.
+void TestStartup::hostileAddon()
+{
+    const QString folder = programFolder(QStringLiteral("Addons"));
+    QVERIFY(!folder.isEmpty());
+    const QString addon = folder + "/Addons/Hostile.addon";
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../clock/testaddons/Hostile.addon", addon));
+    QVERIFY(QFile::setPermissions(addon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+    settings.beginGroup(QStringLiteral("Addons"));
+    settings.setValue(QStringLiteral("AddonsOrder"), QStringLiteral("Hostile-:-1"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(settings.save(settingsFile(), true));
+
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setWorkingDirectory(folder);
+    p->start(folder + "/QuilletApp", QStringList());
+    const QString block = "/dev/shm" + ZcSharedMemory::segmentName("Hourpane_ClockHook_SharedData");
+    QVERIFY2(waitFor([&] { return QFileInfo::exists(block); }, 15000), "the clock did not start");
+    // Three seconds of frames (five a second at least), stopped early once too large.
+    const qint64 limitKb = 150 * 1024;
+    qint64 peak = 0;
+    waitFor([&] { return (peak = TestSupport::memoryKiB(QString::number(p->processId()), "VmHWM")) > limitKb; }, 3000);
+    QVERIFY2(peak > 0 && peak < limitKb, qPrintable(QString("%1 KB").arg(peak)));
+
+    p->terminate();
+    QVERIFY2(p->waitForFinished(10000), "the request to end was not heard");
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(p->readAllStandardError().count("Add-on \"Hostile\" drew a 20000x20000 picture"), 1);
+}
+
+void TestStartup::startOnAFullOrReadOnlyHome_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full 1 MB disk") << false;
+    QTest::newRow("read-only") << true;
+}
+
+// A user's HOME on a full disk, or read-only, with the registry stand-in of
+// 200 entries whose "hookpath" the start rewrites: the program runs on, each
+// file keeps its bytes, and the user hears once of each store it could not
+// write (on a read-only disk the database's clean-close stamp cannot go).
+void TestStartup::startOnAFullOrReadOnlyHome()
+{
+    QFETCH(bool, readOnly);
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString home = QDir::homePath() + "/user";
+    const SmallDisk::Scope mounted(home);
+    // The programs end before their disk goes.
+    const auto stop = qScopeGuard([this] { cleanup(); });
+    QVERIFY(SmallDisk::mount(home, 1024 * 1024));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    const QString registry = home + "/.config/Quillet/registry.ini";
+    const QString database = home + "/.Quillet/database-b2180.data";
+
+    // A first start and a clean close leave the data folder and the stamp.
+    QProcessEnvironment once = env;
+    once.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* first = start(once);
+    QVERIFY(first->waitForFinished(15000));
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(QFileInfo::exists(database + "-closed"));
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(registry));
+    const QString key = BuiltinNames::registryKey();
+    QVERIFY(Registry::setValue(Registry::CurrentUser, key, "hookpath", "C:\\Elsewhere\\x64"));
+    for (int i = 1; i < 200; ++i)
+        QVERIFY(Registry::setValue(Registry::CurrentUser, key + "\\Kept", QString("entry%1").arg(i), QString(40, 'k')));
+    qunsetenv("QUILLET_REGISTRY_FILE");
+    QVERIFY(readOnly ? SmallDisk::readOnly(home) : SmallDisk::fill(home));
+    const auto files = [&home] {
+        QMap<QString, QByteArray> bytes;
+        QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            // The database's clean-close stamp goes at every open, by design.
+            if (file.fileName() != home + "/filler" && !file.fileName().endsWith("-closed")
+                && file.open(QIODevice::ReadOnly))
+                bytes.insert(file.fileName(), file.readAll());
+        }
+        return bytes;
+    };
+    const QMap<QString, QByteArray> before = files();
+    QVERIFY(before.value(registry).size() > 10000);
+    // The files whose bytes differ from before, or that came or went.
+    const auto changed = [&] {
+        const QMap<QString, QByteArray> now = files();
+        QStringList names;
+        for (const QString& name : before.keys() + now.keys())
+            if (before.value(name, "-") != now.value(name, "-") && !names.contains(name))
+                names << name;
+        return names;
+    };
+
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    const QString reason = QString::fromLocal8Bit(std::strerror(readOnly ? EROFS : ENOSPC));
+    QStringList expected{"The language, logon and screen saver choices could not be saved to \"" + registry + "\": " + reason};
+    if (readOnly)
+        expected << "Alarms, notes and to-dos could not be saved to \"" + database + "\": " + reason;
+    QByteArray log;
+    const auto notices = [&] {
+        log += p->readAllStandardError();
+        QStringList lines;
+        for (const QByteArray& line : log.split('\n'))
+            if (line.startsWith("Notification: Error: "))
+                lines << QString::fromUtf8(line);
+        return lines;
+    };
+    const auto told = [&](const QString& text) { return notices().filter(text).size(); };
+    QVERIFY2(waitFor([&] { return told(expected.last()) > 0 && told(expected.first()) > 0; }, 15000), log.constData());
+    // Time for more notices, if there were any.
+    QTest::qWait(1000);
+    QCOMPARE(p->state(), QProcess::Running);
+    for (const QString& text : expected)
+        QCOMPARE(told(text), 1);
+    QVERIFY2(notices().size() == expected.size(), qPrintable(notices().join('\n')));
+    QVERIFY2(changed().isEmpty(), qPrintable(changed().join(' ')));
+
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(changed(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

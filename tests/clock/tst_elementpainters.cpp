@@ -37,7 +37,7 @@ public:
     const QImage& paint(bool) override
     {
         ++paints;
-        m_image = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_image = QImage(pictureSize.isValid() ? pictureSize : m_size, QImage::Format_ARGB32_Premultiplied);
         m_image.fill(m_color);
         update = alwaysUpdate;
         return m_image;
@@ -49,6 +49,8 @@ public:
     int paints = 0;
     bool update = false;
     bool alwaysUpdate = false;
+    // The picture's size when it is not the size the add-on reports.
+    QSize pictureSize;
 
 private:
     QColor m_color;
@@ -121,6 +123,8 @@ private slots:
     void splitterOnlyBetweenZones();
     void addons();
     void addonSizeChange();
+    void oversizedAddonPicture_data();
+    void oversizedAddonPicture();
 
 private:
     QScopedPointer<ZcHourpaneSkin> m_skin;
@@ -479,6 +483,53 @@ void TestElementPainters::addonSizeChange()
     const QImage element = picture(m_skin->addonPicture());
     const int top = (m_skin->addonSize().height() - blue.size().height()) / 2;
     QCOMPARE(QColor(element.pixel(10 + 8 + 1, top + 1)), QColor(Qt::blue));
+}
+
+void TestElementPainters::oversizedAddonPicture_data()
+{
+    QTest::addColumn<int>("extra"); // pixels beyond the reported size, each way
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("its size") << 0 << true;
+    QTest::newRow("a few pixels more") << 4 << true;
+    QTest::newRow("five pixels more") << 5 << false;
+    QTest::newRow("400 pixels more") << 400 << false;
+}
+
+// A picture larger than the add-on's slot is neither converted nor drawn, in
+// no frame, and is logged once.
+void TestElementPainters::oversizedAddonPicture()
+{
+    QFETCH(int, extra);
+    QFETCH(bool, drawn);
+    CountingAddon red(QStringLiteral("red%1").arg(extra), Qt::red);
+    CountingAddon blue(QStringLiteral("blue%1").arg(extra), Qt::blue);
+    m_skin->setAddons({&red, &blue});
+    m_skin->updateSize();
+    const QSize s = red.size();
+    red.pictureSize = s + QSize(extra, extra);
+    red.alwaysUpdate = red.update = true;
+
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        logged << text;
+    });
+    for (int i = 0; i < 3; ++i)
+        onFrame([&](QPainter* p) { return m_skin->paintAddons(p, Pos); });
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(red.paints, 3);
+    const QImage element = picture(m_skin->addonPicture());
+    const int top = (element.height() - s.height()) / 2;
+    QCOMPARE(QColor(element.pixel(1, top + 1)) == QColor(Qt::red), drawn);
+    QCOMPARE(QColor(element.pixel(s.width() + 9, top + 1)), QColor(Qt::blue));
+    if (drawn) {
+        QVERIFY(logged.isEmpty());
+    } else {
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QStringLiteral("\"red%1\"").arg(extra)), qPrintable(logged.first()));
+        QVERIFY(m_skin->addonPictures().value(red.name()).isNull());
+    }
 }
 
 QTEST_MAIN(TestElementPainters)

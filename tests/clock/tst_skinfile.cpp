@@ -5,7 +5,6 @@
 #include "testsupport.h"
 #include "zcxmlserializer.h"
 
-#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtCrypto>
@@ -530,10 +529,9 @@ void TestSkinFile::hostileStampCountsAreBounded()
         w.setValue(QStringLiteral("BackgroundBrushLocation1"), QVariant::fromValue(location(2, 12)));
     }));
     ZcHourpaneSkin skin;
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = TestSupport::threadCpuMsecs();
     QVERIFY(skin.load("many.skin", false));
-    QVERIFY(timer.elapsed() < 10000);
+    QVERIFY(TestSupport::threadCpuMsecs() - before < 10000);
     const QList<ZsBrushLocation>& locations = skin.backgroundBrushLocations();
     QVERIFY(locations.size() > 2);
     QVERIFY(locations.size() <= 4096);
@@ -574,10 +572,9 @@ void TestSkinFile::brushWorkIsBounded()
     QVERIFY(skin.brushRefused());
     QVERIFY(skin.backgroundBrushLocations().isEmpty());
     QVERIFY(skin.backgroundBrush().data.isEmpty());
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = TestSupport::threadCpuMsecs();
     skin.setHeight(40);
-    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(TestSupport::threadCpuMsecs() - before < 2000);
 
     // A brush of ordinary work is kept.
     QVERIFY(writeSkin("light.skin", "Light", [](ZcXmlSerializer& w) {
@@ -646,8 +643,7 @@ void TestSkinFile::documentsAreCheckedBeforeReading()
     writeFullSkin("full.skin", 2);
     ZcHourpaneSkin skin;
     QVERIFY(skin.load("full.skin", false));
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = TestSupport::threadCpuMsecs();
     const bool lookOnly = refused && form == 0 && !info.contains("<!--") && !info.contains("<Screenshot>");
     QCOMPARE(skin.load("refused.skin", true), !refused || lookOnly);
     if (lookOnly) {
@@ -655,7 +651,7 @@ void TestSkinFile::documentsAreCheckedBeforeReading()
         QVERIFY(skin.load("full.skin", false));
     }
     QCOMPARE(skin.load("refused.skin", false), !refused);
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(TestSupport::threadCpuMsecs() - before < 5000);
     if (refused)
         checkFullSkin(skin, 2);
     else

@@ -424,11 +424,15 @@ void TestTimesetd::pageLearnsTheTruth()
 }
 
 // A request dripping in a byte at a time is closed on before it is whole.
+// The bytes come far more often than the service's quiet time, so that only
+// a long stall of this process ends the request early.
 void TestTimesetd::dripFed()
 {
     Service service;
     QVERIFY(service.port());
-    const QByteArray request = "SYNC" + QByteArray("a123456789.").repeated(6) + "example-$-123";
+    // The longest request the service reads: over ten seconds of dripping.
+    const QByteArray request = "SYNC" + QByteArray("a123456789.").repeated(23) + "-$-12345";
+    QCOMPARE(request.size(), 4 + 253 + 3 + 5);
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(QHostAddress::LocalHost), service.port());
     QVERIFY(socket.waitForConnected(3000));
@@ -436,7 +440,7 @@ void TestTimesetd::dripFed()
     while (sent < request.size() && socket.state() == QAbstractSocket::ConnectedState) {
         socket.write(request.mid(sent++, 1));
         socket.flush();
-        socket.waitForDisconnected(150);
+        socket.waitForDisconnected(40);
     }
     QVERIFY2(sent < request.size(), "the whole request dripped in");
     QCOMPARE(socket.readAll(), QByteArray());
@@ -491,6 +495,9 @@ void TestTimesetd::thousandConnections()
         ::close(fd);
     QVERIFY(silent.requests() > 0);
     QVERIFY2(peak > 0 && peak < 20, qPrintable(QString::number(peak)));
+    // The queries that found no time left, or heard nothing, say so; none answered.
+    QTRY_VERIFY(service.log().contains("no time left"));
+    QVERIFY(!service.log().contains("answered after the caller's wait"));
     QTRY_COMPARE_WITH_TIMEOUT(exchange(service.port(), syncRequest(good.port())), QByteArray("OK"), 20000);
 }
 

@@ -1,12 +1,18 @@
 #include "database.h"
+#include "smalldisk.h"
+#include "toldsaves.h"
 #include "zctimesource.h"
 
 #include <QDir>
+#include <QDjango.h>
+#include <QDjangoModel.h>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <malloc.h>
 
 namespace {
@@ -73,6 +79,19 @@ bool canWrite()
 
 }
 
+// One row of a table of its own.
+class DatabaseRow : public QDjangoModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    QString text() const { return m_text; }
+    void setText(const QString& text) { m_text = text; }
+
+private:
+    QString m_text;
+};
+
 class TestDatabase : public QObject
 {
     Q_OBJECT
@@ -86,6 +105,8 @@ private slots:
     void changedFileIsCheckedFully_data();
     void changedFileIsCheckedFully();
     void releasedCacheIsGivenBack();
+    void writesOnAFullOrReadOnlyDiskFail_data();
+    void writesOnAFullOrReadOnlyDiskFail();
 };
 
 void TestDatabase::cleanup()
@@ -281,6 +302,60 @@ void TestDatabase::releasedCacheIsGivenBack()
              qPrintable(QStringLiteral("%1 bytes in use before, %2 after").arg(filled).arg(released)));
     QVERIFY(query.exec("SELECT count(*) FROM t") && query.next());
     QCOMPARE(query.value(0).toInt(), 1500);
+}
+
+void TestDatabase::writesOnAFullOrReadOnlyDiskFail_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full") << false;
+    QTest::newRow("read-only") << true;
+}
+
+// Inserts, updates and removals that the disk refuses are failures, told
+// once with the file and the reason; the file keeps its bytes. On a
+// read-only disk the clean-close stamp cannot go either, which is told at
+// the open; once the disk is writable again the connection writes too.
+void TestDatabase::writesOnAFullOrReadOnlyDiskFail()
+{
+    QFETCH(bool, readOnly);
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString disk = QDir::homePath() + "/disk";
+    const QString file = disk + "/db.data";
+    const SmallDisk::Scope mounted(disk);
+    QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
+    QCOMPARE(openDefaultDatabase(file), ZeDatabaseStatus::Opened);
+    QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    QDjango::registerModel<DatabaseRow>().createTable();
+    DatabaseRow row;
+    row.setText("stored");
+    QVERIFY(saveRecord(&row));
+    closeDefaultDatabase();
+    QVERIFY(QFileInfo::exists(file + "-closed"));
+    if (readOnly)
+        QVERIFY(SmallDisk::readOnly(disk));
+
+    ToldSaves saves;
+    const QString expected = ToldSaves::line(ZcSaveMonitor::DatabaseStore, file,
+                                             QString::fromLocal8Bit(std::strerror(readOnly ? EROFS : ENOSPC)));
+    QVERIFY(openDefaultDatabase(file) == ZeDatabaseStatus::Opened);
+    QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    QCOMPARE(saves.told, readOnly ? QStringList{expected} : QStringList());
+    if (!readOnly)
+        QVERIFY(SmallDisk::fill(disk));
+    const QByteArray before = readAll(file);
+    DatabaseRow added;
+    added.setText(QString(8000, 'n'));
+    QVERIFY(!saveRecord(&added));
+    row.setText("changed");
+    QVERIFY(!saveRecord(&row));
+    QVERIFY(!removeRecord(&row));
+    QCOMPARE(saves.told, QStringList{expected});
+    QCOMPARE(readAll(file), before);
+
+    // Room again: the next write goes in.
+    QVERIFY(readOnly ? SmallDisk::writable(disk) : SmallDisk::release(disk));
+    QVERIFY(saveRecord(&row));
+    QVERIFY(saveRecord(&added));
 }
 
 #include "tst_database.moc"

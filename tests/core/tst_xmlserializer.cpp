@@ -1,3 +1,4 @@
+#include "smalldisk.h"
 #include "testsupport.h"
 #include "zcdatafolder.h"
 #include "zcxmlserializer.h"
@@ -8,6 +9,8 @@
 #include <QPolygon>
 #include <QtCrypto>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -168,12 +171,15 @@ private slots:
     void decodePlain();
     void encryptedRoundTrip();
     void openedAheadReadsAsBefore();
+    void openingAheadKeepsNothing();
     void opensslReadsStoreOutput();
     void storeReadsOpensslOutput();
     void rejectedCipherTexts_data();
     void rejectedCipherTexts();
     void compressionBounds();
     void failedSaveKeepsOldFile();
+    void fullOrReadOnlyDiskKeepsTheDocument_data();
+    void fullOrReadOnlyDiskKeepsTheDocument();
     void keyFromIni();
     void invalidKey();
 };
@@ -893,6 +899,30 @@ void TestXmlSerializer::openedAheadReadsAsBefore()
     QCOMPARE(readAll(), before);
 }
 
+// The worker threads that open documents ahead leave nothing behind them.
+void TestXmlSerializer::openingAheadKeepsNothing()
+{
+    QList<QByteArray> documents;
+    for (int i = 0; i < 8; ++i) {
+        ZcXmlSerializer writer(QStringLiteral("TasksData"));
+        writer.setValue(QStringLiteral("Value"), i);
+        QByteArray out;
+        QVERIFY(writer.encode(out, true));
+        documents << out;
+    }
+    const auto openAll = [&documents](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            ZcXmlSerializer::openAhead({{QStringLiteral("TasksData"), documents}});
+            ZcXmlSerializer::forgetOpenedAhead();
+        }
+    };
+    openAll(100);
+    const qint64 before = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
+    openAll(1000);
+    const qint64 grown = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS") - before;
+    QVERIFY2(grown < 1024, qPrintable(QStringLiteral("%1 KB more").arg(grown)));
+}
+
 void TestXmlSerializer::opensslReadsStoreOutput()
 {
     ZcXmlSerializer writer(QStringLiteral("QuilletScreensaverSettings"));
@@ -1038,6 +1068,39 @@ void TestXmlSerializer::failedSaveKeepsOldFile()
         QCOMPARE(readAll(lockedPath), lockedBefore);
 
     QVERIFY(!old.save(QDir::home().filePath(QStringLiteral("no/such/folder/settings.data")), false));
+}
+
+void TestXmlSerializer::fullOrReadOnlyDiskKeepsTheDocument_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full") << false;
+    QTest::newRow("read-only") << true;
+}
+
+// A small settings document, written through a buffer, on a disk that takes
+// no more: the save fails and says why, and the file stays as it was.
+void TestXmlSerializer::fullOrReadOnlyDiskKeepsTheDocument()
+{
+    QFETCH(bool, readOnly);
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString disk = QDir::homePath() + QStringLiteral("/disk");
+    const SmallDisk::Scope mounted(disk);
+    QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
+    const QString path = disk + QStringLiteral("/global-b2180.data");
+    ZcXmlSerializer old(QStringLiteral("QuilletSettings"));
+    old.beginGroup(QStringLiteral("Clock"));
+    old.setValue(QStringLiteral("AnimationEffect"), 2);
+    QVERIFY(old.save(path, true));
+    const QByteArray before = readAll(path);
+    QVERIFY(readOnly ? SmallDisk::readOnly(disk) : SmallDisk::fill(disk));
+
+    ZcXmlSerializer changed(QStringLiteral("QuilletSettings"));
+    changed.beginGroup(QStringLiteral("Clock"));
+    changed.setValue(QStringLiteral("AnimationEffect"), 3);
+    QString reason;
+    QVERIFY(!changed.save(path, true, &reason));
+    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(readOnly ? EROFS : ENOSPC)));
+    QCOMPARE(readAll(path), before);
 }
 
 // Runs this program again in a child mode with the given environment; its exit code.

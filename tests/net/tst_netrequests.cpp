@@ -108,7 +108,11 @@ void TestNetRequests::updateReplies_data()
     QTest::newRow("2181 in two parts") << QList<QByteArray>{"21", "81"} << true << 2181;
     QTest::newRow("2180") << QList<QByteArray>{"2180"} << true << 0;
     QTest::newRow("abc") << QList<QByteArray>{"abc"} << true << 0;
-    QTest::newRow("2181 with a line end") << QList<QByteArray>{"2181\n"} << true << 0;
+    QTest::newRow("2181 with a line end") << QList<QByteArray>{"2181\n"} << true << 2181;
+    QTest::newRow("2181 with CR LF, apart") << QList<QByteArray>{"2181\r", "\n"} << true << 2181;
+    QTest::newRow("2181 between blanks") << QList<QByteArray>{" 2181 "} << true << 2181;
+    QTest::newRow("2181 and more") << QList<QByteArray>{"2181\nx"} << true << 0;
+    QTest::newRow("two numbers") << QList<QByteArray>{"2181 2182"} << true << 0;
     QTest::newRow("signed") << QList<QByteArray>{"+2181"} << true << 0;
     QTest::newRow("too long") << QList<QByteArray>{QByteArray(65, '9')} << true << 0;
     QTest::newRow("silence") << QList<QByteArray>{} << false << 0;

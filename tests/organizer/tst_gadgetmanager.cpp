@@ -6,7 +6,6 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRect>
 #include <QtCrypto>
@@ -279,10 +278,9 @@ void TestGadgetManager::hugeCountEndsQuickly()
     ZcGadgetManager gadgets;
     s_manager = &gadgets;
     gadgets.registerGadgetType("note", &makeFake);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 before = TestSupport::threadCpuMsecs();
     QCOMPARE(gadgets.loadGadgets(), 1);
-    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(TestSupport::threadCpuMsecs() - before < 10000);
     gadgets.forgetGadget(gadgets.gadget("note1"));
 }
 

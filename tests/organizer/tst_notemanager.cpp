@@ -3,11 +3,13 @@
 #include "zcnotemanager.h"
 #include "zsnoteentry.h"
 #include "zsnotetag.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QImage>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +62,7 @@ private slots:
     void addEditRemoveThroughHooks();
     void indexOfGivesZeroWhenMissing();
     void listedValuesMatchTheStoredNote();
+    void changesWaitForAFullDisk();
     void readStopsWhenAsked();
 };
 
@@ -260,14 +263,14 @@ void TestNoteManager::addEditRemoveThroughHooks()
 
     // Removal asks first, with the stored record.
     QString askedTitle;
-    ZcNoteManager::setRemovalQuestion([&](const ZcNote* note, QWidget*) {
+    ZcNoteManager::setRemovalQuestion([&](const ZcNote* note, bool, QWidget*) {
         askedTitle = note->title();
         return false;
     });
     QVERIFY(!notes.removeEntry(pk, nullptr));
     QCOMPARE(askedTitle, QString("xx"));
     QVERIFY(!notes.removeEntry(pk + 100, nullptr));
-    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, bool, QWidget*) { return true; });
     QVERIFY(notes.removeEntry(pk, nullptr));
     QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), 0);
     QCOMPARE(notes.tagCount(ZcNoteManager::AllTags), 0);
@@ -336,6 +339,50 @@ void TestNoteManager::listedValuesMatchTheStoredNote()
     QCOMPARE(added->title, QString("added"));
     QCOMPARE(notes.indexOfEntry(added, ZcNoteManager::AllEntries), 2);
     QCOMPARE(notes.entryAt(0, ZcNoteManager::AllEntries), entry);
+}
+
+// On a full disk a new note and an edit are kept, not listed, and written with
+// the next note once there is room; a second edit (also one given up) starts
+// from the kept change, not from the stored row.
+void TestNoteManager::changesWaitForAFullDisk()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString disk = QDir::homePath() + "/disk";
+    const SmallDisk::Scope mounted(disk);
+    QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
+    QVERIFY(TestSupport::openDatabase("disk/notes.data"));
+    const auto back = qScopeGuard([] { TestSupport::openDatabase(QStringLiteral("notes.data")); });
+    ZcNoteManager notes;
+    bool accept = true;
+    QStringList seen;
+    ZcNoteManager::setNoteEditor([&](ZcNote* note, bool, QWidget*) -> ZcNote* {
+        seen << (note ? note->title() : QString());
+        if (!accept)
+            return nullptr;
+        if (!note)
+            note = new ZcNote;
+        note->setTitle(note->title() + "x");
+        return note;
+    });
+    QVERIFY(notes.editEntry(-1, nullptr, false));
+    const int pk = notes.entryAt(0, ZcNoteManager::AllEntries)->pk;
+    QVERIFY(SmallDisk::fill(disk));
+
+    QVERIFY(notes.editEntry(pk, nullptr, false));
+    QVERIFY(notes.editEntry(-1, nullptr, false));
+    accept = false;
+    QVERIFY(!notes.editEntry(pk, nullptr, false));
+    accept = true;
+    QVERIFY(notes.editEntry(pk, nullptr, false));
+    QCOMPARE(seen, QStringList({"", "x", "", "xx", "xx"}));
+    QCOMPARE(titles(notes, ZcNoteManager::AllEntries), QStringList({"x"}));
+    QCOMPARE(std::unique_ptr<ZcNote>(notes.noteByPk(pk))->title(), QString("x"));
+
+    QVERIFY(SmallDisk::release(disk));
+    QVERIFY(notes.editEntry(-1, nullptr, false));
+    QCOMPARE(titles(notes, ZcNoteManager::AllEntries), QStringList({"x", "x", "xxx"}));
+    QCOMPARE(std::unique_ptr<ZcNote>(notes.noteByPk(pk))->title(), QString("xxx"));
+    QCOMPARE(QDjangoQuerySet<ZcNote>().count(), 3);
 }
 
 // A request to stop ends the read within a few hundred rows; the rows stay

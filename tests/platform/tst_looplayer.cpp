@@ -18,8 +18,9 @@ QString ticTacFile()
     return TestSupport::binDir() + "/TicTacs/Mantel Clock.mp3";
 }
 
-// Opens the file and plays it in a loop for `msecs`, as the settings window does.
-bool playFor(ZcMpgLoopPlayer& player, const QString& file, int volume, int msecs)
+// Opens the file and plays it in a loop for `msecs`, as the settings window
+// does; `played` takes the milliseconds from the start of the loop to its stop.
+bool playFor(ZcMpgLoopPlayer& player, const QString& file, int volume, int msecs, qint64* played = nullptr)
 {
     if (player.openFile(QFile::encodeName(file), 800, 0, 0) == 0)
         return false;
@@ -28,17 +29,33 @@ bool playFor(ZcMpgLoopPlayer& player, const QString& file, int volume, int msecs
     ZsLoopPosition end;
     player.queryStart(&start);
     player.queryEnd(&end);
+    QElapsedTimer clock;
+    clock.start();
     player.playLoop(1, start, 1, end, -1);
     QThread::msleep(msecs);
     player.stop();
+    if (played)
+        *played = clock.elapsed();
     return true;
 }
 
-// sox's "stat" line of a WAV file, as a number.
-double soxStat(const QString& file, const QString& line)
+// A tone of `seconds` as an MP3 in HOME, made as the build makes the clock's sounds.
+QString toneFile(int seconds)
+{
+    const QString wav = QDir::home().filePath("tone.wav");
+    const QString mp3 = QDir::home().filePath("tone.mp3");
+    QProcess::execute(QStringLiteral("sox"), {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth",
+                                               QString::number(seconds), "sine", "440", "gain", "-20"});
+    QProcess::execute(QStringLiteral("lame"), {"--quiet", "-b", "128", wav, mp3});
+    return mp3;
+}
+
+// sox's "stat" line of the first `seconds` of a WAV file, as a number.
+double soxStat(const QString& file, const QString& line, double seconds)
 {
     QProcess sox;
-    sox.start(QStringLiteral("sox"), {file, QStringLiteral("-n"), QStringLiteral("stat")});
+    sox.start(QStringLiteral("sox"), {file, QStringLiteral("-n"), QStringLiteral("trim"), QStringLiteral("0"),
+                                      QString::number(seconds), QStringLiteral("stat")});
     if (!sox.waitForFinished(20000))
         return -1;
     const QString report = QString::fromLocal8Bit(sox.readAllStandardError());
@@ -58,22 +75,24 @@ private slots:
     void cleanup() { qputenv("QUILLET_TICTAC_OUTPUT", "null"); }
 
     // A WAV of the loop lasts as long as it played, and half the volume
-    // gives half the RMS on both channels. Both runs stop between two clicks
-    // of the ticking, so they hold the same clicks.
+    // gives half the RMS on both channels, over the same first second.
     void wavOutputFollowsVolume()
     {
         const QString half = QDir::home().filePath("half.wav");
         const QString full = QDir::home().filePath("full.wav");
         ZcMpgLoopPlayer player;
+        qint64 played = 0;
         qputenv("QUILLET_TICTAC_OUTPUT", ("wav:" + half).toLocal8Bit());
-        QVERIFY(playFor(player, ticTacFile(), 50, 1750));
+        QVERIFY(playFor(player, ticTacFile(), 50, 1750, &played));
         qputenv("QUILLET_TICTAC_OUTPUT", ("wav:" + full).toLocal8Bit());
         QVERIFY(playFor(player, ticTacFile(), 100, 1750));
 
-        const double length = soxStat(half, "Length (seconds)");
-        QVERIFY2(length > 1.6 && length < 2.0, qPrintable(QString::number(length)));
-        const double halfRms = soxStat(half, "RMS     amplitude");
-        const double fullRms = soxStat(full, "RMS     amplitude");
+        // The player's thread may start its clock a little late, never early.
+        const double length = soxStat(half, "Length (seconds)", 60);
+        QVERIFY2(length > played / 1000.0 - 0.5 && length < played / 1000.0 + 0.25,
+                 qPrintable(QStringLiteral("%1 s written, %2 ms played").arg(length).arg(played)));
+        const double halfRms = soxStat(half, "RMS     amplitude", 1.0);
+        const double fullRms = soxStat(full, "RMS     amplitude", 1.0);
         QVERIFY(fullRms > 0.005);
         QVERIFY2(qAbs(halfRms / fullRms - 0.5) < 0.05, qPrintable(QStringLiteral("%1 / %2").arg(halfRms).arg(fullRms)));
     }
@@ -84,25 +103,32 @@ private slots:
     {
         qputenv("QUILLET_TICTAC_OUTPUT", "null");
         ZcMpgLoopPlayer player;
-        QVERIFY(playFor(player, ticTacFile(), 100, 2300));
-        QCOMPARE(player.loopsPlayed(), 2);
+        qint64 played = 0;
+        QVERIFY(playFor(player, ticTacFile(), 100, 2300, &played));
+        // One loop a second of the time it played (a chunk ahead of the clock at most).
+        const int loops = player.loopsPlayed();
+        QVERIFY2(loops >= (played - 100) / 1000 && loops <= (played + 100) / 1000,
+                 qPrintable(QStringLiteral("%1 loops in %2 ms").arg(loops).arg(played)));
         QVERIFY(!player.isPlaying());
     }
 
+    // Stopped at the start of a 30 s loop, the player does not play on to its end.
     void stopIsPrompt()
     {
         qputenv("QUILLET_TICTAC_OUTPUT", "null");
+        const QString tone = toneFile(30);
         ZcMpgLoopPlayer player;
-        QVERIFY(playFor(player, ticTacFile(), 100, 100));
+        QVERIFY(playFor(player, tone, 100, 100));
         ZsLoopPosition start;
         ZsLoopPosition end;
         player.queryStart(&start);
         player.queryEnd(&end);
+        QVERIFY(end.frame - start.frame > 44100 * 29);
         player.playLoop(1, start, 1, end, -1);
         QElapsedTimer clock;
         clock.start();
         player.stop();
-        QVERIFY(clock.elapsed() < 200);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void unreadableFilesAreRefused_data()

@@ -1,6 +1,6 @@
 #include "processheap.h"
+#include "testsupport.h"
 
-#include <QFile>
 #include <QThread>
 #include <QtTest>
 
@@ -8,23 +8,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// Resident pages of the process, in KiB.
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-}
 
 class TestProcessHeap : public QObject
 {
@@ -57,9 +40,9 @@ void TestProcessHeap::freedPagesGoBack()
     }));
     thread->start();
     QVERIFY(thread->wait(30000));
-    const qint64 before = residentKiB();
+    const qint64 before = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
     giveBackFreedHeap();
-    const qint64 after = residentKiB();
+    const qint64 after = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
     QVERIFY2(after < before - 16 * 1024,
              qPrintable(QStringLiteral("%1 KiB resident before, %2 after").arg(before).arg(after)));
     for (size_t i = 0; i < kept.size(); ++i) {

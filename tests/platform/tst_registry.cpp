@@ -1,9 +1,14 @@
 #include "registry.h"
+#include "smalldisk.h"
+#include "toldsaves.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Registry;
 
@@ -21,6 +26,7 @@ private slots:
     void missingAndRemoved();
     void parseKeyPaths_data();
     void parseKeyPaths();
+    void fullDiskKeepsTheFile();
 };
 
 void TestRegistry::cleanup()
@@ -158,6 +164,41 @@ void TestRegistry::parseKeyPaths()
         QCOMPARE(int(parsedHive), hive);
         QCOMPARE(parsedKey, key);
     }
+}
+
+// A start on a nearly full disk changes one value of a file of 200: the
+// write that does not fit leaves every entry as it was, and is told once.
+void TestRegistry::fullDiskKeepsTheFile()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString disk = QDir::homePath() + "/disk";
+    const SmallDisk::Scope mounted(disk);
+    QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(disk + "/registry.ini"));
+    const QString key = "Software\\Maker\\Product";
+    QVERIFY(setValue(CurrentUser, key, "hookpath", "C:\\Old\\x64"));
+    for (int i = 1; i < 200; ++i)
+        QVERIFY(setValue(CurrentUser, key + "\\Entries", QString("entry%1").arg(i), QString(40, QChar('a' + i % 26))));
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(before.size() > 2 * 4096);
+    QVERIFY(SmallDisk::fill(disk, 2 * 4096));
+
+    ToldSaves saves;
+    QVERIFY(!setValue(CurrentUser, key, "hookpath", "C:\\New\\x64"));
+    QVERIFY(!setValue(CurrentUser, key, "language", 1031));
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::RegistryStore, filePath(),
+                                                     QString::fromLocal8Bit(std::strerror(ENOSPC)))});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(value(CurrentUser, key, "hookpath"), QVariant("C:\\Old\\x64"));
+
+    QVERIFY(SmallDisk::release(disk));
+    QVERIFY(setValue(CurrentUser, key, "hookpath", "C:\\New\\x64"));
+    QCOMPARE(value(CurrentUser, key + "\\Entries", "entry199"), QVariant(QString(40, QChar('a' + 199 % 26))));
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

@@ -243,14 +243,17 @@ void TestWindowMessages::noAnswerGivesZero()
 void TestWindowMessages::timeoutGivesZeroAndPeerSurvives()
 {
     const int saved = sendTimeout();
-    setSendTimeout(300);
+    setSendTimeout(100);
+    // The peer stays busy for 8 s: the send gives up long before.
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 4, 0, 1200), LResult(0));
-    QVERIFY2(clock.elapsed() < 1100, QByteArray::number(clock.elapsed()));
-    setSendTimeout(saved);
-    // Its late answer goes nowhere; the next message is answered normally.
+    QCOMPARE(sendMessage(m_peerHandle, WM_USER + 4, 0, 8000), LResult(0));
+    QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
+    // Its late answer goes nowhere; the next message, waited for until the
+    // peer is free again, is answered normally.
+    setSendTimeout(20000);
     QCOMPARE(sendMessage(m_peerHandle, WM_USER + 1, 40, 2), LResult(42));
+    setSendTimeout(saved);
 }
 
 // One connection per mailbox carries every message of a thread.

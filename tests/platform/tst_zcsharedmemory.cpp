@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cerrno>
@@ -32,6 +33,7 @@ private slots:
     void foreignOrUnreadableSegmentRefused();
     void lockFileSymlinkRefused();
     void lockUnlockPairs();
+    void segmentNamesCarryTheSessionTag();
 
 private:
     QString uniqueName();
@@ -285,6 +287,30 @@ void TestSharedMemory::lockUnlockPairs()
     QVERIFY(memory.detach());
     QVERIFY(!memory.isLocked());
     QFile::remove(QFile::decodeName(path));
+}
+
+// Segment names end in the session's random tag, kept where only this user
+// can read it; a damaged tag is made anew.
+void TestSharedMemory::segmentNamesCarryTheSessionTag()
+{
+    const QByteArray name = segment("Quillet_Tag");
+    QFile tag(runtimeFolder() + "/shared-memory-tag");
+    QVERIFY(tag.open(QIODevice::ReadOnly));
+    const QByteArray stored = tag.readAll();
+    tag.close();
+    QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(QString::fromLatin1(stored)).hasMatch(), stored.constData());
+    QCOMPARE(name, "/Quillet_Tag." + QByteArray::number(::getuid()) + "." + stored);
+    QCOMPARE(int(tag.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)), 0);
+    QCOMPARE(segment("Quillet_Tag"), name);
+
+    QVERIFY(tag.open(QIODevice::WriteOnly));
+    tag.write("not a tag");
+    tag.close();
+    const QByteArray fresh = segment("Quillet_Tag");
+    QVERIFY(fresh != name);
+    QVERIFY(tag.open(QIODevice::ReadOnly));
+    QVERIFY(fresh.endsWith("." + tag.readAll()));
+    QCOMPARE(segment("Quillet_Tag"), fresh);
 }
 
 QTEST_GUILESS_MAIN(TestSharedMemory)

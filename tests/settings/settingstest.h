@@ -5,12 +5,15 @@
 #include "testsupport.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
+#include "zccalendarpopup.h"
 #include "zcclockmenu.h"
 #include "zcmainwindow.h"
+#include "zcnotificationwidget.h"
 #include "zcsettingsdocument.h"
 #include "zcskinmanager.h"
 #include "zctimezone.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 
@@ -38,20 +41,37 @@ private:
     }
 };
 
-// A settings window over its read settings, with the clock's menu, as the
-// program makes them; it stops the clock it started, so the next one can start
-// it again.
+// A settings window over its read settings, with the clock's menu and its
+// calendar popup, as the program makes them; it stops the clock it started, so
+// the next one can start it again.
 class TestWindow : private TestSettings, public ZcMainWindow
 {
 public:
-    TestWindow() : ZcMainWindow(&document), menu(this, ZcHourpaneWidget::instance()) {}
+    TestWindow()
+        : ZcMainWindow(&document), menu(this, ZcHourpaneWidget::instance()), popup(this, ZcHourpaneWidget::instance())
+    {
+    }
     ~TestWindow() override { ZcHourpaneWidget::instance()->stopClock(); }
 
+    // The window's form and a page's form part, the pages built first.
+    Ui::ZcMainWindow* form()
+    {
+        buildPages();
+        return actions();
+    }
+    template <class Page>
+    auto* form()
+    {
+        buildPages();
+        return page<Page>()->form();
+    }
     QMenu* clockMenu() const { return menu.menu(); }
+    ZcCalendarWidget* calendar() { return popup.calendar(); }
     bool isSettingsLoading() const { return document.isLoading(); }
 
 private:
     ZcClockMenu menu;
+    ZcCalendarPopup popup;
 };
 
 namespace SettingsTest {
@@ -72,6 +92,24 @@ inline QStringList entryTexts(const QMenu* menu)
     for (const QAction* action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
+}
+
+// Notifications with this title, shown or waiting.
+inline QList<ZcNotificationWidget*> popups(const QString& title)
+{
+    QList<ZcNotificationWidget*> found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
+        if (popup && popup->title() == title)
+            found << popup;
+    }
+    return found;
+}
+
+// Removes the earlier popups of a title, which would hide a new one from the count.
+inline void clearNotifications(const QString& title)
+{
+    qDeleteAll(popups(title));
 }
 
 inline QList<QPair<QString, int>> clockLines()

@@ -2,10 +2,11 @@
 #include "zcsettingsdocument.h"
 #include "zalooplayer.h"
 #include "zcaudiooutput.h"
+#include "zcclockpage.h"
+#include "zcclockpageform.h"
 #include "zcclocksounds.h"
 #include "zccuckoo.h"
 #include "zcdatafolder.h"
-#include "zcmainwindowform.h"
 #include "zcsoundmodule.h"
 #include "zctimesource.h"
 #include "zcvolumeslider.h"
@@ -112,6 +113,8 @@ private slots:
     void ticTacMuteAndUnmute();
     void cuckooStrikesOncePerHour_data();
     void cuckooStrikesOncePerHour();
+    void cuckooStrikesOnlyWhenTimePasses_data();
+    void cuckooStrikesOnlyWhenTimePasses();
     void cuckooStrikesThreeTimesAtThree();
     void cuckooPreviewAndStop();
     void ticTacPlaysThroughTheRealPlayer();
@@ -126,7 +129,7 @@ void TestClockSounds::showingTheWindowLoadsNoSoundBackEnd()
     QVERIFY(!soundBackEndMapped());
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The tic-tac plays at the volume its control shows, set as a user would.
@@ -148,7 +151,7 @@ void TestClockSounds::ticTacCallOrder()
 {
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         QVERIFY(ui->ticTacComboBox->count() >= 2);
         RecordingPlayer::calls.clear();
         ui->playTicTacCheckBox->setChecked(true);
@@ -174,7 +177,7 @@ void TestClockSounds::ticTacCallOrder()
 void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ui->playTicTacCheckBox->setChecked(true);
     QFile::remove(ZcDataFolder::settingsFile());
     RecordingPlayer::opens = false;
@@ -187,8 +190,8 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
 void TestClockSounds::ticTacMuteAndUnmute()
 {
     TestWindow window;
-    window.form()->playTicTacCheckBox->setChecked(true);
-    ZcVolumeSlider* control = window.form()->ticTacVolumeSlider;
+    window.form<ZcClockPage>()->playTicTacCheckBox->setChecked(true);
+    ZcVolumeSlider* control = window.form<ZcClockPage>()->ticTacVolumeSlider;
     QToolButton* mute = control->findChild<QToolButton*>();
     QVERIFY(mute);
     RecordingPlayer::calls.clear();
@@ -204,6 +207,16 @@ void TestClockSounds::ticTacMuteAndUnmute()
     RecordingPlayer::calls.clear();
     control->findChild<QSlider*>()->setValue(80);
     QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 80 80"));
+    // Moved while muted, the slider keeps the tic-tac silent and its volume is kept.
+    mute->click();
+    RecordingPlayer::calls.clear();
+    control->findChild<QSlider*>()->setValue(30);
+    QCOMPARE(RecordingPlayer::calls, QStringList({"volume 0 0"}));
+    QVERIFY(control->isMuted());
+    QCOMPARE(window.settings()->sounds()->ticTacVolume(), 0.3);
+    RecordingPlayer::calls.clear();
+    mute->click();
+    QCOMPARE(RecordingPlayer::calls.value(0), QStringLiteral("volume 30 30"));
     // The tic-tac never makes a sound output.
     QVERIFY(!control->audioOutput());
 }
@@ -245,11 +258,48 @@ void TestClockSounds::cuckooStrikesOncePerHour()
     QCOMPARE(due, QList<int>({strikes}));
 }
 
+// The clock set across an hour strikes nothing; time passing across it again
+// after a setting back does not strike that hour twice. The cuckoo is switched
+// on at the first time of `looks` and looks at the others in turn.
+void TestClockSounds::cuckooStrikesOnlyWhenTimePasses_data()
+{
+    QTest::addColumn<QList<QTime>>("looks");
+    QTest::addColumn<QList<int>>("strikes");
+    const auto times = [](std::initializer_list<const char*> texts) {
+        QList<QTime> list;
+        for (const char* text : texts)
+            list << QTime::fromString(QString::fromLatin1(text), QStringLiteral("HH:mm:ss"));
+        return list;
+    };
+    QTest::newRow("passing") << times({"09:59:57", "09:59:58", "09:59:59", "10:00:00"}) << QList<int>{10};
+    QTest::newRow("set back across") << times({"10:10:00", "09:40:00", "09:40:01"}) << QList<int>{};
+    QTest::newRow("set forward across") << times({"09:40:00", "10:10:00", "10:10:01"}) << QList<int>{};
+    QTest::newRow("set back after the strike")
+        << times({"09:59:58", "09:59:59", "10:00:05", "09:59:57", "09:59:58", "09:59:59", "10:00:00"}) << QList<int>{10};
+}
+
+void TestClockSounds::cuckooStrikesOnlyWhenTimePasses()
+{
+    QFETCH(QList<QTime>, looks);
+    QFETCH(QList<int>, strikes);
+    const QDate day(2024, 3, 5);
+    ZcTimeSource::setFixed(QDateTime(day, looks.first()));
+    ZcCuckoo cuckoo([] { return nullptr; });
+    cuckoo.setEnabled(true);
+    QList<int> due;
+    for (const QTime& look : looks.mid(1)) {
+        const int count = cuckoo.checkHour(QDateTime(day, look));
+        if (count >= 0)
+            due << count;
+    }
+    QCOMPARE(due, strikes);
+}
+
 // Through the sound module for real: at 2:59:59 the sound plays three times in a row.
 void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ZcCuckoo* cuckoo = window.settings()->sounds()->cuckoo();
     QVERIFY(cuckoo);
     QSignalSpy struck(cuckoo, &ZcCuckoo::struck);
@@ -269,6 +319,8 @@ void TestClockSounds::cuckooStrikesThreeTimesAtThree()
     cuckoo->onCuckooTimerTimeout();
     QCOMPARE(struck.count(), 3);
     // Switched off mid-strike: no more strikes.
+    ZcTimeSource::setFixed(at(3, 59, 58, 500));
+    cuckoo->onCuckooTimerTimeout();
     ZcTimeSource::setFixed(at(3, 59, 59, 100));
     cuckoo->onCuckooTimerTimeout();
     ui->playCuckooCheckBox->setChecked(false);
@@ -279,7 +331,7 @@ void TestClockSounds::cuckooStrikesThreeTimesAtThree()
 void TestClockSounds::cuckooPreviewAndStop()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ui->playCuckooCheckBox->setChecked(true);
     QVERIFY(ui->previewCuckooToolButton->isEnabled());
     QVERIFY(!ui->stopCuckooToolButton->isEnabled());
@@ -313,13 +365,18 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     ZaLoopPlayer::setFactory({});
     const QString wav = QDir::home().filePath("tictac.wav");
     qputenv("QUILLET_TICTAC_OUTPUT", QFile::encodeName("wav:" + wav));
+    QElapsedTimer clock;
+    qint64 tickedMsecs = 0;
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcClockPage>();
         ui->ticTacVolumeSlider->setVolume(0.5);
+        // Ticking opens the file first; the clock starts once the loop plays.
         ui->playTicTacCheckBox->setChecked(true);
+        clock.start();
         QTest::qWait(1500);
         ui->playTicTacCheckBox->setChecked(false);
+        tickedMsecs = clock.elapsed();
     }
     qputenv("QUILLET_TICTAC_OUTPUT", "null");
     ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
@@ -327,7 +384,10 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});
     QVERIFY(sox.waitForFinished(20000));
     const double seconds = sox.readAllStandardOutput().trimmed().toDouble();
-    QVERIFY2(seconds > 1.3 && seconds < 1.8, qPrintable(QString::number(seconds)));
+    // The player's thread may start its clock a little late, never early.
+    const double ticked = tickedMsecs / 1000.0;
+    QVERIFY2(seconds > ticked - 0.5 && seconds < ticked + 0.25,
+             qPrintable(QStringLiteral("%1 s written, ticked for %2 ms").arg(seconds).arg(tickedMsecs)));
 }
 
 // The sounds and their options with no window: what the settings load and

@@ -3,9 +3,15 @@
 #include "testsupport.h"
 #include "zasettingspage.h"
 #include "zcaboutdialog.h"
+#include "zcalarmoptions.h"
 #include "registeralarmkinds.h"
 #include "settingstest.h"
 #include "zcaddonmanager.h"
+#include "zcapplicationpage.h"
+#include "zcapplicationpageform.h"
+#include "zcclockpage.h"
+#include "zcclockpageform.h"
+#include "zcclockskin.h"
 #include "zcalarmswidget.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
@@ -19,8 +25,14 @@
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcmainwindowform.h"
+#include "zcscreensaverpage.h"
+#include "zcscreensaverpageform.h"
 #include "zcskinmanager.h"
+#include "zcsyncpage.h"
+#include "zcsyncpageform.h"
 #include "zctimesource.h"
+#include "zctimezonespage.h"
+#include "zctimezonespageform.h"
 #include "zcvolumeslider.h"
 #include "zcxmlserializer.h"
 
@@ -149,7 +161,7 @@ void TestMainWindow::companionAttachesToTheStoredOptions()
     const bool stored = !ZsHourpaneOptions().showDate;
     {
         TestWindow window;
-        window.form()->trayShowDateCheckBox->setChecked(stored);
+        window.form<ZcClockPage>()->trayShowDateCheckBox->setChecked(stored);
         window.saveSettings();
     }
     ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
@@ -290,7 +302,7 @@ void TestMainWindow::constructionAndLoadingWriteNothing()
     {
         TestWindow window;
         QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
-        window.form()->trayShowSecondsCheckBox->toggle();
+        window.form<ZcClockPage>()->trayShowSecondsCheckBox->toggle();
         QVERIFY(QFile::exists(ZcDataFolder::settingsFile()));
     }
     const ino_t written = settingsInode();
@@ -303,47 +315,52 @@ void TestMainWindow::constructionAndLoadingWriteNothing()
 
 namespace {
 
-QList<QCheckBox*> storedCheckBoxes(Ui::ZcMainWindow* ui)
+QList<QCheckBox*> storedCheckBoxes(TestWindow& window)
 {
-    return {ui->trayShowSecondsCheckBox, ui->trayUse12CheckBox, ui->trayShowDateCheckBox,
-            ui->trayShowDayOfWeekCheckBox, ui->trayShowLeadingZeroCheckBox, ui->trayShowUpTimeCheckBox,
-            ui->trayBlinkSeparatorCheckBox, ui->trayDropShadowCheckBox, ui->trayShowReflectionCheckBox,
-            ui->trayUnderwaterEffectCheckBox, ui->trayShowSplitterCheckBox, ui->launchOnStartupCheckBox,
-            ui->checkUpdatesDailyCheckBox, ui->calendarInvertFontColorCheckBox, ui->autoSynchronizeCheckBox,
-            ui->enableScreensaverCheckBox};
+    auto* clock = window.form<ZcClockPage>();
+    auto* application = window.form<ZcApplicationPage>();
+    return {clock->trayShowSecondsCheckBox, clock->trayUse12CheckBox, clock->trayShowDateCheckBox,
+            clock->trayShowDayOfWeekCheckBox, clock->trayShowLeadingZeroCheckBox, clock->trayShowUpTimeCheckBox,
+            clock->trayBlinkSeparatorCheckBox, clock->trayDropShadowCheckBox, clock->trayShowReflectionCheckBox,
+            clock->trayUnderwaterEffectCheckBox, window.form<ZcTimezonesPage>()->trayShowSplitterCheckBox,
+            application->launchOnStartupCheckBox, application->checkUpdatesDailyCheckBox,
+            application->calendarInvertFontColorCheckBox, window.form<ZcSyncPage>()->autoSynchronizeCheckBox,
+            window.form<ZcScreensaverPage>()->enableScreensaverCheckBox};
 }
 
 // Every stored row away from its default, the same on every run.
-void setFixedState(ZcMainWindow& window)
+void setFixedState(TestWindow& window)
 {
-    Ui::ZcMainWindow* ui = window.form();
+    auto* clock = window.form<ZcClockPage>();
     window.setGeometry(QRect(31, 42, 701, 523));
-    const QList<QCheckBox*> boxes = storedCheckBoxes(ui);
+    const QList<QCheckBox*> boxes = storedCheckBoxes(window);
     for (int i = 0; i < boxes.size(); ++i)
         boxes.at(i)->setChecked(i % 3 != 1);
-    ui->trayDateFormatComboBox->setCurrentIndex(2);
-    ui->trayAnimationEffectComboBox->setCurrentIndex(3);
-    ui->ticTacVolumeSlider->setVolume(0.25);
-    ui->cuckooVolumeSlider->setVolume(0.75);
-    ui->timezonesSettingsGroupBox->setCollapsed(true);
+    clock->trayDateFormatComboBox->setCurrentIndex(2);
+    clock->trayAnimationEffectComboBox->setCurrentIndex(3);
+    clock->ticTacVolumeSlider->setVolume(0.25);
+    clock->cuckooVolumeSlider->setVolume(0.75);
+    window.form<ZcTimezonesPage>()->timezonesSettingsGroupBox->setCollapsed(true);
     ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
     while (options->timezoneCount() > 0)
         options->removeTimezone(options->timezoneLabel(0));
     options->addTimezone(QStringLiteral("Tokyo"), 70);
     options->addTimezone(QStringLiteral("Paris"), 30);
-    ZcMainWindow::ZsAlarmsOptions alarms;
-    alarms.settingsCollapsed = true;
-    alarms.showSkippedAlarms = true;
-    alarms.eventRemind = true;
-    alarms.eventRemindMinutes = 15;
-    alarms.birthdayRemindTwoWeeks = true;
-    window.setAlarmsOptions(alarms);
-    ui->calendarWidthSpinBox->setValue(321);
-    ui->autoSynchronizeSpinBox->setValue(45);
-    ui->ntpServersComboBox->clear();
-    ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
-    ui->ntpServersComboBox->addItem(QStringLiteral("odd.example"), QStringLiteral("not a port"));
-    ui->ntpServersComboBox->setCurrentIndex(1);
+    ZcAlarmOptions* alarms = window.settings()->alarmOptions();
+    alarms->setAlarmSettingsCollapsed(true);
+    alarms->setAlarmsDisabled(false);
+    alarms->setShowSkippedAlarms(true);
+    alarms->setEventRemind(true);
+    alarms->setEventRemindMinutes(15);
+    alarms->setBirthdayRemindTwoWeeks(true);
+    alarms->setBirthdayRemindTwoDays(false);
+    window.form<ZcApplicationPage>()->calendarWidthSpinBox->setValue(321);
+    auto* sync = window.form<ZcSyncPage>();
+    sync->autoSynchronizeSpinBox->setValue(45);
+    sync->ntpServersComboBox->clear();
+    sync->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
+    sync->ntpServersComboBox->addItem(QStringLiteral("odd.example"), QStringLiteral("not a port"));
+    sync->ntpServersComboBox->setCurrentIndex(1);
     ZcHourpaneSkin* skin = ZcHourpaneWidget::instance()->skinInstance()->clockSkin();
     void (ZcHourpaneSkin::*const colorSetters[])(const QColor&) = {
         &ZcHourpaneSkin::setSolidColor,          &ZcHourpaneSkin::setGradientColor1,
@@ -374,69 +391,75 @@ void TestMainWindow::settingsRoundTrip()
     QMap<QString, bool> ticks;
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* clock = window.form<ZcClockPage>();
         skin = ZcHourpaneWidget::instance()->skinInstance()->clockSkin();
         QVERIFY(skin);
-        for (QCheckBox* box : storedCheckBoxes(ui)) {
+        for (QCheckBox* box : storedCheckBoxes(window)) {
             box->toggle();
             ticks.insert(box->objectName(), box->isChecked());
         }
-        ui->trayDateFormatComboBox->setCurrentIndex(2);
-        ui->trayAnimationEffectComboBox->setCurrentIndex(3);
+        clock->trayDateFormatComboBox->setCurrentIndex(2);
+        clock->trayAnimationEffectComboBox->setCurrentIndex(3);
         window.show();
-        ui->ticTacVolumeSlider->findChild<QSlider*>()->setValue(25);
-        ui->timezonesSettingsGroupBox->setCollapsed(true);
+        clock->ticTacVolumeSlider->findChild<QSlider*>()->setValue(25);
+        window.form<ZcTimezonesPage>()->timezonesSettingsGroupBox->setCollapsed(true);
         ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
         options->addTimezone(QStringLiteral("Tokyo"), 70);
         options->addTimezone(QStringLiteral("Paris"), 30);
         options->addTimezone(QStringLiteral("Lima"), 12);
-        ZcMainWindow::ZsAlarmsOptions alarms;
-        alarms.alarmsDisabled = true;
-        alarms.eventRemindMinutes = 15;
-        alarms.birthdayRemindTwoDays = true;
-        window.setAlarmsOptions(alarms);
-        ui->calendarWidthSpinBox->setValue(321);
-        ui->autoSynchronizeSpinBox->setValue(45);
-        ui->ntpServersComboBox->clear();
-        ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
-        ui->ntpServersComboBox->addItem(QStringLiteral("odd.example"), QStringLiteral("not a port"));
-        ui->ntpServersComboBox->addItem(QStringLiteral("high.example"), QStringLiteral("10123"));
-        ui->ntpServersComboBox->setCurrentIndex(2);
+        ZcAlarmOptions* alarms = window.settings()->alarmOptions();
+        alarms->setAlarmSettingsCollapsed(false);
+        alarms->setAlarmsDisabled(true);
+        alarms->setShowSkippedAlarms(false);
+        alarms->setEventRemind(false);
+        alarms->setEventRemindMinutes(15);
+        alarms->setBirthdayRemindTwoWeeks(false);
+        alarms->setBirthdayRemindTwoDays(true);
+        window.form<ZcApplicationPage>()->calendarWidthSpinBox->setValue(321);
+        auto* sync = window.form<ZcSyncPage>();
+        sync->autoSynchronizeSpinBox->setValue(45);
+        sync->ntpServersComboBox->clear();
+        sync->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
+        sync->ntpServersComboBox->addItem(QStringLiteral("odd.example"), QStringLiteral("not a port"));
+        sync->ntpServersComboBox->addItem(QStringLiteral("high.example"), QStringLiteral("10123"));
+        sync->ntpServersComboBox->setCurrentIndex(2);
         skin->setFontColor(QColor(200, 10, 20));
         window.saveSettings();
     }
     // The colours are pushed back after the skin is chosen.
     skin->setFontColor(Qt::blue);
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
-    for (QCheckBox* box : storedCheckBoxes(ui))
+    auto* clock = window.form<ZcClockPage>();
+    for (QCheckBox* box : storedCheckBoxes(window))
         QVERIFY2(box->isChecked() == ticks.value(box->objectName()), qPrintable(box->objectName()));
-    QCOMPARE(ui->trayDateFormatComboBox->currentIndex(), 2);
-    QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 3);
+    QCOMPARE(clock->trayDateFormatComboBox->currentIndex(), 2);
+    QCOMPARE(clock->trayAnimationEffectComboBox->currentIndex(), 3);
     ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
     QCOMPARE(options->animationEffect(), 4);
     QCOMPARE(options->dateFormat(), 2);
     QCOMPARE(options->showSeconds(), ticks.value("trayShowSecondsCheckBox"));
     QCOMPARE(options->showSplitter(), ticks.value("trayShowSplitterCheckBox"));
     window.show();
-    QCOMPARE(ui->ticTacVolumeSlider->volume(), 0.25);
-    QVERIFY(ui->timezonesSettingsGroupBox->isCollapsed());
+    QCOMPARE(clock->ticTacVolumeSlider->volume(), 0.25);
+    QVERIFY(window.form<ZcTimezonesPage>()->timezonesSettingsGroupBox->isCollapsed());
     QCOMPARE(options->timezoneCount(), 3);
     QCOMPARE(options->timezoneLabel(0), QStringLiteral("Tokyo"));
     QCOMPARE(options->timezoneLabel(2), QStringLiteral("Lima"));
     QCOMPARE(options->timezones().at(1).zone.id(), 30);
-    QVERIFY(window.alarmsOptions().alarmsDisabled);
-    QCOMPARE(window.alarmsOptions().eventRemindMinutes, 15);
-    QVERIFY(window.alarmsOptions().birthdayRemindTwoDays);
-    QVERIFY(!window.alarmsOptions().birthdayRemindTwoWeeks);
-    QCOMPARE(ui->calendarWidthSpinBox->value(), 321);
-    QCOMPARE(ui->autoSynchronizeSpinBox->value(), 45);
-    QCOMPARE(ui->ntpServersComboBox->count(), 3);
-    QCOMPARE(ui->ntpServersComboBox->itemData(1).toString(), QStringLiteral("123"));
-    QCOMPARE(ui->ntpServersComboBox->itemData(2).toString(), QStringLiteral("10123"));
-    QCOMPARE(ui->ntpServersComboBox->currentIndex(), 2);
+    const ZcAlarmOptions* alarms = window.settings()->alarmOptions();
+    QVERIFY(alarms->isAlarmsDisabled());
+    QCOMPARE(alarms->eventRemindMinutes(), 15);
+    QVERIFY(alarms->isBirthdayRemindTwoDays());
+    QVERIFY(!alarms->isBirthdayRemindTwoWeeks());
+    QCOMPARE(window.form<ZcApplicationPage>()->calendarWidthSpinBox->value(), 321);
+    auto* sync = window.form<ZcSyncPage>();
+    QCOMPARE(sync->autoSynchronizeSpinBox->value(), 45);
+    QCOMPARE(sync->ntpServersComboBox->count(), 3);
+    QCOMPARE(sync->ntpServersComboBox->itemData(1).toString(), QStringLiteral("123"));
+    QCOMPARE(sync->ntpServersComboBox->itemData(2).toString(), QStringLiteral("10123"));
+    QCOMPARE(sync->ntpServersComboBox->currentIndex(), 2);
     QCOMPARE(skin->fontColor(), QColor(200, 10, 20));
-    QCOMPARE(window.currentSkin(), QStringLiteral("Default"));
+    QCOMPARE(window.settings()->clockSkin()->skin(), QStringLiteral("Default"));
 }
 
 void TestMainWindow::storedBytesOfAFixedState()
@@ -477,11 +500,11 @@ void TestMainWindow::storedBytesOfAFixedState()
 void TestMainWindow::displayOptionReachesClockAndIsSaved()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
     const bool seconds = options->showSeconds();
     // From the clock menu's twin action: the check box follows and its slot applies and saves.
-    ui->actionShowSeconds->trigger();
+    window.form()->actionShowSeconds->trigger();
     QCOMPARE(ui->trayShowSecondsCheckBox->isChecked(), !seconds);
     QCOMPARE(options->showSeconds(), !seconds);
     ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
@@ -499,12 +522,12 @@ void TestMainWindow::displayOptionReachesClockAndIsSaved()
     ui->trayAnimationEffectComboBox->setCurrentIndex(1);
     QCOMPARE(options->animationEffect(), 2);
     QStringList ticked;
-    for (QAction* action : ui->menuAnimationEffect->actions()) {
+    for (QAction* action : window.form()->menuAnimationEffect->actions()) {
         if (action->isChecked())
             ticked << action->data().toString();
     }
     QCOMPARE(ticked, QStringList({"1"}));
-    ui->menuAnimationEffect->actions().at(9)->trigger();
+    window.form()->menuAnimationEffect->actions().at(9)->trigger();
     QCOMPARE(ui->trayAnimationEffectComboBox->currentIndex(), 9);
     QCOMPARE(options->animationEffect(), 10);
 }
@@ -526,7 +549,7 @@ void TestMainWindow::pagesWaitForTheWindow()
     QAction* disable = window.settings()->findChild<QAction*>(QStringLiteral("actionDisableAlarms"));
     QVERIFY(disable);
     disable->trigger();
-    QVERIFY(window.alarmsOptions().alarmsDisabled);
+    QVERIFY(window.settings()->alarmOptions()->isAlarmsDisabled());
     QVERIFY(!window.findChild<QCheckBox*>(QStringLiteral("trayShowSecondsCheckBox")));
     ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
     QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
@@ -536,7 +559,7 @@ void TestMainWindow::pagesWaitForTheWindow()
     QVERIFY(document.value(QStringLiteral("DisableAlarms")).toBool());
 
     window.show();
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcClockPage>();
     QVERIFY(ui->trayShowSecondsCheckBox);
     QCOMPARE(ui->trayShowSecondsCheckBox->isChecked(), !seconds);
     QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("disableAlarmsCheckBox"))->isChecked());
@@ -590,7 +613,7 @@ void TestMainWindow::skinsMenuBySubfolder()
 
         // Choosing an entry takes its folder and saves.
         skins->findChild<QMenu*>("menuA")->actions().value(0)->trigger();
-        QCOMPARE(window.currentSkinFolder(), QStringLiteral("Skins") + QDir::separator() + "A");
+        QCOMPARE(window.settings()->clockSkin()->skinFolder(), QStringLiteral("Skins") + QDir::separator() + "A");
         ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
         QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
         document.beginGroup(QStringLiteral("Clock"));
@@ -638,7 +661,7 @@ void TestMainWindow::customizeColorsWritesTheSkin()
     // Cancel changes nothing and writes nothing.
     const auto answered =
         TestSupport::answerModal<ZcCustomizeColorsDialog>([](ZcCustomizeColorsDialog* dialog) { dialog->reject(); });
-    window.form()->customizeColorsPushButton->click();
+    window.form<ZcClockPage>()->customizeColorsPushButton->click();
     QVERIFY(*answered);
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
 
@@ -650,7 +673,7 @@ void TestMainWindow::customizeColorsWritesTheSkin()
         dialog->setTimezoneNameColor(QColor(1, 2, 3));
         dialog->accept();
     });
-    window.form()->customizeColorsPushButton->click();
+    window.form<ZcClockPage>()->customizeColorsPushButton->click();
     QCOMPARE(enabled.size(), int(ZcCustomizeColorsDialog::RowCount));
     QCOMPARE(enabled.at(ZcCustomizeColorsDialog::SolidBackgroundRow), solid);
     QCOMPARE(enabled.at(ZcCustomizeColorsDialog::GradientBackgroundStartRow), gradient);
@@ -727,10 +750,10 @@ void TestMainWindow::firstRunLanguageFromRegistry()
 
     TestWindow window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(window.form()->languageComboBox->currentText(), shown);
+    QCOMPARE(window.form<ZcApplicationPage>()->languageComboBox->currentText(), shown);
     QCOMPARE(window.form()->actionExit->text() == QStringLiteral("Exit"), shown == QStringLiteral("English"));
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
-    window.form()->languageComboBox->setCurrentIndex(0);
+    window.form<ZcApplicationPage>()->languageComboBox->setCurrentIndex(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(window.form()->actionExit->text(), QStringLiteral("Exit"));
 }
@@ -743,7 +766,7 @@ void TestMainWindow::onlyTheChosenLanguageIsHeld()
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
     };
     TestWindow window;
-    QComboBox* languages = window.form()->languageComboBox;
+    QComboBox* languages = window.form<ZcApplicationPage>()->languageComboBox;
     QCOMPARE(languages->count(), 6);
     languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
     QVERIFY(held("quillet_de.qm"));

@@ -65,8 +65,8 @@ private slots:
     void storedChoices();
     void bounceSpeedAsTheSpinBoxTakesIt_data();
     void bounceSpeedAsTheSpinBoxTakesIt();
-    void registrationClearedOnlyOnceBothRead_data();
-    void registrationClearedOnlyOnceBothRead();
+    void registrationClearedOnceMainDocumentRead_data();
+    void registrationClearedOnceMainDocumentRead();
     void storedSkinIsChecked_data();
     void storedSkinIsChecked();
 
@@ -214,9 +214,10 @@ void TestScreensaverOptions::bounceSpeedAsTheSpinBoxTakesIt()
     QCOMPARE(options.bounceSpeed(), box.value());
 }
 
-// The registration is made at once; cleared at start only when both documents
-// read and the switch is off; the user's switch-off before then keeps it.
-void TestScreensaverOptions::registrationClearedOnlyOnceBothRead_data()
+// The registration is made at once; cleared at start only when the main
+// document read and the switch is off, whatever the screensaver's own document
+// is; the user's switch-off before then keeps it.
+void TestScreensaverOptions::registrationClearedOnceMainDocumentRead_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("settingsRead");
@@ -225,11 +226,12 @@ void TestScreensaverOptions::registrationClearedOnlyOnceBothRead_data()
     QTest::newRow("on") << true << true << QByteArray("valid") << true;
     QTest::newRow("off") << false << true << QByteArray("valid") << false;
     QTest::newRow("off, main document damaged") << false << false << QByteArray("valid") << true;
-    QTest::newRow("off, own document damaged") << false << true << QByteArray("\x01\x02 damaged") << true;
-    QTest::newRow("off, no own document") << false << true << QByteArray() << true;
+    QTest::newRow("off, own document damaged") << false << true << QByteArray("\x01\x02 damaged") << false;
+    QTest::newRow("off, no own document") << false << true << QByteArray() << false;
+    QTest::newRow("off, main damaged, no own document") << false << false << QByteArray() << true;
 }
 
-void TestScreensaverOptions::registrationClearedOnlyOnceBothRead()
+void TestScreensaverOptions::registrationClearedOnceMainDocumentRead()
 {
     QFETCH(bool, enabled);
     QFETCH(bool, settingsRead);

@@ -2,6 +2,8 @@
 #include "registry.h"
 #include "screensaverregistration.h"
 #include "settingstest.h"
+#include "zcscreensaverpage.h"
+#include "zcscreensaverpageform.h"
 #include "zcsettingsdocument.h"
 #include "zccolorlabel.h"
 #include "zcdatafolder.h"
@@ -54,6 +56,46 @@ void writeScreensaverDocument(const std::function<void(ZcXmlSerializer&)>& fill)
     QVERIFY(document.save(ZcDataFolder::screensaverFile(), true));
 }
 
+QString storedCustomImage()
+{
+    ZcXmlSerializer document(QString::fromLatin1(kRoot));
+    if (!document.load(ZcDataFolder::screensaverFile(), true))
+        return QStringLiteral("(no document)");
+    document.beginGroup(QStringLiteral("Background"));
+    return document.value(QStringLiteral("CustomImage")).toString();
+}
+
+// "<kind>.png" in the home folder: a picture of 40 x 30 (any kind but those
+// below), one wider than 8192 ("wide"), a script ("text") or none ("missing").
+QString makeImage(const QString& kind)
+{
+    const QString path = QDir::home().filePath(kind + ".png");
+    if (kind == "wide") {
+        QImage image(8193, 1, QImage::Format_Mono);
+        image.fill(0);
+        image.save(path);
+    } else if (kind == "text") {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("#!/bin/sh\necho not a picture\n");
+    } else if (kind != "missing") {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(path);
+    }
+    return path;
+}
+
+// Chooses the file in the Browse dialog, typed into its own field as a user would.
+void chooseInDialog(Ui::ZcScreensaverPage* ui, const QString& path)
+{
+    TestSupport::answerModal<QDialog>([path](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        dialog->accept();
+    });
+    ui->backgroundCustomImagBrowseToolButton->click();
+}
+
 }
 
 class TestScreensaverPage : public QObject
@@ -77,12 +119,14 @@ private slots:
     void documentKeysAndTypes_data();
     void documentKeysAndTypes();
     void switchingRegistersOnlyOurs();
-    void startClearsOnlyOnceTheDocumentsLoaded_data();
-    void startClearsOnlyOnceTheDocumentsLoaded();
+    void startClearsOnceTheSettingsAreRead_data();
+    void startClearsOnceTheSettingsAreRead();
     void previewSavesThenStartsTheRenderer();
-    void customImageFromTheDocumentIsChecked_data();
-    void customImageFromTheDocumentIsChecked();
+    void customImageFromTheDocumentIsKept_data();
+    void customImageFromTheDocumentIsKept();
     void browsingForAnImage();
+    void browsingRefusesWhatCannotBeUsed_data();
+    void browsingRefusesWhatCannotBeUsed();
     void choicesEnableTheirControls();
     void documentRoundTrip();
 
@@ -141,7 +185,7 @@ void TestScreensaverPage::documentKeysAndTypes()
 void TestScreensaverPage::switchingRegistersOnlyOurs()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     QVERIFY(!ui->previewScreensaverPushButton->isEnabled());
     QVERIFY(!ui->screensaverSettingsGroupBox->isEnabled());
     ui->enableScreensaverCheckBox->setChecked(true);
@@ -161,18 +205,19 @@ void TestScreensaverPage::switchingRegistersOnlyOurs()
     QCOMPARE(ScreensaverRegistration::currentValue(), QStringLiteral("C:\\Windows\\system32\\Other.scr"));
 }
 
-void TestScreensaverPage::startClearsOnlyOnceTheDocumentsLoaded_data()
+void TestScreensaverPage::startClearsOnceTheSettingsAreRead_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QByteArray>("screensaverDocument");
     QTest::addColumn<bool>("keptAfterStart");
     QTest::newRow("switched on: written again") << true << QByteArray("valid") << true;
     QTest::newRow("switched off: cleared") << false << QByteArray("valid") << false;
-    QTest::newRow("damaged document: kept") << false << QByteArray("\x01\x02 damaged") << true;
-    QTest::newRow("no document: kept") << false << QByteArray() << true;
+    // The registration has nothing to do with the screensaver's own document.
+    QTest::newRow("damaged document: cleared") << false << QByteArray("\x01\x02 damaged") << false;
+    QTest::newRow("no document: cleared") << false << QByteArray() << false;
 }
 
-void TestScreensaverPage::startClearsOnlyOnceTheDocumentsLoaded()
+void TestScreensaverPage::startClearsOnceTheSettingsAreRead()
 {
     QFETCH(bool, enabled);
     QFETCH(QByteArray, screensaverDocument);
@@ -187,7 +232,7 @@ void TestScreensaverPage::startClearsOnlyOnceTheDocumentsLoaded()
     }
     setRegistered(enabled ? QString() : ourFile());
     TestWindow window;
-    QCOMPARE(window.form()->enableScreensaverCheckBox->isChecked(), enabled);
+    QCOMPARE(window.form<ZcScreensaverPage>()->enableScreensaverCheckBox->isChecked(), enabled);
     QCOMPARE(ScreensaverRegistration::currentValue(), keptAfterStart ? ourFile() : QString());
 }
 
@@ -197,7 +242,7 @@ void TestScreensaverPage::previewSavesThenStartsTheRenderer()
     qputenv("RENDERER_REPORT", QFile::encodeName(report));
     qputenv("RENDERER_DOCUMENT", QFile::encodeName(ZcDataFolder::screensaverFile()));
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->screensaverShowSecondsCheckBox->setChecked(true);
     ui->screensaverMotionBounceRadioButton->setChecked(true);
@@ -216,34 +261,28 @@ void TestScreensaverPage::previewSavesThenStartsTheRenderer()
     QVERIFY2(text.contains(QRegularExpression("Motion\\s+-\\s+BounceSpeed\\s+double\\s+42.5")), qPrintable(text));
 }
 
-void TestScreensaverPage::customImageFromTheDocumentIsChecked_data()
+// A stored custom picture is kept whether or not it can be had at start; the
+// page names it, and marks one it cannot use with the reason.
+void TestScreensaverPage::customImageFromTheDocumentIsKept_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("picture") << "picture" << true;
-    QTest::newRow("text named like a picture") << "text" << false;
-    QTest::newRow("wider than 8192") << "wide" << false;
-    QTest::newRow("missing") << "missing" << false;
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("picture") << "picture" << "picture.png" << "";
+    QTest::newRow("text named like a picture") << "text" << "text.png (unavailable)"
+                                               << "\"text.png\" can't be read as a picture.";
+    QTest::newRow("wider than 8192") << "wide" << "wide.png (unavailable)"
+                                     << "\"wide.png\" is larger than 8192 pixels on a side.";
+    QTest::newRow("missing") << "missing" << "missing.png (unavailable)"
+                             << "\"missing.png\" can't be read as a picture.";
 }
 
-void TestScreensaverPage::customImageFromTheDocumentIsChecked()
+void TestScreensaverPage::customImageFromTheDocumentIsKept()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, kept);
-    const QString path = QDir::home().filePath(kind + ".png");
-    if (kind == "picture") {
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QVERIFY(image.save(path));
-    } else if (kind == "wide") {
-        QImage image(8193, 1, QImage::Format_Mono);
-        image.fill(0);
-        QVERIFY(image.save(path));
-    } else if (kind == "text") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho not a picture\n");
-    }
+    QFETCH(QString, shown);
+    QFETCH(QString, reason);
+    const QString path = makeImage(kind);
     writeMainDocument(true);
     writeScreensaverDocument([&](ZcXmlSerializer& document) {
         document.beginGroup(QStringLiteral("Background"));
@@ -252,25 +291,26 @@ void TestScreensaverPage::customImageFromTheDocumentIsChecked()
     });
     {
         TestWindow window;
-        QVERIFY(window.form()->customImageBackgroundRadioButton->isChecked());
-        // The page names the picture kept.
-        QCOMPARE(window.form()->backgroundCustomImageLineEdit->text(), kept ? QFileInfo(path).fileName() : QString());
-        window.settings()->saveScreensaverSettings();
+        auto* ui = window.form<ZcScreensaverPage>();
+        QVERIFY(ui->customImageBackgroundRadioButton->isChecked());
+        QCOMPARE(ui->backgroundCustomImageLineEdit->text(), shown);
+        QCOMPARE(ui->backgroundCustomImageLineEdit->toolTip(), reason);
+        // Another change rewrites the document with the path as it was.
+        ui->screensaverShowSecondsCheckBox->setChecked(true);
     }
     ZcXmlSerializer document(QString::fromLatin1(kRoot));
     QVERIFY(document.load(ZcDataFolder::screensaverFile(), true));
+    document.beginGroup(QStringLiteral("Clocks"));
+    QVERIFY(document.value(QStringLiteral("ShowSeconds")).toBool());
     document.beginGroup(QStringLiteral("Background"));
-    QCOMPARE(document.value(QStringLiteral("CustomImage")).toString(), kept ? path : QString());
+    QCOMPARE(document.value(QStringLiteral("CustomImage")).toString(), path);
 }
 
 void TestScreensaverPage::browsingForAnImage()
 {
-    const QString path = QDir::home().filePath("beach.png");
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    QVERIFY(image.save(path));
+    const QString path = makeImage("beach");
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->customImageBackgroundRadioButton->setChecked(true);
     const QString before = ui->backgroundCustomImageLineEdit->text();
@@ -279,23 +319,45 @@ void TestScreensaverPage::browsingForAnImage()
     ui->backgroundCustomImagBrowseToolButton->click();
     QCOMPARE(ui->backgroundCustomImageLineEdit->text(), before);
 
-    TestSupport::answerModal<QDialog>([path](QDialog* dialog) {
-        // The name typed into the dialog's own field, as a user would.
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        dialog->accept();
-    });
-    ui->backgroundCustomImagBrowseToolButton->click();
+    chooseInDialog(ui, path);
     QCOMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("beach.png"));
-    ZcXmlSerializer document(QString::fromLatin1(kRoot));
-    QVERIFY(document.load(ZcDataFolder::screensaverFile(), true));
-    document.beginGroup(QStringLiteral("Background"));
-    QCOMPARE(document.value(QStringLiteral("CustomImage")).toString(), path);
+    QCOMPARE(storedCustomImage(), path);
+}
+
+// Browse refuses what the load would mark unavailable, and says why.
+void TestScreensaverPage::browsingRefusesWhatCannotBeUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text named like a picture") << "text" << "\"text.png\" can't be read as a picture.";
+    QTest::newRow("wider than 8192") << "wide" << "\"wide.png\" is larger than 8192 pixels on a side.";
+}
+
+void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString usable = makeImage("picture");
+    const QString refused = makeImage(kind);
+    TestWindow window;
+    auto* ui = window.form<ZcScreensaverPage>();
+    ui->enableScreensaverCheckBox->setChecked(true);
+    ui->customImageBackgroundRadioButton->setChecked(true);
+    chooseInDialog(ui, usable);
+    const QString title = QStringLiteral("Can't use this picture");
+    SettingsTest::clearNotifications(title);
+    chooseInDialog(ui, refused);
+    QCOMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
+    QCOMPARE(storedCustomImage(), usable);
+    const QList<ZcNotificationWidget*> told = SettingsTest::popups(title);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first()->text(), reason);
 }
 
 void TestScreensaverPage::choicesEnableTheirControls()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     ui->enableScreensaverCheckBox->setChecked(true);
     QVERIFY(ui->solidBackgroundRadioButton->isChecked());
     QVERIFY(ui->backgroundSolidColorLabel->isEnabled());
@@ -340,7 +402,7 @@ void TestScreensaverPage::documentRoundTrip()
         document.setValue(QStringLiteral("Random"), true);
     });
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcScreensaverPage>();
     QVERIFY(ui->gradientBackgroundRadioButton->isChecked());
     QVERIFY(ui->backgroundGradientColor1Label->isEnabled());
     QCOMPARE(ui->backgroundGradientColor1Label->color(), QColor(10, 20, 30));

@@ -35,6 +35,7 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -82,6 +83,8 @@ private slots:
     void storedTypes_data();
     void storedTypes();
     void untrustedValuesTakeDefaults();
+    void storedWindowPlace_data();
+    void storedWindowPlace();
     void damagedDocumentStartsAsFirstRun();
     void clockPageShowsAndChangesItsHolder();
     void timezonesPageFollowsTheLines();
@@ -266,6 +269,7 @@ void TestSettingsDocument::untrustedValuesTakeDefaults()
         document.setValue(QStringLiteral("DateFormat"), 7);
         document.setValue(QStringLiteral("AnimationEffect"), -1);
         document.setValue(QStringLiteral("TicTacVolume"), 4.5);
+        document.setValue(QStringLiteral("CuckooVolume"), qQNaN());
         document.setValue(QStringLiteral("SkinPath"), QStringLiteral("../../etc"));
         document.setValue(QStringLiteral("Skin"), QStringLiteral("No such skin"));
         document.setValue(QStringLiteral("TimePrimaryColor"), QStringLiteral("#ff0000"));
@@ -288,6 +292,7 @@ void TestSettingsDocument::untrustedValuesTakeDefaults()
     QCOMPARE(settings.clockOptions()->dateFormatIndex(), 0);
     QCOMPARE(settings.clockOptions()->animationEffectIndex(), 0);
     QCOMPARE(settings.sounds()->ticTacVolume(), 0.0);
+    QCOMPARE(settings.sounds()->cuckooVolume(), 0.0);
     QCOMPARE(settings.clockSkin()->skinFolder(), QStringLiteral("Skins"));
     QCOMPARE(settings.clockSkin()->skin(), QStringLiteral("Default"));
     QCOMPARE(settings.clockSkin()->notRead(), QStringLiteral("No such skin"));
@@ -300,6 +305,35 @@ void TestSettingsDocument::untrustedValuesTakeDefaults()
     QCOMPARE(settings.timeSync()->servers()->rowCount(), 1);
     QCOMPARE(settings.timeSync()->currentServer(), 0);
     QCOMPARE(settings.timeSync()->minutes(), 1);
+}
+
+void TestSettingsDocument::storedWindowPlace_data()
+{
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("taken");
+    const auto corners = [](int left, int top, int right, int bottom) {
+        QRect rect;
+        rect.setCoords(left, top, right, bottom);
+        return rect;
+    };
+    QTest::newRow("on a screen") << QRect(-1200, 40, 640, 480) << true;
+    QTest::newRow("largest") << QRect(-16384, 16384, 16384, 16384) << true;
+    QTest::newRow("too wide") << QRect(0, 0, 16385, 480) << false;
+    QTest::newRow("too far") << QRect(16385, 0, 640, 480) << false;
+    QTest::newRow("far corners") << corners(-2000000000, -2000000000, 2000000000, 2000000000) << false;
+    QTest::newRow("at the far left") << corners(INT_MIN, 0, INT_MIN + 639, 479) << false;
+    QTest::newRow("reversed corners") << corners(2000000000, 0, -2000000000, 479) << false;
+}
+
+// A stored window place is taken only within bounds, whatever its corners.
+void TestSettingsDocument::storedWindowPlace()
+{
+    QFETCH(QRect, place);
+    QFETCH(bool, taken);
+    writeDocument([&place](ZcXmlSerializer& document) { document.setValue(QStringLiteral("Geometry"), place); });
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    QCOMPARE(settings.windowGeometry(), taken ? place : QRect());
 }
 
 void TestSettingsDocument::damagedDocumentStartsAsFirstRun()
@@ -325,8 +359,8 @@ void TestSettingsDocument::clockPageShowsAndChangesItsHolder()
     settings.loadSettings();
     ZcClockOptions* options = settings.clockOptions();
     const bool seconds = options->option(ZcClockOptions::ShowSeconds);
-    Ui::ZcClockPage form;
-    ZcClockPage page(&form, options, settings.clockSkin(), settings.sounds());
+    ZcClockPage page(options, settings.clockSkin(), settings.sounds());
+    Ui::ZcClockPage& form = *page.form();
     QVERIFY(!page.isBuilt());
     QVERIFY(page.widget());
     QCOMPARE(form.trayShowSecondsCheckBox->isChecked(), seconds);
@@ -356,8 +390,8 @@ void TestSettingsDocument::timezonesPageFollowsTheLines()
     ZcSettingsDocument settings(ZcHourpaneWidget::instance());
     settings.loadSettings();
     ZcClockOptions* options = settings.clockOptions();
-    Ui::ZcTimezonesPage form;
-    ZcTimezonesPage page(&form, options);
+    ZcTimezonesPage page(options);
+    Ui::ZcTimezonesPage& form = *page.form();
     page.widget();
     QVERIFY(!form.actionTimezoneRemove->isEnabled());
     options->addTimezone({QStringLiteral("Tokyo"), 70});

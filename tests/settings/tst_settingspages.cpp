@@ -7,9 +7,13 @@
 #include "settingstest.h"
 #include "testsupport.h"
 #include "zcaddonmanager.h"
+#include "zcaddonspage.h"
+#include "zcaddonspageform.h"
 #include "zcaddonstreeview.h"
 #include "zcapplicationoptions.h"
 #include "zasettingspage.h"
+#include "zcapplicationpage.h"
+#include "zcapplicationpageform.h"
 #include "zcnotespage.h"
 #include "zcsettingsdocument.h"
 #include "zccalendarwidget.h"
@@ -25,6 +29,7 @@
 #include "zcorganizerui.h"
 #include "zcskinmanager.h"
 #include "zcsyncpage.h"
+#include "zcsyncpageform.h"
 #include "zctimesource.h"
 #include "zctimesyncschedule.h"
 #include "zctodo.h"
@@ -55,27 +60,11 @@
 
 namespace {
 
-// Notifications with this title, shown or waiting.
-QList<ZcNotificationWidget*> popups(const QString& title)
-{
-    QList<ZcNotificationWidget*> found;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
-        if (popup && popup->title() == title)
-            found << popup;
-    }
-    return found;
-}
+using SettingsTest::clearNotifications;
 
 int notifications(const QString& title)
 {
-    return popups(title).size();
-}
-
-// Removes the earlier popups of a title, which would hide a new one from the count.
-void clearNotifications(const QString& title)
-{
-    qDeleteAll(popups(title));
+    return SettingsTest::popups(title).size();
 }
 
 }
@@ -129,7 +118,7 @@ void TestSettingsPages::cleanup()
 void TestSettingsPages::addonsPageActions()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcAddonsPage>();
     auto* view = window.findChild<ZcAddonsTreeView*>();
     QVERIFY(view);
     ZcAddonManager* manager = ZcAddonManager::instance();
@@ -181,7 +170,7 @@ void TestSettingsPages::addonsPageActions()
 void TestSettingsPages::calendarOptions()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcApplicationPage>();
     ZcCalendarWidget* calendar = window.calendar();
     // The default bottom slot shows the Star Wheel.
     QCOMPARE(ui->bottomAddonComboBox->currentText(), QStringLiteral("Star Wheel"));
@@ -217,7 +206,7 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
 {
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcApplicationPage>();
         ui->topAddonComboBox->setCurrentIndex(ui->topAddonComboBox->findText(QStringLiteral("RAM Gauge")));
         ui->showTopAddonCheckBox->setChecked(true);
         ui->calendarWidthSpinBox->setValue(320);
@@ -238,7 +227,7 @@ void TestSettingsPages::calendarBuiltLaterTakesTheStoredOptions()
     QVERIFY(calendar->bottomAddon());
     QCOMPARE(calendar->bottomAddon()->name(), QStringLiteral("Star Wheel"));
     // Later changes reach it at once.
-    window.form()->calendarWidthSpinBox->setValue(300);
+    window.form<ZcApplicationPage>()->calendarWidthSpinBox->setValue(300);
     QCOMPARE(calendar->calendarWidth(), 300);
 }
 
@@ -248,7 +237,7 @@ void TestSettingsPages::hiddenCalendarSlotComesBackShown()
 {
     {
         TestWindow window;
-        Ui::ZcMainWindow* ui = window.form();
+        auto* ui = window.form<ZcApplicationPage>();
         ui->showBottomAddonCheckBox->setChecked(false);
         QVERIFY(!ui->bottomAddonComboBox->isEnabled());
         QCOMPARE(ui->bottomAddonComboBox->currentText(), QStringLiteral("Star Wheel"));
@@ -261,7 +250,7 @@ void TestSettingsPages::hiddenCalendarSlotComesBackShown()
     QVERIFY(!stored.value(QStringLiteral("TopAddon")).isValid());
 
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcApplicationPage>();
     QVERIFY(ui->showBottomAddonCheckBox->isChecked());
     QVERIFY(ui->bottomAddonComboBox->isEnabled());
     QCOMPARE(ui->bottomAddonComboBox->currentText(), QStringLiteral("Star Wheel"));
@@ -298,7 +287,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
         dialog->accept();
     });
     add->actions().at(7)->trigger();
-    auto* notes = window.notesPage()->notesWidget();
+    auto* notes = window.page<ZcNotesPage>()->notesWidget();
     QVERIFY(notes);
     QAbstractItemModel* listed = notes->findChild<QTreeView*>("entriesTreeView")->model();
     QCOMPARE(listed->rowCount(), 1);
@@ -316,7 +305,7 @@ void TestSettingsPages::organizerPagesUsedBeforeTheyAreBuilt()
     // Opened again, the menu builds nothing twice.
     add->popup(QPoint(10, 10));
     add->hide();
-    QCOMPARE(window.notesPage()->notesWidget(), notes);
+    QCOMPARE(window.page<ZcNotesPage>()->notesWidget(), notes);
     QCOMPARE(window.findChildren<ZcNotesWidget*>().size(), 1);
     QCOMPARE(add->actions().size(), expected.size());
 }
@@ -377,7 +366,7 @@ void TestSettingsPages::syncRefreshAgainstChrony()
     ChronyServer chrony;
     QVERIFY(chrony.start());
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcSyncPage>();
     ui->ntpServersComboBox->addItem(QStringLiteral("127.0.0.1"), chrony.port());
     ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
     auto* page = window.findChild<ZcSyncPage*>(QStringLiteral("syncPage"));
@@ -418,7 +407,7 @@ void TestSettingsPages::synchronize()
     QFETCH(int, port);
     QFETCH(bool, synchronized);
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcSyncPage>();
     ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
     ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
     ScriptedTcpServer service({reply}, keepOpen);
@@ -428,11 +417,11 @@ void TestSettingsPages::synchronize()
     clearNotifications(title);
     const int before = 0;
 
-    // The clock keeps ticking while the exchange waits.
-    QElapsedTimer blocked;
-    blocked.start();
+    // The clock keeps ticking while the exchange waits: the click returns
+    // before the exchange (served on this thread) has any outcome.
     ui->syncPushButton->click();
-    QVERIFY(blocked.elapsed() < 500);
+    QVERIFY(!page->queryThread());
+    QCOMPARE(notifications(title), before);
     if (synchronized) {
         QTRY_VERIFY_WITH_TIMEOUT(page->queryThread(), 8000);
         QTest::qWait(200);
@@ -473,7 +462,7 @@ void TestSettingsPages::automaticSyncNeedsNoPage()
 void TestSettingsPages::serverList()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcSyncPage>();
     QCOMPARE(ui->ntpServersComboBox->count(), 7);
     while (ui->ntpServersComboBox->count() > 1)
         ui->ntpServerRemovePushButton->click();
@@ -491,7 +480,7 @@ void TestSettingsPages::serverList()
 void TestSettingsPages::serverDialog()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcSyncPage>();
     const int count = ui->ntpServersComboBox->count();
     const QString title = QStringLiteral("Wrong server");
     clearNotifications(title);
@@ -538,7 +527,7 @@ void TestSettingsPages::serverDialog()
 void TestSettingsPages::autoSynchronize()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcSyncPage>();
     auto* timer = window.settings()->findChild<QTimer*>(QStringLiteral("ntpUpdateTimer"));
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
@@ -557,7 +546,7 @@ void TestSettingsPages::autoSynchronize()
 void TestSettingsPages::launchAtLogon()
 {
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcApplicationPage>();
     const QString name = BuiltinNames::productName();
     ui->launchOnStartupCheckBox->setChecked(true);
     const QString value = Registry::value(Registry::CurrentUser, ZcApplicationOptions::runKey(), name).toString();
@@ -571,10 +560,10 @@ void TestSettingsPages::launchAtLogon()
     QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationOptions::runKey(), name));
     QVERIFY(!QFile::exists(ZcApplicationOptions::autostartFile()));
     // The menu's entry is the same option.
-    ui->actionLaunchOnStartup->trigger();
+    window.form()->actionLaunchOnStartup->trigger();
     QVERIFY(ui->launchOnStartupCheckBox->isChecked());
     QVERIFY(QFile::exists(ZcApplicationOptions::autostartFile()));
-    ui->actionLaunchOnStartup->trigger();
+    window.form()->actionLaunchOnStartup->trigger();
     QVERIFY(!ui->launchOnStartupCheckBox->isChecked());
     QVERIFY(!Registry::contains(Registry::CurrentUser, ZcApplicationOptions::runKey(), name));
 
@@ -600,7 +589,7 @@ void TestSettingsPages::updateNotice()
     QFETCH(QByteArray, reply);
     QFETCH(bool, notice);
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcApplicationPage>();
     auto* page = window.settings()->applicationOptions();
     auto* timer = page->findChild<QTimer*>(QStringLiteral("updateTimer"));
     QVERIFY(page && timer);

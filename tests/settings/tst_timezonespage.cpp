@@ -4,6 +4,8 @@
 #include "zcnotificationqueue.h"
 #include "zctimezonesettingsdialog.h"
 #include "zctimezoneselect.h"
+#include "zctimezonespage.h"
+#include "zctimezonespageform.h"
 #include "zctimezonestreemodel.h"
 #include "zctimezonestreeview.h"
 #include "zccalendarwidget.h"
@@ -146,7 +148,7 @@ void TestTimezonesPage::operations()
     for (const auto& line : before)
         options->addTimezone(line);
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcTimezonesPage>();
     ZcTimezonesTreeView* view = ui->trayTimezonesTreeView;
     static_cast<ZcTimezonesTreeModel*>(view->model())->refresh();
     view->setCurrentIndex(view->model()->index(row, 0));
@@ -175,7 +177,7 @@ void TestTimezonesPage::actionsFollowTheCurrentLine()
 {
     ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
     TestWindow window;
-    Ui::ZcMainWindow* ui = window.form();
+    auto* ui = window.form<ZcTimezonesPage>();
     auto enabled = [ui] {
         return QVector<bool>{ui->actionTimezoneRemove->isEnabled(), ui->actionTimezoneSettings->isEnabled(),
                              ui->actionTimezoneMoveUp->isEnabled(), ui->actionTimezoneMoveDown->isEnabled()};
@@ -237,11 +239,11 @@ void TestTimezonesPage::linesSurviveARestart()
         QTRY_VERIFY_WITH_TIMEOUT(clock->isAttached(), 10000);
         const int width = clock->clockSize().width();
         answerTimezoneDialog("Tokyo", tokyo);
-        window.form()->actionTimezoneAdd->trigger();
+        window.form<ZcTimezonesPage>()->actionTimezoneAdd->trigger();
         QVERIFY2(clock->clockSize().width() > width, "the clock grows by the new line at once");
         answerTimezoneDialog("London", zoneNamed("London"));
-        window.form()->actionTimezoneAdd->trigger();
-        window.form()->actionTimezoneMoveUp->trigger();
+        window.form<ZcTimezonesPage>()->actionTimezoneAdd->trigger();
+        window.form<ZcTimezonesPage>()->actionTimezoneMoveUp->trigger();
         QCOMPARE(SettingsTest::clockLines().value(0).first, QStringLiteral("London"));
     }
     ZcHourpaneSkinInstance* options = clock->skinInstance();
@@ -249,7 +251,7 @@ void TestTimezonesPage::linesSurviveARestart()
         options->removeTimezoneAt(0);
     TestWindow window;
     QCOMPARE(SettingsTest::clockLines(), Lines({{"London", zoneNamed("London")}, {"Tokyo", tokyo}}));
-    QCOMPARE(window.form()->trayTimezonesTreeView->model()->index(1, 1).data().toString(),
+    QCOMPARE(window.form<ZcTimezonesPage>()->trayTimezonesTreeView->model()->index(1, 1).data().toString(),
              ZcTimeZone(tokyo).displayName());
     QVERIFY(ZcTimeZone(tokyo).displayName().startsWith("(GMT+09:00)"));
 }
@@ -280,7 +282,7 @@ void TestTimezonesPage::splitterShowsAndIsSaved()
 {
     QVERIFY(ZcDataFolder::create());
     TestWindow window;
-    QCheckBox* box = window.form()->trayShowSplitterCheckBox;
+    QCheckBox* box = window.form<ZcTimezonesPage>()->trayShowSplitterCheckBox;
     for (bool shown : {!box->isChecked(), box->isChecked()}) {
         box->setChecked(shown);
         QCOMPARE(ZcHourpaneWidget::instance()->skinInstance()->showSplitter(), shown);

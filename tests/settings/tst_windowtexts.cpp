@@ -6,6 +6,8 @@
 #include "zcaddonstreeview.h"
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
+#include "zcapplicationpage.h"
+#include "zcapplicationpageform.h"
 #include "zccalendarwidget.h"
 #include "zccustomizecolorsdialog.h"
 #include "zcfancytabbar.h"
@@ -18,6 +20,8 @@
 #include "zcnote.h"
 #include "zcnotesettingsdialog.h"
 #include "zcskippedalarmsdialog.h"
+#include "zcsyncpage.h"
+#include "zcsyncpageform.h"
 #include "zctodocompletedialog.h"
 #include "zcskinmanager.h"
 #include "zctimesource.h"
@@ -52,7 +56,7 @@ public:
     // Switches the language as the Application page's list does.
     void useLanguage(const QString& name)
     {
-        QComboBox* languages = form()->languageComboBox;
+        QComboBox* languages = form<ZcApplicationPage>()->languageComboBox;
         languages->setCurrentIndex(languages->findText(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
@@ -69,8 +73,8 @@ bool showForTexts(TextsWindow& window, const QString& language)
         return false;
     const quint16 closedPort = probe.localPort();
     probe.close();
-    window.form()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
-    window.form()->ntpServersComboBox->setCurrentIndex(0);
+    window.form<ZcSyncPage>()->ntpServersComboBox->insertItem(0, QStringLiteral("127.0.0.1"), closedPort);
+    window.form<ZcSyncPage>()->ntpServersComboBox->setCurrentIndex(0);
     window.useLanguage(language);
     window.show();
     return QTest::qWaitForWindowExposed(&window);
@@ -300,11 +304,11 @@ void TestWindowTexts::pageCaptionsFit()
     TextsWindow window;
     QVERIFY(showForTexts(window, language));
     ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
-    const auto* form = window.form();
     QStringList cut;
-    for (QWidget* page : {form->clockTab, window.page(ZcMainWindow::AlarmsPage)->widget(),
-                          window.page(ZcMainWindow::NotesPage)->widget(), window.page(ZcMainWindow::TodosPage)->widget(),
-                          form->screensaverTab, form->addonsTab, form->synchronizeTab, form->applicationTab}) {
+    for (ZcMainWindow::ZePage shown : {ZcMainWindow::ClockPage, ZcMainWindow::AlarmsPage, ZcMainWindow::NotesPage,
+                                       ZcMainWindow::TodosPage, ZcMainWindow::ScreensaverPage, ZcMainWindow::AddonsPage,
+                                       ZcMainWindow::SynchronizePage, ZcMainWindow::ApplicationPage}) {
+        QWidget* page = window.page(shown)->widget();
         tabs->setCurrentIndex(tabs->indexOf(page));
         QCoreApplication::processEvents();
         for (const QString& text : cutCaptions(page))
@@ -320,7 +324,7 @@ void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
         TextsWindow window;
         window.buildPages();
         QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
-        QCOMPARE(window.form()->syncPushButton->width(), 150);
+        QCOMPARE(window.form<ZcSyncPage>()->syncPushButton->width(), 150);
     }
 }
 

@@ -8,9 +8,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-// A TCP peer on a free loopback port: answers each connection with `reply`
-// (its parts written 50 ms apart, from 100 ms on), then closes unless
-// `keepOpen`; records what the peer sent.
+// A TCP peer on a free loopback port: answers each connection's request with
+// `reply` (its parts written 50 ms apart, from 100 ms after the request came),
+// then closes unless `keepOpen`; records what the peer sent.
 class ScriptedTcpServer : public QObject
 {
 public:
@@ -19,14 +19,19 @@ public:
         server.listen(QHostAddress(QHostAddress::LocalHost), 0);
         connect(&server, &QTcpServer::newConnection, this, [this, reply, keepOpen] {
             QTcpSocket* peer = server.nextPendingConnection();
-            connect(peer, &QTcpSocket::readyRead, this, [this, peer] { received += peer->readAll(); });
-            int delay = 100;
-            for (const QByteArray& part : reply) {
-                QTimer::singleShot(delay, peer, [peer, part] { peer->write(part); });
-                delay += 50;
-            }
-            if (!keepOpen)
-                QTimer::singleShot(delay, peer, [peer] { peer->disconnectFromHost(); });
+            connect(peer, &QTcpSocket::readyRead, this, [this, peer, reply, keepOpen, answered = false]() mutable {
+                received += peer->readAll();
+                if (answered)
+                    return;
+                answered = true;
+                int delay = 100;
+                for (const QByteArray& part : reply) {
+                    QTimer::singleShot(delay, peer, [peer, part] { peer->write(part); });
+                    delay += 50;
+                }
+                if (!keepOpen)
+                    QTimer::singleShot(delay, peer, [peer] { peer->disconnectFromHost(); });
+            });
         });
     }
 

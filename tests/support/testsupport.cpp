@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QtGlobal>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <zlib.h>
 
 static void initImages()
@@ -37,6 +39,21 @@ QString binDir() { return qEnvironmentVariable("QUILLET_BIN_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("QUILLET_SOURCE_DIR"); }
 
 QString fixture(const QString& relative) { return QDir(sourceDir()).filePath("tests/" + relative); }
+
+qint64 threadCpuMsecs()
+{
+    timespec spent = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return qint64(spent.tv_sec) * 1000 + spent.tv_nsec / 1000000;
+}
+
+qint64 childrenCpuMsecs()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto msecs = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return msecs(usage.ru_utime) + msecs(usage.ru_stime);
+}
 
 QProcessEnvironment startXvfb(QProcess& server, const QString& screen)
 {
@@ -82,6 +99,18 @@ bool openDatabase(const QString& fileName)
         return false;
     QDjango::setDatabase(db);
     return true;
+}
+
+qint64 memoryKiB(const QString& process, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 QStringList tableColumns(const QString& table)

@@ -31,6 +31,15 @@ QByteArray claimedPicture(int w, int h);
 // platform); empty when Xvfb is missing or does not come up in 10 seconds.
 QProcessEnvironment startXvfb(QProcess& server, const QString& screen = QStringLiteral("1280x1024x24"));
 
+// A memory figure of a process from /proc/<process>/status ("VmRSS", "VmHWM" ...),
+// in KiB; process is a pid or "self". -1 when the process or the line is not there.
+qint64 memoryKiB(const QString& process, const QByteArray& field);
+// CPU time (user and system) in milliseconds: what work costs, whatever else
+// runs on the machine. Of the calling thread, and of the children of the
+// process that were waited for.
+qint64 threadCpuMsecs();
+qint64 childrenCpuMsecs();
+
 // Opens the default SQLite connection on `fileName` in HOME and hands it to QDjango.
 bool openDatabase(const QString& fileName);
 // The columns of a table of the default connection as "<name> <type in lower case>".

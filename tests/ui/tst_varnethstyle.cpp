@@ -363,14 +363,19 @@ void TestVarnethStyle::transitionStarts()
     if (resized)
         button->resize(40, 20);
     option.state = QStyle::State(secondState);
+    QElapsedTimer painting;
+    painting.start();
     const QImage second = paintPrimitive(&style, QStyle::PE_PanelButtonTool, option, button, QSize(30, 20));
+    const qint64 paintMsecs = painting.elapsed();
     QCOMPARE(animator->animationFor(button) != nullptr, starts);
     QCOMPARE(animator->isTicking(), starts);
     if (starts) {
         // The painting that starts it draws the blend at its start: the old
-        // look (clear), not the new one (hover: white at alpha 37 or pressed).
+        // look (clear), not the new one (hover: white at alpha 37, pressed:
+        // alpha 40), but for what the 130 ms fade moved on while it painted.
         QCOMPARE(qAlpha(plain.pixel(10, 10)), 0);
-        QVERIFY(qAlpha(second.pixel(10, 10)) <= 3);
+        QVERIFY2(qAlpha(second.pixel(10, 10)) <= 3 + 40 * paintMsecs / 130,
+                 qPrintable(QStringLiteral("alpha %1 after %2 ms").arg(qAlpha(second.pixel(10, 10))).arg(paintMsecs)));
         // A resize drops a running transition.
         button->resize(50, 20);
         paintPrimitive(&style, QStyle::PE_PanelButtonTool, option, button, QSize(30, 20));

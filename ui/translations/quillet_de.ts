@@ -31,4 +31,31 @@
         <translation>Lautstärke: %1%</translation>
     </message>
 </context>
+<context>
+    <name>ZcSaveNotice</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Alarms, notes and to-dos could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Alarme, Notizen und Aufgaben konnten nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Haftnotizen konnten nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Wahl von Sprache, Autostart und Bildschirmschoner konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was; the program tries again at the next change.</source>
+        <translation>Die Datei blieb unverändert; das Programm versucht es bei der nächsten Änderung erneut.</translation>
+    </message>
+</context>
 </TS>

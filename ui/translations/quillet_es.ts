@@ -31,4 +31,31 @@
         <translation>Volumen: %1%</translation>
     </message>
 </context>
+<context>
+    <name>ZcSaveNotice</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la configuración en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Alarms, notes and to-dos could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron guardar las alarmas, notas y tareas en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron guardar las notas adhesivas en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la elección de idioma, inicio automático y salvapantallas en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was; the program tries again at the next change.</source>
+        <translation>El archivo quedó como estaba; el programa lo intentará de nuevo con el próximo cambio.</translation>
+    </message>
+</context>
 </TS>

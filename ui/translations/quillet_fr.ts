@@ -31,4 +31,31 @@
         <translation>Volume : %1%</translation>
     </message>
 </context>
+<context>
+    <name>ZcSaveNotice</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer les paramètres dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Alarms, notes and to-dos could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer les alarmes, notes et tâches dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer les notes adhésives dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer les choix de langue, de démarrage et d’économiseur d’écran dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was; the program tries again at the next change.</source>
+        <translation>Le fichier est resté tel quel ; le programme réessaiera à la prochaine modification.</translation>
+    </message>
+</context>
 </TS>

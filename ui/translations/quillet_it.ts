@@ -31,4 +31,31 @@
         <translation>Volume: %1%</translation>
     </message>
 </context>
+<context>
+    <name>ZcSaveNotice</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare le impostazioni in &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Alarms, notes and to-dos could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare sveglie, note e attività in &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare i foglietti adesivi in &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare le scelte di lingua, avvio automatico e salvaschermo in &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was; the program tries again at the next change.</source>
+        <translation>Il file è rimasto com’era; il programma riproverà alla prossima modifica.</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,31 @@
         <translation>Громкость: %1%</translation>
     </message>
 </context>
+<context>
+    <name>ZcSaveNotice</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить настройки в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Alarms, notes and to-dos could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить будильники, заметки и задачи в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The sticky notes could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить стикеры в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить выбор языка, автозапуска и заставки в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was; the program tries again at the next change.</source>
+        <translation>Файл оставлен без изменений; программа попробует снова при следующем изменении.</translation>
+    </message>
+</context>
 </TS>

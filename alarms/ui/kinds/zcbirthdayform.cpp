@@ -4,6 +4,7 @@
 #include "zcbirthday.h"
 #include "zcbuttongroup.h"
 #include "zcgravatarframe.h"
+#include "zctimesource.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -63,6 +64,8 @@ void ZcBirthdayForm::load(const ZaAlarm* kind)
     const auto* source = qobject_cast<const ZcBirthday*>(kind);
     if (!source)
         return;
+    // No date of birth after today.
+    m_dateEdit->setMaximumDate(ZcTimeSource::today());
     m_dateEdit->setDate(source->date());
     m_emailEdit->setText(source->email());
     setChoice(source->isGravatar(), source->isCustomAvatar());

@@ -62,6 +62,10 @@
         <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Den Eintrag „%1“ wirklich entfernen?</translation>
     </message>
+    <message>
+        <source>Its editor is open; your changes there will be lost.</source>
+        <translation>Sein Editor ist geöffnet; die Änderungen darin gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteSettingsDialog</name>

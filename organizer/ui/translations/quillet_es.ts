@@ -62,6 +62,10 @@
         <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>¿Seguro que desea eliminar la entrada «%1»?</translation>
     </message>
+    <message>
+        <source>Its editor is open; your changes there will be lost.</source>
+        <translation>Su editor está abierto; los cambios hechos allí se perderán.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteSettingsDialog</name>

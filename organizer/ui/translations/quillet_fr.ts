@@ -62,6 +62,10 @@
         <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Voulez-vous vraiment supprimer l&apos;entrée « %1 » ?</translation>
     </message>
+    <message>
+        <source>Its editor is open; your changes there will be lost.</source>
+        <translation>Son éditeur est ouvert ; les modifications faites dans celui-ci seront perdues.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteSettingsDialog</name>

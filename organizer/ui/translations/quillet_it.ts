@@ -62,6 +62,10 @@
         <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Rimuovere davvero la voce «%1»?</translation>
     </message>
+    <message>
+        <source>Its editor is open; your changes there will be lost.</source>
+        <translation>Il suo editor è aperto; le modifiche fatte lì andranno perse.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteSettingsDialog</name>

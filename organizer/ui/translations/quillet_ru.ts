@@ -62,6 +62,10 @@
         <source>You are sure to remove &quot;%1&quot; entry?</source>
         <translation>Вы уверены, что хотите удалить запись «%1»?</translation>
     </message>
+    <message>
+        <source>Its editor is open; your changes there will be lost.</source>
+        <translation>Её редактор открыт; изменения в нём будут потеряны.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteSettingsDialog</name>

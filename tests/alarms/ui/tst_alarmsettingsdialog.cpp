@@ -208,7 +208,12 @@ void TestAlarmSettingsDialog::nameCheck()
     ZcAlarmSettingsDialog dialog(nullptr);
     dialog.alarmNameLineEdit()->setText(name);
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click(); });
-    QTimer::singleShot(200, &dialog, &QDialog::reject);
+    // A dialog that OK left open is closed; on a late start both come due at
+    // once, and the OK that closed it must stand.
+    QTimer::singleShot(200, &dialog, [&dialog] {
+        if (dialog.isVisible())
+            dialog.reject();
+    });
     const int result = dialog.exec();
     QCOMPARE(result == QDialog::Accepted, accepted);
     QCOMPARE(dialog.alarmNameLineEdit()->styleSheet().contains(QLatin1String("#FFCCCC")), !accepted);
@@ -389,7 +394,10 @@ void TestAlarmSettingsDialog::removedWhileOpen()
         manager->removeAlarm(bystander);
         manager->removeAlarm(doomed);
     });
-    QTimer::singleShot(2000, &dialog, &QDialog::accept);
+    QTimer::singleShot(2000, &dialog, [&dialog] {
+        if (dialog.isVisible())
+            dialog.accept();
+    });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 0);
 }

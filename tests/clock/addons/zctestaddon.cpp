@@ -1,5 +1,7 @@
 #include "zctestaddon.h"
 
+#include <algorithm>
+
 ZcTestAddon::ZcTestAddon()
     : m_name(QStringLiteral(TEST_ADDON_NAME))
     , m_description(QStringLiteral("Test add-on " TEST_ADDON_NAME))
@@ -45,10 +47,19 @@ void ZcTestAddon::setPalette(const QColor& primary, const QColor&, const QColor&
 
 const QImage& ZcTestAddon::paint(bool)
 {
+#if TEST_ADDON_PICTURE_SIDE
+    // A new picture far larger than its size says, every frame; only its
+    // top-left corner is painted.
+    m_image = QImage(TEST_ADDON_PICTURE_SIDE, TEST_ADDON_PICTURE_SIDE, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 64; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)), 64, m_primary.rgba());
+    return m_image;
+#else
     if (!m_image.isNull())
         m_image.fill(m_primary);
     m_updateRequired = false;
     return m_image;
+#endif
 }
 
 const QWidget& ZcTestAddon::settingsWidget()

@@ -12,7 +12,9 @@
 #include <memory>
 
 // A minimal add-on for the host's tests. The build gives it its name and
-// its two capabilities (TEST_ADDON_NAME, TEST_ADDON_TRAY, TEST_ADDON_CALENDAR).
+// its two capabilities (TEST_ADDON_NAME, TEST_ADDON_TRAY, TEST_ADDON_CALENDAR);
+// with TEST_ADDON_PICTURE_SIDE it is hostile: every paint returns a new square
+// picture of that side, whatever its size, and it always asks to be painted.
 class ZcTestAddon : public QObject, public ZiHourpaneAddon
 {
     Q_OBJECT

@@ -60,7 +60,7 @@ public:
     void setSize(const QSize& size) override
     {
         m_size = size - QSize(8, 8);
-        m_image = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_image = QImage(m_size + QSize(extra, extra), QImage::Format_ARGB32_Premultiplied);
         m_image.fill(Qt::red);
     }
     void setFonts(ZcGlFont*, ZcGlFont*, ZcGlFont*) override {}
@@ -76,6 +76,7 @@ public:
     int paints = 0;
     QColor color;
     ZePlacement placement = TrayPlacement;
+    int extra = 0; // pixels the picture has beyond its size, each way
 
 private:
     bool* m_deleted;
@@ -113,6 +114,7 @@ private slots:
     void dayNamesShowWhole_data();
     void dayNamesShowWhole();
     void addonSlots();
+    void oversizedAddonPicture();
     void invertColors();
     void headerCloseButton_data();
     void headerCloseButton();
@@ -540,6 +542,19 @@ void TestCalendarWidget::addonSlots()
     QCOMPARE(m_popup->topAddon(), nullptr);
     m_popup->updateLayout();
     QCOMPARE(m_popup->findChild<QCalendarWidget*>()->parentWidget()->width(), 260 + 88);
+}
+
+// A picture larger than its slot is not drawn.
+void TestCalendarWidget::oversizedAddonPicture()
+{
+    auto* addon = new SlotAddon;
+    addon->extra = 400;
+    m_popup->setTopAddon(addon);
+    showFully();
+    m_popup->repaint();
+    const QImage shot = m_popup->grab().toImage();
+    QVERIFY(addon->paints > 0);
+    QVERIFY(QColor(shot.pixel(m_popup->topAddonRect().center())) != QColor(Qt::red));
 }
 
 void TestCalendarWidget::invertColors()

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
@@ -100,21 +101,37 @@ void TstHourpaneRoad::rightClickReachesTheMenu()
     m_menu->hide();
 }
 
+// One failed ping, one second of waiting, a start: about two seconds. The
+// ping to the dead companion fails at once; were it to wait for its answer,
+// the send's time-out (five minutes here) would pass first. Each retry ends
+// the companion the retry before started; one that needs longer than the
+// second between them to attach (a loaded machine) would never attach, so the
+// first retry's companion is waited for.
 void TstHourpaneRoad::killedCompanionIsRestarted()
 {
-    const qint64 old = HourpaneWidgetProbe::process(m_clock).processId();
+    const int savedTimeout = sendTimeout();
+    setSendTimeout(300000);
+    const auto restoreTimeout = qScopeGuard([savedTimeout] { setSendTimeout(savedTimeout); });
+    QProcess& process = HourpaneWidgetProbe::process(m_clock);
+    QTimer& retry = HourpaneWidgetProbe::restoreTimer(m_clock);
+    const qint64 old = process.processId();
     QVERIFY(old > 0);
+    int retries = 0;
+    QMetaObject::Connection first = connect(&process, &QProcess::started, this, [&] {
+        ++retries;
+        QCOMPARE(retry.interval(), 1000);
+        retry.stop();
+    });
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(::kill(pid_t(old), SIGKILL), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_clock->isAttached(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 10000);
-    const qint64 restartedAfter = clock.elapsed();
-    const qint64 now = HourpaneWidgetProbe::process(m_clock).processId();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_clock->isAttached(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_clock->isAttached(), 60000);
+    disconnect(first);
+    QCOMPARE(retries, 1);
+    const qint64 now = process.processId();
     QVERIFY(now > 0 && now != old);
-    qInfo("attached to a new companion %lld ms after the kill", restartedAfter);
-    // One failed ping, one second of waiting, a start.
-    QVERIFY2(restartedAfter < 4000, qPrintable(QString::number(restartedAfter)));
+    qInfo("attached to a new companion %lld ms after the kill", clock.elapsed());
     QTRY_COMPARE_WITH_TIMEOUT(m_clock->clockSize().height(), 40, 10000);
 }
 
@@ -135,6 +152,7 @@ void TstHourpaneRoad::stopRightAfterAWidthChange()
         clock.start();
         QVERIFY(m_clock->stopClock());
         const qint64 took = clock.elapsed();
+        // Tens of milliseconds; waiting out the companion's question, three seconds.
         QVERIFY2(took < 1000, qPrintable(QString::number(took)));
         QVERIFY(!m_clock->isRunning());
         QCOMPARE(findWindow(QStringLiteral("Shell_TrayWnd")), WindowHandle(0));

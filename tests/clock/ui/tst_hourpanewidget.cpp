@@ -56,6 +56,7 @@ private slots:
     void clicks();
     void contextMenuChangeDrawsAFrame();
     void noSizeIsPublishedWithoutASkin();
+    void ownSkinGoesWithTheWidget();
     void hookIgnoringTerminateIsKilled();
 
 private:
@@ -802,6 +803,20 @@ void TstHourpaneWidget::noSizeIsPublishedWithoutASkin()
 
     m_clock->setSkin(m_skin);
     QCOMPARE(m_clock->clockSize().height(), 40);
+}
+
+// The skin a widget starts with is its own, also once another replaced it;
+// a skin it was given is not.
+void TstHourpaneWidget::ownSkinGoesWithTheWidget()
+{
+    ZcHourpaneWidget* widget = HourpaneWidgetProbe::create();
+    const QPointer<ZcHourpaneSkin> own = widget->skin();
+    QVERIFY(own);
+    const QPointer<ZcHourpaneSkin> given = m_skin;
+    widget->setSkin(m_skin);
+    HourpaneWidgetProbe::destroy(widget);
+    QVERIFY(!own);
+    QVERIFY(given);
 }
 
 void TstHourpaneWidget::hookIgnoringTerminateIsKilled()

@@ -9,11 +9,14 @@
 #include "zcorganizerui.h"
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
+#include "modalanswer.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
@@ -54,8 +57,8 @@ private slots:
     void stickyNoteNeedsItsNote();
     void restartBringsNotesBack();
     void unpinGoesThroughManager();
-    void editorOutlivesItsStickyNote_data();
-    void editorOutlivesItsStickyNote();
+    void editorOpenWhileItsNoteGoes_data();
+    void editorOpenWhileItsNoteGoes();
     void sharedBlockExchange();
 
 private:
@@ -228,28 +231,57 @@ void TestGadgets::unpinGoesThroughManager()
     delete gadget;
 }
 
-void TestGadgets::editorOutlivesItsStickyNote_data()
+void TestGadgets::editorOpenWhileItsNoteGoes_data()
 {
     QTest::addColumn<bool>("remove");
     QTest::newRow("note removed from the notes page") << true;
     QTest::newRow("sticky note unpinned") << false;
 }
 
-// The editor opened from a sticky note's gear stays open, with its edits,
-// while its sticky note fades out and is deleted; OK then keeps the edits.
-void TestGadgets::editorOutlivesItsStickyNote()
+// The editor opened from a sticky note's gear while the note goes. Removed:
+// the question says the editor is open, and the editor closes. Unpinned: the
+// editor stays open with the note unpinned, and OK keeps the edits. Nothing
+// comes back behind the user's back.
+void TestGadgets::editorOpenWhileItsNoteGoes()
 {
     QFETCH(bool, remove);
     const int pk = storeNote("pinned", "x", true);
     ZcNoteManager* notes = ZcNoteManager::instance();
     notes->loadEntries();
-    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    const int listed = notes->entryCount(ZcNoteManager::AllEntries);
     ZcNoteGadget* gadget = static_cast<ZcNoteGadget*>(
         ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "pinned", pk));
     QVERIFY(gadget);
     tick(gadget, 16);
     QPointer<ZaGadget> watched(gadget);
 
+    QString asked;
+    // What the user does while the editor is open.
+    const auto drive = [&](QPointer<ZcNoteSettingsDialog> dialog) {
+        dialog->findChild<QLineEdit*>("titleLineEdit")->setText("edited");
+        if (remove) {
+            TestSupport::answerModal<QMessageBox>([&](QMessageBox* box) {
+                asked = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            QVERIFY(notes->removeEntry(pk, nullptr));
+        } else {
+            emit watched->menuItemClicked(ZcNoteGadget::UnpinItem);
+        }
+        for (int i = 0; i < 40 && watched; ++i) {
+            tick(watched, 1);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(watched.isNull());
+        if (remove) {
+            QVERIFY(!dialog || !dialog->isVisible());
+        } else {
+            QVERIFY(dialog && dialog->isVisible());
+            QVERIFY(!dialog->findChild<QCheckBox*>("pinToDesktopCheckBox")->isChecked());
+            dialog->findChild<QPushButton*>("okPushButton")->click();
+        }
+    };
     bool driven = false;
     QTimer driver;
     driver.setInterval(5);
@@ -261,21 +293,10 @@ void TestGadgets::editorOutlivesItsStickyNote()
         if (!dialog)
             return;
         driver.stop();
-        dialog->findChild<QLineEdit*>("titleLineEdit")->setText("edited");
-        if (remove)
-            QVERIFY(notes->removeEntry(pk, nullptr));
-        else
-            emit watched->menuItemClicked(ZcNoteGadget::UnpinItem);
-        for (int i = 0; i < 40 && watched; ++i) {
-            if (watched)
-                tick(watched, 1);
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        QVERIFY(watched.isNull());
-        QVERIFY(dialog);
-        QVERIFY(dialog->isVisible());
-        dialog->findChild<QPushButton*>("okPushButton")->click();
+        drive(dialog);
+        // A check that failed left the editor open: it must not wait for ever.
+        if (dialog && dialog->isVisible() && QTest::currentTestFailed())
+            dialog->reject();
         driven = true;
     });
     driver.start();
@@ -283,19 +304,24 @@ void TestGadgets::editorOutlivesItsStickyNote()
     QTRY_VERIFY(driven);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCoreApplication::processEvents();
-    ZcNoteManager::setRemovalQuestion(&ZcOrganizerUi::confirmRemoval);
+    if (QTest::currentTestFailed())
+        return;
 
-    // The accepted edits are stored: in place, or as a new note after the removal.
-    QCOMPARE(notes->entryCount(ZcNoteManager::AllEntries), 1);
-    const ZsNoteEntry* entry = notes->entryAt(0, ZcNoteManager::AllEntries);
-    QCOMPARE(entry->title, QString("edited"));
-    QCOMPARE(entry->pk != pk, remove);
-    const std::unique_ptr<ZcNote> stored(notes->noteByPk(entry->pk));
-    QVERIFY(stored);
-    QCOMPARE(stored->title(), QString("edited"));
-    // The editor showed the note pinned when OK was pressed.
-    QVERIFY(stored->pinToDesktop());
-    QCOMPARE(ZcGadgetManager::instance()->gadgetCount(), 1);
+    const std::unique_ptr<ZcNote> stored(notes->noteByPk(pk));
+    if (remove) {
+        QCOMPARE(asked, QString("You are sure to remove \"pinned\" entry?\n"
+                                "Its editor is open; your changes there will be lost."));
+        QVERIFY(!stored);
+        QCOMPARE(QDjangoQuerySet<ZcNote>().count(), 0);
+        QCOMPARE(notes->entryCount(ZcNoteManager::AllEntries), listed - 1);
+    } else {
+        QVERIFY(stored);
+        QCOMPARE(stored->title(), QString("edited"));
+        QVERIFY(!stored->pinToDesktop());
+        QCOMPARE(QDjangoQuerySet<ZcNote>().count(), 1);
+        QCOMPARE(notes->entryCount(ZcNoteManager::AllEntries), listed);
+    }
+    QCOMPARE(ZcGadgetManager::instance()->gadgetCount(), 0);
 }
 
 namespace {

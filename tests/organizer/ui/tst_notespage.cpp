@@ -188,7 +188,7 @@ void TestNotesPage::shownListFollowsChanges()
     QVERIFY(tags->visualRect(tags->model()->index(0, 0)).isValid());
 
     // Removing it takes its row off the screen again.
-    ZcNoteManager::setRemovalQuestion([](const ZcNote*, QWidget*) { return true; });
+    ZcNoteManager::setRemovalQuestion([](const ZcNote*, bool, QWidget*) { return true; });
     QVERIFY(ZcNoteManager::instance()->removeEntry(static_cast<ZsNoteEntry*>(last.internalPointer())->pk, nullptr));
     QCOMPARE(view->model()->rowCount(), rows);
     QVERIFY(!view->visualRect(view->model()->index(rows, 1)).isValid());

@@ -29,6 +29,7 @@ private slots:
     void storedRoundTrip();
     void sourceButtonsEnableTiles();
     void remindersArmedAgain();
+    void dateOfBirthToCome();
 
 private:
     static QImage filled(const QColor& color)
@@ -95,7 +96,7 @@ void TestBirthday::ageText_data()
     QTest::newRow("61 days") << today << QDate(1990, 5, 15) << "Turns 34 year(s) old in about 2 months";
     QTest::newRow("364 days") << today << QDate(1990, 3, 14) << "Turns 35 year(s) old in about 12 months";
     QTest::newRow("born today") << today << today << "Turns 0 year(s) old today";
-    QTest::newRow("born in a later year") << today << QDate(2030, 3, 20) << "Turns -6 year(s) old in about 5 days";
+    QTest::newRow("born in a later year: no age") << today << QDate(2030, 3, 20) << "";
     QTest::newRow("29 February in another year") << QDate(2023, 2, 27) << QDate(2000, 2, 29)
                                                  << "Turns 23 year(s) old tomorrow";
 }
@@ -266,6 +267,36 @@ void TestBirthday::remindersArmedAgain()
     instance->updateReminders();
     for (ZaAlarm* reminder : instance->reminders())
         QCOMPARE(reminder->data(QStringLiteral("date-time")).toDateTime(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
+    manager->removeAlarm(instance);
+}
+
+// The form takes no date of birth after today; one stored all the same (old
+// or damaged data) fires nothing and shows no age, in the list or among the
+// calendar's next birthdays.
+void TestBirthday::dateOfBirthToCome()
+{
+    const QDateTime now(QDate(2024, 3, 15), QTime(10, 0));
+    ZcTimeSource::setFixed(now);
+    ZcBirthday kind;
+    kind.setDefaults();
+    ZcBirthdayForm form;
+    form.load(&kind);
+    form.dateEdit()->setDate(QDate(2029, 3, 15));
+    QCOMPARE(form.dateEdit()->date(), now.date());
+    form.dateEdit()->setDate(QDate(1990, 7, 1));
+    QCOMPARE(form.dateEdit()->date(), QDate(1990, 7, 1));
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* instance = manager->createAlarm(QStringLiteral("Later"), ZaAlarm::Birthday);
+    kind.setDate(QDate(2029, 3, 15));
+    manager->setAlarm(instance, &kind);
+    QCOMPARE(instance->description(), QString());
+    QVERIFY(manager->nextBirthdays(now).isEmpty());
+    manager->on_alarmTimer_timeout();
+    QVERIFY(!instance->e_lastActive().isValid());
+    // Once born, the first birthday a year later is its first occurrence.
+    QCOMPARE(instance->nextAlarm(QDateTime(QDate(2029, 3, 15), QTime(10, 0))),
+             QDateTime(QDate(2030, 3, 15), QTime(0, 0)));
     manager->removeAlarm(instance);
 }
 

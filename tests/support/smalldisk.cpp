@@ -1,0 +1,100 @@
+#include "smalldisk.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace SmallDisk {
+
+namespace {
+
+// Entered before main: a mount namespace joins threads only when they start.
+const QString kUnavailable = [] {
+    if (::unshare(CLONE_NEWNS) != 0)
+        return QStringLiteral("no mount namespace of its own (%1): run the test as root").arg(std::strerror(errno));
+    // Nothing mounted here reaches the machine's namespace.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("cannot make the mounts private: %1").arg(std::strerror(errno));
+    return QString();
+}();
+
+// Only folders inside the private HOME.
+bool inHome(const QString& folder)
+{
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    return kUnavailable.isEmpty() && !qEnvironmentVariableIsEmpty("QUILLET_PRIVATE_HOME")
+        && (path == home || path.startsWith(home + '/'));
+}
+
+QByteArray native(const QString& path) { return QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath())); }
+
+QByteArray filler(const QString& folder) { return native(folder) + "/filler"; }
+
+}
+
+QString unavailable()
+{
+    return kUnavailable;
+}
+
+bool mount(const QString& folder, qint64 bytes)
+{
+    if (!inHome(folder) || !QDir().mkpath(folder))
+        return false;
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    return ::mount("tmpfs", native(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+}
+
+bool fill(const QString& folder, qint64 leaveBytes)
+{
+    if (!inHome(folder))
+        return false;
+    const int fd = ::open(filler(folder).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, '\0');
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    // Then give back whole pages.
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const off_t keep = size - off_t((leaveBytes + 4095) / 4096 * 4096);
+    const bool ok = full && keep >= 0 && ::ftruncate(fd, keep) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool release(const QString& folder)
+{
+    return inHome(folder) && ::unlink(filler(folder).constData()) == 0;
+}
+
+bool readOnly(const QString& folder)
+{
+    if (!inHome(folder))
+        return false;
+    const QByteArray path = native(folder);
+    return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+        && ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool writable(const QString& folder)
+{
+    return unmount(folder);
+}
+
+bool unmount(const QString& folder)
+{
+    return inHome(folder) && ::umount2(native(folder).constData(), MNT_DETACH) == 0;
+}
+
+}

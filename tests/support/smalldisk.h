@@ -1,0 +1,53 @@
+#ifndef SMALLDISK_H
+#define SMALLDISK_H
+
+#include <QString>
+
+// Small, full and read-only disks for tests, inside the private HOME only.
+// A test program that uses these enters a mount namespace of its own before
+// main (and before any thread), with nothing shared back to the machine; the
+// programs it starts share it. Mounts go with the test's process. Making one
+// needs the right to mount (root in CI); without it every call fails and
+// unavailable() says why, for QSKIP.
+namespace SmallDisk {
+
+// Empty when disks can be made here, else why not.
+QString unavailable();
+// Mounts an empty tmpfs of `bytes` over `folder` (made when missing).
+bool mount(const QString& folder, qint64 bytes);
+// Fills the disk of `folder` with the file "<folder>/filler" until only
+// `leaveBytes` (whole pages) are free.
+bool fill(const QString& folder, qint64 leaveBytes = 0);
+// Removes the filler again.
+bool release(const QString& folder);
+// Lays a read-only view of `folder` over itself; writable() takes it away.
+bool readOnly(const QString& folder);
+bool writable(const QString& folder);
+// Unmounts what lies over `folder`.
+bool unmount(const QString& folder);
+
+// Takes away everything mounted over the folder when it goes.
+class Scope
+{
+public:
+    explicit Scope(const QString& folder) : m_folder(folder) {}
+    ~Scope()
+    {
+        while (unmount(m_folder)) {
+        }
+    }
+
+private:
+    QString m_folder;
+};
+
+}
+
+// Skips the test where no disk can be made.
+#define SKIP_WITHOUT_SMALL_DISK()                                                                                      \
+    do {                                                                                                               \
+        if (!SmallDisk::unavailable().isEmpty())                                                                       \
+            QSKIP(qPrintable("no small disk: " + SmallDisk::unavailable()));                                           \
+    } while (false)
+
+#endif
