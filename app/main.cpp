@@ -191,6 +191,8 @@ int main(int argc, char** argv)
     registerAlarmTasks(ZcAlarmManager::instance());
     installAlarmsUi(ZcAlarmManager::instance());
     registerAlarmTaskUi();
+    // Leaving is not held up by a walk over every alarm.
+    ZcAlarmManager::instance()->setLeaveRequested(&ZcTerminationSignals::isRequested);
     // The calendar popup lists the alarm manager's upcoming alarms and birthdays.
     ZcAlarmManagerCalendarSource calendarAlarms;
     ZcCalendarWidget::setDefaultAlarmSource(&calendarAlarms);
@@ -222,7 +224,7 @@ int main(int argc, char** argv)
                 return;
             *loaded = true;
             // A request to leave ends the reads: nothing is written from a part.
-            ZcAlarmManager::instance()->loadAlarms(&ZcTerminationSignals::isRequested);
+            ZcAlarmManager::instance()->loadAlarms();
             notes->loadEntries(&ZcTerminationSignals::isRequested);
             // The last of the start-up's work: the pages its reads cached and
             // the memory its threads freed go back.

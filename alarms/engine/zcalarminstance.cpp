@@ -420,11 +420,13 @@ void ZcAlarmInstance::renewCreateTime()
     setD_createTime(ZcTimeSource::now());
 }
 
-void ZcAlarmInstance::resetSnooze()
+bool ZcAlarmInstance::resetSnooze()
 {
     forgetNextAlarm();
+    const bool snoozed = m_snoozeTime != 0 || m_snoozeSeconds != 0;
     m_snoozeTime = 0;
     m_snoozeSeconds = 0;
+    return snoozed;
 }
 
 QDateTime ZcAlarmInstance::skippedOccurrence() const

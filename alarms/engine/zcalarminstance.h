@@ -115,7 +115,8 @@ public:
     void updateReminders();
 
     void renewCreateTime();
-    void resetSnooze();
+    // Drops a pending snooze; whether there was one.
+    bool resetSnooze();
 
     // The first occurrence that passed without firing since the last handled
     // one (or the creation); invalid when none did.

@@ -164,7 +164,17 @@ void ZcAlarmManager::notify(const QString& title, const QString& text, const QIc
         m_notifier(title, text, icon, color, hideOnMouseOver, hideOnClick);
 }
 
-int ZcAlarmManager::loadAlarms(const std::function<bool()>& stopRequested)
+void ZcAlarmManager::setLeaveRequested(const std::function<bool()>& asked)
+{
+    m_leaveRequested = asked;
+}
+
+bool ZcAlarmManager::leaving() const
+{
+    return m_leaveRequested && m_leaveRequested();
+}
+
+int ZcAlarmManager::loadAlarms()
 {
     m_unreadableAlarms.clear();
     const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
@@ -173,7 +183,7 @@ int ZcAlarmManager::loadAlarms(const std::function<bool()>& stopRequested)
     // In slices by key, in the table's order: a request to leave is seen
     // between two slices, whatever the number of rows.
     for (int read = kRowsPerSlice; read == kRowsPerSlice;) {
-        if (stopRequested && stopRequested()) {
+        if (leaving()) {
             // Each row read is whole, but the missed check would judge the
             // rows by a part of them: it waits for a whole read.
             m_readStopped = true;
@@ -685,6 +695,8 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     std::sort(due.begin(), due.end(),
               [](const ZcAlarmInstance* a, const ZcAlarmInstance* b) { return a->a_name() < b->a_name(); });
     for (ZcAlarmInstance* instance : qAsConst(due)) {
+        if (leaving())
+            break; // what did not fire is offered by the next start's check
         if (!isFiled(instance))
             continue;
         tickInstance(instance, previousUtc);
@@ -740,7 +752,7 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
 
 void ZcAlarmManager::checkSkippedAlarms()
 {
-    if (m_checkingSkipped || m_readStopped)
+    if (m_checkingSkipped || m_readStopped || leaving())
         return;
     m_checkingSkipped = true;
 
@@ -751,17 +763,20 @@ void ZcAlarmManager::checkSkippedAlarms()
         const QDateTime missed = instance->skippedOccurrence();
         if (!missed.isValid())
             continue;
-        instance->resetSnooze();
-        m_changedInMemory.insert(instance);
+        if (instance->resetSnooze())
+            m_changedInMemory.insert(instance);
         skipped.insert(instance->a_name(), qMakePair(missed, instance));
     }
     if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
         m_skippedAlarmsHandler(skipped);
 
     // Only the rows that changed in memory, or were never written, are
-    // written: every other one is stored as it is.
+    // written: every other one is stored as it is. A row left undone when
+    // leaving is done by the next start.
     const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
     for (ZcAlarmInstance* instance : snapshot) {
+        if (leaving())
+            break;
         if (!isFiled(instance))
             continue;
         if (m_changedInMemory.contains(instance) || !instance->pk().isValid())

@@ -62,13 +62,19 @@ public:
     void notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
                 bool hideOnMouseOver, bool hideOnClick) const;
 
+    // Asked between two rows of the long walks (the read at start, the check
+    // for missed occurrences, the instances due at one tick): true once the
+    // program is leaving. The walk stops there; what it left undone is done
+    // by the next start, whose check offers what did not fire.
+    void setLeaveRequested(const std::function<bool()>& asked);
+
     // Reads every stored row into the map; returns the number of rows. A row
     // whose documents cannot be read, or without a known kind or its alarm
     // document, is left in the table as it is, is not scheduled, and is
-    // reported through the notifier. When `stopRequested` answers true (asked
-    // between slices of rows) the read ends there and gives -1: the rows read
-    // so far stay filed and the check for missed occurrences does not run.
-    int loadAlarms(const std::function<bool()>& stopRequested = {});
+    // reported through the notifier. A read stopped to leave (between slices
+    // of rows) gives -1: the rows read so far stay filed and the check for
+    // missed occurrences does not run.
+    int loadAlarms();
     // The names of the rows the last load could not read.
     QStringList unreadableAlarms() const;
     // A new instance of that kind under `name`, replacing (and removing) any
@@ -177,6 +183,8 @@ private:
     bool m_checkingSkipped = false;
     // A read was stopped part-way: the missed check never judges a part.
     bool m_readStopped = false;
+    std::function<bool()> m_leaveRequested;
+    bool leaving() const;
     bool m_checkPending = false;
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;

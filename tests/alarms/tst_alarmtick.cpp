@@ -37,6 +37,8 @@ private slots:
     void daylightSavingNights_data();
     void daylightSavingNights();
     void newSystemZoneMovesOccurrences();
+    void leavingStopsTheWalks_data();
+    void leavingStopsTheWalks();
 
 private:
     void tickAt(const QDateTime& when);
@@ -69,6 +71,7 @@ void TestAlarmTick::initTestCase()
 
 void TestAlarmTick::init()
 {
+    m_manager->setLeaveRequested({});
     while (m_manager->alarmCount(ZaAlarm::AllCategories) > 0)
         m_manager->removeAlarm(m_manager->alarmAt(0, ZaAlarm::AllCategories));
     QDjangoQuerySet<ZcAlarmInstance>().remove();
@@ -333,6 +336,9 @@ void TestAlarmTick::startupCheck()
     ZcAlarmInstance* event = m_manager->createAlarm("gone", ZaAlarm::Event);
     applyAlarmOptions(event->alarm(), {{"Date", "2024-04-19"}, {"Time", "09:00"}});
     event->setD_createTime(m_t0.addDays(-3));
+    ZcAlarmInstance* plain = m_manager->createAlarm("plain", ZaAlarm::DailyAlarm);
+    applyAlarmOptions(plain->alarm(), {{"Time", "09:00"}, {"WeekButton5", "true"}});
+    plain->setE_lastActive(QDateTime(QDate(2024, 4, 12), QTime(9, 0))); // Friday a week ago
     ZcAlarmInstance* later = m_manager->createAlarm("later", ZaAlarm::Event);
     applyAlarmOptions(later->alarm(), {{"Date", "2024-04-21"}, {"Time", "09:00"}});
     ZcAlarmInstance* off = m_manager->createAlarm("off", ZaAlarm::DailyAlarm);
@@ -340,16 +346,16 @@ void TestAlarmTick::startupCheck()
     off->setG_isActive(false);
     off->setD_createTime(m_t0.addDays(-7));
     if (stored) {
-        const QStringList names = {"daily", "gone", "later", "off"};
+        const QStringList names = {"daily", "gone", "later", "off", "plain"};
         for (const QString& name : names) {
             m_manager->findAlarm(name)->save();
             m_manager->discardAlarm(name);
         }
-        QCOMPARE(m_manager->loadAlarms(), 4);
+        QCOMPARE(m_manager->loadAlarms(), 5);
         daily = m_manager->findAlarm("daily");
         QCOMPARE(daily->f_snoozeTime(), 5);
-        // Marks the stored row of an alarm that does not change.
-        QVERIFY(QSqlQuery().exec("UPDATE zcalarminstance SET f_snoozeTime = 7 WHERE a_name = 'later'"));
+        // Marks the stored rows of alarms that do not change, one missed without a snooze.
+        QVERIFY(QSqlQuery().exec("UPDATE zcalarminstance SET f_snoozeTime = 7 WHERE a_name IN ('later', 'plain')"));
     }
 
     m_manager->setShowSkipped(showSkipped);
@@ -357,7 +363,7 @@ void TestAlarmTick::startupCheck()
     m_manager->on_skippedAlarmTimer_timeout();
     if (showSkipped) {
         QCOMPARE(m_offered.size(), 1);
-        QCOMPARE(m_offered.first().keys(), QStringList({"daily", "gone"}));
+        QCOMPARE(m_offered.first().keys(), QStringList({"daily", "gone", "plain"}));
         // Friday 08:00, shifted by the snooze it still had
         QCOMPARE(m_offered.first().value("daily").first, QDateTime(QDate(2024, 4, 19), QTime(8, 5)));
     } else {
@@ -366,13 +372,66 @@ void TestAlarmTick::startupCheck()
     QCOMPARE(daily->f_snoozeTime(), 0);
     QVERIFY(!m_manager->findAlarm("gone")); // deletes itself and has nothing ahead
     QVERIFY(m_manager->findAlarm("later"));
-    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3); // every kept row stored
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 4); // every kept row stored
     // The dropped snooze is written; a row that did not change is not.
     QSqlQuery rows("SELECT a_name, f_snoozeTime FROM zcalarminstance ORDER BY a_name");
     QStringList snoozes;
     while (rows.next())
         snoozes << rows.value(0).toString() + "=" + rows.value(1).toString();
-    QCOMPARE(snoozes, QStringList({"daily=0", stored ? "later=7" : "later=0", "off=0"}));
+    QCOMPARE(snoozes, QStringList({"daily=0", stored ? "later=7" : "later=0", "off=0",
+                                   stored ? "plain=7" : "plain=0"}));
+}
+
+void TestAlarmTick::leavingStopsTheWalks_data()
+{
+    QTest::addColumn<bool>("atTick"); // else in the missed check
+    QTest::newRow("alarms due at one tick") << true;
+    QTest::newRow("the missed check") << false;
+}
+
+// Asked to leave, the walk over the alarms due at one tick, or over the rows
+// of the missed check, stops after a few; the next start offers what did not
+// fire, and finishes the check.
+void TestAlarmTick::leavingStopsTheWalks()
+{
+    QFETCH(bool, atTick);
+    const QDateTime due = m_t0.addSecs(10);
+    QStringList names;
+    QList<TestTask*> tasks;
+    for (int i = 0; i < 6; ++i) {
+        TestTask* task = nullptr;
+        names << QString("due %1").arg(i);
+        once(names.last(), due, true, &task);
+        tasks << task;
+    }
+    tickAt(due.addSecs(-1));
+    int asked = 0;
+    m_manager->setLeaveRequested([&] { return ++asked > 3; });
+    if (atTick) {
+        tickAt(due.addMSecs(400));
+    } else {
+        ZcTimeSource::setFixed(due.addSecs(600));
+        m_manager->on_skippedAlarmTimer_timeout();
+    }
+    m_manager->setLeaveRequested({});
+    int fired = 0;
+    for (const TestTask* task : qAsConst(tasks))
+        fired += task->runs;
+    QStringList left;
+    QSqlQuery stored("SELECT a_name FROM zcalarminstance ORDER BY a_name");
+    while (stored.next())
+        left << stored.value(0).toString();
+    QVERIFY2(!left.isEmpty() && left.size() < names.size(), qPrintable(left.join(", ")));
+    QCOMPARE(fired, atTick ? names.size() - left.size() : 0);
+
+    ZcTimeSource::setFixed(due.addSecs(600));
+    ZcAlarmManager next;
+    QStringList offered;
+    next.setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) { offered << skipped.keys(); });
+    QCOMPARE(next.loadAlarms(), left.size());
+    next.on_skippedAlarmTimer_timeout();
+    QCOMPARE(offered, left);
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 0);
 }
 
 void TestAlarmTick::daylightSavingNights_data()

@@ -78,7 +78,8 @@ private slots:
         QStringList offered;
         reader.setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) { offered << skipped.keys(); });
         int asked = 0;
-        QCOMPARE(reader.loadAlarms([&] { return ++asked > 1; }), -1);
+        reader.setLeaveRequested([&] { return ++asked > 1; });
+        QCOMPARE(reader.loadAlarms(), -1);
         const int filed = reader.alarmCount(ZaAlarm::AllCategories);
         QVERIFY2(filed > 0 && filed < stored, qPrintable(QString::number(filed)));
 
@@ -89,7 +90,7 @@ private slots:
 
         // The next start reads them all.
         ZcAlarmManager next;
-        QCOMPARE(next.loadAlarms([] { return false; }), stored);
+        QCOMPARE(next.loadAlarms(), stored);
         ZcTimeSource::reset();
     }
 
