@@ -137,6 +137,7 @@ private:
     // Files the next slice of stored rows after `lastPk` (moved to the
     // slice's last) and counts them in `loaded`; the number of rows read.
     int loadSlice(QVariant* lastPk, int* loaded);
+    bool leaving() const;
     // Starts the tick for the next whole second of the wall clock.
     void armAlarmTimer();
     // Takes the instance under `name` out of the map and its row out of the table.
@@ -184,7 +185,6 @@ private:
     // A read was stopped part-way: the missed check never judges a part.
     bool m_readStopped = false;
     std::function<bool()> m_leaveRequested;
-    bool leaving() const;
     bool m_checkPending = false;
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;
