@@ -236,15 +236,20 @@ int main(int argc, char** argv)
         QTimer::singleShot(kDataLoadWaitMs, notes, loadData);
 
         // Start-up measurement: leave as soon as the event loop runs.
-        // With "settings" the settings window is shown first; the request and
-        // the end of the work it brought are announced on the error channel.
+        // With "settings" the settings window is shown first ("notes": on the
+        // notes page); the request and the end of the work it brought are
+        // announced on the error channel.
         if (qEnvironmentVariableIsSet("QUILLET_QUIT_WHEN_STARTED")) {
             // The stored data are read as a start that runs on reads them.
             loadData();
-            if (qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED") == QLatin1String("settings")) {
+            const QString shown = qEnvironmentVariable("QUILLET_QUIT_WHEN_STARTED");
+            if (shown == QLatin1String("settings") || shown == QLatin1String("notes")) {
                 std::fputs("settings window asked\n", stderr);
                 std::fflush(stderr);
-                window.on_actionClock_triggered();
+                if (shown == QLatin1String("notes"))
+                    window.on_actionNotes_triggered();
+                else
+                    window.on_actionClock_triggered();
                 quitWhenQuiet(&app, "settings window shown\n");
             } else {
                 QTimer::singleShot(0, &app, &QCoreApplication::quit);

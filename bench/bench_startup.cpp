@@ -3,12 +3,13 @@
 // entries (some with pictures) and to-dos of today (by default 1,000, 10,000
 // and 1,000). Prints the median wall and CPU time of several runs of each and
 // the ratio of the wall times (aim: under 1.5).
-// Usage: bench_startup [bin folder] [runs] [loop|window|frame|exit]
+// Usage: bench_startup [bin folder] [runs] [loop|window|notes|frame|exit]
 //                      [--alarms N] [--notes N] [--todos N] [--rest MS]
 //   loop   (default) from process start until its event loop runs; the
 //          program leaves at once (QUILLET_QUIT_WHEN_STARTED)
 //   window the program reads its data, then shows the settings window: the
 //          time from that request until its event loop is quiet again
+//   notes  as window, the window opened on the notes and diary page
 //   frame  from process start to the clock's first published rectangle in the
 //          shared clock block (with its companion, on a private Xvfb when no
 //          DISPLAY is set)
@@ -53,7 +54,7 @@
 
 namespace {
 
-enum class ZeMode { Loop, Window, Frame, Exit };
+enum class ZeMode { Loop, Window, Notes, Frame, Exit };
 
 // How much the filled database holds.
 struct ZsFill
@@ -194,8 +195,9 @@ ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode,
     ZcSharedMemory block(ClockHook::kBlockName);
     // No block of an earlier run is taken for this one's.
     block.remove();
-    if (mode == ZeMode::Loop || mode == ZeMode::Window)
-        env.insert("QUILLET_QUIT_WHEN_STARTED", mode == ZeMode::Window ? "settings" : "1");
+    const bool window = mode == ZeMode::Window || mode == ZeMode::Notes;
+    if (mode == ZeMode::Loop || window)
+        env.insert("QUILLET_QUIT_WHEN_STARTED", mode == ZeMode::Window ? "settings" : mode == ZeMode::Notes ? "notes" : "1");
 
     QProcess p;
     p.setProcessEnvironment(env);
@@ -205,7 +207,7 @@ ZsMeasure startOnce(const QString& binDir, QProcessEnvironment env, ZeMode mode,
     p.start(binDir + "/QuilletApp", QStringList());
     ZsMeasure measured;
     double endCpu = -1;
-    if (mode == ZeMode::Window) {
+    if (window) {
         // The program announces on its error channel when it asks for the
         // window (its data read) and when the work that brought is done.
         p.setReadChannel(QProcess::StandardError);
@@ -320,7 +322,7 @@ int main(int argc, char** argv)
         if (args.at(at) == "--fill" && at + 1 < args.size()) {
             fillDir = args.at(++at);
         } else if (args.at(at).startsWith("--")) {
-            err << "usage: bench_startup [bin folder] [runs] [loop|window|frame|exit] [--alarms N] [--notes N] "
+            err << "usage: bench_startup [bin folder] [runs] [loop|window|notes|frame|exit] [--alarms N] [--notes N] "
                    "[--todos N] [--rest MS]\n       bench_startup [bin folder] --fill DIR [--alarms N] [--notes N] "
                    "[--todos N]\n";
             return 2;
@@ -332,6 +334,7 @@ int main(int argc, char** argv)
     const int runs = positional.size() > 1 ? qMax(1, positional.at(1).toInt()) : 11;
     const QString modeName = positional.value(2, QStringLiteral("loop"));
     const ZeMode mode = modeName == QLatin1String("window") ? ZeMode::Window
+        : modeName == QLatin1String("notes")                 ? ZeMode::Notes
         : modeName == QLatin1String("frame")                 ? ZeMode::Frame
         : modeName == QLatin1String("exit")                  ? ZeMode::Exit
                                                              : ZeMode::Loop;
@@ -380,6 +383,7 @@ int main(int argc, char** argv)
 
     const QString what = mode == ZeMode::Window
         ? QStringLiteral("settings window asked (data read) until quiet")
+        : mode == ZeMode::Notes ? QStringLiteral("settings window on the notes page asked (data read) until quiet")
         : mode == ZeMode::Frame ? QStringLiteral("start-up to the first clock frame")
         : mode == ZeMode::Exit  ? QStringLiteral("SIGTERM %1 ms after the first frame to the process gone").arg(restMs)
                                 : QStringLiteral("start-up to event loop (and exit)");
@@ -408,7 +412,7 @@ int main(int argc, char** argv)
             << "), " << ms(cpu.median) << " ms CPU (range " << ms(cpu.low) << " .. " << ms(cpu.high) << ")\n";
     }
     out << "filled / empty: " << QString::number(results.at(1).median / results.at(0).median, 'f', 2)
-        << (mode == ZeMode::Exit ? "\n" : " (aim under 1.5)\n");
+        << (mode == ZeMode::Exit || mode == ZeMode::Notes ? "\n" : " (aim under 1.5)\n");
     if (server.state() != QProcess::NotRunning) {
         server.terminate();
         server.waitForFinished(5000);

@@ -4,6 +4,7 @@
 #include "formparts.h"
 #include "zcflickcharm.h"
 #include "zclazyiconengine.h"
+#include "zcnotedatedelegate.h"
 #include "zcnotemanager.h"
 #include "zcnotetreemodel.h"
 #include "zsnoteentry.h"
@@ -19,6 +20,7 @@ ZcNoteTreeView::ZcNoteTreeView(QWidget* parent)
     , m_flickCharm(new ZcFlickCharm(this))
 {
     setUpWrappedList(this);
+    setItemDelegateForColumn(0, new ZcNoteDateDelegate(this));
     m_flickCharm->activateOn(this);
 
     m_editAction = m_contextMenu->addAction(ZcLazyIconEngine::icon(QStringLiteral(":/Images/EditIcon_16.png")), tr("Edit..."));
@@ -78,6 +80,24 @@ void ZcNoteTreeView::layoutColumns()
         fixed += width;
     }
     setColumnWidth(2, viewport()->width() - fixed);
+}
+
+// The scroll range sums every row's height; a list nobody sees waits for its show.
+void ZcNoteTreeView::updateGeometries()
+{
+    if (!isVisible()) {
+        m_geometriesPending = true;
+        return;
+    }
+    m_geometriesPending = false;
+    QTreeView::updateGeometries();
+}
+
+void ZcNoteTreeView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    if (m_geometriesPending)
+        updateGeometries();
 }
 
 void ZcNoteTreeView::onContextMenuEdit(bool)

@@ -10,7 +10,8 @@ class ZcFlickCharm;
 struct ZsNoteEntry;
 
 // The list of notes and diary entries: a context menu to edit or remove,
-// double-click editing, fixed columns around a stretching excerpt.
+// double-click editing, fixed columns around a stretching excerpt. Hidden
+// (another page of the window shows), it asks no row for its height.
 class ZcNoteTreeView : public QTreeView
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void updateGeometries() override;
 
 private:
     ZsNoteEntry* contextEntry() const;
@@ -41,6 +44,8 @@ private:
     QAction* m_editAction;
     QAction* m_removeAction;
     ZcFlickCharm* m_flickCharm;
+    // Laid out while hidden: the scroll bars wait for the show.
+    bool m_geometriesPending = false;
 };
 
 #endif

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QTreeView>
 #include <QtTest>
@@ -51,6 +53,7 @@ private slots:
     void shownListFollowsChanges();
     void rowsLookAsMeasuredEachTime_data();
     void rowsLookAsMeasuredEachTime();
+    void hiddenListWaitsForItsShow();
 };
 
 namespace {
@@ -202,11 +205,12 @@ void TestNotesPage::rowsLookAsMeasuredEachTime_data()
     QTest::newRow("laid out again") << "layout";
     QTest::newRow("a title made longer") << "title";
     QTest::newRow("a larger font") << "font";
+    QTest::newRow("a font smaller than the icons") << "small";
 }
 
 // Titles, excerpts and tag lists of one to many lines: the rows come out as
-// when each text was measured at every layout, at the first show and after
-// a change.
+// when each text (the date and time too) was measured at every layout, at
+// the first show and after a change.
 void TestNotesPage::rowsLookAsMeasuredEachTime()
 {
     QFETCH(QString, change);
@@ -228,6 +232,7 @@ void TestNotesPage::rowsLookAsMeasuredEachTime()
     });
 
     ZcNoteTreeView referenceView;
+    referenceView.setItemDelegateForColumn(0, nullptr);
     MeasuredEachTimeModel reference;
     reference.m_measuredView = &referenceView;
     ZcNoteTreeView view;
@@ -250,11 +255,14 @@ void TestNotesPage::rowsLookAsMeasuredEachTime()
         const std::unique_ptr<ZcNote> note(manager->noteByPk(entry->pk));
         note->setTitle(words.repeated(4));
         manager->fillEntry(entry, note.get());
-    } else if (change == "font") {
-        QFont larger = view.font();
-        larger.setPointSizeF(larger.pointSizeF() * 1.5);
-        view.setFont(larger);
-        referenceView.setFont(larger);
+    } else if (change == "font" || change == "small") {
+        QFont other = view.font();
+        if (change == "font")
+            other.setPointSizeF(other.pointSizeF() * 1.5);
+        else
+            other.setPixelSize(5);
+        view.setFont(other);
+        referenceView.setFont(other);
     }
     if (!change.isEmpty()) {
         for (const auto& pair : pairs) {
@@ -265,7 +273,66 @@ void TestNotesPage::rowsLookAsMeasuredEachTime()
     }
     if (change == "title" || change == "font")
         QVERIFY(view.visualRect(first).height() > firstHeight);
+    if (change == "small") {
+        // Some row is as high as the icon beside its date, above its texts' lines.
+        bool iconHigh = false;
+        for (int row = 0; row < rows; ++row) {
+            int texts = 0;
+            for (int column = 1; column <= 3; ++column)
+                texts = qMax(texts, model.data(model.index(row, column), Qt::SizeHintRole).toSize().height());
+            iconHigh = iconHigh || view.visualRect(model.index(row, 1)).height() > texts;
+        }
+        QVERIFY(iconHigh);
+    }
     QCOMPARE(view.viewport()->grab().toImage(), referenceView.viewport()->grab().toImage());
+}
+
+// On a page not shown, the list asks no row for its height; shown, it lays
+// its rows out as a list shown at once.
+void TestNotesPage::hiddenListWaitsForItsShow()
+{
+    class CountingModel : public ZcNoteTreeModel
+    {
+    public:
+        QVariant data(const QModelIndex& index, int role) const override
+        {
+            if (role == Qt::SizeHintRole)
+                ++m_heightsAsked;
+            return ZcNoteTreeModel::data(index, role);
+        }
+        mutable int m_heightsAsked = 0;
+    };
+
+    // The same list on a page shown at once, and on a page shown later.
+    QStackedWidget shownPages;
+    QStackedWidget laterPages;
+    ZcNoteTreeView* shownView = new ZcNoteTreeView;
+    ZcNoteTreeView* view = new ZcNoteTreeView;
+    ZcNoteTreeModel shownModel;
+    CountingModel model;
+    shownView->setModel(&shownModel);
+    shownModel.setView(shownView);
+    view->setModel(&model);
+    model.setView(view);
+    shownPages.addWidget(shownView);
+    laterPages.addWidget(new QWidget);
+    laterPages.addWidget(view);
+    for (QStackedWidget* pages : {&shownPages, &laterPages}) {
+        pages->resize(640, 120);
+        pages->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pages));
+    }
+    QTest::qWait(50);
+    QCOMPARE(model.m_heightsAsked, 0);
+
+    laterPages.setCurrentWidget(view);
+    QTest::qWait(50);
+    QVERIFY(model.m_heightsAsked > 0);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(view->verticalScrollBar()->maximum(), shownView->verticalScrollBar()->maximum());
+    const QModelIndex last = model.index(model.rowCount() - 1, 1);
+    view->scrollTo(last);
+    QCOMPARE(view->indexAt(view->visualRect(last).center()), last);
 }
 
 QTEST_MAIN(TestNotesPage)
