@@ -43,6 +43,9 @@ const int kStampAttempts = 3;
 
 enum class Check { Full, SchemaOnly };
 
+// A transaction of beginRecords() is open.
+bool s_batchOpen = false;
+
 Health healthOfError(const QSqlError& error, QString* detail)
 {
     *detail = error.text();
@@ -238,7 +241,8 @@ bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)())
     QString reason = WholeFile::writeObstacle(db.databaseName());
     if (reason.isEmpty()) {
         const QSqlError refusal = writeRefusal(db);
-        if ((refusal.nativeErrorCode().toInt() & 0xff) == kSqliteReadOnly) {
+        // Opened anew inside a batch, the batch would be gone unseen.
+        if (!s_batchOpen && (refusal.nativeErrorCode().toInt() & 0xff) == kSqliteReadOnly) {
             db.close();
             written = db.open() && (record->*write)();
         }
@@ -328,4 +332,33 @@ bool saveRecord(QDjangoModel* record)
 bool removeRecord(QDjangoModel* record)
 {
     return writeRow(record, &QDjangoModel::remove);
+}
+
+bool beginRecords()
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    s_batchOpen = db.isOpen() && db.transaction();
+    return s_batchOpen;
+}
+
+bool commitRecords()
+{
+    s_batchOpen = false;
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (db.commit())
+        return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, true);
+    const QSqlError refusal = db.lastError();
+    // A commit SQLite refused (busy, full) leaves the transaction open.
+    db.rollback();
+    QString reason = WholeFile::writeObstacle(db.databaseName());
+    if (reason.isEmpty())
+        reason = refusal.databaseText();
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, db.databaseName(), reason);
+}
+
+void rollbackRecords()
+{
+    s_batchOpen = false;
+    // SQLite may have taken it back itself (a full disk): then there is nothing to do.
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).rollback();
 }

@@ -36,6 +36,18 @@ void releaseDatabaseMemory();
 bool saveRecord(QDjangoModel* record);
 bool removeRecord(QDjangoModel* record);
 
+// Opens a transaction on the default connection for a batch of saveRecord and
+// removeRecord calls, which then reach the file together, with one sync, at
+// commitRecords(). False when none was opened: each write stands alone.
+bool beginRecords();
+// Commits the batch, recording the outcome for the database store. False when
+// it did not commit: it is rolled back, and every row written in it is to be
+// taken as not written.
+bool commitRecords();
+// Takes the batch back, as after a write in it failed (a failed write inside
+// a batch leaves the connection as it is).
+void rollbackRecords();
+
 // Closes the default connection and, when it closed cleanly, records the file
 // as it is beside it ("<fileName>-closed", the user's alone) for the next open.
 void closeDefaultDatabase();

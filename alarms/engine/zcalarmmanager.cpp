@@ -359,9 +359,12 @@ void ZcAlarmManager::removeAlarm(ZcAlarmInstance* instance)
     m_alarms.erase(it);
     unfile(instance);
     m_unsaved.removeAll(instance);
-    if (instance->pk().isValid())
-        removeRecord(instance);
-    emit alarmsMapChanged(instance);
+    if (instance->pk().isValid() && !removeRecord(instance) && m_batching)
+        endBatch(false);
+    if (m_inCheckWalk)
+        m_removedInCheckWalk = true;
+    else
+        emit alarmsMapChanged(instance);
     emit alarmRemoved(instance);
     instance->scheduleDelete();
 }
@@ -428,22 +431,59 @@ ZcAlarmInstance* ZcAlarmManager::remindMe(const QDateTime& start, int minutes, c
 
 bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
 {
-    if (!saveRecord(instance)) {
+    if (!writeAlarm(instance)) {
         if (!m_unsaved.contains(instance))
             m_unsaved << instance;
         return false;
     }
-    m_unsaved.removeAll(instance);
-    m_changedInMemory.remove(instance);
     // The rows that could not be written before go with the first that is.
     const QList<ZcAlarmInstance*> unsaved = m_unsaved;
-    for (ZcAlarmInstance* earlier : unsaved) {
-        if (saveRecord(earlier)) {
-            m_unsaved.removeAll(earlier);
-            m_changedInMemory.remove(earlier);
-        }
-    }
+    for (ZcAlarmInstance* earlier : unsaved)
+        writeAlarm(earlier);
     return true;
+}
+
+bool ZcAlarmManager::writeAlarm(ZcAlarmInstance* instance)
+{
+    const bool inserting = !instance->pk().isValid();
+    if (!saveRecord(instance)) {
+        if (m_batching)
+            endBatch(false);
+        return false;
+    }
+    m_unsaved.removeAll(instance);
+    if (m_batching)
+        m_batchWritten << ZsBatchWrite{instance, inserting};
+    else
+        m_changedInMemory.remove(instance);
+    return true;
+}
+
+void ZcAlarmManager::endBatch(bool commit)
+{
+    m_batching = false;
+    const QList<ZsBatchWrite> batch = m_batchWritten;
+    m_batchWritten.clear();
+    bool committed = false;
+    if (commit)
+        committed = commitRecords();
+    else
+        rollbackRecords();
+    for (const ZsBatchWrite& write : batch) {
+        // One removed later in the batch has left every list.
+        if (!isFiled(write.instance))
+            continue;
+        if (committed) {
+            m_changedInMemory.remove(write.instance);
+            continue;
+        }
+        // Kept for the next row that is written, as a failed save is; a key
+        // the rollback took back could name another row later.
+        if (write.inserted)
+            write.instance->setPk(QVariant());
+        if (!m_unsaved.contains(write.instance))
+            m_unsaved << write.instance;
+    }
 }
 
 ZcAlarmInstance* ZcAlarmManager::findAlarm(const QString& name) const
@@ -771,8 +811,11 @@ void ZcAlarmManager::checkSkippedAlarms()
         m_skippedAlarmsHandler(skipped);
 
     // Only the rows that changed in memory, or were never written, are
-    // written: every other one is stored as it is. A row left undone when
-    // leaving is done by the next start.
+    // written: every other one is stored as it is. One transaction holds the
+    // writes and removals, committed also when leaving stops the walk; a row
+    // left undone is done by the next start.
+    m_batching = beginRecords();
+    m_inCheckWalk = true;
     const QList<ZcAlarmInstance*> snapshot = m_alarms.values();
     for (ZcAlarmInstance* instance : snapshot) {
         if (leaving())
@@ -783,6 +826,13 @@ void ZcAlarmManager::checkSkippedAlarms()
             saveAlarm(instance);
         if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
             removeAlarm(instance);
+    }
+    if (m_batching)
+        endBatch(true);
+    m_inCheckWalk = false;
+    if (m_removedInCheckWalk) {
+        m_removedInCheckWalk = false;
+        emit alarmsMapChanged(nullptr);
     }
     m_checkingSkipped = false;
 }

@@ -118,6 +118,8 @@ public:
     bool showSkipped() const;
 
 signals:
+    // An instance was added, changed or removed; nullptr: the map is to be
+    // read afresh (a discarded instance, all the removals of the missed check).
     void alarmsMapChanged(const ZcAlarmInstance* instance);
     void alarmRemoved(const ZcAlarmInstance* instance);
 
@@ -159,6 +161,24 @@ private:
     QStringList m_unreadableAlarms;
     // Filed instances whose last row write failed, oldest first.
     QList<ZcAlarmInstance*> m_unsaved;
+    // The missed check's walk writes and removes its rows in one transaction
+    // (the batch): a row written in it counts as saved once it commits; a
+    // failed write takes it back, and the rest of the walk writes row by
+    // row. The walk's removals are told to the map's listeners once, at its end.
+    struct ZsBatchWrite
+    {
+        ZcAlarmInstance* instance;
+        bool inserted;  // the row was new: its key goes with a rollback
+    };
+    bool m_batching = false;
+    QList<ZsBatchWrite> m_batchWritten;
+    bool m_inCheckWalk = false;
+    bool m_removedInCheckWalk = false;
+    // Writes the row; inside the batch it counts as saved once the batch commits.
+    bool writeAlarm(ZcAlarmInstance* instance);
+    // Commits the batch, or rolls it back, and settles the rows written in it.
+    // A removal taken back leaves its row, which the next start's check removes.
+    void endBatch(bool commit);
     mutable QHash<int, QVector<ZcAlarmInstance*>> m_rows;
     void file(const QString& name, ZcAlarmInstance* instance);
     // Takes a removed instance out of the set and the schedule.

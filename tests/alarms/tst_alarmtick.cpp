@@ -1,17 +1,76 @@
 #include "alarmoptions.h"
 #include "registeralarmkinds.h"
+#include "smalldisk.h"
 #include "systemtimezone.h"
 #include "testalarmkit.h"
 #include "testsupport.h"
+#include "toldsaves.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zctimesource.h"
 
+#include <QDjango.h>
 #include <QDjangoQuerySet.h>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts the write transactions on a database in rollback-journal mode: each
+// one creates the journal beside the file and deletes it (watched too, or
+// the kernel would fold one creation into the one before).
+class JournalCount
+{
+public:
+    explicit JournalCount(const QString& database)
+        : m_journal(QFile::encodeName(QFileInfo(database).fileName()) + "-journal")
+        , m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(database).absolutePath());
+        inotify_add_watch(m_fd, folder.constData(), IN_CREATE | IN_DELETE);
+    }
+    ~JournalCount() { ::close(m_fd); }
+    // The journals created so far; -1 when the events overflowed.
+    int created()
+    {
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof(buffer))) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->mask & IN_Q_OVERFLOW)
+                    m_count = -1;
+                else if (m_count >= 0 && (event->mask & IN_CREATE) && event->len > 0
+                         && m_journal == event->name)
+                    ++m_count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QByteArray m_journal;
+    int m_fd;
+    int m_count = 0;
+};
+
+// The stored rows as "name=snooze", in name order.
+QStringList storedSnoozes()
+{
+    QStringList rows;
+    QSqlQuery stored("SELECT a_name, f_snoozeTime FROM zcalarminstance ORDER BY a_name");
+    while (stored.next())
+        rows << stored.value(0).toString() + "=" + stored.value(1).toString();
+    return rows;
+}
+
+}
 
 // The one-second tick and the missed-occurrence check, driven by a fixed clock.
 class TestAlarmTick : public QObject
@@ -39,9 +98,15 @@ private slots:
     void newSystemZoneMovesOccurrences();
     void leavingStopsTheWalks_data();
     void leavingStopsTheWalks();
+    void missedCheckWritesOnce();
+    void refusedCommitIsDoneAgain();
+    void diskFullDuringTheCheckLosesNothing();
 
 private:
     void tickAt(const QDateTime& when);
+    // A daily alarm missed yesterday (Friday) while snoozed: the check drops
+    // the snooze and writes its row.
+    ZcAlarmInstance* snoozedDaily(const QString& name);
     ZcAlarmInstance* once(const QString& name, const QDateTime& when, bool autoDelete, TestTask** task = nullptr);
 
     QCA::Initializer m_crypto;
@@ -432,6 +497,137 @@ void TestAlarmTick::leavingStopsTheWalks()
     next.on_skippedAlarmTimer_timeout();
     QCOMPARE(offered, left);
     QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 0);
+}
+
+ZcAlarmInstance* TestAlarmTick::snoozedDaily(const QString& name)
+{
+    ZcAlarmInstance* daily = m_manager->createAlarm(name, ZaAlarm::DailyAlarm);
+    applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}});
+    daily->setE_lastActive(QDateTime(QDate(2024, 4, 12), QTime(8, 0)));
+    daily->setF_snoozeTime(5);
+    daily->save();
+    return daily;
+}
+
+// However many passed alarms that delete themselves there are, the missed
+// check removes them and writes the rows it changed in one transaction; the
+// map's listeners hear one change for all, each removal is told.
+void TestAlarmTick::missedCheckWritesOnce()
+{
+    const int expired = 300;
+    QVERIFY(QDjango::database().transaction());
+    for (int i = 0; i < expired; ++i)
+        once(QString("gone %1").arg(i, 3, 10, QChar('0')), m_t0.addDays(-1).addSecs(i), true);
+    once("passed, kept", m_t0.addDays(-1), false);
+    once("ahead", m_t0.addDays(1), true);
+    snoozedDaily("snoozed");
+    QVERIFY(QDjango::database().commit());
+    m_manager->createAlarm("never written", ZaAlarm::DailyAlarm);
+    QSqlQuery mode("PRAGMA journal_mode");
+    QVERIFY(mode.next());
+    QCOMPARE(mode.value(0).toString(), QString("delete"));
+    mode.finish();
+
+    JournalCount journals(QDjango::database().databaseName());
+    QList<const ZcAlarmInstance*> changed;
+    int removed = 0;
+    QObject listening;
+    connect(m_manager, &ZcAlarmManager::alarmsMapChanged, &listening,
+            [&](const ZcAlarmInstance* instance) { changed << instance; });
+    connect(m_manager, &ZcAlarmManager::alarmRemoved, &listening, [&] { ++removed; });
+    ZcTimeSource::setFixed(m_t0);
+    m_manager->on_skippedAlarmTimer_timeout();
+
+    QCOMPARE(journals.created(), 1);
+    QCOMPARE(storedSnoozes(), QStringList({"ahead=0", "never written=0", "passed, kept=0", "snoozed=0"}));
+    QCOMPARE(m_manager->alarmCount(ZaAlarm::AllCategories), 4);
+    QCOMPARE(removed, expired);
+    QCOMPARE(changed, QList<const ZcAlarmInstance*>({nullptr}));
+}
+
+// A commit the database refuses (another program holds it for reading) takes
+// back the whole check: the user is told once, every row written in it is
+// written again with the next row that is (a new row under a key of its
+// own), and the rows it removed stay stored until the next start's check.
+void TestAlarmTick::refusedCommitIsDoneAgain()
+{
+    once("gone 1", m_t0.addDays(-1), true);
+    once("gone 2", m_t0.addDays(-1), true);
+    ZcAlarmInstance* daily = snoozedDaily("snoozed");
+    m_manager->createAlarm("never written", ZaAlarm::DailyAlarm);
+    const QString file = QDjango::database().databaseName();
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        reader.setDatabaseName(file);
+        QVERIFY(reader.open() && reader.transaction());
+        QSqlQuery read(reader);
+        QVERIFY(read.exec("SELECT count(*) FROM zcalarminstance") && read.next());
+        QVERIFY(QSqlQuery().exec("PRAGMA busy_timeout = 50"));
+        ToldSaves saves;
+        ZcTimeSource::setFixed(m_t0);
+        m_manager->on_skippedAlarmTimer_timeout();
+        QCOMPARE(saves.told.size(), 1);
+        QVERIFY2(saves.told.first().startsWith(ToldSaves::line(ZcSaveMonitor::DatabaseStore, file, QString())),
+                 qPrintable(saves.told.first()));
+        read.finish();
+        reader.rollback();
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase("reader");
+    QVERIFY(QSqlQuery().exec("PRAGMA busy_timeout = 5000"));
+    QVERIFY(!m_manager->findAlarm("gone 1") && !m_manager->findAlarm("gone 2"));
+    QCOMPARE(daily->f_snoozeTime(), 0);
+    QCOMPARE(storedSnoozes(), QStringList({"gone 1=0", "gone 2=0", "snoozed=5"}));
+
+    ZcAlarmInstance* added = m_manager->createAlarm("added after", ZaAlarm::DailyAlarm);
+    QVERIFY(m_manager->saveAlarm(added));
+    QCOMPARE(storedSnoozes(),
+             QStringList({"added after=0", "gone 1=0", "gone 2=0", "never written=0", "snoozed=0"}));
+
+    ZcAlarmManager next;
+    QCOMPARE(next.loadAlarms(), 5);
+    next.on_skippedAlarmTimer_timeout();
+    QCOMPARE(storedSnoozes(), QStringList({"added after=0", "never written=0", "snoozed=0"}));
+}
+
+// The disk fills up while the check writes: whatever part of its writes
+// reached the file, once the disk takes writes again the next save writes
+// every row it changed, and the next start's check removes the rest.
+void TestAlarmTick::diskFullDuringTheCheckLosesNothing()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString disk = QDir::homePath() + "/disk";
+    const SmallDisk::Scope mounted(disk);
+    QVERIFY(SmallDisk::mount(disk, 2 * 1024 * 1024));
+    QVERIFY(TestSupport::openDatabase("disk/alarms.data"));
+    const auto back = qScopeGuard([] { TestSupport::openDatabase("alarms.data"); });
+    QDjango::registerModel<ZcAlarmInstance>().createTable();
+    QStringList expected;
+    QVERIFY(QDjango::database().transaction());
+    for (int i = 0; i < 100; ++i) {
+        const QString number = QString::number(i).rightJustified(3, '0');
+        once("gone " + number, m_t0.addDays(-1), true);
+        snoozedDaily("snoozed " + number);
+        expected << "snoozed " + number + "=0";
+    }
+    QVERIFY(QDjango::database().commit());
+
+    QVERIFY(SmallDisk::fill(disk, 16 * 4096)); // room for the first few writes
+    ToldSaves saves;
+    ZcTimeSource::setFixed(m_t0);
+    m_manager->on_skippedAlarmTimer_timeout();
+    QVERIFY(!saves.told.isEmpty());
+    QCOMPARE(m_manager->alarmCount(ZaAlarm::AllCategories), 100);
+
+    QVERIFY(SmallDisk::release(disk));
+    QVERIFY(m_manager->saveAlarm(m_manager->findAlarm("snoozed 000")));
+    QCOMPARE(storedSnoozes().filter("snoozed"), expected);
+    ZcAlarmManager next;
+    next.loadAlarms();
+    next.on_skippedAlarmTimer_timeout();
+    QCOMPARE(storedSnoozes(), expected);
+    while (m_manager->alarmCount(ZaAlarm::AllCategories) > 0)
+        m_manager->discardAlarm(m_manager->alarmAt(0, ZaAlarm::AllCategories)->a_name());
 }
 
 void TestAlarmTick::daylightSavingNights_data()
