@@ -2,6 +2,7 @@
 #include "registeralarmkinds.h"
 #include "smalldisk.h"
 #include "systemtimezone.h"
+#include "temporaryzonefile.h"
 #include "testalarmkit.h"
 #include "testsupport.h"
 #include "toldsaves.h"
@@ -13,7 +14,6 @@
 #include <QDjangoQuerySet.h>
 #include <QScopeGuard>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -689,16 +689,11 @@ void TestAlarmTick::daylightSavingNights()
 // in the old zone rings at its time in the new one.
 void TestAlarmTick::newSystemZoneMovesOccurrences()
 {
-    const QString berlin = QStringLiteral("/usr/share/zoneinfo/Europe/Berlin");
-    const QString tokyo = QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo");
-    if (!QFile::exists(berlin) || !QFile::exists(tokyo))
+    if (!TemporaryZoneFile::hasZones({"Europe/Berlin", "Asia/Tokyo"}))
         QSKIP("no zone data");
-    QTemporaryDir dir;
-    const QString localtime = dir.filePath(QStringLiteral("localtime"));
-    QVERIFY(QFile::link(berlin, localtime));
-    const QByteArray saved = qgetenv("TZ");
-    qputenv("TZ", ":" + QFile::encodeName(localtime));
-    ::tzset();
+    TemporaryZoneFile zone;
+    QVERIFY(zone.linkTo("Europe/Berlin"));
+    zone.select();
     followSystemTimeZone(); // notes the file
 
     ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
@@ -710,14 +705,10 @@ void TestAlarmTick::newSystemZoneMovesOccurrences()
     // Saturday 2024-04-20, 00:00 UTC: 02:00 in Berlin, 09:00 in Tokyo.
     const QDateTime start(QDate(2024, 4, 20), QTime(0, 0), Qt::UTC);
     tickAt(start); // planned for 08:00 in Berlin, 06:00 UTC
-    QVERIFY(QFile::remove(localtime));
-    QVERIFY(QFile::link(tokyo, localtime));
+    QVERIFY(zone.linkTo("Asia/Tokyo"));
     for (int minute = 1; minute <= 24 * 60; ++minute)
         tickAt(start.addSecs(60 * minute));
     QCOMPARE(fired, QStringList({"2024-04-20T23:00:00Z"})); // 08:00 of Sunday in Tokyo, once
-
-    qputenv("TZ", saved);
-    ::tzset();
 }
 
 QTEST_GUILESS_MAIN(TestAlarmTick)

@@ -1,12 +1,11 @@
 #include "systemtimezone.h"
+#include "temporaryzonefile.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
-#include <ctime>
 
 // A zone file chosen anew while the program runs is followed; the TZ variable
 // names the file here, as /etc/localtime is not the test's to change.
@@ -22,15 +21,11 @@ private slots:
 
 void TestSystemTimeZone::followsANewZone()
 {
-    const QString berlin = QStringLiteral("/usr/share/zoneinfo/Europe/Berlin");
-    const QString tokyo = QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo");
-    if (!QFile::exists(berlin) || !QFile::exists(tokyo))
+    if (!TemporaryZoneFile::hasZones({"Europe/Berlin", "Asia/Tokyo"}))
         QSKIP("no zone data");
-    QTemporaryDir dir;
-    const QString localtime = dir.filePath(QStringLiteral("localtime"));
-    QVERIFY(QFile::link(berlin, localtime));
-    const QByteArray saved = qgetenv("TZ");
-    qputenv("TZ", ":" + QFile::encodeName(localtime));
+    TemporaryZoneFile zone;
+    QVERIFY(zone.linkTo("Europe/Berlin"));
+    zone.select();
 
     const QDateTime winter = QDateTime::fromMSecsSinceEpoch(1704067200000); // 2024-01-01 00:00 UTC
     auto offset = [&] { return QDateTime::fromMSecsSinceEpoch(winter.toMSecsSinceEpoch()).offsetFromUtc(); };
@@ -39,8 +34,7 @@ void TestSystemTimeZone::followsANewZone()
     QVERIFY(!followSystemTimeZone());
 
     // The zone is changed while the program runs: local times follow it.
-    QVERIFY(QFile::remove(localtime));
-    QVERIFY(QFile::link(tokyo, localtime));
+    QVERIFY(zone.linkTo("Asia/Tokyo"));
     QVERIFY(followSystemTimeZone());
     QCOMPARE(offset(), 9 * 3600);
     QVERIFY(!followSystemTimeZone());
@@ -48,7 +42,6 @@ void TestSystemTimeZone::followsANewZone()
     // A zone named by TZ stays.
     qputenv("TZ", "Europe/Berlin");
     QVERIFY(!followSystemTimeZone());
-    qputenv("TZ", saved);
 }
 
 // A zone file that is no link: written over in place, or a new one renamed
@@ -63,30 +56,29 @@ void TestSystemTimeZone::followsAZoneFileWritten_data()
 void TestSystemTimeZone::followsAZoneFileWritten()
 {
     QFETCH(bool, renamed);
-    QFile berlin(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"));
-    QFile tokyo(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"));
+    QFile berlin(TemporaryZoneFile::zoneData("Europe/Berlin"));
+    QFile tokyo(TemporaryZoneFile::zoneData("Asia/Tokyo"));
     if (!berlin.open(QIODevice::ReadOnly) || !tokyo.open(QIODevice::ReadOnly))
         QSKIP("no zone data");
-    QTemporaryDir dir;
-    const QString localtime = dir.filePath(QStringLiteral("localtime"));
+    TemporaryZoneFile zone;
+    const QString localtime = zone.path();
     auto write = [](const QString& path, const QByteArray& bytes) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     };
     QVERIFY(write(localtime, berlin.readAll()));
-    const QByteArray saved = qgetenv("TZ");
-    qputenv("TZ", ":" + QFile::encodeName(localtime));
+    zone.select();
     const qint64 winter = 1704067200000; // 2024-01-01 00:00 UTC
     auto offset = [&] { return QDateTime::fromMSecsSinceEpoch(winter).offsetFromUtc(); };
     followSystemTimeZone();
     QCOMPARE(offset(), 3600);
 
-    QVERIFY(write(dir.filePath(QStringLiteral("beside")), "x"));
+    QVERIFY(write(localtime + QStringLiteral(".beside"), "x"));
     QVERIFY(!followSystemTimeZone());
 
     const QByteArray tokyoBytes = tokyo.readAll();
     if (renamed) {
-        const QString fresh = dir.filePath(QStringLiteral("localtime.new"));
+        const QString fresh = localtime + QStringLiteral(".new");
         QVERIFY(write(fresh, tokyoBytes));
         QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(localtime).constData()) == 0);
     } else {
@@ -95,8 +87,6 @@ void TestSystemTimeZone::followsAZoneFileWritten()
     QVERIFY(followSystemTimeZone());
     QCOMPARE(offset(), 9 * 3600);
     QVERIFY(!followSystemTimeZone());
-    qputenv("TZ", saved);
-    ::tzset();
 }
 
 QTEST_GUILESS_MAIN(TestSystemTimeZone)
