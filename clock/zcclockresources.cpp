@@ -37,7 +37,9 @@ ZcClockResources::ZsResult ZcClockResources::check(const QString& skinName)
         result.name = skinName;
         return result;
     }
-    if (ZcSharedMemory::takenByAnotherUser(ClockHook::kBlockName)) {
+    // A block name another user took gives the session a new tag, which the
+    // companion reads when it creates the block.
+    if (!ZcSharedMemory::claimName(ClockHook::kBlockName)) {
         result.problem = ZeProblem::SharedBlockTaken;
         result.name = QString::fromWCharArray(ClockHook::kBlockName);
         return result;

@@ -3,6 +3,7 @@
 #include "runtimefolder.h"
 
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -49,6 +50,11 @@ bool usableName(const QString& name)
 
 const char kTagFile[] = "shared-memory-tag";
 const int kTagLength = 32;
+// New tags tried when the names of the session's tag are taken.
+const int kTagAttempts = 8;
+const int kKeptTags = kTagAttempts + 2;
+// Where POSIX shared-memory objects appear as files.
+const char kShmFolder[] = "/dev/shm";
 
 // The tag in the file at path: kTagLength lower-case hex digits; empty when
 // the file is missing, not ours or holds anything else. *missing tells a
@@ -77,21 +83,38 @@ QByteArray readTag(const QByteArray& path, bool* missing)
     return tag;
 }
 
-// The random part of every segment name of the session, kept in the private
-// runtime folder: another user can neither read nor guess it, so cannot take
-// a name before us. Made by whichever process of the session needs it first;
-// empty without a runtime folder.
-QByteArray sessionTag()
+// The tags this process used, oldest first: an object made under a tag that
+// was replaced meanwhile is still found by its name.
+QList<QByteArray>& usedTags()
+{
+    static QList<QByteArray> tags;
+    return tags;
+}
+
+void noteTag(const QByteArray& tag)
+{
+    QList<QByteArray>& tags = usedTags();
+    if (tag.isEmpty() || (!tags.isEmpty() && tags.last() == tag))
+        return;
+    tags.removeAll(tag);
+    tags.append(tag);
+    while (tags.size() > kKeptTags)
+        tags.removeFirst();
+}
+
+QByteArray tagPath()
 {
     const QString folder = runtimeFolder();
     if (folder.isEmpty())
         return QByteArray();
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kTagFile));
-    bool missing = false;
-    QByteArray tag = readTag(path, &missing);
-    if (!tag.isEmpty())
-        return tag;
+    return QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kTagFile));
+}
 
+// Writes a fresh tag into a file of its own beside path and moves it to path:
+// link when no tag may be replaced, rename otherwise. A reader sees the old
+// tag or the new one, never a part.
+void writeFreshTag(const QByteArray& path, bool replace)
+{
     quint32 random[kTagLength / 8];
     QRandomGenerator::system()->fillRange(random);
     const QByteArray fresh = QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
@@ -99,19 +122,71 @@ QByteArray sessionTag()
     ::unlink(temporary.constData()); // left by an earlier process of this id
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return QByteArray();
+        return;
     const bool written = ::write(fd, fresh.constData(), size_t(fresh.size())) == fresh.size();
     ::close(fd);
     if (written) {
-        // link never replaces the tag another process made meanwhile; a
-        // damaged one is replaced.
-        if (missing)
-            ::link(temporary.constData(), path.constData());
-        else
+        if (replace)
             ::rename(temporary.constData(), path.constData());
+        else
+            ::link(temporary.constData(), path.constData());
     }
     ::unlink(temporary.constData());
-    return readTag(path, &missing);
+}
+
+// The random part of every segment name of the session, kept in the private
+// runtime folder: another user can neither read nor guess it before he sees
+// a name in /dev/shm. Made by whichever process of the session needs it
+// first; empty without a runtime folder.
+QByteArray sessionTag()
+{
+    const QByteArray path = tagPath();
+    if (path.isEmpty())
+        return QByteArray();
+    bool missing = false;
+    QByteArray tag = readTag(path, &missing);
+    if (tag.isEmpty()) {
+        // link never replaces the tag another process made meanwhile; a
+        // damaged one is replaced.
+        writeFreshTag(path, !missing);
+        tag = readTag(path, &missing);
+    }
+    noteTag(tag);
+    return tag;
+}
+
+// Replaces the session's tag when it is still taken: another process of the
+// session may have replaced it already. False when no new tag could be kept.
+bool renewTag(const QByteArray& taken)
+{
+    const QByteArray path = tagPath();
+    if (path.isEmpty())
+        return false;
+    bool missing = false;
+    if (readTag(path, &missing) == taken)
+        writeFreshTag(path, true);
+    const QByteArray now = sessionTag();
+    return !now.isEmpty() && now != taken;
+}
+
+QByteArray segmentFor(const QString& name, const QByteArray& tag)
+{
+    if (tag.isEmpty())
+        return QByteArray();
+    return '/' + name.toUtf8() + '.' + QByteArray::number(qulonglong(::getuid())) + '.' + tag;
+}
+
+enum class ZeSegment { Missing, Own, Foreign };
+
+// Who holds a segment's name, seen without opening it: a FIFO or a link
+// there must neither block nor lead anywhere. Anything but a plain file of
+// ours counts as another user's.
+ZeSegment segmentState(const QByteArray& segment)
+{
+    struct stat st;
+    if (::lstat((QByteArray(kShmFolder) + segment).constData(), &st) != 0)
+        return errno == ENOENT ? ZeSegment::Missing : ZeSegment::Foreign;
+    return S_ISREG(st.st_mode) && st.st_uid == ::getuid() ? ZeSegment::Own : ZeSegment::Foreign;
 }
 
 size_t pageRounded(size_t bytes)
@@ -153,16 +228,37 @@ bool ZcSharedMemory::attach()
 {
     if (m_mapping >= 0 || m_data)
         detach();
+    m_segment.clear();
 
     const QString n = name();
     if (!usableName(n))
         return false;
-    const int fd = ::shm_open(ZcSharedMemory::segmentName(n).constData(), O_RDWR | O_CLOEXEC, 0);
+    // The session's tag first, then those it had before in this process, the
+    // latest first: the other side may have made the block before a renewal.
+    QList<QByteArray> tags = usedTags();
+    const QByteArray current = sessionTag();
+    if (current.isEmpty())
+        return false;
+    tags.removeAll(current);
+    tags.append(current);
+    for (int i = tags.size() - 1; i >= 0; --i) {
+        if (attachSegment(segmentFor(n, tags.at(i))))
+            return true;
+    }
+    return false;
+}
+
+bool ZcSharedMemory::attachSegment(const QByteArray& segment)
+{
+    // Another user's object is never opened.
+    if (segmentState(segment) != ZeSegment::Own)
+        return false;
+    const int fd = ::shm_open(segment.constData(), O_RDWR | O_CLOEXEC, 0);
     if (fd < 0)
         return false;
 
     struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid() || st.st_size <= 0
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() || st.st_size <= 0
         || quint64(st.st_size) > quint64(0xFFFFFFFFu)) {
         // Not ours, or its size cannot be read: nothing stays mapped or open.
         ::close(fd);
@@ -181,6 +277,7 @@ bool ZcSharedMemory::attach()
     m_mapping = fd;
     m_data = view;
     m_size = unsigned(bytes);
+    m_segment = segment;
     return true;
 }
 
@@ -189,45 +286,64 @@ bool ZcSharedMemory::takenByAnotherUser(const wchar_t* name)
     const QString n = QString::fromWCharArray(name);
     if (!usableName(n))
         return false;
-    const int fd = ::shm_open(ZcSharedMemory::segmentName(n).constData(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0)
-        return errno == EACCES;
-    struct stat st;
-    const bool foreign = ::fstat(fd, &st) == 0 && st.st_uid != ::getuid();
-    ::close(fd);
-    return foreign;
+    const QByteArray segment = segmentName(n);
+    return !segment.isEmpty() && segmentState(segment) == ZeSegment::Foreign;
+}
+
+bool ZcSharedMemory::claimName(const wchar_t* name)
+{
+    const QString n = QString::fromWCharArray(name);
+    if (!usableName(n))
+        return true;
+    for (int attempt = 0; attempt < kTagAttempts; ++attempt) {
+        const QByteArray tag = sessionTag();
+        const QByteArray segment = segmentFor(n, tag);
+        if (segment.isEmpty() || segmentState(segment) != ZeSegment::Foreign)
+            return true;
+        if (!renewTag(tag))
+            return false;
+    }
+    return false;
 }
 
 bool ZcSharedMemory::create(int size)
 {
-    if (attach())
-        return true;
-    if (size <= 0)
-        return false;
-
     const QString n = name();
-    if (!usableName(n))
-        return false;
-    const QByteArray segment = ZcSharedMemory::segmentName(n);
-    const int fd = ::shm_open(segment.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    // A fresh object grows with zeros, so the block starts zero-filled.
-    const size_t bytes = pageRounded(size_t(size));
-    int rc;
-    do {
-        rc = ::ftruncate(fd, off_t(bytes));
-    } while (rc != 0 && errno == EINTR);
-    void* view = rc == 0 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
-    if (view == MAP_FAILED) {
-        ::close(fd);
-        ::shm_unlink(segment.constData());
-        return false;
+    for (int attempt = 0; attempt < kTagAttempts; ++attempt) {
+        if (attach())
+            return true;
+        if (size <= 0 || !usableName(n))
+            return false;
+        const QByteArray tag = sessionTag();
+        const QByteArray segment = segmentFor(n, tag);
+        if (segment.isEmpty())
+            return false;
+        const int fd = ::shm_open(segment.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            // Taken by another user: the session goes on under a new tag.
+            if (errno == EEXIST && segmentState(segment) == ZeSegment::Foreign && renewTag(tag))
+                continue;
+            return false;
+        }
+        // A fresh object grows with zeros, so the block starts zero-filled.
+        const size_t bytes = pageRounded(size_t(size));
+        int rc;
+        do {
+            rc = ::ftruncate(fd, off_t(bytes));
+        } while (rc != 0 && errno == EINTR);
+        void* view = rc == 0 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (view == MAP_FAILED) {
+            ::close(fd);
+            ::shm_unlink(segment.constData());
+            return false;
+        }
+        m_mapping = fd;
+        m_data = view;
+        m_size = unsigned(bytes);
+        m_segment = segment;
+        return true;
     }
-    m_mapping = fd;
-    m_data = view;
-    m_size = unsigned(bytes);
-    return true;
+    return false;
 }
 
 bool ZcSharedMemory::detach()
@@ -298,13 +414,21 @@ bool ZcSharedMemory::remove()
     const QString n = name();
     if (!usableName(n))
         return false;
-    return ::shm_unlink(ZcSharedMemory::segmentName(n).constData()) == 0 || errno == ENOENT;
+    const QByteArray segment = m_segment.isEmpty() ? segmentName(n) : m_segment;
+    if (segment.isEmpty())
+        return false;
+    switch (segmentState(segment)) {
+    case ZeSegment::Missing:
+        return true;
+    case ZeSegment::Foreign:
+        return false; // never another user's
+    case ZeSegment::Own:
+        break;
+    }
+    return ::shm_unlink(segment.constData()) == 0 || errno == ENOENT;
 }
 
 QByteArray ZcSharedMemory::segmentName(const QString& name)
 {
-    const QByteArray tag = sessionTag();
-    if (tag.isEmpty())
-        return QByteArray();
-    return '/' + name.toUtf8() + '.' + QByteArray::number(qulonglong(::getuid())) + '.' + tag;
+    return segmentFor(name, sessionTag());
 }

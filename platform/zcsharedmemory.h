@@ -11,9 +11,12 @@
 // - the block is the POSIX shared-memory object "/<name>.<uid>.<tag>", mode
 //   0600, where the tag is random per session and kept in the file
 //   "shared-memory-tag" of the private runtime folder, so that another user
-//   cannot take the name first; attach refuses an object owned by another
-//   user; a block's size is the object's size rounded up to the page size; a
-//   created block reads as zeros;
+//   cannot take the name first; when he took it after seeing it in /dev/shm,
+//   create (and claimName) put a new tag in that file and go on, a few times
+//   at most; another user's object is never opened, used or removed; attach
+//   also finds a block made under a tag this process used before; a block's
+//   size is the object's size rounded up to the page size; a created block
+//   reads as zeros;
 // - the mutex is the file "<name>_MUTEX" in the runtime folder, created 0600
 //   (never through a symbolic link) and taken with flock, so the kernel
 //   releases it when its holder dies;
@@ -35,7 +38,8 @@ public:
     // or it cannot be mapped; the object is then detached.
     bool attach();
     // Attaches to an existing block (whatever its size) or creates one of
-    // size bytes, mapped and zero-filled.
+    // size bytes, mapped and zero-filled. A name another user took makes the
+    // session take a new tag.
     bool create(int size);
     // Unlocks if locked, unmaps and closes; false when unmapping or closing
     // failed. The object can be attached again afterwards.
@@ -56,19 +60,25 @@ public:
     QString mutexName() const;
 
     // Removes the block's name from the system (Linux: Windows drops a mapping
-    // with its last handle). Mappings that are open stay valid. The creator
-    // calls it when it ends.
+    // with its last handle): the object this one last opened, else the name
+    // under the session's tag; false when that is another user's. Mappings
+    // that are open stay valid. The creator calls it when it ends.
     bool remove();
 
     // The POSIX segment behind a name: per user and per runtime folder (the
     // session), so separate sessions of one user never share a block; empty
     // without a runtime folder.
     static QByteArray segmentName(const QString& name);
-    // True when a block of that name exists and belongs to another user, so
-    // that this user can never create or attach it.
+    // True when something of another user holds the name under the session's
+    // tag, so that this user cannot create or attach it there.
     static bool takenByAnotherUser(const wchar_t* name);
+    // While another user holds the name, the session takes a new tag. False
+    // only when he holds it under every tag tried or no new tag could be kept.
+    static bool claimName(const wchar_t* name);
 
 private:
+    bool attachSegment(const QByteArray& segment);
+
     enum { NameBuffer = 260, MutexNameBuffer = 266, NameLimit = 130, MutexNameLimit = 133 };
 
     wchar_t m_name[NameBuffer];
@@ -78,6 +88,7 @@ private:
     void* m_data = nullptr;
     unsigned m_size = 0;
     bool m_locked = false;
+    QByteArray m_segment; // the POSIX object last opened
 };
 
 #endif

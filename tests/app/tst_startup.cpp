@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
+#include "zsclockhookheader.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -29,6 +30,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -166,6 +168,7 @@ private slots:
     void foreignRuntimeFolderIsReported();
     void dataFolderIsPrivate();
     void sharedMemoryOfAnotherUser();
+    void sharedMemoryTakenBetweenStarts();
     void hostileAddon();
     void startOnAFullOrReadOnlyHome_data();
     void startOnAFullOrReadOnlyHome();
@@ -836,6 +839,78 @@ void TestStartup::sharedMemoryOfAnotherUser()
     p->terminate();
     QVERIFY(p->waitForFinished(15000));
     QCOMPARE(p->exitCode(), 0);
+}
+
+namespace {
+
+// The clock block of the session's current tag is ours and holds a published
+// picture: the clock shows.
+bool clockShown()
+{
+    ZcSharedMemory block(ClockHook::kBlockName);
+    if (!block.attach() || !block.lock())
+        return false;
+    const ZsClockHookHeader* header = ClockHook::header(block.data(), block.size());
+    const bool ready = header && header->ready != 0 && header->clockWidth > 0;
+    block.unlock();
+    return ready;
+}
+
+}
+
+// Another user who saw the names of one start in /dev/shm takes them while
+// the program is stopped: the next start takes a new tag and the clock shows,
+// and his objects are left as they are.
+void TestStartup::sharedMemoryTakenBetweenStarts()
+{
+    if (::geteuid() != 0)
+        QSKIP("objects of another user need root");
+    const QString blockName = QString::fromWCharArray(ClockHook::kBlockName);
+    QProcess* p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY2(waitFor(clockShown, 15000), "the clock did not show at the first start");
+    const QByteArray seen = ZcSharedMemory::segmentName(blockName);
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+
+    // The names he can derive from the one he saw, made the way he would:
+    // the block at its full size readable by all, the rest private to him.
+    const QByteArray suffix = seen.mid(seen.indexOf('.'));
+    const QList<QPair<QByteArray, mode_t>> taken = {
+        {"/" + blockName.toUtf8() + suffix, 0644},
+        {"/" + blockName.toUtf8() + "_MUTEX" + suffix, 0600},
+        {"/DesktopGadget_note1" + suffix, 0600},
+    };
+    auto unlinkAll = qScopeGuard([&taken] {
+        for (const auto& name : taken)
+            ::shm_unlink(name.first.constData());
+    });
+    const off_t attackSize = 8392704;
+    for (const auto& name : taken) {
+        const int fd = ::shm_open(name.first.constData(), O_RDWR | O_CREAT | O_EXCL, name.second);
+        QVERIFY2(fd >= 0, name.first.constData());
+        const bool made = ::fchmod(fd, name.second) == 0 && ::ftruncate(fd, attackSize) == 0
+            && ::fchown(fd, 65534, 65534) == 0;
+        ::close(fd);
+        QVERIFY(made);
+    }
+
+    p = start(QProcessEnvironment::systemEnvironment());
+    QVERIFY2(waitFor(clockShown, 15000), "the clock did not show at the second start");
+    const QByteArray fresh = ZcSharedMemory::segmentName(blockName);
+    QVERIFY(fresh != seen);
+    for (const auto& name : taken) {
+        struct stat st;
+        QVERIFY2(::stat(("/dev/shm" + name.first).constData(), &st) == 0, name.first.constData());
+        QCOMPARE(st.st_uid, uid_t(65534));
+        QCOMPARE(st.st_size, attackSize);
+        QCOMPARE(st.st_mode & 0777, name.second);
+    }
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(waitFor([&] { return !QFileInfo::exists("/dev/shm" + fresh); }, 5000), "the new block was left behind");
+    QVERIFY(QFileInfo::exists("/dev/shm" + taken.first().first));
 }
 
 // An active add-on whose every picture is 20000 pixels a side: the program

@@ -1,5 +1,6 @@
 // The clock's start check names what is missing and where it was looked for.
 #include "testsupport.h"
+#include "runtimefolder.h"
 #include "zcadobebrush.h"
 #include "zcclockresources.h"
 #include "zcsharedmemory.h"
@@ -9,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using ZeProblem = ZcClockResources::ZeProblem;
@@ -110,19 +113,34 @@ void TestClockResources::settingsKeyMissing()
                       + QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillet.ini")).toUtf8());
 }
 
+// A block name another user took: the check takes a new tag for the session
+// and passes; only when no new tag can be kept is the user told.
 void TestClockResources::sharedBlockOfAnotherUser()
 {
     if (::geteuid() != 0)
         QSKIP("changing a segment's owner needs root");
-    const QByteArray segment = ZcSharedMemory::segmentName(QString::fromWCharArray(ClockHook::kBlockName));
-    const int fd = ::shm_open(segment.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    const QString name = QString::fromWCharArray(ClockHook::kBlockName);
+    const QByteArray segment = ZcSharedMemory::segmentName(name);
+    const int fd = ::shm_open(segment.constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
     QVERIFY(fd >= 0);
     QCOMPARE(::fchown(fd, 65534, 65534), 0);
     ::close(fd);
-    const ZcClockResources::ZsResult result = ZcClockResources::check(QString());
-    ::shm_unlink(segment.constData());
+    auto unlinkTaken = qScopeGuard([&segment] { ::shm_unlink(segment.constData()); });
+
+    // The new tag cannot be written: its temporary file's place is taken.
+    const QByteArray blocker = QFile::encodeName(runtimeFolder()) + "/shared-memory-tag." + QByteArray::number(::getpid());
+    QCOMPARE(::mkdir(blocker.constData(), 0700), 0);
+    ZcClockResources::ZsResult result = ZcClockResources::check(QString());
+    ::rmdir(blocker.constData());
     QCOMPARE(int(result.problem), int(ZeProblem::SharedBlockTaken));
-    QCOMPARE(result.name, QStringLiteral("Hourpane_ClockHook_SharedData"));
+    QCOMPARE(result.name, name);
+    QCOMPARE(ZcSharedMemory::segmentName(name), segment);
+
+    result = ZcClockResources::check(QString());
+    QCOMPARE(int(result.problem), int(ZeProblem::None));
+    QVERIFY(ZcSharedMemory::segmentName(name) != segment);
+    QVERIFY(!ZcSharedMemory::takenByAnotherUser(ClockHook::kBlockName));
+    QVERIFY(QFileInfo::exists(QFile::decodeName("/dev/shm" + segment)));
 }
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cerrno>
@@ -31,6 +32,9 @@ private slots:
     void mutualExclusion();
     void killedHolderReleasesLock();
     void foreignOrUnreadableSegmentRefused();
+    void takenNameGivesNewTag_data();
+    void takenNameGivesNewTag();
+    void blocksOfAnEarlierTagStayReachable();
     void lockFileSymlinkRefused();
     void lockUnlockPairs();
     void segmentNamesCarryTheSessionTag();
@@ -250,9 +254,152 @@ void TestSharedMemory::foreignOrUnreadableSegmentRefused()
     ZcSharedMemory foreignMemory(wide(foreign).c_str());
     QVERIFY(!foreignMemory.attach());
     QVERIFY(!foreignMemory.data());
-    QVERIFY(!foreignMemory.create(4096));
+    QVERIFY(!foreignMemory.remove());
     QVERIFY(ZcSharedMemory::takenByAnotherUser(wide(foreign).c_str()));
     ::shm_unlink(segment(foreign).constData());
+}
+
+namespace {
+
+enum class ZeTaken { PrivateFile, PublicFullFile, Fifo, SymbolicLink, Folder };
+
+struct ZsSeen {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    off_t size = 0;
+};
+
+ZsSeen seen(const QByteArray& path)
+{
+    struct stat st;
+    ZsSeen s;
+    if (::lstat(path.constData(), &st) == 0)
+        s = {st.st_mode, st.st_uid, S_ISREG(st.st_mode) ? st.st_size : 0};
+    return s;
+}
+
+}
+
+Q_DECLARE_METATYPE(ZeTaken)
+
+void TestSharedMemory::takenNameGivesNewTag_data()
+{
+    QTest::addColumn<ZeTaken>("kind");
+    QTest::newRow("private file") << ZeTaken::PrivateFile;
+    QTest::newRow("full-size file open to all") << ZeTaken::PublicFullFile;
+    QTest::newRow("fifo") << ZeTaken::Fifo;
+    QTest::newRow("symbolic link") << ZeTaken::SymbolicLink;
+    QTest::newRow("folder") << ZeTaken::Folder;
+}
+
+// Another user who saw a name of the session takes it while it is free:
+// creating it takes a new tag that a peer process follows, and his object is
+// neither opened, changed nor removed.
+void TestSharedMemory::takenNameGivesNewTag()
+{
+    QFETCH(ZeTaken, kind);
+    if (::geteuid() != 0)
+        QSKIP("objects of another user need root");
+    const QString name = uniqueName();
+    const QByteArray taken = segment(name);
+    const QByteArray path = "/dev/shm" + taken;
+    const QByteArray target = QFile::encodeName(QDir::homePath()) + "/target";
+    auto unlinkTaken = qScopeGuard([&] {
+        ::rmdir(path.constData());
+        ::unlink(path.constData());
+        ::unlink(target.constData());
+    });
+    bool made = false;
+    switch (kind) {
+    case ZeTaken::PrivateFile:
+    case ZeTaken::PublicFullFile: {
+        const bool full = kind == ZeTaken::PublicFullFile;
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL, full ? 0644 : 0600);
+        made = fd >= 0 && ::fchmod(fd, full ? 0644 : 0600) == 0 && ::ftruncate(fd, full ? 8392704 : 4096) == 0
+            && ::fchown(fd, 65534, 65534) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        break;
+    }
+    case ZeTaken::Fifo:
+        made = ::mkfifo(path.constData(), 0600) == 0 && ::chown(path.constData(), 65534, 65534) == 0;
+        break;
+    case ZeTaken::SymbolicLink:
+        made = ::symlink(target.constData(), path.constData()) == 0
+            && ::lchown(path.constData(), 65534, 65534) == 0;
+        break;
+    case ZeTaken::Folder:
+        made = ::mkdir(path.constData(), 0700) == 0 && ::chown(path.constData(), 65534, 65534) == 0;
+        break;
+    }
+    QVERIFY(made);
+    const ZsSeen before = seen(path);
+
+    QVERIFY(ZcSharedMemory::takenByAnotherUser(wide(name).c_str()));
+    ZcSharedMemory memory(wide(name).c_str());
+    QVERIFY(!memory.attach());
+    QVERIFY(memory.create(8388652));
+    QVERIFY(memory.size() >= 8388652u);
+    const QByteArray fresh = segment(name);
+    QVERIFY(fresh != taken);
+    QVERIFY(!ZcSharedMemory::takenByAnotherUser(wide(name).c_str()));
+    QVERIFY(ZcSharedMemory::claimName(wide(name).c_str()));
+    QCOMPARE(segment(name), fresh);
+    QFile tag(runtimeFolder() + "/shared-memory-tag");
+    QVERIFY(tag.open(QIODevice::ReadOnly));
+    QVERIFY(fresh.endsWith("." + tag.readAll()));
+    QCOMPARE(QFileInfo(QFile::decodeName("/dev/shm" + fresh)).ownerId(), ::getuid());
+
+    // A peer process finds the block under the new tag.
+    memcpy(memory.data(), "newtag!!", 8);
+    QProcess process;
+    process.start(peer(), {"read", name});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray::number(memory.size()) + " newtag!!\n");
+
+    QVERIFY(memory.remove());
+    QVERIFY(!QFileInfo::exists(QFile::decodeName("/dev/shm" + fresh)));
+    const ZsSeen after = seen(path);
+    QCOMPARE(after.mode, before.mode);
+    QCOMPARE(after.owner, uid_t(65534));
+    QCOMPARE(after.size, before.size);
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(target)));
+}
+
+// A block made before the tag was replaced is still found by its name in
+// this process, and removed by the object that made it; new blocks go under
+// the new tag.
+void TestSharedMemory::blocksOfAnEarlierTagStayReachable()
+{
+    if (::geteuid() != 0)
+        QSKIP("objects of another user need root");
+    const QString early = uniqueName();
+    ZcSharedMemory earlyBlock(wide(early).c_str());
+    QVERIFY(earlyBlock.create(4096));
+    const QByteArray earlySegment = segment(early);
+    memcpy(earlyBlock.data(), "early!!!", 8);
+
+    // Another name of the session, taken: its creation replaces the tag.
+    const QString takenName = uniqueName();
+    const QByteArray taken = segment(takenName);
+    const int fd = ::shm_open(taken.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    const bool made = ::fchown(fd, 65534, 65534) == 0;
+    ::close(fd);
+    auto unlinkTaken = qScopeGuard([&] { ::shm_unlink(taken.constData()); });
+    QVERIFY(made);
+    ZcSharedMemory later(wide(takenName).c_str());
+    QVERIFY(later.create(4096));
+    QVERIFY(segment(early) != earlySegment);
+
+    ZcSharedMemory reader(wide(early).c_str());
+    QVERIFY(reader.attach());
+    QCOMPARE(QByteArray(static_cast<const char*>(reader.data()), 8), QByteArray("early!!!"));
+    QVERIFY(earlyBlock.remove());
+    QVERIFY(!QFileInfo::exists(QFile::decodeName("/dev/shm" + earlySegment)));
+    QVERIFY(!reader.attach());
+    QVERIFY(later.remove());
 }
 
 void TestSharedMemory::lockFileSymlinkRefused()
