@@ -24,7 +24,6 @@ ZcNtpServerSettingsDialog::ZcNtpServerSettingsDialog(const QString& server, int 
 {
     setObjectName(QStringLiteral("ZcNtpServerSettingsDialog"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(350, 108);
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/NtpIcon_16.png")));
 
     QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 9);
@@ -64,6 +63,7 @@ ZcNtpServerSettingsDialog::ZcNtpServerSettingsDialog(const QString& server, int 
     }
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
+    setFittingFixedSize(this, QSize(350, 108));
 }
 
 void ZcNtpServerSettingsDialog::retranslateUi()

@@ -26,7 +26,6 @@ struct ZcTimezoneSettingsDialog::Form {
     void setupUi(QDialog* dialog)
     {
         dialog->setObjectName(QStringLiteral("ZcTimezoneSettingsDialog"));
-        dialog->setFixedSize(380, 280);
         QVBoxLayout* verticalLayout = new QVBoxLayout(dialog);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         verticalLayout->setSpacing(0);
@@ -77,6 +76,7 @@ ZcTimezoneSettingsDialog::ZcTimezoneSettingsDialog(const QPair<QString, int>& en
     setWindowIcon(iconFromFiles(QStringLiteral(":/Images/TimezoneIcon_16.png"),
                                 QStringLiteral(":/Images/TimezoneIcon_48.png")));
     QMetaObject::connectSlotsByName(this);
+    setFittingFixedSize(this, QSize(380, 280));
 }
 
 ZcTimezoneSettingsDialog::~ZcTimezoneSettingsDialog()

@@ -1,5 +1,7 @@
 #include "formhelpers.h"
 
+#include "zcfixedsizefitter.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -78,12 +80,7 @@ void fillBackground(QWidget* widget, const QColor& window, const QColor& base)
 
 void setFittingFixedSize(QWidget* widget, const QSize& designed)
 {
-    QSize size = designed;
-    if (QLayout* layout = widget->layout()) {
-        layout->invalidate();
-        size = size.expandedTo(layout->totalMinimumSize());
-    }
-    widget->setFixedSize(size);
+    ZcFixedSizeFitter::fit(widget, designed);
 }
 
 int headerCaptionWidth(const QHeaderView* header, int section)

@@ -32,7 +32,8 @@ void fillBackground(QWidget* widget, const QColor& window, const QColor& base);
 void deleteChildrenLater(QObject* object);
 
 // Fixes the widget's size at `designed`, grown where its laid-out contents
-// (a longer translation) need more.
+// (a longer translation, this platform's fonts) need more, width and height
+// apart; fitted again whenever its layout's needs change.
 void setFittingFixedSize(QWidget* widget, const QSize& designed);
 
 // The width a header section needs to show its caption whole: the style's

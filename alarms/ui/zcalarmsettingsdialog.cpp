@@ -66,6 +66,7 @@ ZcAlarmSettingsDialog::ZcAlarmSettingsDialog(ZcAlarmInstance* alarm, QWidget* pa
         setTitle(alarm->b_type(), true);
     else
         setTitle(ZaAlarm::OnceAlarm, false);
+    setFittingFixedSize(this, QSize(420, 340));
 }
 
 ZcAlarmSettingsDialog::~ZcAlarmSettingsDialog()
@@ -77,7 +78,6 @@ void ZcAlarmSettingsDialog::setupUi()
 {
     setObjectName(QStringLiteral("ZcAlarmSettingsDialog"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(420, 340);
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/AddAlarmIcon_48.png")));
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));

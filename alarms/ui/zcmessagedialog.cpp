@@ -19,7 +19,6 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ZcMessageDialog"));
-    setFixedSize(450, 200);
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
     setWindowModality(Qt::WindowModal);
 
@@ -49,7 +48,6 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
-    // 450 x 200, wider where the buttons' texts need it.
     setFittingFixedSize(this, QSize(450, 200));
 
     setWindowTitle(title);

@@ -1,5 +1,6 @@
 #include "zcmessageeditdialog.h"
 
+#include "formhelpers.h"
 #include "programfolder.h"
 #include "zatask.h"
 #include "zccolorlabel.h"
@@ -45,7 +46,6 @@ ZcMessageEditDialog::ZcMessageEditDialog(ZaTask* task, bool popupMode, QWidget* 
 {
     setObjectName(QStringLiteral("ZcMessageEditDialog"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(400);
     resize(400, 350);
 
     QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 9);
@@ -169,7 +169,6 @@ void ZcMessageEditDialog::fillForm()
     if (m_popupMode) {
         setWindowTitle(tr("Popup settings"));
         setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/PopupBox.png")));
-        setFixedHeight(350);
         const QVariant color = parameters.value(QStringLiteral("COLOR"));
         m_popupColorViewLabel->setColor(color.isValid() ? color.value<QColor>() : QColor(0, 153, 102), false);
         m_hideAfterMoveCheckBox->setChecked(parameters.value(QStringLiteral("HIDEMOVE")).toBool());
@@ -177,9 +176,9 @@ void ZcMessageEditDialog::fillForm()
     } else {
         setWindowTitle(tr("Message settings"));
         setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
-        setFixedHeight(300);
         m_optionsGroupBox->hide();
     }
+    setFittingFixedSize(this, QSize(400, m_popupMode ? 350 : 300));
 }
 
 void ZcMessageEditDialog::onAvatarActionTriggered()

@@ -1,5 +1,6 @@
 #include "zcprogrameditdialog.h"
 
+#include "formhelpers.h"
 #include "zatask.h"
 #include "zcdialogbuttonbar.h"
 #include "zclazyiconengine.h"
@@ -23,7 +24,6 @@ ZcProgramEditDialog::ZcProgramEditDialog(ZaTask* task, QWidget* parent)
 {
     setObjectName(QStringLiteral("ZcProgramEditDialog"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(400, 180);
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/ExecuteProgram.png")));
 
     QVBoxLayout* verticalLayout2 = ZcDialogButtonBar::addFormLayout(this, 9);
@@ -87,6 +87,7 @@ ZcProgramEditDialog::ZcProgramEditDialog(ZaTask* task, QWidget* parent)
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
     loadParameters();
+    setFittingFixedSize(this, QSize(400, 180));
 }
 
 ZcProgramEditDialog::~ZcProgramEditDialog() = default;

@@ -40,7 +40,6 @@ void ZcSkippedAlarmsDialog::setupUi()
 {
     setObjectName(QStringLiteral("ZcSkippedAlarmsDialog"));
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/AlarmSkippedIcon_48.png")));
-    setFixedSize(360, 405);
 
     verticalLayout_2 = new QVBoxLayout(this);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -108,7 +107,6 @@ void ZcSkippedAlarmsDialog::retranslateUi()
     skippedAlarmsTreeWidget->headerItem()->setText(1, tr("Skipped date & time"));
     performPushButton->setText(tr("Perform"));
     skipPushButton->setText(tr("Skip all"));
-    // 360 x 405, wider where a caption needs it.
     setFittingColumnWidths(skippedAlarmsTreeWidget);
     setFittingFixedSize(this, QSize(360, 405));
 }

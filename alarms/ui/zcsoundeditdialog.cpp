@@ -34,7 +34,6 @@ ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
 {
     setObjectName(QStringLiteral("ZcSoundEditDialog"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(400, 215);
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/PlaySound.png")));
 
     QVBoxLayout* inner = ZcDialogButtonBar::addFormLayout(this, 6);
@@ -111,6 +110,7 @@ ZcSoundEditDialog::ZcSoundEditDialog(ZaTask* task, QWidget* parent)
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
     fillForm();
+    setFittingFixedSize(this, QSize(400, 215));
 }
 
 ZcSoundEditDialog::~ZcSoundEditDialog()

@@ -1,5 +1,6 @@
 #include "zcinsertimagedialog.h"
 
+#include "formhelpers.h"
 #include "formparts.h"
 #include "zclazyiconengine.h"
 #include "zcnote.h"
@@ -26,6 +27,7 @@ ZcInsertImageDialog::ZcInsertImageDialog(QTextDocument* document, QWidget* paren
 {
     setupUi();
     init();
+    setFittingFixedSize(this, QSize(430, 250));
 }
 
 ZcInsertImageDialog::~ZcInsertImageDialog() = default;
@@ -34,7 +36,6 @@ void ZcInsertImageDialog::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZcInsertImageDialog"));
-    setFixedSize(430, 250);
     setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Editor/AddImageIcon_16.png")));
 
     QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout_2", 0, 0);

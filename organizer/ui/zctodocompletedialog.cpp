@@ -1,5 +1,6 @@
 #include "zctodocompletedialog.h"
 
+#include "formhelpers.h"
 #include "formparts.h"
 #include "zclazyiconengine.h"
 
@@ -15,6 +16,7 @@ ZcTodoCompleteDialog::ZcTodoCompleteDialog(const QString& todoText, QWidget* par
     , m_todoText(todoText)
 {
     setupUi();
+    setFittingFixedSize(this, QSize(500, 350));
 }
 
 ZcTodoCompleteDialog::~ZcTodoCompleteDialog() = default;
@@ -33,7 +35,6 @@ void ZcTodoCompleteDialog::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ZcTodoCompleteDialog"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(500, 350);
     QFont unkerned = font();
     unkerned.setKerning(false);
     setFont(unkerned);

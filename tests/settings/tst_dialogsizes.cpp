@@ -1,0 +1,239 @@
+#include "alarmtasks.h"
+#include "programfolder.h"
+#include "registeralarmkinds.h"
+#include "testsupport.h"
+#include "zaalarm.h"
+#include "zatask.h"
+#include "zcalarminstance.h"
+#include "zcalarmmanager.h"
+#include "zcalarmsettingsdialog.h"
+#include "zccustomizecolorsdialog.h"
+#include "zcinsertimagedialog.h"
+#include "zcmessagedialog.h"
+#include "zcmessageeditdialog.h"
+#include "zcntpserversettingsdialog.h"
+#include "zcprogrameditdialog.h"
+#include "zcskippedalarmsdialog.h"
+#include "zcsoundeditdialog.h"
+#include "zctimezonesettingsdialog.h"
+#include "zctodocompletedialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLayout>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char* const kLanguages[] = {"de", "es", "fr", "it", "ru"};
+
+// The least size the widget's layout lets it take at the least width it
+// allows: word-wrapped texts count with the lines they need there.
+QSize leastSize(QWidget* widget)
+{
+    QLayout* layout = widget->layout();
+    layout->invalidate();
+    layout->activate();
+    return layout->totalMinimumSize();
+}
+
+// The height the layout needs at width, word-wrapped texts included (0 without).
+int heightForWidth(QWidget* widget, int width)
+{
+    QLayout* layout = widget->layout();
+    if (!layout->hasHeightForWidth())
+        return 0;
+    const QMargins margins = widget->contentsMargins();
+    return layout->minimumHeightForWidth(width - margins.left() - margins.right()) + margins.top()
+        + margins.bottom();
+}
+
+// What is wrong with the dialog's size, or nothing: it is fixed, holds its
+// layout and keeps its designed size in each direction the layout fits in.
+QString sizeFault(QWidget* dialog, const QSize& designed)
+{
+    const QSize size = dialog->size();
+    if (dialog->minimumSize() != size || dialog->maximumSize() != size)
+        return QStringLiteral("not fixed");
+    QSize least = leastSize(dialog);
+    least.setHeight(qMax(least.height(), heightForWidth(dialog, size.width())));
+    const QSize expected = designed.expandedTo(least);
+    if (size != expected) {
+        return QStringLiteral("%1 x %2, layout needs %3 x %4, designed %5 x %6")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(least.width())
+            .arg(least.height())
+            .arg(designed.width())
+            .arg(designed.height());
+    }
+    return QString();
+}
+
+// Delivers a language change and the layout requests that follow it.
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+class TestDialogSizes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dialogsHoldTheirLayouts_data();
+    void dialogsHoldTheirLayouts();
+
+private:
+    // The dialog of that name and its designed size.
+    std::unique_ptr<QDialog> makeDialog(const QString& name, QSize* designed);
+
+    std::unique_ptr<ZaTask> m_task;
+    ZcAlarmInstance* m_skipped = nullptr;
+    QTextDocument m_document;
+};
+
+void TestDialogSizes::initTestCase()
+{
+    QDir::setCurrent(TestSupport::binDir());
+    ProgramFolder::setPath(TestSupport::binDir()); // the sound dialog lists its Rings
+    TestSupport::initResources();
+    Q_INIT_RESOURCE(organizerimages);
+    for (const char* language : kLanguages)
+        QVERIFY(QFile::exists(QStringLiteral("Languages/quillet_%1.qm").arg(QLatin1String(language))));
+    ZcAlarmManager* alarms = ZcAlarmManager::instance();
+    registerAlarmKinds(alarms);
+    m_skipped = alarms->createAlarm(QStringLiteral("Daily"), ZaAlarm::DailyAlarm);
+    QVERIFY(m_skipped);
+}
+
+std::unique_ptr<QDialog> TestDialogSizes::makeDialog(const QString& name, QSize* designed)
+{
+    auto task = [this](int type) {
+        m_task.reset(createTask(type));
+        return m_task.get();
+    };
+    if (name == "sound") {
+        *designed = QSize(400, 215);
+        return std::make_unique<ZcSoundEditDialog>(task(21));
+    }
+    if (name == "program") {
+        *designed = QSize(400, 180);
+        return std::make_unique<ZcProgramEditDialog>(task(31));
+    }
+    if (name == "message") {
+        *designed = QSize(450, 200);
+        return std::make_unique<ZcMessageDialog>(QStringLiteral("Alarm!"), QStringLiteral("Don't forget about..."),
+                                                 QPixmap());
+    }
+    if (name == "message editor") {
+        *designed = QSize(400, 300);
+        return std::make_unique<ZcMessageEditDialog>(task(11), false);
+    }
+    if (name == "popup editor") {
+        *designed = QSize(400, 350);
+        return std::make_unique<ZcMessageEditDialog>(task(12), true);
+    }
+    if (name == "skipped") {
+        *designed = QSize(360, 405);
+        ZcAlarmManager::SkippedAlarms skipped;
+        skipped.insert(QStringLiteral("Daily"),
+                       qMakePair(QDateTime(QDate(2024, 3, 5), QTime(8, 0)), m_skipped));
+        return std::make_unique<ZcSkippedAlarmsDialog>(skipped);
+    }
+    if (name == "alarm") {
+        *designed = QSize(420, 340);
+        return std::make_unique<ZcAlarmSettingsDialog>(nullptr);
+    }
+    if (name == "ntp") {
+        *designed = QSize(350, 108);
+        return std::make_unique<ZcNtpServerSettingsDialog>(QStringLiteral("pool.example.org"), 123);
+    }
+    if (name == "time zone") {
+        *designed = QSize(380, 280);
+        return std::make_unique<ZcTimezoneSettingsDialog>(qMakePair(QStringLiteral("Home"), 0));
+    }
+    if (name == "insert picture") {
+        *designed = QSize(430, 250);
+        return std::make_unique<ZcInsertImageDialog>(&m_document);
+    }
+    if (name == "to-do") {
+        *designed = QSize(500, 350);
+        return std::make_unique<ZcTodoCompleteDialog>(QStringLiteral("Water the plants"));
+    }
+    *designed = QSize(280, 402);
+    return std::make_unique<ZcCustomizeColorsDialog>();
+}
+
+void TestDialogSizes::dialogsHoldTheirLayouts_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("whileOpen");
+    for (const char* dialog : {"sound", "program", "message", "message editor", "popup editor", "skipped", "alarm",
+                               "ntp", "time zone", "insert picture", "to-do", "colors"}) {
+        QTest::addRow("%s en", dialog) << dialog << QString() << false;
+        for (const char* language : kLanguages) {
+            QTest::addRow("%s %s", dialog, language) << dialog << QString::fromLatin1(language) << false;
+            QTest::addRow("%s %s while open", dialog, language) << dialog << QString::fromLatin1(language) << true;
+        }
+    }
+}
+
+// Every dialog of a fixed size keeps it where its layout fits in it and takes
+// the least size its layout needs otherwise, width and height apart: built in
+// a language, or switched to it while open. The alarm dialog so with the
+// options of every kind. QUILLET_SHOTS=<folder> writes a picture of each.
+void TestDialogSizes::dialogsHoldTheirLayouts()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, language);
+    QFETCH(bool, whileOpen);
+    QTranslator translator;
+    if (!language.isEmpty())
+        QVERIFY(translator.load(QStringLiteral("Languages/quillet_%1.qm").arg(language)));
+    if (!language.isEmpty() && !whileOpen)
+        QCoreApplication::installTranslator(&translator);
+    QSize designed;
+    std::unique_ptr<QDialog> shown = makeDialog(dialog, &designed);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    if (whileOpen) {
+        QCoreApplication::installTranslator(&translator);
+        settle();
+    }
+
+    QStringList faults;
+    auto check = [&](const QString& what) {
+        settle();
+        const QString fault = sizeFault(shown.get(), designed);
+        if (!fault.isEmpty())
+            faults << what + ": " + fault;
+    };
+    if (auto* alarm = qobject_cast<ZcAlarmSettingsDialog*>(shown.get())) {
+        QComboBox* types = alarm->findChild<QComboBox*>(QStringLiteral("alarmTypeComboBox"));
+        QVERIFY(types);
+        for (int row = 0; row < types->count(); ++row) {
+            if (!(types->itemData(row, Qt::UserRole).value<ZaAlarm*>()))
+                continue;
+            types->setCurrentIndex(row);
+            check(types->currentText());
+        }
+    } else {
+        check(dialog);
+    }
+    const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
+    if (!shots.isEmpty())
+        shown->grab().save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+}
+
+QTEST_MAIN(TestDialogSizes)
+#include "tst_dialogsizes.moc"
