@@ -1,8 +1,12 @@
 #include "zctimesyncrequest.h"
 
+#include "zcsocketowner.h"
+
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpSocket>
+
+#include <unistd.h>
 
 namespace {
 const QByteArray kCommand = QByteArrayLiteral("SYNC");
@@ -84,6 +88,21 @@ void ZcTimeSyncRequest::start(const QString& host, const QString& port, quint16 
 
 void ZcTimeSyncRequest::onConnected()
 {
+    // While the service is down any local user may listen on its port.
+    uid_t owner = 0;
+    const quint16 servicePort = m_socket->peerPort();
+    if (ZcSocketOwner::findListener(m_socket->peerAddress(), servicePort, &owner) != ZcSocketOwner::Found) {
+        m_error = tr("Cannot tell who runs the time service on port %1.").arg(servicePort);
+        finish(false);
+        return;
+    }
+    if (owner != 0 && owner != ::getuid()) {
+        m_error = tr("The time service on port %1 belongs to user %2 and is not trusted.")
+                      .arg(servicePort)
+                      .arg(owner);
+        finish(false);
+        return;
+    }
     m_socket->write(m_request);
     m_socket->flush();
     m_deadline.start(ReplyMsecs);

@@ -10,7 +10,9 @@ class QTcpSocket;
 
 // One request to the local time-setting service: "SYNC", the host, "-$-" and
 // the port, back to back. The exchange runs on the event loop; finished(true)
-// only for the exact two-byte reply "OK". One request per object.
+// only for the exact two-byte reply "OK". Before a byte goes out, the kernel
+// is asked who listens on the service's port: only a service of root or of
+// this process's user is told anything. One request per object.
 class ZcTimeSyncRequest : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
 
     void start(const QString& host, const QString& port, quint16 servicePort = DefaultServicePort);
     bool isRunning() const { return m_running; }
+    // Why the last request was not sent, for the user; empty when it was
+    // (or was never started, or its host or port was refused).
+    QString errorString() const { return m_error; }
 
 signals:
     void finished(bool synchronized);
@@ -47,6 +52,7 @@ private:
     QTimer m_deadline;
     QByteArray m_request;
     QByteArray m_reply;
+    QString m_error;
     bool m_running = false;
 };
 

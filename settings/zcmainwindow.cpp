@@ -110,11 +110,14 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
         setGeometry(settings->windowGeometry());
     settings->setWindowGeometry(geometry());
 
-    connect(settings->timeSync(), &ZcTimeSyncSchedule::synchronizeFinished, this, [](bool synchronized) {
+    ZcTimeSyncSchedule* timeSync = settings->timeSync();
+    connect(timeSync, &ZcTimeSyncSchedule::synchronizeFinished, this, [timeSync](bool synchronized) {
         if (synchronized)
             return;
-        ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSyncPage", "Can't synchronize"),
-                                              QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server"),
+        QString text = timeSync->problem();
+        if (text.isEmpty())
+            text = QCoreApplication::translate("ZcSyncPage", "Can't perform synchronization with NTP server");
+        ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSyncPage", "Can't synchronize"), text,
                                               QIcon(), QColor(204, 102, 102), false, false);
     });
 

@@ -118,3 +118,8 @@ void ZcTimeSyncSchedule::synchronize()
     connect(m_request, &ZcTimeSyncRequest::finished, this, &ZcTimeSyncSchedule::synchronizeFinished);
     m_request->start(currentHost(), currentPort().toString(), m_servicePort);
 }
+
+QString ZcTimeSyncSchedule::problem() const
+{
+    return m_request ? m_request->errorString() : QString();
+}

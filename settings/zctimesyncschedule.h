@@ -40,6 +40,8 @@ public:
     // Asks the service to set the clock from the chosen server; a request
     // still running is dropped. Never waits for the answer.
     void synchronize();
+    // Why the last request was not sent, for the user; empty when it was.
+    QString problem() const;
 
     bool isAutomatic() const { return m_automatic; }
     void setAutomatic(bool on);

@@ -62,6 +62,10 @@ int main(int argc, char** argv)
         }
     }
     ZcTimeSetServer server(callers, parser.isSet(dryRunOption), maxStep);
+    // Tests shorten the minute between lines about refused callers.
+    const int refusalMsecs = qEnvironmentVariableIntValue("QUILLET_TIMESETD_REFUSAL_LOG_MSECS", &ok);
+    if (ok && refusalMsecs > 0)
+        server.setRefusalLogIntervalMsecs(refusalMsecs);
     if (!server.listen(quint16(port))) {
         err << "timesetd: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

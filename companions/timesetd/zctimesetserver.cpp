@@ -50,6 +50,7 @@ ZcTimeSetServer::ZcTimeSetServer(const ZcTrustedCallers& callers, bool dryRun, q
     : QObject(parent), m_callers(callers), m_dryRun(dryRun), m_maxStepSeconds(maxStepSeconds)
 {
     startPool();
+    connect(&m_refusals, &ZcRefusalLog::line, this, [](const QString& line) { log(line); });
     connect(&m_server, &QTcpServer::newConnection, this, &ZcTimeSetServer::onNewConnection);
     connect(&m_server, &QTcpServer::acceptError, this,
             [this](QAbstractSocket::SocketError) { pauseAccepting(m_server.errorString()); });
@@ -128,10 +129,10 @@ void ZcTimeSetServer::onNewConnection()
             drop(peer);
             pauseAccepting(QStringLiteral("out of file descriptors"));
         } else if (owner == ZcSocketOwner::NotFound) {
-            log(QStringLiteral("refused a caller whose user is not known"));
+            m_refusals.refusedUnknown();
             drop(peer);
         } else if (!m_callers.trusts(uid)) {
-            log(QStringLiteral("refused uid %1: not an allowed user").arg(uid));
+            m_refusals.refusedUser(uid);
             drop(peer);
         } else if (m_connections.size() >= MaxConnections) {
             log(QStringLiteral("busy: closed a connection of uid %1").arg(uid));

@@ -1,6 +1,7 @@
 #ifndef ZCTIMESETSERVER_H
 #define ZCTIMESETSERVER_H
 
+#include "zcrefusallog.h"
 #include "zctrustedcallers.h"
 
 #include <QByteArray>
@@ -21,7 +22,8 @@ struct ZsNtpResult;
 // Anything else closes the connection without an answer.
 //
 // Only trusted callers are served: the kernel names the user of the calling
-// socket, and anyone else is closed on before a byte is read. The work is
+// socket, and anyone else is closed on before a byte is read (and logged
+// about once a minute per user however often they call). The work is
 // bounded: a few connections are open at once, a few queries run on a fixed
 // pool of threads, and each connection is answered or closed within the wait
 // of the Sync page; an answer that comes later sets nothing.
@@ -38,6 +40,8 @@ public:
     // maxStepSeconds 0: any step is taken.
     ZcTimeSetServer(const ZcTrustedCallers& callers, bool dryRun, qint64 maxStepSeconds, QObject* parent = nullptr);
 
+    // Refusals of callers are told at most once an interval per user.
+    void setRefusalLogIntervalMsecs(int msecs) { m_refusals.setIntervalMsecs(msecs); }
     bool listen(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
 
@@ -69,6 +73,7 @@ private:
     bool m_dryRun;
     qint64 m_maxStepSeconds;
     QTcpServer m_server;
+    ZcRefusalLog m_refusals;
     QHash<quint64, ZsConnection> m_connections;
     quint64 m_lastId = 0;
     bool m_paused = false;

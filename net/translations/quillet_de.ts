@@ -39,4 +39,15 @@
         <translation>Fertig</translation>
     </message>
 </context>
+<context>
+    <name>ZcTimeSyncRequest</name>
+    <message>
+        <source>Cannot tell who runs the time service on port %1.</source>
+        <translation>Es lässt sich nicht feststellen, wer den Zeitdienst auf Port %1 betreibt.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
+        <translation>Der Zeitdienst auf Port %1 gehört dem Benutzer %2 und ist nicht vertrauenswürdig.</translation>
+    </message>
+</context>
 </TS>

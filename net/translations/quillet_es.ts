@@ -39,4 +39,15 @@
         <translation>Completado</translation>
     </message>
 </context>
+<context>
+    <name>ZcTimeSyncRequest</name>
+    <message>
+        <source>Cannot tell who runs the time service on port %1.</source>
+        <translation>No se puede saber quién ejecuta el servicio de hora en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
+        <translation>El servicio de hora del puerto %1 pertenece al usuario %2 y no es de confianza.</translation>
+    </message>
+</context>
 </TS>

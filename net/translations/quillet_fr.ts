@@ -39,4 +39,15 @@
         <translation>Terminé</translation>
     </message>
 </context>
+<context>
+    <name>ZcTimeSyncRequest</name>
+    <message>
+        <source>Cannot tell who runs the time service on port %1.</source>
+        <translation>Impossible de savoir qui exécute le service horaire sur le port %1.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
+        <translation>Le service horaire du port %1 appartient à l&apos;utilisateur %2 et n&apos;est pas fiable.</translation>
+    </message>
+</context>
 </TS>

@@ -39,4 +39,15 @@
         <translation>Completato</translation>
     </message>
 </context>
+<context>
+    <name>ZcTimeSyncRequest</name>
+    <message>
+        <source>Cannot tell who runs the time service on port %1.</source>
+        <translation>Impossibile stabilire chi esegue il servizio orario sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
+        <translation>Il servizio orario sulla porta %1 appartiene all&apos;utente %2 e non è affidabile.</translation>
+    </message>
+</context>
 </TS>

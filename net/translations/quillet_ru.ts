@@ -39,4 +39,15 @@
         <translation>Готово</translation>
     </message>
 </context>
+<context>
+    <name>ZcTimeSyncRequest</name>
+    <message>
+        <source>Cannot tell who runs the time service on port %1.</source>
+        <translation>Не удаётся определить, кто запустил службу времени на порту %1.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
+        <translation>Служба времени на порту %1 принадлежит пользователю %2, ей нельзя доверять.</translation>
+    </message>
+</context>
 </TS>

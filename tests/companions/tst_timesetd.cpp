@@ -183,6 +183,39 @@ double lastStep(const QByteArray& log)
     return step;
 }
 
+// A child as `uid` calling the service until the pipe `stop` is closed,
+// at most 50 times `calls`; it writes a byte to the pipe `done` after `calls`
+// calls. Every other call waits for the service to hang up (so the kernel can
+// name its user), the rest hang up at once. Returns the child.
+pid_t flood(uid_t uid, quint16 port, int calls, const int stop[2], const int done[2])
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    ::close(stop[1]);
+    ::close(done[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNogroup, kNogroup, kNogroup) != 0
+        || ::setresuid(uid, uid, uid) != 0)
+        ::_exit(3);
+    const sockaddr_in address = loopback(port);
+    const timeval wait = {1, 0};
+    for (int i = 0; i < 50 * calls; ++i) {
+        pollfd stopped = {stop[0], POLLIN, 0};
+        if (::poll(&stopped, 1, 0) > 0)
+            break;
+        if (i == calls && ::write(done[1], "", 1) != 1)
+            ::_exit(4);
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && i % 2 == 0) {
+            pollfd hungUp = {fd, POLLIN, 0};
+            ::poll(&hungUp, 1, 1000);
+        }
+        ::close(fd);
+    }
+    ::_exit(0);
+}
+
 }
 
 class TestTimesetd : public QObject
@@ -200,6 +233,7 @@ private slots:
     void callers();
     void pageLearnsTheTruth_data();
     void pageLearnsTheTruth();
+    void refusedFlood();
     void dripFed();
     void thousandConnections();
     void outOfDescriptors();
@@ -421,6 +455,62 @@ void TestTimesetd::pageLearnsTheTruth()
         QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("no answer from"), 15000);
         QVERIFY2(!service.log().contains(kWouldSet), service.log().constData());
     }
+}
+
+// A user that is not allowed calling and hanging up in a loop: the service
+// tells of it in a few lines a minute that name the user and count the
+// calls held back, and serves a trusted caller meanwhile. The minute is
+// shortened to a second here.
+void TestTimesetd::refusedFlood()
+{
+    if (::getuid() != 0)
+        QSKIP("only root can call as another user");
+    const int intervalMsecs = 1000;
+    const int calls = 2000;
+    ScriptedNtpServer good(agreeing);
+    qputenv("QUILLET_TIMESETD_REFUSAL_LOG_MSECS", QByteArray::number(intervalMsecs));
+    QElapsedTimer running;
+    running.start();
+    Service service;
+    qunsetenv("QUILLET_TIMESETD_REFUSAL_LOG_MSECS");
+    QVERIFY(service.port());
+    int stop[2];
+    int done[2];
+    QVERIFY(::pipe(stop) == 0 && ::pipe(done) == 0);
+    const pid_t child = flood(kNobody, service.port(), calls, stop, done);
+    ::close(stop[0]);
+    ::close(done[1]);
+    QTRY_VERIFY(service.log().contains("refused uid 65534"));
+    const QByteArray answer = exchange(service.port(), syncRequest(good.port()));
+    // The log is read meanwhile: a service writing more than a pipe holds waits for it.
+    pollfd called = {done[0], POLLIN, 0};
+    QTRY_VERIFY_WITH_TIMEOUT(!service.log().isEmpty() && ::poll(&called, 1, 0) > 0, 120000);
+    ::close(stop[1]);
+    ::close(done[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QCOMPARE(answer, QByteArray("OK"));
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    // The calls held back are told once their interval is over.
+    const QRegularExpression counted("refused uid 65534: not an allowed user \\((\\d+) times since the last line\\)");
+    QTRY_VERIFY_WITH_TIMEOUT(counted.match(service.log()).hasMatch(), 10 * intervalMsecs);
+    QTest::qWait(2 * intervalMsecs);
+    const QByteArray log = service.log();
+    const qint64 intervals = running.elapsed() / intervalMsecs;
+    int lines = 0;
+    qint64 told = 0;
+    for (const QByteArray& line : log.split('\n')) {
+        if (!line.contains("refused"))
+            continue;
+        ++lines;
+        const QRegularExpressionMatch match = QRegularExpression("\\((\\d+) times since").match(line);
+        told += match.hasMatch() ? match.captured(1).toLongLong() : 1;
+    }
+    // Two kinds of caller (named and gone before it was named), each told
+    // at once and then at most once an interval.
+    QVERIFY2(lines <= 2 * (intervals + 2), log.constData());
+    QVERIFY2(told >= calls / 2, log.constData());
 }
 
 // A request dripping in a byte at a time is closed on before it is whole.

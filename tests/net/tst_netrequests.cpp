@@ -9,6 +9,12 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <unistd.h>
+
+namespace {
+const uid_t kNobody = 65534;
+}
+
 class TestNetRequests : public QObject
 {
     Q_OBJECT
@@ -18,6 +24,8 @@ private slots:
     void syncExchange_data();
     void syncExchange();
     void syncRefusedAndInvalid();
+    void syncOnlyToTrustedService_data();
+    void syncOnlyToTrustedService();
     void updateReplies_data();
     void updateReplies();
 };
@@ -97,6 +105,42 @@ void TestNetRequests::syncRefusedAndInvalid()
     QCOMPARE(invalidFinished.at(0).at(0).toBool(), false);
     QTest::qWait(300);
     QVERIFY(server.received.isEmpty());
+}
+
+// While the service is down another user may listen on its port: that
+// listener hears nothing and the user learns whose it is; root's hears the request.
+void TestNetRequests::syncOnlyToTrustedService_data()
+{
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("root's service") << uint(0) << true;
+    QTest::newRow("nobody's listener") << uint(kNobody) << false;
+}
+
+void TestNetRequests::syncOnlyToTrustedService()
+{
+    QFETCH(uint, owner);
+    QFETCH(bool, sent);
+    if (::getuid() != 0)
+        QSKIP("only root can listen as another user");
+    const int listener = ScriptedTcpServer::listenerOf(owner);
+    QVERIFY(listener >= 0);
+    ScriptedTcpServer server({"OK"}, false, listener);
+    ZcTimeSyncRequest request;
+    QSignalSpy finished(&request, &ZcTimeSyncRequest::finished);
+    request.start(QStringLiteral("time.example"), QStringLiteral("123"), server.port());
+    QVERIFY(finished.wait(8000));
+    QCOMPARE(finished.at(0).at(0).toBool(), sent);
+    if (sent) {
+        QCOMPARE(server.received, QByteArray("SYNCtime.example-$-123"));
+        QVERIFY(request.errorString().isEmpty());
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(server.received, QByteArray());
+        QVERIFY2(request.errorString().contains(QStringLiteral("user %1 ").arg(owner))
+                     && request.errorString().contains(QStringLiteral("not trusted")),
+                 qPrintable(request.errorString()));
+    }
 }
 
 void TestNetRequests::updateReplies_data()

@@ -12,6 +12,7 @@ class TestTimeSyncSchedule : public QObject
 
 private slots:
     void repeatRunsWithoutAPage();
+    void foreignServiceIsNamed();
     void choiceFollowsTheList_data();
     void choiceFollowsTheList();
 };
@@ -41,8 +42,29 @@ void TestTimeSyncSchedule::repeatRunsWithoutAPage()
     QTRY_VERIFY(due.count() >= 1);
     QTRY_VERIFY(finished.count() >= 1);
     QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(schedule.problem(), QString());
     schedule.setAutomatic(false);
     QVERIFY(!timer->isActive());
+}
+
+// Another user listening on the service's port hears nothing, and the
+// schedule says whose listener it found.
+void TestTimeSyncSchedule::foreignServiceIsNamed()
+{
+    if (::getuid() != 0)
+        QSKIP("only root can listen as another user");
+    const int listener = ScriptedTcpServer::listenerOf(65534);
+    QVERIFY(listener >= 0);
+    ScriptedTcpServer server({"OK"}, false, listener);
+    ZcTimeSyncSchedule schedule;
+    schedule.setDefaultServers();
+    schedule.setServicePort(server.port());
+    QSignalSpy finished(&schedule, &ZcTimeSyncSchedule::synchronizeFinished);
+    schedule.synchronize();
+    QVERIFY(finished.wait(8000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY2(schedule.problem().contains(QStringLiteral("user 65534 ")), qPrintable(schedule.problem()));
+    QCOMPARE(server.received, QByteArray());
 }
 
 // Rows taken away or put in move the chosen server with its row; its own

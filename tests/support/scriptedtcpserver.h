@@ -8,15 +8,24 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 // A TCP peer on a free loopback port: answers each connection's request with
 // `reply` (its parts written 50 ms apart, from 100 ms after the request came),
-// then closes unless `keepOpen`; records what the peer sent.
+// then closes unless `keepOpen`; records what the peer sent. Given a
+// listening socket, it answers on that one instead.
 class ScriptedTcpServer : public QObject
 {
 public:
-    ScriptedTcpServer(const QList<QByteArray>& reply, bool keepOpen)
+    ScriptedTcpServer(const QList<QByteArray>& reply, bool keepOpen, qintptr listening = -1)
     {
-        server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        if (listening >= 0)
+            server.setSocketDescriptor(listening);
+        else
+            server.listen(QHostAddress(QHostAddress::LocalHost), 0);
         connect(&server, &QTcpServer::newConnection, this, [this, reply, keepOpen] {
             QTcpSocket* peer = server.nextPendingConnection();
             connect(peer, &QTcpSocket::readyRead, this, [this, peer, reply, keepOpen, answered = false]() mutable {
@@ -36,6 +45,24 @@ public:
     }
 
     quint16 port() const { return server.serverPort(); }
+
+    // A socket listening on a free loopback port, made as `owner` (which
+    // takes root); -1 when it cannot be made.
+    static int listenerOf(uid_t owner)
+    {
+        if (::seteuid(owner) != 0)
+            return -1;
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::seteuid(0) != 0)
+            ::_exit(1);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
+            || ::listen(fd, 5) != 0)
+            return -1;
+        return fd;
+    }
 
     // A port on which nothing listens.
     static quint16 closedPort()
