@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QDir>
 #include <QDomDocument>
+#include <QHash>
 #include <QFile>
 #include <QRect>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -67,8 +69,10 @@ struct Row {
 
 const int kTypes[] = {QMetaType::Bool,        QMetaType::Int,   QMetaType::Double, QMetaType::QString,
                       QMetaType::QStringList, QMetaType::QRect, QMetaType::QColor, QMetaType::LongLong};
+const int kTypeCount = int(sizeof kTypes / sizeof *kTypes);
 
-QVariant valueOf(int type, Reader& in)
+// A value written from the bytes as they come: any number, text or corners.
+QVariant rawValue(int type, Reader& in)
 {
     switch (type) {
     case QMetaType::Bool:
@@ -101,8 +105,59 @@ QVariant valueOf(int type, Reader& in)
     }
 }
 
+// Values of each type that the readers tell apart: what the program itself
+// writes, the ends of the ranges it checks, values no range holds.
+struct Values {
+    QHash<int, QVector<QVariant>> byType;
+
+    void add(const QVariant& value)
+    {
+        QVector<QVariant>& values = byType[value.userType()];
+        if (!values.contains(value))
+            values << value;
+    }
+
+    Values()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        for (int n : {0, 1, -1, 2, 3, 5, 10, 15, 59, 60, 99, 100, 199, 200, 400, 1440, 1441, 100000, 100001,
+                      std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+            add(n);
+        for (double d : {0.0, -0.0, 0.5, 1.0, 1.0000001, -1.0, 2.0, 100.0, 1e300, -1e300, nan, inf, -inf})
+            add(d);
+        for (qint64 n : {qint64(0), qint64(1), qint64(-1), std::numeric_limits<qint64>::max()})
+            add(n);
+        for (const char* text : {"", "Default", "Night", "Skins", "No such", "Skins/..", "/", "English", "Deutsch",
+                                 "Русский", "pool.ntp.org", "123", "x"})
+            add(QString::fromUtf8(text));
+        add(QString(300, QLatin1Char('a')));
+        add(QStringList());
+        add(QStringList{QStringLiteral("pool.ntp.org"), QStringLiteral("123")});
+        add(QStringList{QString(), QStringLiteral("123"), QStringLiteral(" "), QStringLiteral("x")});
+        add(QStringList{QStringLiteral("a.example"), QStringLiteral("port"), QStringLiteral("b.example")});
+        for (const QRect& rect : {QRect(10, 20, 640, 480), QRect(), QRect(0, 0, 1, 1), QRect(-5000, -5000, 100, 100),
+                                  QRect(0, 0, 100000, 100), QRect(QPoint(10, 10), QPoint(5, 5))})
+            add(rect);
+        for (const QColor& color : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::transparent), QColor(),
+                                    QColor::fromRgba(0x80102030u), QColor::fromHsv(120, 255, 255)})
+            add(color);
+    }
+
+    // The value of type chosen by the choice; past the list, one from the bytes.
+    QVariant pick(int type, int choice, Reader& in) const
+    {
+        const QVector<QVariant> values = byType.value(type);
+        if (type == QMetaType::Bool)
+            return bool(choice & 1);
+        if (choice < values.size())
+            return values.at(choice);
+        return rawValue(type, in);
+    }
+};
+
 // The rows of a document as the program writes it, found in its text.
-QVector<Row> rowsOf(const QString& file, const QString& root)
+QVector<Row> rowsOf(const QString& file, const QString& root, Values* values)
 {
     ZcXmlSerializer document(root);
     QByteArray text;
@@ -114,8 +169,12 @@ QVector<Row> rowsOf(const QString& file, const QString& root)
     for (QDomElement group = dom.documentElement().firstChildElement(); !group.isNull();
          group = group.nextSiblingElement()) {
         document.beginGroup(group.tagName());
-        for (QDomElement value = group.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
-            rows << Row{group.tagName(), value.tagName(), document.value(value.tagName()).userType()};
+        for (QDomElement value = group.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+            const QVariant written = document.value(value.tagName());
+            rows << Row{group.tagName(), value.tagName(), written.userType()};
+            if (values && written.userType() != QMetaType::Bool)
+                values->add(written);
+        }
     }
     return rows;
 }
@@ -141,6 +200,7 @@ struct Program {
     QString folder = QDir::home().filePath(QStringLiteral("program"));
     QVector<Row> settings;
     QVector<Row> screensaver;
+    Values values;
 
     Program()
     {
@@ -161,24 +221,21 @@ struct Program {
         first.setWindowGeometry(QRect(10, 20, 640, 480));
         first.saveSettings();
         first.saveScreensaverSettings();
-        settings = rowsOf(ZcDataFolder::settingsFile(), QStringLiteral("QuilletSettings"));
+        settings = rowsOf(ZcDataFolder::settingsFile(), QStringLiteral("QuilletSettings"), &values);
         // The time zone lines' numbered rows; a row whose key ends in 0 takes any number.
         settings << Row{QStringLiteral("Timezones"), QStringLiteral("TimezoneName0"), QMetaType::QString}
                  << Row{QStringLiteral("Timezones"), QStringLiteral("TimezoneValue0"), QMetaType::Int};
-        screensaver = rowsOf(ZcDataFolder::screensaverFile(), QStringLiteral("QuilletScreensaverSettings"));
+        screensaver = rowsOf(ZcDataFolder::screensaverFile(), QStringLiteral("QuilletScreensaverSettings"), &values);
         if (settings.size() < 40 || screensaver.size() < 10)
             std::abort(); // the settings are not what the program writes
     }
 };
 
-// The text of a stored document.
-QByteArray textOf(const QString& file, const QString& root)
+// The bytes of a stored document: the same text is stored as the same bytes.
+QByteArray bytesOf(const QString& file)
 {
-    ZcXmlSerializer document(root);
-    QByteArray text;
-    if (document.load(file, true))
-        document.encode(text, false);
-    return text;
+    QFile stored(file);
+    return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
 }
 
 }
@@ -193,8 +250,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto back = qScopeGuard([&callers] { QDir::setCurrent(callers); });
     Reader in(data, size);
 
-    // Records until the end: which document and row (a numbered row takes
-    // the next byte as its number), its type (the row's own or any), its value.
+    // Records until the end, two bytes each for the most part: which document
+    // and row (bit 7: the screen saver's), then the value: bit 7 keeps the
+    // row's own type and the low seven bits choose one of the values of that
+    // type; else bits 4 to 6 choose the type and the low four bits the value.
+    // A choice past the values reads one from the bytes that follow. A
+    // numbered row takes the byte after the value's choice as its number.
     ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
     ZcXmlSerializer screensaver(QStringLiteral("QuilletScreensaverSettings"));
     QString settingsGroup, screensaverGroup;
@@ -209,12 +270,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             group = row.group;
             document.beginGroup(group);
         }
+        const int kind = in.byte();
         QString key = row.key;
         if (key.endsWith(QLatin1Char('0')))
             key = key.left(key.size() - 1) + QString::number(in.byte());
-        const int kind = in.byte();
-        const int type = kind & 0x80 ? row.type : kTypes[kind % (sizeof kTypes / sizeof *kTypes)];
-        document.setValue(key, valueOf(type, in));
+        const int type = kind & 0x80 ? row.type : kTypes[(kind >> 4) % kTypeCount];
+        document.setValue(key, program.values.pick(type, kind & 0x80 ? kind & 0x7f : kind & 0x0f, in));
     }
     if (!settings.save(ZcDataFolder::settingsFile(), true) || !screensaver.save(ZcDataFolder::screensaverFile(), true))
         return 0;
@@ -229,8 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort(); // the program's own writing was refused
         document.saveSettings();
         document.saveScreensaverSettings();
-        text = textOf(ZcDataFolder::settingsFile(), QStringLiteral("QuilletSettings"))
-            + textOf(ZcDataFolder::screensaverFile(), QStringLiteral("QuilletScreensaverSettings"));
+        text = bytesOf(ZcDataFolder::settingsFile()) + bytesOf(ZcDataFolder::screensaverFile());
     }
     if (written[0] != written[1])
         std::abort();

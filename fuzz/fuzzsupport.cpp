@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtCrypto>
 
@@ -18,7 +19,10 @@ void FuzzSupport::setUp(bool widgets)
     if (done)
         return;
     done = true;
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillet-fuzz-XXXXXX"));
+    // In memory where it can be: the program syncs every file it saves.
+    const QString memory = QStringLiteral("/dev/shm");
+    static QTemporaryDir home((QFileInfo(memory).isWritable() ? memory : QDir::tempPath())
+                              + QStringLiteral("/quillet-fuzz-XXXXXX"));
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");

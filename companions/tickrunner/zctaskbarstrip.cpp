@@ -65,12 +65,8 @@ QRect ZcTaskbarStrip::clockArea() const
     return QRect(0, s.height() - m_clockLength, s.width(), m_clockLength);
 }
 
-void ZcTaskbarStrip::setClockImageSize(const QSize& size)
+void ZcTaskbarStrip::clockImageResized()
 {
-    if (size == m_image.size())
-        return;
-    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    m_image.fill(Qt::transparent);
     update(clockArea());
 }
 

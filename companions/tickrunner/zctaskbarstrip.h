@@ -31,8 +31,8 @@ public:
     // The assembled clock image (32-bit premultiplied ARGB), written in place.
     QImage* writableClockImage() { return &m_image; }
     const QImage& clockImage() const { return m_image; }
-    // Gives the image a new size (cleared) when it differs; keeps it otherwise.
-    void setClockImageSize(const QSize& size);
+    // Shows the image anew after it was given a new size.
+    void clockImageResized();
     // Shows the image's rect anew, painted with the constant alpha.
     void clockImageChanged(const QRect& rect, int alpha);
 

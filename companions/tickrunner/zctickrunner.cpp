@@ -150,16 +150,15 @@ void ZcTickrunner::paintFromBlock()
 {
     if (!m_block.lock())
         return;
-    const ZsClockHookHeader* header = ClockHook::header(m_block.data(), m_block.size());
     // The clock image has the size the program last published.
-    const QSize published(header->clockWidth, header->clockHeight);
-    if (ClockHook::isClockExtent(published.width()) && ClockHook::isClockExtent(published.height()))
-        m_strip->setClockImageSize(published);
+    bool resized = false;
     QRect rect;
     int alpha = 255;
     const bool copied =
-        ClockHook::readRect(m_block.data(), m_block.size(), m_strip->writableClockImage(), &rect, &alpha);
+        ClockHook::readFrame(m_block.data(), m_block.size(), m_strip->writableClockImage(), &resized, &rect, &alpha);
     m_block.unlock();
+    if (resized)
+        m_strip->clockImageResized();
     if (copied)
         m_strip->clockImageChanged(rect, alpha);
 }

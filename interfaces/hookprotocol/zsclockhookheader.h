@@ -180,6 +180,28 @@ inline bool readRect(const void* block, quint64 blockSize, QImage* image, QRect*
     return true;
 }
 
+// Hook side, the paint: image first takes the clock size the program last
+// published, when both extents are clock extents and it differs (cleared
+// then, *resized := true), and then receives the published rectangle as
+// readRect copies it.
+inline bool readFrame(const void* block, quint64 blockSize, QImage* image, bool* resized, QRect* rect = nullptr,
+                      int* alpha = nullptr)
+{
+    if (resized)
+        *resized = false;
+    const ZsClockHookHeader* h = header(block, blockSize);
+    if (!h || !image)
+        return false;
+    const QSize published(h->clockWidth, h->clockHeight);
+    if (isClockExtent(published.width()) && isClockExtent(published.height()) && published != image->size()) {
+        *image = QImage(published, QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::transparent);
+        if (resized)
+            *resized = true;
+    }
+    return readRect(block, blockSize, image, rect, alpha);
+}
+
 }
 
 #endif

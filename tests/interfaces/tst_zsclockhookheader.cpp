@@ -25,6 +25,8 @@ private slots:
     void readRefusesUnusableHeaders_data();
     void readRefusesUnusableHeaders();
     void publishRefusesOversizedRect();
+    void readFrameTakesPublishedSize_data();
+    void readFrameTakesPublishedSize();
 };
 
 void TstZsClockHookHeader::layout()
@@ -215,6 +217,63 @@ void TstZsClockHookHeader::publishRefusesOversizedRect()
     // The largest band that fits: 512 rows of 4096 pixels, nothing past the pixel area.
     QVERIFY(publishRect(block.data(), quint64(kBlockSize), frame, QRect(0, 0, 4096, 512)));
     QCOMPARE(clockWindow(block.data(), quint64(kBlockSize)), 99u);
+}
+
+void TstZsClockHookHeader::readFrameTakesPublishedSize_data()
+{
+    QTest::addColumn<QSize>("published");
+    QTest::addColumn<QSize>("before");
+    QTest::addColumn<QSize>("after");
+    QTest::addColumn<bool>("copied");
+
+    QTest::newRow("first paint") << QSize(50, 20) << QSize() << QSize(50, 20) << true;
+    QTest::newRow("same size, kept") << QSize(50, 20) << QSize(50, 20) << QSize(50, 20) << true;
+    QTest::newRow("new size") << QSize(60, 30) << QSize(50, 20) << QSize(60, 30) << true;
+    QTest::newRow("largest extents") << QSize(4096, 4096) << QSize(50, 20) << QSize(4096, 4096) << true;
+    QTest::newRow("too wide, kept") << QSize(4097, 20) << QSize(50, 20) << QSize(50, 20) << true;
+    QTest::newRow("no height, kept") << QSize(50, 0) << QSize(50, 20) << QSize(50, 20) << true;
+    QTest::newRow("negative, none yet") << QSize(-50, 20) << QSize() << QSize() << false;
+    QTest::newRow("smaller than the rectangle") << QSize(12, 20) << QSize(50, 20) << QSize(12, 20) << false;
+}
+
+void TstZsClockHookHeader::readFrameTakesPublishedSize()
+{
+    QFETCH(QSize, published);
+    QFETCH(QSize, before);
+    QFETCH(QSize, after);
+    QFETCH(bool, copied);
+
+    QImage frame(50, 20, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::red);
+    std::vector<char> block(kBlockSize);
+    QVERIFY(publishRect(block.data(), quint64(kBlockSize), frame, QRect(10, 5, 7, 3)));
+    ZsClockHookHeader* h = header(block.data(), quint64(kBlockSize));
+    h->clockWidth = published.width();
+    h->clockHeight = published.height();
+
+    QImage image;
+    if (before.isValid()) {
+        image = QImage(before, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::blue);
+    }
+    bool resized = true;
+    QRect rect;
+    QCOMPARE(readFrame(block.data(), quint64(kBlockSize), &image, &resized, &rect), copied);
+    if (after.isValid())
+        QCOMPARE(image.size(), after);
+    else
+        QVERIFY(image.isNull());
+    QCOMPARE(resized, after.isValid() && after != before);
+    if (resized)
+        QCOMPARE(image.pixel(0, 0), 0u); // cleared
+    else if (after.isValid())
+        QCOMPARE(image.pixel(0, 0), QColor(Qt::blue).rgba());
+    if (copied) {
+        QCOMPARE(rect, QRect(10, 5, 7, 3));
+        QCOMPARE(image.pixel(10, 5), QColor(Qt::red).rgba());
+    }
+    QVERIFY(!readFrame(nullptr, quint64(kBlockSize), &image, &resized));
+    QVERIFY(!resized);
 }
 
 QTEST_GUILESS_MAIN(TstZsClockHookHeader)
