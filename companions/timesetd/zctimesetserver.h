@@ -1,6 +1,7 @@
 #ifndef ZCTIMESETSERVER_H
 #define ZCTIMESETSERVER_H
 
+#include "zctimesetrequest.h"
 #include "zctrustedcallers.h"
 
 #include <QByteArray>
@@ -30,8 +31,7 @@ class ZcTimeSetServer : public QObject
     Q_OBJECT
 
 public:
-    // The longest request: "SYNC", 253 host bytes, "-$-" and 5 digits.
-    static constexpr int MaxRequestBytes = 4 + 253 + 3 + 5;
+    static constexpr int MaxRequestBytes = ZcTimeSetRequest::MaxBytes;
     static constexpr int MaxQueries = 8;
     static constexpr int MaxConnections = 32;
 
@@ -40,9 +40,6 @@ public:
 
     bool listen(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
-
-    // The host and port of a request; false for anything but a valid request.
-    static bool parseRequest(const QByteArray& request, QString* host, quint16* port);
 
 private:
     struct ZsConnection
