@@ -1,6 +1,7 @@
 #include "zcsingleapplication.h"
 
 #include "runtimefolder.h"
+#include "zcinstancemessage.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr quint32 kMaxMessage = 64 * 1024;
 constexpr int kReadLimitMs = 5000;
 constexpr char kAck = 'A';
 
@@ -128,7 +128,7 @@ bool ZcSingleApplication::sendMessage(const QString& message, int timeout)
     if (!m_running || m_socketPath.isEmpty())
         return false;
     const QByteArray payload = message.toUtf8();
-    if (quint32(payload.size()) > kMaxMessage)
+    if (quint32(payload.size()) > ZcInstanceMessage::MaxBytes)
         return false;
     QElapsedTimer clock;
     clock.start();
@@ -181,20 +181,14 @@ void ZcSingleApplication::onNewConnection()
 
 void ZcSingleApplication::readMessage(QLocalSocket* socket)
 {
-    if (socket->property("zcDone").toBool() || socket->bytesAvailable() < 4)
+    if (socket->property("zcDone").toBool())
         return;
-    uchar length[4];
-    if (socket->peek(reinterpret_cast<char*>(length), 4) != 4)
-        return;
-    const quint32 size = qFromBigEndian<quint32>(length);
-    if (size > kMaxMessage) {
+    QString message;
+    const ZcInstanceMessage::ZeFrame frame = ZcInstanceMessage::read(socket, &message);
+    if (frame == ZcInstanceMessage::Refused)
         socket->abort();
+    if (frame != ZcInstanceMessage::Complete)
         return;
-    }
-    if (socket->bytesAvailable() < qint64(4 + size))
-        return;
-    socket->read(4);
-    const QString message = QString::fromUtf8(socket->read(size));
     socket->setProperty("zcDone", true);
     socket->putChar(kAck);
     socket->flush();

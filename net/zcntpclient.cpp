@@ -1,5 +1,7 @@
 #include "zcntpclient.h"
 
+#include "zcntpreply.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -19,20 +21,8 @@ namespace {
 
 // The waits look at the abort flag this often.
 const int kSliceMsecs = 25;
-// The local clock reads whole milliseconds: a round trip may look this much shorter.
-const double kClockResolution = 0.001;
-
-enum ZeReplyByte {
-    ModeMask = 0x07,
-    ServerMode = 4,
-    AlarmLeap = 3,
-    LowestVersion = 1,
-    HighestVersion = 4,
-    Unsynchronized = 16,
-    OriginateOffset = 24,
-    ReceiveOffset = 32,
-    TransmitOffset = 40
-};
+// The request's transmit field: it carries the cookie the reply must echo.
+enum ZeRequestByte { TransmitOffset = 40 };
 
 QByteArray randomTimestamp()
 {
@@ -40,38 +30,6 @@ QByteArray randomTimestamp()
     while (bits == 0)
         bits = QRandomGenerator::system()->generate64();
     return ZcNtpTime(bits).toNetworkOrder();
-}
-
-// Whether `reply` is a synchronised server's answer to the request that carried
-// `cookie`, sent at `sentAt` and answered at `arrival`; fills result when so.
-bool believe(const QByteArray& reply, const QByteArray& cookie, const ZcNtpTime& sentAt, const ZcNtpTime& arrival,
-             double longestDelay, ZsNtpResult& result)
-{
-    const uchar* bytes = reinterpret_cast<const uchar*>(reply.constData());
-    const int leap = bytes[0] >> 6;
-    const int version = (bytes[0] >> 3) & 0x07;
-    const int stratum = bytes[1];
-    if (leap == AlarmLeap || version < LowestVersion || version > HighestVersion
-        || (bytes[0] & ModeMask) != ServerMode || stratum == 0 || stratum >= Unsynchronized
-        || reply.mid(OriginateOffset, 8) != cookie)
-        return false;
-    const ZcNtpTime receive(bytes + ReceiveOffset);
-    const ZcNtpTime transmit(bytes + TransmitOffset);
-    if (receive.value() == 0 || transmit.value() == 0)
-        return false;
-    // T1..T4 with a - b meaning a.secondsTo(b).
-    const double delay = arrival.secondsTo(sentAt) - transmit.secondsTo(receive);
-    if (delay < -kClockResolution || delay > longestDelay)
-        return false;
-    result.leapIndicator = leap;
-    result.stratum = stratum;
-    result.originate = sentAt;
-    result.receive = receive;
-    result.transmit = transmit;
-    result.destination = arrival;
-    result.delay = delay;
-    result.offset = (receive.secondsTo(sentAt) + transmit.secondsTo(arrival)) / 2;
-    return true;
 }
 
 bool hasSystemTimeCapability()
@@ -197,7 +155,7 @@ bool ZcNtpClient::query(const QString& host, ZsNtpResult& result, quint16 port)
         const ZcNtpTime arrival = ZcNtpTime::currentTime();
         QByteArray reply(ReadBufferSize, '\0');
         const qint64 read = socket.readDatagram(reply.data(), reply.size());
-        if (read >= PacketSize && believe(reply, cookie, sentAt, arrival, longestDelay, result)) {
+        if (read > 0 && ZcNtpReply::believe(reply.left(int(read)), cookie, sentAt, arrival, longestDelay, result)) {
             emit stateChanged(ProcessingState);
             emit stateChanged(CompleteState);
             return true;

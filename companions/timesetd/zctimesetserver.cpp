@@ -2,6 +2,7 @@
 
 #include "zcntpclient.h"
 #include "zcsocketowner.h"
+#include "zctimesetrequest.h"
 #include "zctimesource.h"
 #include "zctimesyncrequest.h"
 
@@ -25,23 +26,10 @@ const int kAnswerMsecs = ZcTimeSyncRequest::ReplyMsecs - 1000;
 const int kSettleMsecs = 250;
 // Accepting pauses this long when the process runs out of descriptors.
 const int kAcceptPauseMsecs = 500;
-const char kFirstPrintable = 0x20;
-const char kLastPrintable = 0x7e;
-const QByteArray kCommand = QByteArrayLiteral("SYNC");
-const QByteArray kSeparator = QByteArrayLiteral("-$-");
 
 void log(const QString& line)
 {
     QTextStream(stderr) << "timesetd: " << line << "\n";
-}
-
-bool isPrintableAscii(const QByteArray& bytes)
-{
-    for (const char c : bytes) {
-        if (c < kFirstPrintable || c > kLastPrintable)
-            return false;
-    }
-    return true;
 }
 }
 
@@ -78,25 +66,6 @@ void ZcTimeSetServer::startPool()
 bool ZcTimeSetServer::listen(quint16 port)
 {
     return m_server.listen(QHostAddress(QHostAddress::LocalHost), port);
-}
-
-bool ZcTimeSetServer::parseRequest(const QByteArray& request, QString* host, quint16* port)
-{
-    if (request.size() > MaxRequestBytes || !isPrintableAscii(request) || !request.startsWith(kCommand))
-        return false;
-    const int separator = request.lastIndexOf(kSeparator);
-    if (separator < kCommand.size())
-        return false;
-    const QString hostText = QString::fromLatin1(request.mid(kCommand.size(), separator - kCommand.size()));
-    const QString portText = QString::fromLatin1(request.mid(separator + kSeparator.size()));
-    if (!ZcTimeSyncRequest::isValidHost(hostText) || !ZcTimeSyncRequest::isValidPortText(portText))
-        return false;
-    const int number = portText.toInt();
-    if (number < 1 || number > 65535)
-        return false;
-    *host = hostText;
-    *port = quint16(number);
-    return true;
 }
 
 // Out of descriptors, accepting stops for a while instead of spinning.
@@ -170,7 +139,7 @@ bool ZcTimeSetServer::readRequest(quint64 id)
     ZsConnection& connection = m_connections[id];
     QByteArray& request = connection.request;
     request += connection.socket->read(MaxRequestBytes + 1 - request.size());
-    if (!isPrintableAscii(request)) {
+    if (!ZcTimeSetRequest::isPrintableAscii(request)) {
         log(QStringLiteral("refused uid %1: a byte outside printable ASCII").arg(connection.uid));
     } else if (request.size() > MaxRequestBytes) {
         log(QStringLiteral("refused uid %1: a request over %2 bytes").arg(connection.uid).arg(MaxRequestBytes));
@@ -187,7 +156,7 @@ void ZcTimeSetServer::serve(quint64 id)
     connection.socket->disconnect(connection.socket, &QTcpSocket::readyRead, nullptr, nullptr);
     QString host;
     quint16 port = 0;
-    if (!parseRequest(connection.request, &host, &port)) {
+    if (!ZcTimeSetRequest::parse(connection.request, &host, &port)) {
         log(QStringLiteral("refused a request of %1 bytes from uid %2").arg(connection.request.size())
                 .arg(connection.uid));
         drop(connection.socket);

@@ -2,6 +2,7 @@
 #define ZCTIMESETSERVER_H
 
 #include "zcrefusallog.h"
+#include "zctimesetrequest.h"
 #include "zctrustedcallers.h"
 
 #include <QByteArray>
@@ -32,8 +33,7 @@ class ZcTimeSetServer : public QObject
     Q_OBJECT
 
 public:
-    // The longest request: "SYNC", 253 host bytes, "-$-" and 5 digits.
-    static constexpr int MaxRequestBytes = 4 + 253 + 3 + 5;
+    static constexpr int MaxRequestBytes = ZcTimeSetRequest::MaxBytes;
     static constexpr int MaxQueries = 8;
     static constexpr int MaxConnections = 32;
 
@@ -44,9 +44,6 @@ public:
     void setRefusalLogIntervalMsecs(int msecs) { m_refusals.setIntervalMsecs(msecs); }
     bool listen(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
-
-    // The host and port of a request; false for anything but a valid request.
-    static bool parseRequest(const QByteArray& request, QString* host, quint16* port);
 
 private:
     struct ZsConnection

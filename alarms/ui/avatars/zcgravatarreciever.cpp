@@ -1,11 +1,11 @@
 #include "zcgravatarreciever.h"
 
-#include <QBuffer>
+#include "zcavatarreply.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QImageReader>
 #include <QSettings>
 #include <QTcpSocket>
 
@@ -122,29 +122,7 @@ void ZcGravatarReciever::run()
 
     // Header: only the lines already received.
     qint64 remaining = 0;
-    bool statusOk = false;
-    bool statusSeen = false;
-    while (socket.canReadLine()) {
-        const QByteArray line = socket.readLine();
-        if (line.size() == 2)
-            break;
-        if (isCancelled())
-            return;
-        if (!statusSeen) {
-            statusSeen = true;
-            const QList<QByteArray> words = line.simplified().split(' ');
-            statusOk = words.size() >= 2 && words.at(0).startsWith("HTTP/") && words.at(1) == "200";
-            continue;
-        }
-        const QList<QByteArray> parts = line.split(':');
-        if (parts.size() == 2 && parts.at(0).trimmed().toLower() == "content-length") {
-            bool ok = false;
-            remaining = parts.at(1).trimmed().toLongLong(&ok);
-            if (!ok)
-                remaining = 0;
-        }
-    }
-    if (!statusOk || remaining > MaxBodyBytes)
+    if (!ZcAvatarReply::readHeader(&socket, &remaining))
         return;
 
     QByteArray body;
@@ -162,15 +140,9 @@ void ZcGravatarReciever::run()
     }
     socket.disconnectFromHost();
 
-    if (isCancelled() || body.isEmpty())
+    if (isCancelled())
         return;
-    QBuffer buffer(&body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-        return;
-    const QImage decoded = reader.read();
+    const QImage decoded = ZcAvatarReply::picture(body);
     if (decoded.isNull())
         return;
     QMutexLocker locker(&m_mutex);

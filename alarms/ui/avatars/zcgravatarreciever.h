@@ -7,17 +7,14 @@
 #include <QThread>
 
 // One avatar lookup in a worker thread: a plain HTTP request for
-// "/avatar/<md5 of the address>" and the picture of the reply. The reply is
-// untrusted: only a status 200 with a body of at most 1 MiB whose picture is
-// of a sensible size replaces the placeholder picture.
+// "/avatar/<md5 of the address>" and the picture of the reply, read as
+// ZcAvatarReply reads it: only a picture it takes replaces the placeholder.
 class ZcGravatarReciever : public QThread
 {
     Q_OBJECT
 
 public:
     static const int WaitMsecs = 30000;
-    static const qint64 MaxBodyBytes = 1024 * 1024;
-    static const int MaxPictureSide = 2048;
 
     // `email` is already lower-case and trimmed.
     ZcGravatarReciever(const QString& email, const QString& host, quint16 port, QObject* parent = nullptr);

@@ -1,0 +1,26 @@
+#ifndef ZCAVATARREPLY_H
+#define ZCAVATARREPLY_H
+
+#include <QImage>
+#include <QtGlobal>
+
+class QIODevice;
+
+// The avatar service's reply as the lookup reads it. The reply is untrusted:
+// only a status 200 with a body of at most MaxBodyBytes whose picture is at
+// most MaxPictureSide on each side is taken.
+class ZcAvatarReply
+{
+public:
+    static const qint64 MaxBodyBytes = 1024 * 1024;
+    static const int MaxPictureSide = 2048;
+
+    // Reads the header lines the device already holds, up to the blank line.
+    // True for a status 200 whose announced body is not over MaxBodyBytes;
+    // bodyBytes is then the announced length (0 when none is given).
+    static bool readHeader(QIODevice* device, qint64* bodyBytes);
+    // The body's picture, or a null image when it is none or too large.
+    static QImage picture(const QByteArray& body);
+};
+
+#endif
