@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Eigener Avatar</translation>
         </message>
+        <message>
+            <source>A date of birth cannot be after today.</source>
+            <translation>Ein Geburtsdatum kann nicht nach dem heutigen Tag liegen.</translation>
+        </message>
+        <message>
+            <source>Type the whole date, with the year in four digits.</source>
+            <translation>Geben Sie das ganze Datum ein, das Jahr mit vier Ziffern.</translation>
+        </message>
     </context>
 </TS>

@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Avatar propio</translation>
         </message>
+        <message>
+            <source>A date of birth cannot be after today.</source>
+            <translation>Una fecha de nacimiento no puede ser posterior a hoy.</translation>
+        </message>
+        <message>
+            <source>Type the whole date, with the year in four digits.</source>
+            <translation>Escriba la fecha completa, con el año en cuatro cifras.</translation>
+        </message>
     </context>
 </TS>

@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Avatar personalizzato</translation>
         </message>
+        <message>
+            <source>A date of birth cannot be after today.</source>
+            <translation>Una data di nascita non può essere successiva a oggi.</translation>
+        </message>
+        <message>
+            <source>Type the whole date, with the year in four digits.</source>
+            <translation>Digitare la data intera, con l'anno di quattro cifre.</translation>
+        </message>
     </context>
 </TS>

@@ -272,5 +272,13 @@
             <source>Custom avatar</source>
             <translation>Свой аватар</translation>
         </message>
+        <message>
+            <source>A date of birth cannot be after today.</source>
+            <translation>Дата рождения не может быть позже сегодняшнего дня.</translation>
+        </message>
+        <message>
+            <source>Type the whole date, with the year in four digits.</source>
+            <translation>Введите дату полностью, год — четырьмя цифрами.</translation>
+        </message>
     </context>
 </TS>
