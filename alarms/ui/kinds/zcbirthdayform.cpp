@@ -188,10 +188,10 @@ void ZcBirthdayForm::showRefusal(ZeDateRefusal refusal)
     m_shownRefusal = refusal;
     switch (refusal) {
     case AfterToday:
-        m_dateHint->setText(ZcBirthday::tr("A date of birth cannot be after today."));
+        m_dateHint->setText(ZcBirthday::tr("Not after today"));
         break;
     case IncompleteDate:
-        m_dateHint->setText(ZcBirthday::tr("Type the whole date, with the year in four digits."));
+        m_dateHint->setText(ZcBirthday::tr("Year in four digits"));
         break;
     case NoRefusal:
         m_dateHint->clear();

@@ -48,8 +48,9 @@ public:
     ZcAvatarFrame* avatarFrame() const { return m_avatarFrame; }
 
 public slots:
-    // Takes the date the user typed or picked; a date of birth after today
-    // is refused: the field takes back its date and the hint shows why.
+    // Takes the date the user typed or picked; a part-typed date or a date
+    // of birth after today is refused: the field takes back its date and the
+    // hint shows why.
     void dateEditingFinished();
     void emailEditingFinished();
     void emailTextEdited(const QString& text);

@@ -265,12 +265,12 @@
             <translation>Eigener Avatar</translation>
         </message>
         <message>
-            <source>A date of birth cannot be after today.</source>
-            <translation>Ein Geburtsdatum kann nicht nach dem heutigen Tag liegen.</translation>
+            <source>Not after today</source>
+            <translation>Kein Datum nach heute</translation>
         </message>
         <message>
-            <source>Type the whole date, with the year in four digits.</source>
-            <translation>Geben Sie das ganze Datum ein, das Jahr mit vier Ziffern.</translation>
+            <source>Year in four digits</source>
+            <translation>Jahr vierstellig</translation>
         </message>
     </context>
 </TS>

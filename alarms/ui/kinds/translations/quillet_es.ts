@@ -265,12 +265,12 @@
             <translation>Avatar propio</translation>
         </message>
         <message>
-            <source>A date of birth cannot be after today.</source>
-            <translation>Una fecha de nacimiento no puede ser posterior a hoy.</translation>
+            <source>Not after today</source>
+            <translation>No después de hoy</translation>
         </message>
         <message>
-            <source>Type the whole date, with the year in four digits.</source>
-            <translation>Escriba la fecha completa, con el año en cuatro cifras.</translation>
+            <source>Year in four digits</source>
+            <translation>Año con cuatro cifras</translation>
         </message>
     </context>
 </TS>

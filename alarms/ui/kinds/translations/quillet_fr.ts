@@ -265,12 +265,12 @@
             <translation>Avatar personnalisé</translation>
         </message>
         <message>
-            <source>A date of birth cannot be after today.</source>
-            <translation>Une date de naissance ne peut pas être postérieure à aujourd'hui.</translation>
+            <source>Not after today</source>
+            <translation>Pas après aujourd'hui</translation>
         </message>
         <message>
-            <source>Type the whole date, with the year in four digits.</source>
-            <translation>Saisissez la date entière, avec l'année sur quatre chiffres.</translation>
+            <source>Year in four digits</source>
+            <translation>Année sur quatre chiffres</translation>
         </message>
     </context>
 </TS>

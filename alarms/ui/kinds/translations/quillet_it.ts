@@ -265,12 +265,12 @@
             <translation>Avatar personalizzato</translation>
         </message>
         <message>
-            <source>A date of birth cannot be after today.</source>
-            <translation>Una data di nascita non può essere successiva a oggi.</translation>
+            <source>Not after today</source>
+            <translation>Non dopo oggi</translation>
         </message>
         <message>
-            <source>Type the whole date, with the year in four digits.</source>
-            <translation>Digitare la data intera, con l'anno di quattro cifre.</translation>
+            <source>Year in four digits</source>
+            <translation>Anno di quattro cifre</translation>
         </message>
     </context>
 </TS>

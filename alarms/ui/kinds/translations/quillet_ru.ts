@@ -273,12 +273,12 @@
             <translation>Свой аватар</translation>
         </message>
         <message>
-            <source>A date of birth cannot be after today.</source>
-            <translation>Дата рождения не может быть позже сегодняшнего дня.</translation>
+            <source>Not after today</source>
+            <translation>Не позже сегодняшнего дня</translation>
         </message>
         <message>
-            <source>Type the whole date, with the year in four digits.</source>
-            <translation>Введите дату полностью, год — четырьмя цифрами.</translation>
+            <source>Year in four digits</source>
+            <translation>Год из четырёх цифр</translation>
         </message>
     </context>
 </TS>

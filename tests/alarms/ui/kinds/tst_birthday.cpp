@@ -361,8 +361,8 @@ void TestBirthday::typedDateOfBirth_data()
 
     // Today is 15 March 2024, the form's date too.
     const QDate today(2024, 3, 15);
-    const QString later = QStringLiteral("A date of birth cannot be after today.");
-    const QString partial = QStringLiteral("Type the whole date, with the year in four digits.");
+    const QString later = QStringLiteral("Not after today");
+    const QString partial = QStringLiteral("Year in four digits");
     const int enter = Qt::Key_Return;
     const int tab = Qt::Key_Tab;
     QTest::newRow("English, 1985") << QLocale::English << false << "1985" << enter << "3/15/1985"
