@@ -308,6 +308,9 @@ void ZcAlarmSettingsDialog::on_tabWidget_currentChanged(int index)
 
 void ZcAlarmSettingsDialog::on_okPushButton_clicked()
 {
+    // The form has just refused an entry and shows why: stay open.
+    if (m_optionsForm && m_optionsForm->takeRefusal())
+        return;
     if (!isFormAcceptable(this)) {
         ZcNotificationQueue::instance()->post(tr("Wrong alarm name"),
                                               tr("You specify wrong name for alarm. Select another one."), QIcon(),

@@ -22,6 +22,9 @@ public:
     virtual void load(const ZaAlarm* kind) = 0;
     // Writes the editors' values into `kind`.
     virtual void store(ZaAlarm* kind) const = 0;
+    // True once after the form refused an entry and showed why, so that the
+    // dialog stays open for the user to see it.
+    virtual bool takeRefusal() { return false; }
 
 protected slots:
     virtual void translate() = 0;

@@ -3,6 +3,8 @@
 
 #include "zaalarmform.h"
 
+#include <QDate>
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -24,12 +26,21 @@ public:
         CustomSource = 1
     };
 
+    // Why the last date entered was refused.
+    enum ZeDateRefusal {
+        NoRefusal = 0,
+        AfterToday = 1,
+        IncompleteDate = 2
+    };
+
     explicit ZcBirthdayForm(QWidget* parent = nullptr);
 
     void load(const ZaAlarm* kind) override;
     void store(ZaAlarm* kind) const override;
+    bool takeRefusal() override;
 
     QDateEdit* dateEdit() const { return m_dateEdit; }
+    QLabel* dateHint() const { return m_dateHint; }
     QLineEdit* emailEdit() const { return m_emailEdit; }
     QRadioButton* gravatarButton() const { return m_gravatarButton; }
     QRadioButton* customButton() const { return m_customButton; }
@@ -37,9 +48,16 @@ public:
     ZcAvatarFrame* avatarFrame() const { return m_avatarFrame; }
 
 public slots:
+    // Takes the date the user typed or picked; a part-typed date or a date
+    // of birth after today is refused: the field takes back its date and the
+    // hint shows why.
+    void dateEditingFinished();
     void emailEditingFinished();
     void emailTextEdited(const QString& text);
     void typeButtonClicked(int id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void translate() override;
@@ -47,9 +65,12 @@ protected slots:
 private:
     // Turns the two source buttons on or off, both off included.
     void setChoice(bool gravatar, bool custom);
+    // Shows or hides the hint beside the date for that refusal.
+    void showRefusal(ZeDateRefusal refusal);
 
     QLabel* m_dateLabel;
     QDateEdit* m_dateEdit;
+    QLabel* m_dateHint;
     QLabel* m_emailLabel;
     QLineEdit* m_emailEdit;
     QRadioButton* m_gravatarButton;
@@ -57,6 +78,12 @@ private:
     ZcButtonGroup* m_sourceGroup;
     ZcGravatarFrame* m_gravatarFrame;
     ZcAvatarFrame* m_avatarFrame;
+    // The date the field goes back to when an entry is refused.
+    QDate m_keptDate;
+    ZeDateRefusal m_shownRefusal = NoRefusal;
+    bool m_refused = false;
+    // The field held a part-typed date when its editing ended.
+    bool m_incomplete = false;
 };
 
 #endif

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -74,6 +75,7 @@ private slots:
     void reminderGetsFreshName();
     void renameFreesOldName();
     void cancelWritesNothing();
+    void birthdayAfterTodayKeepsDialogOpen();
     void removedWhileOpen();
     void editingTitleFollowsKind();
     void languageChangeKeepsOptions();
@@ -381,6 +383,46 @@ void TestAlarmSettingsDialog::cancelWritesNothing()
     QCOMPARE(kept->b_type(), int(ZaAlarm::DailyAlarm));
     QCOMPARE(kept->f_snoozeTime(), 5);
     QCOMPARE(storedRows(), rows);
+}
+
+// A year of birth after today typed into the shown dialog: OK, by a click or
+// by Enter in the field, leaves the dialog open with the field's date and the
+// hint; OK once more stores that date.
+void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    QVERIFY(form);
+    QDateEdit* date = form->dateEdit();
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
+    const QString nextYear = QString::number(m_now.date().year() + 1);
+
+    date->setFocus();
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, nextYear);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(date->date(), m_now.date());
+    QVERIFY(form->dateHint()->isVisible());
+
+    date->setFocus();
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, nextYear);
+    QTest::keyClick(date, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(date->date(), m_now.date());
+    QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 0);
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
+    QVERIFY(instance);
+    QCOMPARE(instance->data(QStringLiteral("birthday")).toDateTime(), QDateTime(m_now.date(), QTime(0, 0)));
 }
 
 void TestAlarmSettingsDialog::removedWhileOpen()

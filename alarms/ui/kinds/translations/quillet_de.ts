@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Eigener Avatar</translation>
         </message>
+        <message>
+            <source>Not after today</source>
+            <translation>Kein Datum nach heute</translation>
+        </message>
+        <message>
+            <source>Year in four digits</source>
+            <translation>Jahr vierstellig</translation>
+        </message>
     </context>
 </TS>

@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Avatar propio</translation>
         </message>
+        <message>
+            <source>Not after today</source>
+            <translation>No después de hoy</translation>
+        </message>
+        <message>
+            <source>Year in four digits</source>
+            <translation>Año con cuatro cifras</translation>
+        </message>
     </context>
 </TS>

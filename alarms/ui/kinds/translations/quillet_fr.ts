@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Avatar personnalisé</translation>
         </message>
+        <message>
+            <source>Not after today</source>
+            <translation>Pas après aujourd'hui</translation>
+        </message>
+        <message>
+            <source>Year in four digits</source>
+            <translation>Année sur quatre chiffres</translation>
+        </message>
     </context>
 </TS>

@@ -264,5 +264,13 @@
             <source>Custom avatar</source>
             <translation>Avatar personalizzato</translation>
         </message>
+        <message>
+            <source>Not after today</source>
+            <translation>Non dopo oggi</translation>
+        </message>
+        <message>
+            <source>Year in four digits</source>
+            <translation>Anno di quattro cifre</translation>
+        </message>
     </context>
 </TS>

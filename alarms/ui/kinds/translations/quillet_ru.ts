@@ -272,5 +272,13 @@
             <source>Custom avatar</source>
             <translation>Свой аватар</translation>
         </message>
+        <message>
+            <source>Not after today</source>
+            <translation>Не позже сегодняшнего дня</translation>
+        </message>
+        <message>
+            <source>Year in four digits</source>
+            <translation>Год из четырёх цифр</translation>
+        </message>
     </context>
 </TS>

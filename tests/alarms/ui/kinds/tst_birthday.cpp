@@ -9,7 +9,10 @@
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -19,7 +22,11 @@ class TestBirthday : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { ZcTimeSource::reset(); }
+    void cleanup()
+    {
+        ZcTimeSource::reset();
+        QLocale::setDefault(QLocale::c());
+    }
     void nextAlarm_data();
     void nextAlarm();
     void ageText_data();
@@ -30,6 +37,11 @@ private slots:
     void sourceButtonsEnableTiles();
     void remindersArmedAgain();
     void dateOfBirthToCome();
+    void dateShowsFourDigitYear_data();
+    void dateShowsFourDigitYear();
+    void typedDateOfBirth_data();
+    void typedDateOfBirth();
+    void pickedDayAfterTodayRefused();
 
 private:
     static QImage filled(const QColor& color)
@@ -37,6 +49,16 @@ private:
         QImage image(80, 80, QImage::Format_RGB32);
         image.fill(color);
         return image;
+    }
+    // Shows the form as the user sees it, the date field focused.
+    static bool showWithDateFocused(ZcBirthdayForm& form)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return false;
+        QApplication::setActiveWindow(&form);
+        form.dateEdit()->setFocus();
+        return form.dateEdit()->hasFocus();
     }
 };
 
@@ -270,25 +292,24 @@ void TestBirthday::remindersArmedAgain()
     manager->removeAlarm(instance);
 }
 
-// The form takes no date of birth after today; one stored all the same (old
-// or damaged data) fires nothing and shows no age, in the list or among the
-// calendar's next birthdays.
+// A date of birth after today stored all the same (old or damaged data)
+// stays as it is in the form, fires nothing and shows no age, in the list or
+// among the calendar's next birthdays.
 void TestBirthday::dateOfBirthToCome()
 {
     const QDateTime now(QDate(2024, 3, 15), QTime(10, 0));
     ZcTimeSource::setFixed(now);
     ZcBirthday kind;
     kind.setDefaults();
+    kind.setDate(QDate(2029, 3, 15));
     ZcBirthdayForm form;
     form.load(&kind);
-    form.dateEdit()->setDate(QDate(2029, 3, 15));
-    QCOMPARE(form.dateEdit()->date(), now.date());
-    form.dateEdit()->setDate(QDate(1990, 7, 1));
-    QCOMPARE(form.dateEdit()->date(), QDate(1990, 7, 1));
+    form.dateEditingFinished();
+    QCOMPARE(form.dateEdit()->date(), QDate(2029, 3, 15));
+    QVERIFY(form.dateHint()->isHidden());
 
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     ZcAlarmInstance* instance = manager->createAlarm(QStringLiteral("Later"), ZaAlarm::Birthday);
-    kind.setDate(QDate(2029, 3, 15));
     manager->setAlarm(instance, &kind);
     QCOMPARE(instance->description(), QString());
     QVERIFY(manager->nextBirthdays(now).isEmpty());
@@ -298,6 +319,156 @@ void TestBirthday::dateOfBirthToCome()
     QCOMPARE(instance->nextAlarm(QDateTime(QDate(2029, 3, 15), QTime(10, 0))),
              QDateTime(QDate(2030, 3, 15), QTime(0, 0)));
     manager->removeAlarm(instance);
+}
+
+void TestBirthday::dateShowsFourDigitYear_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("English") << QLocale::English << "3/5/1985";
+    QTest::newRow("German") << QLocale::German << "05.03.1985";
+    QTest::newRow("Russian") << QLocale::Russian << "05.03.1985";
+    QTest::newRow("French") << QLocale::French << "05/03/1985";
+    QTest::newRow("Italian") << QLocale::Italian << "05/03/1985";
+    QTest::newRow("Spanish") << QLocale::Spanish << "5/3/1985";
+}
+
+// The locale's order of day, month and year, with the whole year.
+void TestBirthday::dateShowsFourDigitYear()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, shown);
+
+    QLocale::setDefault(QLocale(language, QLocale::AnyCountry));
+    ZcBirthday kind;
+    kind.setDefaults();
+    kind.setDate(QDate(1985, 3, 5));
+    ZcBirthdayForm form;
+    form.load(&kind);
+    QCOMPARE(form.dateEdit()->text(), shown);
+}
+
+void TestBirthday::typedDateOfBirth_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<bool>("wholeDate");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("commitKey");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDate>("stored");
+    QTest::addColumn<QString>("hint");
+
+    // Today is 15 March 2024, the form's date too.
+    const QDate today(2024, 3, 15);
+    const QString later = QStringLiteral("Not after today");
+    const QString partial = QStringLiteral("Year in four digits");
+    const int enter = Qt::Key_Return;
+    const int tab = Qt::Key_Tab;
+    QTest::newRow("English, 1985") << QLocale::English << false << "1985" << enter << "3/15/1985"
+                                   << QDate(1985, 3, 15) << "";
+    QTest::newRow("English, 1950") << QLocale::English << false << "1950" << tab << "3/15/1950"
+                                   << QDate(1950, 3, 15) << "";
+    QTest::newRow("English, next year") << QLocale::English << false << "2025" << enter << "3/15/2024" << today
+                                        << later;
+    QTest::newRow("English, two digits") << QLocale::English << false << "85" << enter << "3/15/2024" << today
+                                         << partial;
+    QTest::newRow("English, whole date") << QLocale::English << true << "7/4/1976" << enter << "7/4/1976"
+                                         << QDate(1976, 7, 4) << "";
+    QTest::newRow("English, whole date, two digits") << QLocale::English << true << "12/20/85" << tab
+                                                     << "3/15/2024" << today << partial;
+    QTest::newRow("English, five days ahead") << QLocale::English << true << "3/20/2024" << tab << "3/15/2024"
+                                              << today << later;
+    QTest::newRow("German, 1985") << QLocale::German << false << "1985" << enter << "15.03.1985"
+                                  << QDate(1985, 3, 15) << "";
+    QTest::newRow("German, 1950") << QLocale::German << false << "1950" << tab << "15.03.1950"
+                                  << QDate(1950, 3, 15) << "";
+    QTest::newRow("German, next year") << QLocale::German << false << "2025" << tab << "15.03.2024" << today
+                                       << later;
+    QTest::newRow("German, whole date") << QLocale::German << true << "1.5.1985" << enter << "01.05.1985"
+                                        << QDate(1985, 5, 1) << "";
+    QTest::newRow("German, whole date, full sections") << QLocale::German << true << "20.12.1985" << enter
+                                                       << "20.12.1985" << QDate(1985, 12, 20) << "";
+}
+
+// Key by key into the year (or the whole date from its first section) of the real form: the date
+// is kept as typed; one after today is refused and the field keeps its date.
+void TestBirthday::typedDateOfBirth()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(bool, wholeDate);
+    QFETCH(QString, keys);
+    QFETCH(int, commitKey);
+    QFETCH(QString, shown);
+    QFETCH(QDate, stored);
+    QFETCH(QString, hint);
+
+    QLocale::setDefault(QLocale(language, QLocale::AnyCountry));
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    ZcBirthday kind;
+    kind.setDefaults();
+    ZcBirthdayForm form;
+    form.load(&kind);
+    QVERIFY(showWithDateFocused(form));
+    QDateEdit* date = form.dateEdit();
+    if (wholeDate)
+        date->setSelectedSection(date->sectionAt(0));
+    else
+        date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, keys);
+    QTest::keyClick(date, Qt::Key(commitKey));
+
+    QCOMPARE(date->text(), shown);
+    QCOMPARE(date->date(), stored);
+    QCOMPARE(form.dateHint()->isVisible(), !hint.isEmpty());
+    QCOMPARE(form.dateHint()->text(), hint);
+    QCOMPARE(form.takeRefusal(), !hint.isEmpty());
+    QVERIFY(!form.takeRefusal());
+    form.store(&kind);
+    QCOMPARE(kind.date(), stored);
+
+    // Typed again in the past, the date is taken and the hint goes.
+    date->setFocus();
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, QStringLiteral("1999"));
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(date->date(), QDate(1999, stored.month(), stored.day()));
+    QVERIFY(!form.dateHint()->isVisible());
+}
+
+// The calendar popup: a day after today is refused as a typed one is, an
+// earlier day is taken.
+void TestBirthday::pickedDayAfterTodayRefused()
+{
+    const QDate today(2024, 3, 15);
+    ZcTimeSource::setFixed(QDateTime(today, QTime(10, 0)));
+    ZcBirthday kind;
+    kind.setDefaults();
+    ZcBirthdayForm form;
+    form.load(&kind);
+    QVERIFY(showWithDateFocused(form));
+    QDateEdit* date = form.dateEdit();
+    QCalendarWidget* calendar = date->calendarWidget();
+    QVERIFY(calendar);
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    QVERIFY(days);
+
+    const QPoint arrow(date->width() - 5, date->height() / 2);
+    QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, arrow);
+    QTRY_VERIFY(calendar->isVisible());
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    QCOMPARE(date->date(), today);
+    QVERIFY(form.dateHint()->isVisible());
+
+    QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, arrow);
+    QTRY_VERIFY(calendar->isVisible());
+    QTest::keyClick(days, Qt::Key_Left);
+    QTest::keyClick(days, Qt::Key_Return);
+    QCOMPARE(date->date(), today.addDays(-1));
+    QVERIFY(!form.dateHint()->isVisible());
+    form.store(&kind);
+    QCOMPARE(kind.date(), today.addDays(-1));
 }
 
 QTEST_MAIN(TestBirthday)
