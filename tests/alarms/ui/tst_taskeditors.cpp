@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -128,7 +129,8 @@ private slots:
         std::unique_ptr<ZaTask> popup = makeTask(12);
         ZcMessageEditDialog dialog(popup.get(), true);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Popup settings"));
-        QCOMPARE(dialog.height(), 350);
+        // 350 high, or what this platform's fonts need (tst_dialogsizes).
+        QCOMPARE(dialog.height(), qMax(350, dialog.layout()->totalMinimumSize().height()));
         QCOMPARE(child<QLineEdit>(&dialog, "titleLineEdit")->text(), QStringLiteral("Alarm!"));
         QCOMPARE(child<QPlainTextEdit>(&dialog, "plainTextEdit")->toPlainText(), QStringLiteral("Don't forget about..."));
         QCOMPARE(child<ZcColorLabel>(&dialog, "popupColorViewLabel")->color(), QColor(0, 153, 102));
@@ -140,7 +142,8 @@ private slots:
 
         std::unique_ptr<ZaTask> message = makeTask(11, {{"AVATAR", ":/Images/Tasks/Lock.png"}});
         ZcMessageEditDialog messageDialog(message.get(), false);
-        QCOMPARE(messageDialog.height(), 300);
+        QCOMPARE(messageDialog.height(), qMax(300, messageDialog.layout()->totalMinimumSize().height()));
+        QVERIFY(messageDialog.height() < dialog.height()); // no options
         QVERIFY(child<QGroupBox>(&messageDialog, "optionsGroupBox")->isHidden());
         QVERIFY(messageDialog.pickedAvatar().isEmpty()); // not a file of the folder
     }
