@@ -274,11 +274,16 @@ bool ZcSharedMemory::attachSegment(const QByteArray& segment)
         ::close(fd);
         return false;
     }
+    adopt(fd, view, bytes, segment);
+    return true;
+}
+
+void ZcSharedMemory::adopt(int fd, void* view, size_t bytes, const QByteArray& segment)
+{
     m_mapping = fd;
     m_data = view;
     m_size = unsigned(bytes);
     m_segment = segment;
-    return true;
 }
 
 bool ZcSharedMemory::takenByAnotherUser(const wchar_t* name)
@@ -337,10 +342,7 @@ bool ZcSharedMemory::create(int size)
             ::shm_unlink(segment.constData());
             return false;
         }
-        m_mapping = fd;
-        m_data = view;
-        m_size = unsigned(bytes);
-        m_segment = segment;
+        adopt(fd, view, bytes, segment);
         return true;
     }
     return false;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 // A named block of memory shared between processes, guarded by a named mutex
 // "<name>_MUTEX".
 //
@@ -78,6 +80,8 @@ public:
 
 private:
     bool attachSegment(const QByteArray& segment);
+    // Holds the mapped object: its descriptor, view, size and name.
+    void adopt(int fd, void* view, size_t bytes, const QByteArray& segment);
 
     enum { NameBuffer = 260, MutexNameBuffer = 266, NameLimit = 130, MutexNameLimit = 133 };
 

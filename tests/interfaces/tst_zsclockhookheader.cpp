@@ -10,6 +10,18 @@
 
 using namespace ClockHook;
 
+namespace {
+
+// Publishes the rectangle (10, 5, 7, 3) of a red 50 x 20 frame into block.
+bool publishSample(std::vector<char>* block)
+{
+    QImage frame(50, 20, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::red);
+    return publishRect(block->data(), quint64(block->size()), frame, QRect(10, 5, 7, 3));
+}
+
+} // namespace
+
 class TstZsClockHookHeader : public QObject
 {
     Q_OBJECT
@@ -184,10 +196,8 @@ void TstZsClockHookHeader::readRefusesUnusableHeaders()
     QFETCH(int, value);
     QFETCH(QSize, image);
 
-    QImage frame(50, 20, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::red);
     std::vector<char> block(kBlockSize);
-    QVERIFY(publishRect(block.data(), quint64(kBlockSize), frame, QRect(10, 5, 7, 3)));
+    QVERIFY(publishSample(&block));
     ZsClockHookHeader* h = header(block.data(), quint64(kBlockSize));
     if (field == -1)
         h->ready = quint8(value);
@@ -243,10 +253,8 @@ void TstZsClockHookHeader::readFrameTakesPublishedSize()
     QFETCH(QSize, after);
     QFETCH(bool, copied);
 
-    QImage frame(50, 20, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::red);
     std::vector<char> block(kBlockSize);
-    QVERIFY(publishRect(block.data(), quint64(kBlockSize), frame, QRect(10, 5, 7, 3)));
+    QVERIFY(publishSample(&block));
     ZsClockHookHeader* h = header(block.data(), quint64(kBlockSize));
     h->clockWidth = published.width();
     h->clockHeight = published.height();

@@ -1,25 +1,11 @@
 #include "brushpadwindow.h"
+#include "testbrush.h"
 #include "zcadobedrawingframe.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-
-namespace {
-
-// 8 x 6 samples of every strength.
-ZcAdobeBrush::ZsBrush testBrush()
-{
-    ZcAdobeBrush::ZsBrush brush;
-    brush.width = 8;
-    brush.height = 6;
-    for (int i = 0; i < brush.width * brush.height; ++i)
-        brush.data.append(char((i * 53 + 40) % 256));
-    return brush;
-}
-
-} // namespace
 
 // The mouse reaches the frame through its window, as the platform delivers it.
 class TestBrushPad : public QObject

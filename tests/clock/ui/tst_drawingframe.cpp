@@ -1,3 +1,4 @@
+#include "testbrush.h"
 #include "testsupport.h"
 #include "zcadobedrawingframe.h"
 #include "zchourpaneskin.h"
@@ -23,17 +24,6 @@ protected:
         return ZcAdobeDrawingFrame::renderStamp(location);
     }
 };
-
-// 8 x 6 samples of every strength, so that scaling and rotation show.
-ZcAdobeBrush::ZsBrush testBrush()
-{
-    ZcAdobeBrush::ZsBrush brush;
-    brush.width = 8;
-    brush.height = 6;
-    for (int i = 0; i < brush.width * brush.height; ++i)
-        brush.data.append(char((i * 53 + 40) % 256));
-    return brush;
-}
 
 Location stamp(const QPoint& position, int size, int angle, const QColor& start, const QColor& end = QColor())
 {
