@@ -76,13 +76,18 @@ bool gifCodesFit(const QByteArray& data, int minCodeSize, qint64 pixels)
     return true;
 }
 
-// Walks the GIF's blocks: every image must lie within the side bound and its
-// codes must not decode to more pixels than its frame holds.
+// Walks the GIF's blocks: the screen (the picture the reader makes, whatever
+// size it reports) and every image must lie within the side bound, and an
+// image's codes must not decode to more pixels than its frame holds.
 bool gifImagesBounded(const QByteArray& gif)
 {
     const int size = gif.size();
     auto byteAt = [&](int at) { return at < size ? int(quint8(gif.at(at))) : 0; };
     auto skipColours = [](int flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
+    const int screenWidth = byteAt(6) | byteAt(7) << 8;
+    const int screenHeight = byteAt(8) | byteAt(9) << 8;
+    if (screenWidth > ZcAvatarReply::MaxPictureSide || screenHeight > ZcAvatarReply::MaxPictureSide)
+        return false;
     // Header (6 bytes), screen descriptor (7), global colour table.
     int at = 13 + skipColours(byteAt(10));
     while (at < size) {

@@ -49,8 +49,9 @@ QImage filled(int side, const QColor& color)
 }
 
 // A GIF of side x side in one colour whose codes decode to `pixels` pixels:
-// exactly the frame, or far past it.
-QByteArray gif(int side, const QColor& color, qint64 pixels)
+// exactly the frame, or far past it; on a screen of `screen` a side, or of
+// the frame's size.
+QByteArray gif(int side, const QColor& color, qint64 pixels, int screen = 0)
 {
     const int minCodeSize = 2;
     const int clear = 1 << minCodeSize;
@@ -90,7 +91,9 @@ QByteArray gif(int side, const QColor& color, qint64 pixels)
 
     QByteArray bytes("GIF89a");
     const char sideBytes[2] = {char(side & 0xFF), char(side >> 8)};
-    bytes += QByteArray(sideBytes, 2) + QByteArray(sideBytes, 2) + "\x80" + QByteArray(2, '\0');
+    screen = screen > 0 ? screen : side;
+    const char screenBytes[2] = {char(screen & 0xFF), char(screen >> 8)};
+    bytes += QByteArray(screenBytes, 2) + QByteArray(screenBytes, 2) + "\x80" + QByteArray(2, '\0');
     bytes += char(color.red()) + QByteArray(1, char(color.green())) + char(color.blue()) + QByteArray(3, '\0');
     bytes += "," + QByteArray(4, '\0') + QByteArray(sideBytes, 2) + QByteArray(sideBytes, 2) + '\0';
     bytes += char(minCodeSize);
@@ -214,6 +217,7 @@ void TestGravatar::replies_data()
     QTest::newRow("vector picture") << okReply(vectorPicture) << false;
     QTest::newRow("JPEG of many scans") << okReply(jpegOfManyScans(1000 * 1000)) << false;
     QTest::newRow("GIF decoding past its frame") << okReply(gif(16, Qt::green, 1200LL * 1000 * 1000)) << false;
+    QTest::newRow("GIF on a screen past the side") << okReply(gif(16, Qt::green, 16 * 16, 8000)) << false;
 }
 
 void TestGravatar::replies()
