@@ -3,10 +3,119 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QList>
+#include <QVector>
 
 namespace {
 // "\r\n": the blank line that ends the header.
 const int kBlankLineBytes = 2;
+const int kGifMaxCodes = 4096;
+const int kGifSubBlockBytes = 256;
+
+// Every scan starts with the marker FF DA, so counting the pairs anywhere in
+// the body bounds the scans from above.
+bool jpegScansBounded(const QByteArray& jpeg)
+{
+    int scans = 0;
+    for (int at = jpeg.indexOf("\xFF\xDA"); at >= 0; at = jpeg.indexOf("\xFF\xDA", at + 2)) {
+        if (++scans > ZcAvatarReply::MaxJpegScans)
+            return false;
+    }
+    return true;
+}
+
+// Follows the string lengths of a GIF image's LZW codes: false when they
+// come to more than `pixels` (the reader decodes them all, past the frame
+// too), hold a code the table does not, or go on for more than a sub-block
+// after the end code (the reader takes up codes again further on).
+bool gifCodesFit(const QByteArray& data, int minCodeSize, qint64 pixels)
+{
+    if (minCodeSize < 1 || minCodeSize > 11)
+        return false;
+    const int clear = 1 << minCodeSize;
+    const int end = clear + 1;
+    QVector<int> lengths(kGifMaxCodes, 1);
+    int codeSize = minCodeSize + 1;
+    int next = end + 1;
+    int previous = -1;
+    qint64 decoded = 0;
+    quint32 bits = 0;
+    int bitCount = 0;
+    for (int at = 0; at < data.size(); ++at) {
+        bits |= quint32(quint8(data.at(at))) << bitCount;
+        bitCount += 8;
+        while (bitCount >= codeSize) {
+            const int code = int(bits & ((1u << codeSize) - 1));
+            bits >>= codeSize;
+            bitCount -= codeSize;
+            if (code == clear) {
+                codeSize = minCodeSize + 1;
+                next = end + 1;
+                previous = -1;
+                continue;
+            }
+            if (code == end)
+                return data.size() - at - 1 < kGifSubBlockBytes;
+            int length = 0;
+            if (code < clear || (code > end && code < next))
+                length = lengths.at(code);
+            else if (code == next && previous >= 0)
+                length = lengths.at(previous) + 1;
+            else
+                return false;
+            if (previous >= 0 && next < kGifMaxCodes) {
+                lengths[next] = lengths.at(previous) + 1;
+                if (++next >= (1 << codeSize) && codeSize < 12)
+                    ++codeSize;
+            }
+            previous = code;
+            decoded += length;
+            if (decoded > pixels)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Walks the GIF's blocks: the screen (the picture the reader makes, whatever
+// size it reports) and every image must lie within the side bound, and an
+// image's codes must not decode to more pixels than its frame holds.
+bool gifImagesBounded(const QByteArray& gif)
+{
+    const int size = gif.size();
+    auto byteAt = [&](int at) { return at < size ? int(quint8(gif.at(at))) : 0; };
+    auto skipColours = [](int flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
+    const int screenWidth = byteAt(6) | byteAt(7) << 8;
+    const int screenHeight = byteAt(8) | byteAt(9) << 8;
+    if (screenWidth > ZcAvatarReply::MaxPictureSide || screenHeight > ZcAvatarReply::MaxPictureSide)
+        return false;
+    // Header (6 bytes), screen descriptor (7), global colour table.
+    int at = 13 + skipColours(byteAt(10));
+    while (at < size) {
+        const int introducer = byteAt(at++);
+        if (introducer == 0x21) {
+            ++at;
+            for (int length = byteAt(at++); at < size && length > 0; length = byteAt(at++))
+                at += length;
+        } else if (introducer == 0x2C) {
+            const int width = byteAt(at + 4) | byteAt(at + 5) << 8;
+            const int height = byteAt(at + 6) | byteAt(at + 7) << 8;
+            if (width > ZcAvatarReply::MaxPictureSide || height > ZcAvatarReply::MaxPictureSide)
+                return false;
+            at += 9 + skipColours(byteAt(at + 8));
+            const int minCodeSize = byteAt(at++);
+            QByteArray data;
+            for (int length = byteAt(at++); at < size && length > 0; length = byteAt(at++)) {
+                data += gif.mid(at, length);
+                at += length;
+            }
+            if (!gifCodesFit(data, minCodeSize, qint64(width) * height))
+                return false;
+        } else {
+            break;
+        }
+    }
+    return true;
+}
 }
 
 bool ZcAvatarReply::readHeader(QIODevice* device, qint64* bodyBytes)
@@ -36,14 +145,32 @@ bool ZcAvatarReply::readHeader(QIODevice* device, qint64* bodyBytes)
     return statusOk && remaining <= MaxBodyBytes;
 }
 
+QByteArray ZcAvatarReply::format(const QByteArray& body)
+{
+    if (body.startsWith("\x89PNG\r\n\x1A\n"))
+        return QByteArrayLiteral("png");
+    if (body.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (body.startsWith("GIF87a") || body.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    return QByteArray();
+}
+
 QImage ZcAvatarReply::picture(const QByteArray& body)
 {
-    if (body.isEmpty())
+    const QByteArray kind = format(body);
+    if (kind.isEmpty())
+        return QImage();
+    if (kind == "jpeg" && !jpegScansBounded(body))
+        return QImage();
+    if (kind == "gif" && !gifImagesBounded(body))
         return QImage();
     QBuffer buffer;
     buffer.setData(body);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Only the reader of the format found; no other is asked.
+    QImageReader reader(&buffer, kind);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
         return QImage();

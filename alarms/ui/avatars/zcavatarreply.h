@@ -1,25 +1,31 @@
 #ifndef ZCAVATARREPLY_H
 #define ZCAVATARREPLY_H
 
+#include <QByteArray>
 #include <QImage>
 #include <QtGlobal>
 
 class QIODevice;
 
 // The avatar service's reply as the lookup reads it. The reply is untrusted:
-// only a status 200 with a body of at most MaxBodyBytes whose picture is at
-// most MaxPictureSide on each side is taken.
+// only a status 200 with a body of at most MaxBodyBytes whose picture is a
+// PNG, JPEG or GIF of at most MaxPictureSide on each side is taken.
 class ZcAvatarReply
 {
 public:
     static const qint64 MaxBodyBytes = 1024 * 1024;
     static const int MaxPictureSide = 2048;
+    // A JPEG reader goes over the whole picture for every scan.
+    static const int MaxJpegScans = 32;
 
     // Reads the header lines the device already holds, up to the blank line.
     // True for a status 200 whose announced body is not over MaxBodyBytes;
     // bodyBytes is then the announced length (0 when none is given).
     static bool readHeader(QIODevice* device, qint64* bodyBytes);
-    // The body's picture, or a null image when it is none or too large.
+    // "png", "jpeg" or "gif" from the body's first bytes; empty for anything else.
+    static QByteArray format(const QByteArray& body);
+    // The body's picture, or a null image when it is none of the formats
+    // above, too large, or would cost a reader more than such a picture.
     static QImage picture(const QByteArray& body);
 };
 

@@ -8,6 +8,7 @@ ZcGravatarFrame::ZcGravatarFrame(QWidget* parent)
     : ZaAvatarTile(QStringLiteral(":/Images/DefaultGravatar_80.jpg"), parent)
     , m_host(ZcGravatarReciever::serviceHost())
     , m_port(ZcGravatarReciever::servicePort())
+    , m_decodeLock(QSharedPointer<QMutex>::create())
 {
 }
 
@@ -46,7 +47,7 @@ void ZcGravatarFrame::startLookup()
 {
     if (m_current && !m_current->isFinished())
         m_current->cancel();
-    ZcGravatarReciever* reciever = new ZcGravatarReciever(m_email, m_host, m_port);
+    ZcGravatarReciever* reciever = new ZcGravatarReciever(m_email, m_host, m_port, m_decodeLock);
     m_current = reciever;
     connect(reciever, &QThread::finished, this, &ZcGravatarFrame::recieverFinished);
     connect(reciever, &QThread::finished, reciever, &QObject::deleteLater);

@@ -8,7 +8,8 @@
 
 
 // The looked-up avatar tile: every new complete address starts a lookup in a
-// worker; only the result of the latest lookup is shown.
+// worker; only the result of the latest lookup is shown, and the lookups
+// decode their pictures one at a time.
 class ZcGravatarFrame : public ZaAvatarTile
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ private:
     QPointer<ZcGravatarReciever> m_current;
     QString m_host;
     quint16 m_port;
+    // Shared with every lookup of the tile, which outlive it.
+    QSharedPointer<QMutex> m_decodeLock;
 };
 
 #endif

@@ -26,11 +26,13 @@ QSettings* programSettings()
 
 }
 
-ZcGravatarReciever::ZcGravatarReciever(const QString& email, const QString& host, quint16 port, QObject* parent)
+ZcGravatarReciever::ZcGravatarReciever(const QString& email, const QString& host, quint16 port,
+                                       const QSharedPointer<QMutex>& decodeLock, QObject* parent)
     : QThread(parent)
     , m_email(email)
     , m_host(host)
     , m_port(port)
+    , m_decodeLock(decodeLock)
 {
     m_picture = QImage(QStringLiteral(":/Images/Gravatar_80.png"));
 }
@@ -140,6 +142,10 @@ void ZcGravatarReciever::run()
     }
     socket.disconnectFromHost();
 
+    if (isCancelled())
+        return;
+    // A lookup superseded while it waited for the lock does not decode.
+    QMutexLocker decoding(m_decodeLock.data());
     if (isCancelled())
         return;
     const QImage decoded = ZcAvatarReply::picture(body);

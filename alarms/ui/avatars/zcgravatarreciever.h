@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMutex>
+#include <QSharedPointer>
 #include <QString>
 #include <QThread>
 
@@ -16,8 +17,11 @@ class ZcGravatarReciever : public QThread
 public:
     static const int WaitMsecs = 30000;
 
-    // `email` is already lower-case and trimmed.
-    ZcGravatarReciever(const QString& email, const QString& host, quint16 port, QObject* parent = nullptr);
+    // `email` is already lower-case and trimmed. Lookups given the same
+    // `decodeLock` decode one at a time.
+    ZcGravatarReciever(const QString& email, const QString& host, quint16 port,
+                       const QSharedPointer<QMutex>& decodeLock = QSharedPointer<QMutex>(),
+                       QObject* parent = nullptr);
     ~ZcGravatarReciever() override;
 
     void cancel();
@@ -41,6 +45,7 @@ private:
     mutable QMutex m_mutex;
     QImage m_picture;
     bool m_cancelled = false;
+    QSharedPointer<QMutex> m_decodeLock;
 };
 
 #endif

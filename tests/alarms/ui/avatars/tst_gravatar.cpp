@@ -6,10 +6,128 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QImageWriter>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <ctime>
+
+namespace {
+
+// What a reply may cost the whole process, all threads together; a reader
+// kept busy by a hostile picture takes many seconds.
+const qint64 kCpuBoundMsecs = 4000;
+
+qint64 processCpuMsecs()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+QByteArray okReply(const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QImage filled(int side, const QColor& color)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// A GIF of side x side in one colour whose codes decode to `pixels` pixels:
+// exactly the frame, or far past it; on a screen of `screen` a side, or of
+// the frame's size.
+QByteArray gif(int side, const QColor& color, qint64 pixels, int screen = 0)
+{
+    const int minCodeSize = 2;
+    const int clear = 1 << minCodeSize;
+    const int end = clear + 1;
+    QByteArray codes;
+    quint32 bits = 0;
+    int bitCount = 0;
+    int codeSize = minCodeSize + 1;
+    auto put = [&](int code) {
+        bits |= quint32(code) << bitCount;
+        for (bitCount += codeSize; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    // Each code after the first of a table is one pixel longer than the one before.
+    int next = 0;
+    int length = 0;
+    while (pixels > 0) {
+        if (next == 0 || next == 4096) {
+            put(clear);
+            codeSize = minCodeSize + 1;
+            put(0);
+            next = end + 1;
+            length = 1;
+            pixels -= 1;
+            continue;
+        }
+        const bool longer = length + 1 <= pixels;
+        put(longer ? next : 0);
+        length = longer ? length + 1 : 1;
+        pixels -= length;
+        if (++next >= (1 << codeSize) && codeSize < 12)
+            ++codeSize;
+    }
+    put(end);
+    if (bitCount > 0)
+        codes += char(bits & 0xFF);
+
+    QByteArray bytes("GIF89a");
+    const char sideBytes[2] = {char(side & 0xFF), char(side >> 8)};
+    screen = screen > 0 ? screen : side;
+    const char screenBytes[2] = {char(screen & 0xFF), char(screen >> 8)};
+    bytes += QByteArray(screenBytes, 2) + QByteArray(screenBytes, 2) + "\x80" + QByteArray(2, '\0');
+    bytes += char(color.red()) + QByteArray(1, char(color.green())) + char(color.blue()) + QByteArray(3, '\0');
+    bytes += "," + QByteArray(4, '\0') + QByteArray(sideBytes, 2) + QByteArray(sideBytes, 2) + '\0';
+    bytes += char(minCodeSize);
+    for (int at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        bytes += char(block.size()) + block;
+    }
+    return bytes + '\0' + ';';
+}
+
+// A progressive JPEG whose last scan is repeated up to about `size` bytes:
+// the reader goes over the whole picture again for every scan.
+QByteArray jpegOfManyScans(int size)
+{
+    const QByteArray jpeg = encoded(filled(2048, Qt::green), "JPEG", true);
+    const int lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const QByteArray scan = jpeg.mid(lastScan, jpeg.size() - 2 - lastScan);
+    QByteArray bytes = jpeg.left(jpeg.size() - 2);
+    while (bytes.size() + scan.size() + 2 <= size)
+        bytes += scan;
+    return bytes + "\xFF\xD9";
+}
+
+// A vector picture announcing 2048 x 2048: a circle with a dashed stroke.
+const QByteArray vectorPicture = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
+                                 "<circle cx=\"1024\" cy=\"1024\" r=\"1000\" fill=\"none\" stroke=\"#000\" "
+                                 "stroke-width=\"2000\" stroke-dasharray=\"1\"/></svg>";
+
+bool isGreen(const QColor& color)
+{
+    return color.red() < 16 && color.green() > 239 && color.blue() < 16;
+}
+
+}
 
 class TestGravatar : public QObject
 {
@@ -21,6 +139,7 @@ private slots:
     void replies();
     void addressCheck();
     void staleResultIgnored();
+    void supersededLookupsStopReading();
     void cancelEndsWait();
     void recieverDeletedWithoutTile();
     void serviceFromSettings();
@@ -89,6 +208,16 @@ void TestGravatar::replies_data()
     QTest::newRow("picture too large") << "HTTP/1.1 200 OK\r\nContent-Length: "
                                               + QByteArray::number(huge.size()) + "\r\n\r\n" + huge
                                        << false;
+
+    const QImage largest = filled(2048, Qt::green);
+    QTest::newRow("PNG of 2048") << okReply(encoded(largest, "PNG")) << true;
+    QTest::newRow("JPEG of 2048") << okReply(encoded(largest, "JPEG")) << true;
+    QTest::newRow("progressive JPEG of 2048") << okReply(encoded(largest, "JPEG", true)) << true;
+    QTest::newRow("GIF of 2048") << okReply(gif(2048, Qt::green, 2048 * 2048)) << true;
+    QTest::newRow("vector picture") << okReply(vectorPicture) << false;
+    QTest::newRow("JPEG of many scans") << okReply(jpegOfManyScans(1000 * 1000)) << false;
+    QTest::newRow("GIF decoding past its frame") << okReply(gif(16, Qt::green, 1200LL * 1000 * 1000)) << false;
+    QTest::newRow("GIF on a screen past the side") << okReply(gif(16, Qt::green, 16 * 16, 8000)) << false;
 }
 
 void TestGravatar::replies()
@@ -96,15 +225,22 @@ void TestGravatar::replies()
     QFETCH(QByteArray, reply);
     QFETCH(bool, applied);
 
+    QVERIFY(reply.size() <= 1024 * 1024);
     m_server.replies = {reply};
     ZcGravatarFrame tile;
     tile.setService(QStringLiteral("127.0.0.1"), m_server.serverPort());
+    const qint64 cpuBefore = processCpuMsecs();
     tile.setEmail(QStringLiteral("someone@example.org"));
     QPointer<ZcGravatarReciever> reciever = tile.currentReciever();
     QVERIFY(reciever);
-    QTRY_VERIFY(reciever.isNull());
+    QElapsedTimer wall;
+    wall.start();
+    while (reciever && processCpuMsecs() - cpuBefore < kCpuBoundMsecs && wall.elapsed() < 60000)
+        QTest::qWait(10);
+    QVERIFY2(processCpuMsecs() - cpuBefore < kCpuBoundMsecs, "the reply kept the process busy");
+    QVERIFY(reciever.isNull());
     if (applied)
-        QCOMPARE(shown(tile).pixelColor(40, 40), QColor(Qt::green));
+        QVERIFY(isGreen(shown(tile).pixelColor(40, 40)));
     else
         QCOMPARE(shown(tile), placeholder());
 }
@@ -163,6 +299,45 @@ void TestGravatar::staleResultIgnored()
     // The cancelled lookup's late answer changes nothing.
     m_server.answer(m_server.held.takeFirst(), pictureReply(Qt::yellow));
     QTRY_VERIFY(first.isNull());
+    QCOMPARE(shown(tile).pixelColor(40, 40), QColor(Qt::blue));
+}
+
+void TestGravatar::supersededLookupsStopReading()
+{
+    m_server.requests.clear();
+    m_server.replies.clear();
+    m_server.held.clear();
+    ZcGravatarFrame tile;
+    tile.setService(QStringLiteral("127.0.0.1"), m_server.serverPort());
+    const qint64 cpuBefore = processCpuMsecs();
+    QList<QPointer<ZcGravatarReciever>> earlier;
+    // Each lookup gets a vector picture and is superseded once it is done
+    // with it or busy reading it.
+    for (int i = 0; i < 3; ++i) {
+        tile.setEmail(QStringLiteral("early%1@example.org").arg(i));
+        earlier << tile.currentReciever();
+        QTRY_COMPARE(m_server.held.size(), 1);
+        const qint64 answered = processCpuMsecs();
+        m_server.answer(m_server.held.takeFirst(), okReply(vectorPicture));
+        QTRY_VERIFY(earlier.last().isNull() || processCpuMsecs() - answered > 300);
+    }
+    m_server.replies = {pictureReply(Qt::blue)};
+    tile.setEmail(QStringLiteral("last@example.org"));
+    QPointer<ZcGravatarReciever> last = tile.currentReciever();
+
+    auto allDone = [&] {
+        for (const QPointer<ZcGravatarReciever>& reciever : earlier) {
+            if (reciever)
+                return false;
+        }
+        return last.isNull();
+    };
+    QElapsedTimer wall;
+    wall.start();
+    while (!allDone() && processCpuMsecs() - cpuBefore < kCpuBoundMsecs && wall.elapsed() < 60000)
+        QTest::qWait(10);
+    QVERIFY2(processCpuMsecs() - cpuBefore < kCpuBoundMsecs, "superseded lookups kept reading");
+    QVERIFY(allDone());
     QCOMPARE(shown(tile).pixelColor(40, 40), QColor(Qt::blue));
 }
 
