@@ -1,5 +1,5 @@
 // The registry file: the values the program reads, then a value written into
-// the file and read back as it was written.
+// the file and removed again, each write changing that value's line alone.
 #include "fuzzsupport.h"
 #include "registry.h"
 #include "screensaverregistration.h"
@@ -12,6 +12,10 @@
 
 namespace {
 const char kProgramKey[] = "Software\\Quillet";
+const char kProgramGroup[] = "[HKEY_CURRENT_USER\\Software\\Quillet]";
+// The value written, and its entry as the file stores it.
+const char kWrittenText[] = "a%b\nc";
+const char kWrittenEntry[] = "=sz:a%25b%0Ac";
 
 // The file's folder: in memory where there is such a file system, since each
 // write of the file waits for its disk.
@@ -20,28 +24,93 @@ QString folder()
     static QTemporaryDir memory(QStringLiteral("/dev/shm/quillet-fuzz-XXXXXX"));
     return memory.isValid() ? memory.path() : QDir::homePath();
 }
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines a change took away and put in: what lies between the lines both
+// files share at their start and at their end.
+void changedLines(const QByteArray& before, const QByteArray& after, QList<QByteArray>* removed,
+                  QList<QByteArray>* added)
+{
+    const QList<QByteArray> a = before.split('\n');
+    const QList<QByteArray> b = after.split('\n');
+    int head = 0;
+    while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
+        ++head;
+    int tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
+        ++tail;
+    *removed = a.mid(head, a.size() - head - tail);
+    *added = b.mid(head, b.size() - head - tail);
+}
+
+// An entry of the written value under any name (a line's '\r' kept or not).
+bool holdsWritten(const QByteArray& line)
+{
+    return line.endsWith(kWrittenEntry) || line.endsWith(QByteArray(kWrittenEntry) + '\r');
+}
+
+QByteArray nameOf(const QByteArray& line)
+{
+    return line.left(line.indexOf('=') + 1);
+}
+
+// A new value: its entry, perhaps its key's group before it, blank lines.
+bool onlyAdded(const QList<QByteArray>& added)
+{
+    int entries = 0;
+    for (const QByteArray& line : added) {
+        if (line == QByteArray("Fuzz") + kWrittenEntry)
+            ++entries;
+        else if (!line.isEmpty() && line != kProgramGroup)
+            return false;
+    }
+    return entries == 1;
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSupport::setUp(false);
     const QString path = folder() + QStringLiteral("/registry.ini");
+    const QByteArray before(reinterpret_cast<const char*>(data), int(size));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.write(before);
     file.close();
     qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(path));
     const QString programKey = QLatin1String(kProgramKey);
     Registry::value(Registry::CurrentUser, programKey, QStringLiteral("language"), 1033);
     ScreensaverRegistration::currentValue();
     Registry::value(Registry::LocalMachine, programKey, QStringLiteral("bytes"));
-    // Whatever else the file holds, a written value reads back as written.
-    const QVariant written(QStringLiteral("a%b\nc"));
-    if (Registry::setValue(Registry::CurrentUser, programKey, QStringLiteral("Fuzz"), written)
-        && Registry::value(Registry::CurrentUser, programKey, QStringLiteral("fuzz")) != written)
+
+    // The value reads back as written; the write replaced the line of the
+    // value read before (keeping its name) or added one, and changed nothing else.
+    const QVariant written(QString::fromLatin1(kWrittenText));
+    if (!Registry::setValue(Registry::CurrentUser, programKey, QStringLiteral("Fuzz"), written))
+        return 0;
+    if (Registry::value(Registry::CurrentUser, programKey, QStringLiteral("fuzz")) != written)
         std::abort(); // the program's own value was lost in the file
-    Registry::removeValue(Registry::CurrentUser, programKey, QStringLiteral("Fuzz"));
+    const QByteArray after = contents(path);
+    QList<QByteArray> removed;
+    QList<QByteArray> added;
+    changedLines(before, after, &removed, &added);
+    const bool replaced = removed.size() == 1 && added.size() == 1 && holdsWritten(added.first())
+                          && removed.first().contains('=') && nameOf(removed.first()) == nameOf(added.first());
+    if (!replaced && !(removed.isEmpty() && (added.isEmpty() || onlyAdded(added))))
+        std::abort(); // the write changed more of the file than its value
+
+    // Removing it takes its line away and nothing else.
+    if (!Registry::removeValue(Registry::CurrentUser, programKey, QStringLiteral("Fuzz")))
+        return 0;
+    changedLines(after, contents(path), &removed, &added);
+    if (removed.size() != 1 || !added.isEmpty() || !holdsWritten(removed.first()))
+        std::abort(); // the removal changed more of the file than its value
     QFile::remove(path);
     return 0;
 }

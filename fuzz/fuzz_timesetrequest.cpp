@@ -18,8 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     quint16 port = 0;
     if (!ZcTimeSetRequest::parse(request, &host, &port))
         return 0;
-    // What the service accepts, the Sync page could have sent.
-    if (port == 0 || ZcTimeSyncRequest::request(host, QString::number(port)).isEmpty())
-        std::abort(); // the service took a request the page cannot make
+    // The request the Sync page writes for that host and port names them again.
+    QString hostAgain;
+    quint16 portAgain = 0;
+    if (!ZcTimeSetRequest::parse(ZcTimeSyncRequest::request(host, QString::number(port)), &hostAgain, &portAgain)
+        || hostAgain != host || portAgain != port)
+        std::abort(); // the page and the service disagree on a request
     return 0;
 }

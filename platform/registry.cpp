@@ -21,14 +21,21 @@ namespace {
 struct Entry {
     QString name;
     QByteArray data; // "<type>:<data>" as stored
+    int line;
 };
 
 struct Section {
     QString key; // "<hive>\<key path>"
+    int line;
     QVector<Entry> entries;
 };
 
-typedef QVector<Section> Document;
+// The file's lines as they are (a line's '\r' included), and what they hold.
+// A write edits the lines of one value only and leaves every other byte.
+struct Document {
+    QList<QByteArray> lines;
+    QVector<Section> sections;
+};
 
 const char kTextSpecials[] = "%\n\r";
 const char kNameSpecials[] = "%=[]\n\r";
@@ -96,45 +103,43 @@ Document readDocument(const QString& path)
 {
     Document doc;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return doc;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    doc.lines = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>{QByteArray()};
     Section* current = nullptr;
-    for (QByteArray line : lines) {
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        QByteArray line = doc.lines.at(i);
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.startsWith('[') && line.endsWith(']')) {
-            doc.append(Section{decode(line.mid(1, line.size() - 2)), {}});
-            current = &doc.last();
+            doc.sections.append(Section{decode(line.mid(1, line.size() - 2)), i, {}});
+            current = &doc.sections.last();
             continue;
         }
         const int eq = line.indexOf('=');
         if (!current || eq < 0)
             continue;
-        current->entries.append(Entry{decode(line.left(eq)), line.mid(eq + 1)});
+        current->entries.append(Entry{decode(line.left(eq)), line.mid(eq + 1), i});
     }
     return doc;
 }
 
 bool writeDocument(const QString& path, const Document& doc, QString* reason)
 {
-    QByteArray out;
-    for (const Section& section : doc) {
-        if (section.entries.isEmpty())
-            continue;
-        if (!out.isEmpty())
-            out += '\n';
-        out += '[' + encode(section.key, kNameSpecials) + "]\n";
-        for (const Entry& entry : section.entries)
-            out += encode(entry.name, kNameSpecials) + '=' + entry.data + '\n';
-    }
     // A new file is the user's alone; an existing one keeps its mode.
-    return WholeFile::write(path, out, QFile::exists(path) ? WholeFile::KeepMode : WholeFile::PrivateMode, reason);
+    return WholeFile::write(path, doc.lines.join('\n'), QFile::exists(path) ? WholeFile::KeepMode : WholeFile::PrivateMode,
+                            reason);
+}
+
+// Puts a line at index at; a line put last ends with a line break too.
+void insertLine(Document& doc, int at, const QByteArray& line)
+{
+    doc.lines.insert(at, line);
+    if (at == doc.lines.size() - 1)
+        doc.lines.append(QByteArray());
 }
 
 Section* findSection(Document& doc, const QString& key)
 {
-    for (Section& section : doc) {
+    for (Section& section : doc.sections) {
         if (section.key.compare(key, Qt::CaseInsensitive) == 0)
             return &section;
     }
@@ -284,18 +289,30 @@ bool setValue(ZeHive hive, const QString& keyPath, const QString& name, const QV
         return false;
     const QString key = normalizedKey(hive, keyPath);
     return modify([&](Document& doc, bool* changed) {
-        Section* section = findSection(doc, key);
+        const QByteArray entry = encode(name, kNameSpecials) + '=' + data;
+        const Section* section = findSection(doc, key);
         if (!section) {
-            doc.append(Section{key, {}});
-            section = &doc.last();
-        }
-        const int i = findEntry(*section, name);
-        if (i >= 0) {
-            if (section->entries.at(i).data == data)
+            // A new key goes last, after a blank line when the file holds anything.
+            if (!doc.lines.last().isEmpty())
+                doc.lines.append(QByteArray());
+            if (doc.lines.size() > 1)
+                doc.lines.append(QByteArray());
+            doc.lines.last() = '[' + encode(key, kNameSpecials) + ']';
+            insertLine(doc, doc.lines.size(), entry);
+        } else if (const int i = findEntry(*section, name); i >= 0) {
+            const Entry& old = section->entries.at(i);
+            if (old.data == data)
                 return true;
-            section->entries[i].data = data;
+            // The name and the line's end stay as they were.
+            QByteArray& line = doc.lines[old.line];
+            const bool carriageReturn = line.endsWith('\r');
+            line.truncate(line.size() - (carriageReturn ? 1 : 0) - old.data.size());
+            line += data;
+            if (carriageReturn)
+                line += '\r';
         } else {
-            section->entries.append(Entry{name, data});
+            // A new value follows the key's last value.
+            insertLine(doc, (section->entries.isEmpty() ? section->line : section->entries.last().line) + 1, entry);
         }
         *changed = true;
         return true;
@@ -317,7 +334,7 @@ bool removeValue(ZeHive hive, const QString& keyPath, const QString& name)
         Section* section = findSection(doc, key);
         const int i = section ? findEntry(*section, name) : -1;
         if (i >= 0) {
-            section->entries.remove(i);
+            doc.lines.removeAt(section->entries.at(i).line);
             *changed = true;
         }
         return true;

@@ -20,7 +20,9 @@
 // In names '%', '=', '[', ']' and line breaks are percent-encoded likewise.
 // Integers read back as int (qlonglong when they do not fit), text as
 // QString, bytes as QByteArray; any other value is stored as its text.
-// Writers take a lock file beside the INI file and replace it atomically.
+// Writers take a lock file beside the INI file and replace it atomically; a
+// write changes the line of its own value (or adds one, with its key's group)
+// and keeps every other byte, lines it does not read included.
 namespace Registry {
 
 enum ZeHive { CurrentUser, LocalMachine };

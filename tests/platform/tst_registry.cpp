@@ -24,6 +24,8 @@ private slots:
     void storedForm();
     void keysAndNames();
     void missingAndRemoved();
+    void writeKeepsTheRest_data();
+    void writeKeepsTheRest();
     void parseKeyPaths_data();
     void parseKeyPaths();
     void fullDiskKeepsTheFile();
@@ -132,6 +134,61 @@ void TestRegistry::missingAndRemoved()
     QCOMPARE(value(CurrentUser, "Software\\Maker", "broken", -1).toInt(), -1);
     QCOMPARE(value(CurrentUser, "Software\\Maker", "odd", -1).toInt(), -1);
     QCOMPARE(value(CurrentUser, "Software\\Maker", "b").toInt(), 2);
+}
+
+// A write changes the lines of its own value and leaves every other byte of
+// the file as it was; an invalid value stands for a removal.
+void TestRegistry::writeKeepsTheRest_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray key = "[HKEY_CURRENT_USER\\Software\\Maker]";
+    QTest::newRow("lines before the first key")
+        << QByteArray("; written by hand\n\nstray=sz:x\n" + key + "\na=sz:1\n") << "a" << QVariant("2")
+        << QByteArray("; written by hand\n\nstray=sz:x\n" + key + "\na=sz:2\n");
+    QTest::newRow("key with no values")
+        << QByteArray("[HKEY_CURRENT_USER\\Empty]\n\n" + key + "\na=sz:1\n") << "b" << QVariant(5)
+        << QByteArray("[HKEY_CURRENT_USER\\Empty]\n\n" + key + "\na=sz:1\nb=int:5\n");
+    QTest::newRow("carriage returns, new key")
+        << QByteArray("[K]\nx=sz:a\r\r\n") << "v" << QVariant("new")
+        << QByteArray("[K]\nx=sz:a\r\r\n\n" + key + "\nv=sz:new\n");
+    QTest::newRow("carriage returns, value replaced")
+        << QByteArray(key + "\r\nx=sz:a\r\r\nHookPath=sz:old\r\n\r\n") << "hookpath" << QVariant("new")
+        << QByteArray(key + "\r\nx=sz:a\r\r\nHookPath=sz:new\r\n\r\n");
+    QTest::newRow("value added after the key's last")
+        << QByteArray(key + "\na=sz:1\n; note\n\n[HKEY_CURRENT_USER\\Other]\nb=int:2") << "c" << QVariant(3)
+        << QByteArray(key + "\na=sz:1\nc=int:3\n; note\n\n[HKEY_CURRENT_USER\\Other]\nb=int:2");
+    QTest::newRow("no line break at the end")
+        << QByteArray(key + "\na=sz:1") << "b" << QVariant("2") << QByteArray(key + "\na=sz:1\nb=sz:2\n");
+    QTest::newRow("last value removed, key kept")
+        << QByteArray("# top\n" + key + "\r\na=sz:1\r\n\n[HKEY_CURRENT_USER\\Other]\nb=sz:\r\r\n") << "A" << QVariant()
+        << QByteArray("# top\n" + key + "\r\n\n[HKEY_CURRENT_USER\\Other]\nb=sz:\r\r\n");
+}
+
+void TestRegistry::writeKeepsTheRest()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, after);
+
+    QVERIFY(QDir().mkpath(QFileInfo(filePath()).absolutePath()));
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    if (value.isValid()) {
+        QVERIFY(setValue(CurrentUser, "Software\\Maker", name, value));
+        QCOMPARE(Registry::value(CurrentUser, "Software\\Maker", name), value);
+    } else {
+        QVERIFY(removeValue(CurrentUser, "Software\\Maker", name));
+        QVERIFY(!contains(CurrentUser, "Software\\Maker", name));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
 }
 
 void TestRegistry::parseKeyPaths_data()
