@@ -3,6 +3,7 @@
 #include "zcaudiooutput.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -119,6 +120,13 @@ void ZcVolumeSlider::onOutputMutedChanged(bool mute)
 {
     if (!syncing)
         setMuted(mute);
+}
+
+void ZcVolumeSlider::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showState();
+    QWidget::changeEvent(event);
 }
 
 void ZcVolumeSlider::showState()

@@ -33,6 +33,9 @@ signals:
     void volumeChanged(qreal volume);
     void mutedChanged(bool muted);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void onSliderValueChanged(int value);
     void onMuteButtonClicked();

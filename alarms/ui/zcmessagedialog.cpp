@@ -57,9 +57,17 @@ ZcMessageDialog::ZcMessageDialog(const QString& title, const QString& message, c
 
 ZcMessageDialog::~ZcMessageDialog() = default;
 
+void ZcMessageDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    else
+        QDialog::changeEvent(event);
+}
+
+// The title is the alarm's own: a language change keeps it.
 void ZcMessageDialog::retranslateUi()
 {
-    setWindowTitle(tr("Message"));
     m_snooze10PushButton->setText(tr("Snooze! (10 min)"));
     m_snoozePushButton->setText(tr("Snooze! (5 min)"));
     m_okPushButton->setText(tr("OK"));

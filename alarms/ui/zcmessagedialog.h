@@ -22,6 +22,9 @@ public:
     // The real message box: application-modal and on top of every window.
     static int showAlarmMessage(const QString& title, const QString& message, const QPixmap& picture);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void on_okPushButton_clicked();
     void on_snoozePushButton_clicked();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,8 +124,17 @@ int ZcMessageEditDialog::editTask(ZaTask* task, bool popupMode, QWidget* parent)
     return dialog.exec();
 }
 
+void ZcMessageEditDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    else
+        QDialog::changeEvent(event);
+}
+
 void ZcMessageEditDialog::retranslateUi()
 {
+    setWindowTitle(m_popupMode ? tr("Popup settings") : tr("Message settings"));
     m_titleLabel->setText(tr("Title"));
     m_avatarToolButton->setText(tr("Avatar"));
     m_messageLabel->setText(tr("Message:"));
@@ -167,14 +177,12 @@ void ZcMessageEditDialog::fillForm()
                                       : tr("Don't forget about..."));
 
     if (m_popupMode) {
-        setWindowTitle(tr("Popup settings"));
         setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/PopupBox.png")));
         const QVariant color = parameters.value(QStringLiteral("COLOR"));
         m_popupColorViewLabel->setColor(color.isValid() ? color.value<QColor>() : QColor(0, 153, 102), false);
         m_hideAfterMoveCheckBox->setChecked(parameters.value(QStringLiteral("HIDEMOVE")).toBool());
         m_hideAfterClickCheckBox->setChecked(parameters.value(QStringLiteral("HIDECLICK")).toBool());
     } else {
-        setWindowTitle(tr("Message settings"));
         setWindowIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/Tasks/MessageBox.png")));
         m_optionsGroupBox->hide();
     }

@@ -32,6 +32,9 @@ public:
     // The path of the avatar last picked from the menu; empty when none.
     QString pickedAvatar() const { return m_pickedAvatar; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void on_okPushButton_clicked();
     void on_cancelPushButton_clicked();

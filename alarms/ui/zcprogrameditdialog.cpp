@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -96,6 +97,14 @@ int ZcProgramEditDialog::editTask(ZaTask* task, QWidget* parent)
 {
     ZcProgramEditDialog dialog(task, parent);
     return dialog.exec();
+}
+
+void ZcProgramEditDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    else
+        QDialog::changeEvent(event);
 }
 
 void ZcProgramEditDialog::retranslateUi()

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -89,6 +90,14 @@ int ZcScriptEditDialog::editTask(ZaTask* task, QWidget* parent)
 {
     ZcScriptEditDialog dialog(task, parent);
     return dialog.exec();
+}
+
+void ZcScriptEditDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    else
+        QDialog::changeEvent(event);
 }
 
 void ZcScriptEditDialog::retranslateUi()

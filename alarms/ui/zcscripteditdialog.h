@@ -31,6 +31,9 @@ public:
     // Test seam: the file dialog's answer (an empty string for a cancel).
     void setFileChooser(const std::function<QString()>& chooser) { m_fileChooser = chooser; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void on_saveOutputCheckBox_stateChanged(int state);
     void on_outputBrowseToolButton_clicked();

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -122,6 +123,14 @@ int ZcSoundEditDialog::editTask(ZaTask* task, QWidget* parent)
 {
     ZcSoundEditDialog dialog(task, parent);
     return dialog.exec();
+}
+
+void ZcSoundEditDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    else
+        QDialog::changeEvent(event);
 }
 
 void ZcSoundEditDialog::retranslateUi()

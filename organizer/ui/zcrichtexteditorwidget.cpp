@@ -17,9 +17,11 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QImageReader>
-#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,6 +38,18 @@ namespace {
 // dialog makes.
 const int maxPictureSide = 9999;
 const qint64 notePicturePixels = qint64(maxPictureSide) * maxPictureSide;
+
+// The point sizes the size box takes.
+const int kLeastFontSize = 6;
+const int kLargestFontSize = 300;
+
+// The point size a text of the size box gives: a whole number in range, else 0.
+int fontSizeOf(const QString& text)
+{
+    bool ok = false;
+    const int size = text.toInt(&ok);
+    return ok && size >= kLeastFontSize && size <= kLargestFontSize ? size : 0;
+}
 
 // The picture, when its header fits the pixels left (then taken from them,
 // whether or not its data decodes).
@@ -240,10 +254,16 @@ void ZcRichTextEditorWidget::init()
     m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
     m_sizeBox->setMaxVisibleItems(20);
     m_sizeBox->setMinimumWidth(48);
-    m_sizeBox->setValidator(new QIntValidator(6, 300, m_sizeBox));
-    connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { fontSizeBoxTextEdited(m_sizeBox->itemText(index)); });
+    // Digits and a decimal part can be typed, so that a typed 10.5 is refused
+    // whole rather than read as 105.
+    m_sizeBox->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}([.,][0-9]{0,2})?")), m_sizeBox));
+    connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        m_sizeTyped = false;
+        applyFontSize(m_sizeBox->itemText(index), true);
+    });
     connect(m_sizeBox->lineEdit(), &QLineEdit::textEdited, this, &ZcRichTextEditorWidget::fontSizeBoxTextEdited);
+    m_sizeBox->installEventFilter(this);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         m_sizeBox->addItem(QString::number(size));
     m_sizeBox->setCurrentIndex(4);
@@ -512,15 +532,63 @@ void ZcRichTextEditorWidget::fontSelectBoxCurrentFontChanged(const QFont& font)
     applyCharFormat(format);
 }
 
-void ZcRichTextEditorWidget::fontSizeBoxTextEdited(const QString& text)
+// A typed size waits for Enter or for the box to lose the focus.
+void ZcRichTextEditorWidget::fontSizeBoxTextEdited(const QString&)
 {
-    bool ok = false;
-    const int size = text.toInt(&ok);
-    if (!ok || size <= 0)
+    m_sizeTyped = true;
+}
+
+void ZcRichTextEditorWidget::applyFontSize(const QString& text, bool focusText)
+{
+    const int size = fontSizeOf(text);
+    if (size == 0)
         return;
     QTextCharFormat format;
     format.setFontPointSize(size);
-    applyCharFormat(format);
+    if (focusText) {
+        applyCharFormat(format);
+    } else {
+        QTextCursor cursor = m_textEdit->textCursor();
+        cursor.mergeCharFormat(format);
+        m_textEdit->mergeCurrentCharFormat(format);
+    }
+}
+
+// Applies the typed size, or refuses it: the box shows the size at the
+// cursor again. The box shows its answer quietly first, current item
+// included, so that it applies nothing more when its line edit reports the
+// end of the edit (on the focus leaving it, too).
+void ZcRichTextEditorWidget::commitTypedFontSize(bool focusText)
+{
+    m_sizeTyped = false;
+    const QString typed = m_sizeBox->currentText();
+    const int size = fontSizeOf(typed);
+    const QString shown = size != 0
+        ? QString::number(size)
+        : QString::number(m_textEdit->textCursor().charFormat().fontPointSize(), 'g', 6);
+    {
+        const QSignalBlocker blocker(m_sizeBox);
+        const int row = m_sizeBox->findText(shown);
+        if (row >= 0)
+            m_sizeBox->setCurrentIndex(row);
+        m_sizeBox->setEditText(shown);
+    }
+    applyFontSize(typed, focusText);
+}
+
+bool ZcRichTextEditorWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_sizeBox && m_sizeTyped) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                commitTypedFontSize(true);
+        } else if (event->type() == QEvent::FocusOut
+                   && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            commitTypedFontSize(false);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ZcRichTextEditorWidget::foregroundColorChanged(const QColor&, const QColor& newColor)
@@ -579,6 +647,7 @@ void ZcRichTextEditorWidget::on_textEdit_cursorPositionChanged()
         m_fontBox->setCurrentFont(m_textEdit->currentFont());
     }
     m_sizeBox->setEditText(QString::number(format.fontPointSize(), 'g', 6));
+    m_sizeTyped = false;
 }
 
 void ZcRichTextEditorWidget::on_textEdit_textChanged()

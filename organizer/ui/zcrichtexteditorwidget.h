@@ -53,6 +53,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_actionEditCopy_triggered(bool checked = false);
@@ -92,6 +93,9 @@ private:
     void retranslateUi();
     void init();
     void applyCharFormat(const QTextCharFormat& format);
+    // Applies a whole number of points the size box takes; ignores any other text.
+    void applyFontSize(const QString& text, bool focusText);
+    void commitTypedFontSize(bool focusText);
     void applyBlockFormat(const QTextBlockFormat& format);
     void insertList(int style);
     QAction* makeAction(const char* name, const char* icon, bool checkable);
@@ -112,6 +116,8 @@ private:
     QLabel* m_textLabel = nullptr;
     QLabel* m_brushLabel = nullptr;
     QMap<QString, QByteArray> m_images;
+    // The size box holds typed text not yet applied or refused.
+    bool m_sizeTyped = false;
 
     QAction* actionEditCut = nullptr;
     QAction* actionEditCopy = nullptr;

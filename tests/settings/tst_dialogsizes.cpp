@@ -13,11 +13,13 @@
 #include "zcmessageeditdialog.h"
 #include "zcntpserversettingsdialog.h"
 #include "zcprogrameditdialog.h"
+#include "zcscripteditdialog.h"
 #include "zcskippedalarmsdialog.h"
 #include "zcsoundeditdialog.h"
 #include "zctimezonesettingsdialog.h"
 #include "zctodocompletedialog.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLayout>
@@ -54,9 +56,20 @@ int heightForWidth(QWidget* widget, int width)
 
 // What is wrong with the dialog's size, or nothing: it is fixed, holds its
 // layout and keeps its designed size in each direction the layout fits in.
+// A dialog without a designed size is resizable and only holds its layout.
 QString sizeFault(QWidget* dialog, const QSize& designed)
 {
     const QSize size = dialog->size();
+    if (!designed.isValid()) {
+        const QSize least = leastSize(dialog);
+        if (size.expandedTo(least) == size)
+            return QString();
+        return QStringLiteral("%1 x %2, layout needs %3 x %4")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(least.width())
+            .arg(least.height());
+    }
     if (dialog->minimumSize() != size || dialog->maximumSize() != size)
         return QStringLiteral("not fixed");
     QSize least = leastSize(dialog);
@@ -81,6 +94,22 @@ void settle()
         QCoreApplication::sendPostedEvents();
 }
 
+// A text of a dialog that each language translates: its window title (no
+// object name) or the text of the named button.
+struct Probe
+{
+    const char* object;
+    const char* source;
+};
+
+QString probedText(QWidget* dialog, const Probe& probe)
+{
+    if (!*probe.object)
+        return dialog->windowTitle();
+    auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(probe.object));
+    return button ? button->text() : QStringLiteral("(no %1)").arg(QLatin1String(probe.object));
+}
+
 } // namespace
 
 class TestDialogSizes : public QObject
@@ -92,8 +121,8 @@ private slots:
     void dialogsHoldTheirLayouts();
 
 private:
-    // The dialog of that name and its designed size.
-    std::unique_ptr<QDialog> makeDialog(const QString& name, QSize* designed);
+    // The dialog of that name, its designed size and a text to probe.
+    std::unique_ptr<QDialog> makeDialog(const QString& name, QSize* designed, Probe* probe);
 
     std::unique_ptr<ZaTask> m_task;
     ZcAlarmInstance* m_skipped = nullptr;
@@ -114,34 +143,41 @@ void TestDialogSizes::initTestCase()
     QVERIFY(m_skipped);
 }
 
-std::unique_ptr<QDialog> TestDialogSizes::makeDialog(const QString& name, QSize* designed)
+std::unique_ptr<QDialog> TestDialogSizes::makeDialog(const QString& name, QSize* designed, Probe* probe)
 {
+    *probe = {"", nullptr};
     auto task = [this](int type) {
         m_task.reset(createTask(type));
         return m_task.get();
     };
     if (name == "sound") {
+        *probe = {"", "Sound settings"};
         *designed = QSize(400, 215);
         return std::make_unique<ZcSoundEditDialog>(task(21));
     }
     if (name == "program") {
+        *probe = {"", "Application (document) settings"};
         *designed = QSize(400, 180);
         return std::make_unique<ZcProgramEditDialog>(task(31));
     }
     if (name == "message") {
+        *probe = {"snooze10PushButton", "Snooze! (10 min)"};
         *designed = QSize(450, 200);
         return std::make_unique<ZcMessageDialog>(QStringLiteral("Alarm!"), QStringLiteral("Don't forget about..."),
                                                  QPixmap());
     }
     if (name == "message editor") {
+        *probe = {"", "Message settings"};
         *designed = QSize(400, 300);
         return std::make_unique<ZcMessageEditDialog>(task(11), false);
     }
     if (name == "popup editor") {
+        *probe = {"", "Popup settings"};
         *designed = QSize(400, 350);
         return std::make_unique<ZcMessageEditDialog>(task(12), true);
     }
     if (name == "skipped") {
+        *probe = {"", "Skipped alarm(s)"};
         *designed = QSize(360, 405);
         ZcAlarmManager::SkippedAlarms skipped;
         skipped.insert(QStringLiteral("Daily"),
@@ -149,26 +185,37 @@ std::unique_ptr<QDialog> TestDialogSizes::makeDialog(const QString& name, QSize*
         return std::make_unique<ZcSkippedAlarmsDialog>(skipped);
     }
     if (name == "alarm") {
+        *probe = {"", "Add alarm"};
         *designed = QSize(420, 340);
         return std::make_unique<ZcAlarmSettingsDialog>(nullptr);
     }
     if (name == "ntp") {
+        *probe = {"cancelPushButton", "Cancel"};
         *designed = QSize(350, 108);
         return std::make_unique<ZcNtpServerSettingsDialog>(QStringLiteral("pool.example.org"), 123);
     }
     if (name == "time zone") {
+        *probe = {"cancelPushButton", "Cancel"};
         *designed = QSize(380, 280);
         return std::make_unique<ZcTimezoneSettingsDialog>(qMakePair(QStringLiteral("Home"), 0));
     }
     if (name == "insert picture") {
+        *probe = {"", "Insert image"};
         *designed = QSize(430, 250);
         return std::make_unique<ZcInsertImageDialog>(&m_document);
     }
     if (name == "to-do") {
+        *probe = {"cancelPushButton", "Cancel"};
         *designed = QSize(500, 350);
         return std::make_unique<ZcTodoCompleteDialog>(QStringLiteral("Water the plants"));
     }
+    if (name == "script") {
+        *designed = QSize();
+        *probe = {"", "Script settings"};
+        return std::make_unique<ZcScriptEditDialog>(task(32));
+    }
     *designed = QSize(280, 402);
+    *probe = {"", "Customize colors"};
     return std::make_unique<ZcCustomizeColorsDialog>();
 }
 
@@ -177,8 +224,8 @@ void TestDialogSizes::dialogsHoldTheirLayouts_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("whileOpen");
-    for (const char* dialog : {"sound", "program", "message", "message editor", "popup editor", "skipped", "alarm",
-                               "ntp", "time zone", "insert picture", "to-do", "colors"}) {
+    for (const char* dialog : {"sound", "program", "message", "message editor", "popup editor", "script", "skipped",
+                               "alarm", "ntp", "time zone", "insert picture", "to-do", "colors"}) {
         QTest::addRow("%s en", dialog) << dialog << QString() << false;
         for (const char* language : kLanguages) {
             QTest::addRow("%s %s", dialog, language) << dialog << QString::fromLatin1(language) << false;
@@ -189,8 +236,10 @@ void TestDialogSizes::dialogsHoldTheirLayouts_data()
 
 // Every dialog of a fixed size keeps it where its layout fits in it and takes
 // the least size its layout needs otherwise, width and height apart: built in
-// a language, or switched to it while open. The alarm dialog so with the
-// options of every kind. QUILLET_SHOTS=<folder> writes a picture of each.
+// a language, or switched to it while open, once its texts have followed the
+// switch. The alarm dialog so with the options of every kind; the resizable
+// script editor holds its layout. QUILLET_SHOTS=<folder> writes a picture of
+// each.
 void TestDialogSizes::dialogsHoldTheirLayouts()
 {
     QFETCH(QString, dialog);
@@ -202,13 +251,23 @@ void TestDialogSizes::dialogsHoldTheirLayouts()
     if (!language.isEmpty() && !whileOpen)
         QCoreApplication::installTranslator(&translator);
     QSize designed;
-    std::unique_ptr<QDialog> shown = makeDialog(dialog, &designed);
+    Probe probe;
+    std::unique_ptr<QDialog> shown = makeDialog(dialog, &designed, &probe);
+    const QString context = QLatin1String(shown->metaObject()->className());
+    const QString translated =
+        language.isEmpty() ? QLatin1String(probe.source) : translator.translate(qPrintable(context), probe.source);
+    QVERIFY2(!translated.isEmpty() && (language.isEmpty() || translated != QLatin1String(probe.source)),
+             probe.source);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     if (whileOpen) {
+        QCOMPARE(probedText(shown.get(), probe), QLatin1String(probe.source));
         QCoreApplication::installTranslator(&translator);
         settle();
     }
+    QCOMPARE(probedText(shown.get(), probe), translated);
+    if (dialog == QLatin1String("message"))
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Alarm!")); // the alarm's title, in every language
 
     QStringList faults;
     auto check = [&](const QString& what) {

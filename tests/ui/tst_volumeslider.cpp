@@ -6,6 +6,7 @@
 
 #include <QSlider>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <phonon/AudioOutput>
@@ -93,6 +94,16 @@ void TestVolumeSlider::keepsItsVolumeWithoutOutput()
     QCOMPARE(mutedChanged.count(), 1);
     QCOMPARE(control.toolTip(), QStringLiteral("Muted"));
     QCOMPARE(control.volume(), 0.4);
+
+    // The tip follows a language change.
+    QTranslator russian;
+    QVERIFY(russian.load(TestSupport::binDir() + "/Languages/quillet_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(control.toolTip(), QString::fromUtf8("Без звука"));
+    QCoreApplication::removeTranslator(&russian);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(control.toolTip(), QStringLiteral("Muted"));
 }
 
 // Through the sound module's real output.

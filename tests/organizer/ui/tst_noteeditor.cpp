@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -38,6 +39,8 @@ private slots:
     void acceptedNoteKeepsItsTime();
     void textAndExcerptFollowTheEditor();
     void typedTextUsesAnInstalledFamily();
+    void typedFontSizes_data();
+    void typedFontSizes();
     void insertedPictureIsKept();
     void insertDialogSizes();
 
@@ -175,6 +178,63 @@ void TestNoteEditor::typedTextUsesAnInstalledFamily()
     QCOMPARE(QFontInfo(typed.font()).family(), QFontInfo(edit->document()->defaultFont()).family());
     QCOMPARE(QFontInfo(typed.font()).family(), family);
     QCOMPARE(editor.findChild<QFontComboBox*>()->currentFont().family(), family);
+}
+
+void TestNoteEditor::typedFontSizes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("endKey");
+    QTest::addColumn<int>("size");
+    const int enter = Qt::Key_Return;
+    QTest::newRow("14") << "14" << enter << 14;
+    QTest::newRow("300") << "300" << enter << 300;
+    QTest::newRow("6") << "6" << enter << 6;
+    QTest::newRow("301") << "301" << enter << 12;
+    QTest::newRow("999") << "999" << enter << 12;
+    QTest::newRow("10.5") << "10.5" << enter << 12;
+    QTest::newRow("10,5") << "10,5" << enter << 12;
+    QTest::newRow("5") << "5" << enter << 12;
+    QTest::newRow("14, then Tab") << "14" << int(Qt::Key_Tab) << 14;
+    QTest::newRow("301, then Tab") << "301" << int(Qt::Key_Tab) << 12;
+}
+
+// A size typed into the size box is a whole number of points from 6 to 300,
+// applied to the selected text when the box is left; any other is refused:
+// the box shows the size again and the text keeps it.
+void TestNoteEditor::typedFontSizes()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    QFETCH(int, size);
+    ZcRichTextEditorWidget editor;
+    editor.resize(900, 300); // no tool bar folds the size box away
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTextEdit* edit = editor.textEdit();
+    edit->setFocus();
+    const QString words = QStringLiteral("some words");
+    QTest::keyClicks(edit, words);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+
+    QComboBox* sizeBox = nullptr;
+    for (QComboBox* box : editor.findChildren<QComboBox*>())
+        if (!qobject_cast<QFontComboBox*>(box))
+            sizeBox = box;
+    QVERIFY(sizeBox);
+    QCOMPARE(sizeBox->currentText(), QStringLiteral("12"));
+    sizeBox->setFocus(Qt::TabFocusReason);
+    QVERIFY(sizeBox->hasFocus());
+    QTest::keyClick(sizeBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sizeBox, typed);
+    QTest::keyClick(sizeBox, Qt::Key(endKey));
+
+    QCOMPARE(sizeBox->currentText(), QString::number(size));
+    QTextCursor cursor(edit->document());
+    for (int position = 1; position <= words.size(); ++position) {
+        cursor.setPosition(position);
+        QCOMPARE(cursor.charFormat().fontPointSize(), qreal(size));
+    }
 }
 
 void TestNoteEditor::insertedPictureIsKept()
