@@ -488,6 +488,7 @@ void TestSharedMemory::fullSharedMemory()
     // Written in a child: a fault would end it, not the test.
     const pid_t child = ::fork();
     if (child == 0) {
+        ::signal(SIGBUS, SIG_DFL);
         std::memset(before.data(), 1, before.size());
         ::_exit(0);
     }
