@@ -14,7 +14,8 @@ public:
         FontMissing,         // path: the font file
         SkinsFolderMissing,  // path: the folder looked for
         SkinMissing,         // path: the skins folder; name: the skin
-        SharedBlockTaken     // name: the shared block
+        SharedBlockTaken,    // name: the shared block
+        SharedBlockNoRoom    // path: the shared-memory folder; name: the shared block
     };
 
     struct ZsResult
@@ -27,7 +28,8 @@ public:
 
     // Checks, in this order: the settings key, the clock fonts, the skins
     // folder and the skin skinName (unless it is empty), the shared clock block. Fonts and the skin
-    // catalogue are loaded on the way; relative paths are made absolute.
+    // catalogue are loaded on the way; relative paths are made absolute. The
+    // block's want of room is learnt from the companion that creates it.
     static ZsResult check(const QString& skinName);
 };
 

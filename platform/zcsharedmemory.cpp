@@ -196,6 +196,22 @@ size_t pageRounded(size_t bytes)
     return (bytes + p - 1) / p * p;
 }
 
+// Backs every page of the object now: a page first written later, when
+// /dev/shm is full, would end the writer with SIGBUS. 0 or an errno value.
+int reservePages(int fd, size_t bytes)
+{
+    int rc;
+    do {
+        rc = ::posix_fallocate(fd, 0, off_t(bytes));
+    } while (rc == EINTR);
+    return rc;
+}
+
+ZcSharedMemory::ZeFailure failureOf(int error)
+{
+    return error == ENOSPC ? ZcSharedMemory::ZeFailure::NoRoom : ZcSharedMemory::ZeFailure::Other;
+}
+
 } // namespace
 
 ZcSharedMemory::ZcSharedMemory(const wchar_t* name)
@@ -315,8 +331,19 @@ bool ZcSharedMemory::create(int size)
 {
     const QString n = name();
     for (int attempt = 0; attempt < kTagAttempts; ++attempt) {
-        if (attach())
-            return true;
+        if (attach()) {
+            // A block left by an earlier run may still have pages without room.
+            const int rc = reservePages(m_mapping, m_size);
+            if (rc == 0) {
+                m_failure = ZeFailure::None;
+                return true;
+            }
+            detach();
+            remove();
+            m_failure = failureOf(rc);
+            return false;
+        }
+        m_failure = ZeFailure::Other;
         if (size <= 0 || !usableName(n))
             return false;
         const QByteArray tag = sessionTag();
@@ -336,13 +363,16 @@ bool ZcSharedMemory::create(int size)
         do {
             rc = ::ftruncate(fd, off_t(bytes));
         } while (rc != 0 && errno == EINTR);
+        rc = rc == 0 ? reservePages(fd, bytes) : errno;
         void* view = rc == 0 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
         if (view == MAP_FAILED) {
             ::close(fd);
             ::shm_unlink(segment.constData());
+            m_failure = failureOf(rc);
             return false;
         }
         adopt(fd, view, bytes, segment);
+        m_failure = ZeFailure::None;
         return true;
     }
     return false;
@@ -428,6 +458,11 @@ bool ZcSharedMemory::remove()
         break;
     }
     return ::shm_unlink(segment.constData()) == 0 || errno == ENOENT;
+}
+
+QString ZcSharedMemory::folder()
+{
+    return QLatin1String(kShmFolder);
 }
 
 QByteArray ZcSharedMemory::segmentName(const QString& name)

@@ -18,7 +18,8 @@
 //   at most; another user's object is never opened, used or removed; attach
 //   also finds a block made under a tag this process used before; a block's
 //   size is the object's size rounded up to the page size; a created block
-//   reads as zeros;
+//   reads as zeros, and every page of it is backed when create returns, so
+//   that no later write can fault on a full /dev/shm;
 // - the mutex is the file "<name>_MUTEX" in the runtime folder, created 0600
 //   (never through a symbolic link) and taken with flock, so the kernel
 //   releases it when its holder dies;
@@ -41,7 +42,8 @@ public:
     bool attach();
     // Attaches to an existing block (whatever its size) or creates one of
     // size bytes, mapped and zero-filled. A name another user took makes the
-    // session take a new tag.
+    // session take a new tag. The block's pages are reserved; when that fails
+    // the block is removed and failure() tells why.
     bool create(int size);
     // Unlocks if locked, unmaps and closes; false when unmapping or closing
     // failed. The object can be attached again afterwards.
@@ -58,6 +60,13 @@ public:
     // Bytes available in the block; 0 when not attached.
     unsigned size() const { return m_size; }
     bool isLocked() const { return m_locked; }
+    enum class ZeFailure {
+        None,
+        NoRoom, // /dev/shm had no room for the block's pages
+        Other
+    };
+    // Why the last create failed; None after a create that succeeded.
+    ZeFailure failure() const { return m_failure; }
     QString name() const;
     QString mutexName() const;
 
@@ -67,6 +76,8 @@ public:
     // that are open stay valid. The creator calls it when it ends.
     bool remove();
 
+    // The folder where the blocks live as files.
+    static QString folder();
     // The POSIX segment behind a name: per user and per runtime folder (the
     // session), so separate sessions of one user never share a block; empty
     // without a runtime folder.
@@ -92,6 +103,7 @@ private:
     void* m_data = nullptr;
     unsigned m_size = 0;
     bool m_locked = false;
+    ZeFailure m_failure = ZeFailure::None;
     QByteArray m_segment; // the POSIX object last opened
 };
 

@@ -121,16 +121,24 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
                                               QIcon(), QColor(204, 102, 102), false, false);
     });
 
-    if (!clockWidget->isRunning() && !clockWidget->startClock()) {
-        QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
-        const QString problem = clockWidget->startProblemText();
-        if (!problem.isEmpty())
-            text += QStringLiteral("\n\n") + problem;
-        QMessageBox::critical(nullptr, tr("Error"), text);
-        exiting = true;
-        // exit() before the event loop runs would be lost: queue the quit.
-        QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
-    }
+    // The companion tells its failure once it ran: told as a failed start.
+    connect(clockWidget, &ZcHourpaneWidget::startFailed, this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);
+    if (!clockWidget->isRunning() && !clockWidget->startClock())
+        clockCannotStart();
+}
+
+void ZcMainWindow::clockCannotStart()
+{
+    if (exiting)
+        return;
+    QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
+    const QString problem = clockWidget->startProblemText();
+    if (!problem.isEmpty())
+        text += QStringLiteral("\n\n") + problem;
+    exiting = true;
+    QMessageBox::critical(nullptr, tr("Error"), text);
+    // exit() before the event loop runs would be lost: queue the quit.
+    QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
 ZcMainWindow::~ZcMainWindow()

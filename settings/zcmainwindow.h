@@ -93,6 +93,8 @@ private slots:
     void onAnimationEffectsActionGroupTriggered(QAction* action);
     void onLanguageActionGroupTriggered(QAction* action);
     void onSkinsActionGroupTriggered(QAction* action);
+    // Tells that the taskbar clock cannot start (and why) and ends the program.
+    void clockCannotStart();
 
 private:
     void addPage(ZaSettingsPage* page);

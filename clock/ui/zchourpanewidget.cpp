@@ -131,6 +131,8 @@ ZcHourpaneWidget::ZcHourpaneWidget()
 
     // The hook's output goes where ours goes; a pipe nobody reads would block it.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &ZcHourpaneWidget::onHookFinished);
 
     // Started by the hook's attach; each wake schedules the next.
     m_clockTimer.setTimerType(Qt::PreciseTimer);
@@ -239,6 +241,8 @@ QString ZcHourpaneWidget::startProblemText() const
         return tr("The skin \"%1\" was not found in \"%2\" or cannot be read.").arg(m_startProblem.name, path);
     case ZeProblem::SharedBlockTaken:
         return tr("The shared clock block \"%1\" belongs to another user.").arg(m_startProblem.name);
+    case ZeProblem::SharedBlockNoRoom:
+        return tr("There is no room in \"%1\" for the shared clock block \"%2\".").arg(path, m_startProblem.name);
     }
     return QString();
 }
@@ -345,6 +349,22 @@ bool ZcHourpaneWidget::waitForHookEnd()
 void ZcHourpaneWidget::onRestoreTimerTimeout()
 {
     startClock();
+}
+
+void ZcHourpaneWidget::onHookFinished(int exitCode, QProcess::ExitStatus status)
+{
+    // A hook that was asked to end says nothing by its end.
+    if (m_stopping || status != QProcess::NormalExit || exitCode != ClockHook::kNoRoomExitCode)
+        return;
+    // It took its block with it; starting it again every second would not help.
+    forgetHeader();
+    m_restoreTimer.stop();
+    m_startProblem = ZcClockResources::ZsResult();
+    m_startProblem.problem = ZcClockResources::ZeProblem::SharedBlockNoRoom;
+    m_startProblem.path = ZcSharedMemory::folder();
+    m_startProblem.name = QString::fromWCharArray(ClockHook::kBlockName);
+    qWarning("Cannot start the taskbar clock: %s", qPrintable(startProblemText()));
+    emit startFailed();
 }
 
 void ZcHourpaneWidget::forgetHeader()

@@ -52,7 +52,8 @@ public:
     // could not be started. The hook attaches later with its own message.
     bool startClock();
     // Why the last startClock failed for want of a file or name (a translated
-    // sentence naming it and where it was looked for); empty otherwise.
+    // sentence naming it and where it was looked for), or why the hook process
+    // it started could not make the block; empty otherwise.
     QString startProblemText() const;
     // Detaches, stops the frames and ends the hook; true when it ended.
     bool stopClock();
@@ -112,6 +113,9 @@ signals:
     void firstFramePublished();
     // A left click found no popup; one set by a receiver shows at once.
     void popupWanted();
+    // The hook process ended because /dev/shm had no room for the block
+    // (startProblemText says so); the clock is not started again by itself.
+    void startFailed();
 
 public slots:
     // Measures the clock again, publishes its size and draws a frame; only
@@ -124,6 +128,7 @@ private slots:
     // A wake of the frame timer: a frame when the picture can have changed.
     void onClockTimer();
     void onRestoreTimerTimeout();
+    void onHookFinished(int exitCode, QProcess::ExitStatus status);
 
 private:
     friend class HourpaneWidgetProbe;

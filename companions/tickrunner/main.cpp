@@ -5,11 +5,13 @@
 //
 // Ends on SIGTERM or SIGINT, on a close message to its windows, when the clock
 // window stops answering, or at a scripted "quit". Exit codes: 0 ended,
-// 1 could not start or attach, 2 bad command line or script.
+// 1 could not start or attach, 2 bad command line or script, 3 no room in
+// /dev/shm for the clock block (ClockHook::kNoRoomExitCode).
 
 #include "fontteardown.h"
 #include "zcterminationsignals.h"
 #include "zctickrunner.h"
+#include "zsclockhookheader.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -111,7 +113,7 @@ int main(int argc, char** argv)
     ZcTickrunner runner(options);
     QObject::connect(&termination, &ZcTerminationSignals::terminationRequested, &runner, [&runner] { runner.finish(0); });
     if (!runner.setUp())
-        return 1;
+        return runner.blockLackedRoom() ? ClockHook::kNoRoomExitCode : 1;
     QMetaObject::invokeMethod(&runner, &ZcTickrunner::attach, Qt::QueuedConnection);
     const int result = app.exec();
     lightenFontTeardown();

@@ -42,7 +42,10 @@ ZcTickrunner::~ZcTickrunner()
 bool ZcTickrunner::setUp()
 {
     if (!m_block.create(ClockHook::kBlockSize) || !ClockHook::header(m_block.data(), m_block.size())) {
-        qWarning("Tickrunner: cannot create the clock block");
+        if (blockLackedRoom())
+            qWarning("Tickrunner: no room in /dev/shm for the clock block");
+        else
+            qWarning("Tickrunner: cannot create the clock block");
         return false;
     }
     m_clockWindow = new ZcMailbox(QStringLiteral("TrayClockWClass"));

@@ -35,6 +35,8 @@ public:
 
     // Creates the block and the windows and shows the strip; false on failure.
     bool setUp();
+    // The last setUp failed for want of room in /dev/shm for the block.
+    bool blockLackedRoom() const { return m_block.failure() == ZcSharedMemory::ZeFailure::NoRoom; }
 
 public slots:
     // Hands the clock window to the program and learns the clock's size; the

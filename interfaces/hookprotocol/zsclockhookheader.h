@@ -63,6 +63,9 @@ constexpr int kMaxClockExtent = 4096;
 // The answer to WM_CLOCKHOOK_PING on both sides.
 constexpr WindowMessages::LResult kPingAnswer = 777;
 
+// The hook process's exit code when /dev/shm had no room for the block.
+constexpr int kNoRoomExitCode = 3;
+
 enum Message : unsigned {
     WM_CLOCKHOOK_PING = WindowMessages::WM_USER + 777,    // 0x709
     WM_CLOCKHOOK_ATTACH = WindowMessages::WM_USER + 1000, // 0x7E8

@@ -169,6 +169,7 @@ private slots:
     void dataFolderIsPrivate();
     void sharedMemoryOfAnotherUser();
     void sharedMemoryTakenBetweenStarts();
+    void sharedMemoryFull();
     void hostileAddon();
     void startOnAFullOrReadOnlyHome_data();
     void startOnAFullOrReadOnlyHome();
@@ -911,6 +912,38 @@ void TestStartup::sharedMemoryTakenBetweenStarts()
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(waitFor([&] { return !QFileInfo::exists("/dev/shm" + fresh); }, 5000), "the new block was left behind");
     QVERIFY(QFileInfo::exists("/dev/shm" + taken.first().first));
+}
+
+// Another user filled /dev/shm: the companion finds no room for the clock
+// block. Neither process ends by a signal, the user is told, and nothing of
+// the program's stays in /dev/shm.
+void TestStartup::sharedMemoryFull()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    // The programs end before their disk goes.
+    const auto stop = qScopeGuard([this] { cleanup(); });
+    QVERIFY(SmallDisk::mount(shm, 32 * 1024 * 1024));
+    QVERIFY(SmallDisk::fill(shm));
+
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    // Said only when the companion ended by itself with its code for no room.
+    const QByteArray told = "Cannot start the taskbar clock: There is no room in \"/dev/shm\" for the shared clock "
+                            "block \"Hourpane_ClockHook_SharedData\".";
+    QByteArray log;
+    QVERIFY2(waitFor([&] { return (log += p->readAllStandardError()).contains(told); }, 15000), log.constData());
+    QCOMPARE(p->state(), QProcess::Running);
+
+    p->terminate();
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(QDir(shm).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"filler"});
 }
 
 // An active add-on whose every picture is 20000 pixels a side: the program

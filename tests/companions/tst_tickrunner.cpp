@@ -1,6 +1,7 @@
 #include "clockhookblock.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 #include "windowmessages.h"
 #include "zcsharedmemory.h"
@@ -361,14 +362,16 @@ void TstTickrunner::failedStart_data()
     QTest::addColumn<QString>("handle");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("sharedMemoryFull");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("attach refused") << QString() << QStringList() << true << 1;
-    QTest::newRow("no such window") << "1023" << QStringList() << false << 1;
-    QTest::newRow("handle not decimal") << "0x10" << QStringList() << false << 2;
-    QTest::newRow("unknown edge") << QString() << QStringList{"--edge", "middle"} << false << 2;
+    QTest::newRow("attach refused") << QString() << QStringList() << true << false << 1;
+    QTest::newRow("no such window") << "1023" << QStringList() << false << false << 1;
+    QTest::newRow("handle not decimal") << "0x10" << QStringList() << false << false << 2;
+    QTest::newRow("unknown edge") << QString() << QStringList{"--edge", "middle"} << false << false << 2;
     QTest::newRow("unreadable script") << QString() << QStringList{"--script", "/nonexistent/road.script"} << false
-                                       << 2;
+                                       << false << 2;
+    QTest::newRow("/dev/shm full") << QString() << QStringList() << false << true << kNoRoomExitCode;
 }
 
 void TstTickrunner::failedStart()
@@ -376,8 +379,16 @@ void TstTickrunner::failedStart()
     QFETCH(QString, handle);
     QFETCH(QStringList, options);
     QFETCH(bool, refuse);
+    QFETCH(bool, sharedMemoryFull);
     QFETCH(int, exitCode);
 
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    if (sharedMemoryFull) {
+        SKIP_WITHOUT_SMALL_DISK();
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
+        QVERIFY(SmallDisk::fill(shm));
+    }
     m_clock->refuseAttach = refuse;
     start(QStringList{handle.isEmpty() ? QString::number(m_clock->mailbox.handle()) : handle} + options);
     QVERIFY(waitForEnd());
@@ -385,6 +396,11 @@ void TstTickrunner::failedStart()
     QCOMPARE(m_process->exitCode(), exitCode);
     QVERIFY(!blockExists());
     QCOMPARE(findWindow("TrayClockWClass"), WindowHandle(0));
+    if (sharedMemoryFull) {
+        QCOMPARE(m_clock->count(WM_CLOCKHOOK_ATTACH), 0);
+        QCOMPARE(QDir(shm).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"filler"});
+    }
 }
 
 QTEST_MAIN(TstTickrunner)

@@ -1,4 +1,5 @@
 #include "runtimefolder.h"
+#include "smalldisk.h"
 #include "zcsharedmemory.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestSharedMemory : public QObject
@@ -38,6 +41,7 @@ private slots:
     void lockFileSymlinkRefused();
     void lockUnlockPairs();
     void segmentNamesCarryTheSessionTag();
+    void fullSharedMemory();
 
 private:
     QString uniqueName();
@@ -458,6 +462,61 @@ void TestSharedMemory::segmentNamesCarryTheSessionTag()
     QVERIFY(tag.open(QIODevice::ReadOnly));
     QVERIFY(fresh.endsWith("." + tag.readAll()));
     QCOMPARE(segment("Quillet_Tag"), fresh);
+}
+
+// /dev/shm is full (anyone may fill it): a block made before keeps every
+// page, one that finds no room fails with that reason and leaves nothing.
+void TestSharedMemory::fullSharedMemory()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString folder = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(folder);
+    QVERIFY(SmallDisk::mount(folder, 1024 * 1024));
+    const int blockSize = 256 * 1024;
+    const QString early = uniqueName();
+    ZcSharedMemory before(wide(early).c_str());
+    QVERIFY(before.create(blockSize));
+    // A sparse block of ours, as an earlier run might have left.
+    const QString leftOver = uniqueName();
+    const int fd = ::shm_open(segment(leftOver).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    const bool sparse = ::ftruncate(fd, blockSize) == 0;
+    ::close(fd);
+    QVERIFY(sparse);
+    QVERIFY(SmallDisk::fill(folder));
+
+    // Written in a child: a fault would end it, not the test.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGBUS, SIG_DFL);
+        std::memset(before.data(), 1, before.size());
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+             WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status)) : "exited with an error");
+
+    for (const QString& name : {uniqueName(), leftOver}) {
+        ZcSharedMemory block(wide(name).c_str());
+        QVERIFY2(!block.create(blockSize), qPrintable(name));
+        QCOMPARE(block.failure(), ZcSharedMemory::ZeFailure::NoRoom);
+        QVERIFY(!block.data());
+        QCOMPARE(block.size(), 0u);
+    }
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList kept{"filler", QString::fromUtf8(segment(early).mid(1))};
+    left.sort();
+    kept.sort();
+    QCOMPARE(left, kept);
+
+    // With room again the same name is made.
+    QVERIFY(SmallDisk::release(folder));
+    ZcSharedMemory again(wide(leftOver).c_str());
+    QVERIFY(again.create(blockSize));
+    QCOMPARE(again.failure(), ZcSharedMemory::ZeFailure::None);
+    QVERIFY(before.remove());
+    QVERIFY(again.remove());
 }
 
 QTEST_GUILESS_MAIN(TestSharedMemory)

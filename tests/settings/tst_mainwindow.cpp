@@ -6,6 +6,7 @@
 #include "zcalarmoptions.h"
 #include "registeralarmkinds.h"
 #include "settingstest.h"
+#include "smalldisk.h"
 #include "zcaddonmanager.h"
 #include "zcapplicationpage.h"
 #include "zcapplicationpageform.h"
@@ -221,21 +222,36 @@ void TestMainWindow::addonsOrderIsSaved()
 void TestMainWindow::clockThatCannotStartEndsTheProgram_data()
 {
     QTest::addColumn<bool>("skinsWithoutDefault");
+    QTest::addColumn<bool>("sharedMemoryFull");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("no companion") << false << QString();
-    QTest::newRow("no skin") << true
+    QTest::newRow("no companion") << false << false << QString();
+    QTest::newRow("no skin") << true << false
                              << QStringLiteral("\n\nThe skin \"Default\" was not found in \"%1\" or cannot be read.");
+    // The companion starts, finds no room for the clock block and ends.
+    QTest::newRow("/dev/shm full") << false << true
+                                   << QStringLiteral("\n\nThere is no room in \"/dev/shm\" for the shared clock block "
+                                                     "\"Hourpane_ClockHook_SharedData\".");
 }
 
 void TestMainWindow::clockThatCannotStartEndsTheProgram()
 {
     QFETCH(bool, skinsWithoutDefault);
+    QFETCH(bool, sharedMemoryFull);
     QFETCH(QString, detail);
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    if (sharedMemoryFull) {
+        SKIP_WITHOUT_SMALL_DISK();
+        // The companion is started anew on the full disk.
+        ZcHourpaneWidget::instance()->stopClock();
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
+        QVERIFY(SmallDisk::fill(shm));
+    }
     QTemporaryDir emptySkins;
     if (skinsWithoutDefault) {
         ZcSkinManager::instance()->setRootFolder(emptySkins.path());
         detail = detail.arg(emptySkins.path());
-    } else {
+    } else if (!sharedMemoryFull) {
         ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
     }
     QString title;
@@ -252,15 +268,22 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     {
         TestSettings settings;
         ZcMainWindow window(&settings.document);
-        closer.stop();
-        QVERIFY(window.isExiting());
+        // The companion's own failure is told once the event loop runs.
+        QCOMPARE(window.isExiting(), !sharedMemoryFull);
         WatchDog watchdog;
         QCOMPARE(QCoreApplication::exec(), 0);
+        closer.stop();
+        QVERIFY(window.isExiting());
     }
     ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
     ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet.") + detail);
+    if (sharedMemoryFull) {
+        QVERIFY(!ZcHourpaneWidget::instance()->isRunning());
+        QCOMPARE(QDir(shm).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"filler"});
+    }
 }
 
 void TestMainWindow::clockMenuEntries()

@@ -35,6 +35,16 @@ bool inHome(const QString& folder)
         && (path == home || path.startsWith(home + '/'));
 }
 
+bool isSharedMemory(const QString& folder)
+{
+    return kUnavailable.isEmpty() && !qEnvironmentVariableIsEmpty("QUILLET_PRIVATE_HOME") && !folder.isEmpty()
+        && QDir::cleanPath(QDir(folder).absolutePath()) == QLatin1String(SharedMemory);
+}
+
+// The disks laid over the shared-memory folder: only these are taken away,
+// never the machine's own mount beneath them.
+int sharedMemoryMounts = 0;
+
 QByteArray native(const QString& path) { return QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath())); }
 
 QByteArray filler(const QString& folder) { return native(folder) + "/filler"; }
@@ -48,15 +58,21 @@ QString unavailable()
 
 bool mount(const QString& folder, qint64 bytes)
 {
-    if (!inHome(folder) || !QDir().mkpath(folder))
+    // The shared-memory folder is open to every user, as the machine's is.
+    const bool shared = isSharedMemory(folder);
+    if (!(inHome(folder) || shared) || !QDir().mkpath(folder))
         return false;
-    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
-    return ::mount("tmpfs", native(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+    const QByteArray options = "size=" + QByteArray::number(bytes) + (shared ? ",mode=1777" : ",mode=0700");
+    if (::mount("tmpfs", native(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
+        return false;
+    if (shared)
+        ++sharedMemoryMounts;
+    return true;
 }
 
 bool fill(const QString& folder, qint64 leaveBytes)
 {
-    if (!inHome(folder))
+    if (!inHome(folder) && !isSharedMemory(folder))
         return false;
     const int fd = ::open(filler(folder).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -75,7 +91,7 @@ bool fill(const QString& folder, qint64 leaveBytes)
 
 bool release(const QString& folder)
 {
-    return inHome(folder) && ::unlink(filler(folder).constData()) == 0;
+    return (inHome(folder) || isSharedMemory(folder)) && ::unlink(filler(folder).constData()) == 0;
 }
 
 bool readOnly(const QString& folder)
@@ -94,6 +110,12 @@ bool writable(const QString& folder)
 
 bool unmount(const QString& folder)
 {
+    if (isSharedMemory(folder)) {
+        if (sharedMemoryMounts == 0 || ::umount2(native(folder).constData(), MNT_DETACH) != 0)
+            return false;
+        --sharedMemoryMounts;
+        return true;
+    }
     return inHome(folder) && ::umount2(native(folder).constData(), MNT_DETACH) == 0;
 }
 

@@ -3,13 +3,17 @@
 
 #include <QString>
 
-// Small, full and read-only disks for tests, inside the private HOME only.
+// Small, full and read-only disks for tests, inside the private HOME only;
+// small and full ones also over /dev/shm (SharedMemory), where unmounting
+// takes away only what was mounted here.
 // A test program that uses these enters a mount namespace of its own before
 // main (and before any thread), with nothing shared back to the machine; the
 // programs it starts share it. Mounts go with the test's process. Making one
 // needs the right to mount (root in CI); without it every call fails and
 // unavailable() says why, for QSKIP.
 namespace SmallDisk {
+
+const char SharedMemory[] = "/dev/shm";
 
 // Empty when disks can be made here, else why not.
 QString unavailable();

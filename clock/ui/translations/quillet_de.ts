@@ -157,5 +157,9 @@
         <source>The shared clock block "%1" belongs to another user.</source>
         <translation>Der gemeinsame Uhrblock „%1“ gehört einem anderen Benutzer.</translation>
     </message>
+    <message>
+        <source>There is no room in "%1" for the shared clock block "%2".</source>
+        <translation>In „%1“ ist kein Platz für den gemeinsamen Uhrblock „%2“.</translation>
+    </message>
 </context>
 </TS>

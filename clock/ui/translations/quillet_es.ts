@@ -157,5 +157,9 @@
         <source>The shared clock block "%1" belongs to another user.</source>
         <translation>El bloque compartido del reloj «%1» pertenece a otro usuario.</translation>
     </message>
+    <message>
+        <source>There is no room in "%1" for the shared clock block "%2".</source>
+        <translation>No queda espacio en «%1» para el bloque compartido del reloj «%2».</translation>
+    </message>
 </context>
 </TS>

@@ -157,5 +157,9 @@
         <source>The shared clock block "%1" belongs to another user.</source>
         <translation>Le bloc partagé de l'horloge « %1 » appartient à un autre utilisateur.</translation>
     </message>
+    <message>
+        <source>There is no room in "%1" for the shared clock block "%2".</source>
+        <translation>Il n'y a plus de place dans « %1 » pour le bloc partagé de l'horloge « %2 ».</translation>
+    </message>
 </context>
 </TS>

@@ -157,5 +157,9 @@
         <source>The shared clock block "%1" belongs to another user.</source>
         <translation>Il blocco condiviso dell'orologio "%1" appartiene a un altro utente.</translation>
     </message>
+    <message>
+        <source>There is no room in "%1" for the shared clock block "%2".</source>
+        <translation>In "%1" non c'è spazio per il blocco condiviso dell'orologio "%2".</translation>
+    </message>
 </context>
 </TS>

@@ -157,5 +157,9 @@
         <source>The shared clock block "%1" belongs to another user.</source>
         <translation>Общий блок часов «%1» принадлежит другому пользователю.</translation>
     </message>
+    <message>
+        <source>There is no room in "%1" for the shared clock block "%2".</source>
+        <translation>В «%1» нет места для общего блока часов «%2».</translation>
+    </message>
 </context>
 </TS>
