@@ -296,6 +296,13 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void ZcDateTimeField::stepBy(int steps)
+{
+    // Steps from the value typed; none from a refused one.
+    if (finishTyping())
+        QDateTimeEdit::stepBy(steps);
+}
+
 void ZcDateTimeField::focusOutEvent(QFocusEvent* event)
 {
     finishTyping();

@@ -34,6 +34,7 @@ public:
     // Takes what is being typed, then answers true once if an entry was
     // refused and the user has not moved on since.
     bool takeRefusal();
+    void stepBy(int steps) override;
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
