@@ -276,6 +276,18 @@ void ZcAlarmSettingsDialog::showOptionsForm(ZaAlarm* kind)
     m_optionsForm->setFont(font);
     alarmOptionsGroupBox->layout()->addWidget(m_optionsForm);
     m_optionsForm->show();
+    // The form's fields come after the kind in the keyboard order, not after Cancel.
+    QList<QWidget*> fields;
+    for (QWidget* next = m_optionsForm->nextInFocusChain(); m_optionsForm->isAncestorOf(next);
+         next = next->nextInFocusChain())
+        fields << next;
+    QWidget* previous = m_alarmTypeComboBox;
+    for (QWidget* field : fields) {
+        if (field->focusPolicy() == Qt::NoFocus || field->focusProxy())
+            continue;
+        setTabOrder(previous, field);
+        previous = field;
+    }
 }
 
 void ZcAlarmSettingsDialog::on_alarmTypeComboBox_currentIndexChanged(int index)

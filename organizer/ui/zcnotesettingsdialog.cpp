@@ -2,6 +2,7 @@
 
 #include "formhelpers.h"
 #include "formparts.h"
+#include "zcdatetimefield.h"
 #include "zclazyiconengine.h"
 #include "zcnote.h"
 #include "zcnotemanager.h"
@@ -11,7 +12,6 @@
 #include "zctimesource.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -119,11 +119,12 @@ void ZcNoteSettingsDialog::setupUi()
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
     grid->addWidget(label, 1, 1);
-    dateTimeEdit = new QDateTimeEdit(this);
+    dateTimeEdit = new ZcDateTimeField(ZcDateTimeField::DateTimeField, this);
     dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
     dateTimeEdit->setCalendarPopup(true);
     grid->addWidget(dateTimeEdit, 1, 2);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
+    grid->addWidget(dateTimeEdit->hint(), 1, 3);
 
     QFrame* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
@@ -234,6 +235,9 @@ void ZcNoteSettingsDialog::on_pinToDesktopCheckBox_stateChanged(int state)
 
 void ZcNoteSettingsDialog::on_okPushButton_clicked()
 {
+    // The field has just refused an entry and shows why: stay open.
+    if (dateTimeEdit->takeRefusal())
+        return;
     if (isFormAcceptable(this)) {
         accept();
         return;

@@ -5,10 +5,10 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ZcDateTimeField;
 class ZcNote;
 class ZcRichTextEditorWidget;
 
@@ -53,7 +53,7 @@ private:
     QLineEdit* titleLineEdit = nullptr;
     QLabel* titleLabel = nullptr;
     QLabel* label = nullptr;
-    QDateTimeEdit* dateTimeEdit = nullptr;
+    ZcDateTimeField* dateTimeEdit = nullptr;
     ZcRichTextEditorWidget* editorWidget = nullptr;
     QLabel* tagsLabel = nullptr;
     QLineEdit* tagsLineEdit = nullptr;

@@ -1,6 +1,7 @@
 #include "zctodoswidget.h"
 
 #include "formparts.h"
+#include "zcdatetimefield.h"
 #include "zclazyiconengine.h"
 #include "zctimesource.h"
 #include "zctodo.h"
@@ -9,7 +10,6 @@
 #include "zctodomanager.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,7 +52,7 @@ void ZcTodosWidget::setupUi()
     dateLabel->setObjectName(QStringLiteral("dateLabel"));
     dateLabel->setMinimumWidth(40);
     grid->addWidget(dateLabel, 0, 1);
-    dateEdit = new QDateEdit(this);
+    dateEdit = new ZcDateTimeField(ZcDateTimeField::DateField, this);
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
     dateEdit->setCalendarPopup(true);
     grid->addWidget(dateEdit, 0, 2);
@@ -74,6 +74,7 @@ void ZcTodosWidget::setupUi()
                Qt::ToolButtonTextBesideIcon, false);
     nextDayToolButton->setLayoutDirection(Qt::RightToLeft);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
+    grid->addWidget(dateEdit->hint(), 0, 6);
     makeButton(&lowPriorityToolButton, "lowPriorityToolButton", ":/Images/LowPriorityIcon_16.png", 7,
                Qt::ToolButtonIconOnly, true);
     makeButton(&normalPriorityToolButton, "normalPriorityToolButton", ":/Images/NormalPriorityIcon_16.png", 8,

@@ -7,10 +7,10 @@
 #include <QWidget>
 
 class QAction;
-class QDateEdit;
 class QLabel;
 class QToolBar;
 class QToolButton;
+class ZcDateTimeField;
 class ZcTodoContentTreeModel;
 class ZcTodoContentTreeView;
 
@@ -61,7 +61,7 @@ private:
     QAction* actionTodoRemove = nullptr;
     QAction* actionTodoEdit = nullptr;
     QLabel* dateLabel = nullptr;
-    QDateEdit* dateEdit = nullptr;
+    ZcDateTimeField* dateEdit = nullptr;
     QToolButton* todayToolButton = nullptr;
     QToolButton* prevDayToolButton = nullptr;
     QToolButton* nextDayToolButton = nullptr;

@@ -3,11 +3,13 @@
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zaalarm.h"
+#include "zaalarmform.h"
 #include "zatask.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
 #include "zccustomizecolorsdialog.h"
+#include "zcdatetimefield.h"
 #include "zcinsertimagedialog.h"
 #include "zcmessagedialog.h"
 #include "zcmessageeditdialog.h"
@@ -22,6 +24,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QTextDocument>
 #include <QTranslator>
@@ -284,6 +287,18 @@ void TestDialogSizes::dialogsHoldTheirLayouts()
                 continue;
             types->setCurrentIndex(row);
             check(types->currentText());
+            // Each refusal a field can show fits beside it.
+            for (ZcDateTimeField* field : alarm->optionsForm()->findChildren<ZcDateTimeField*>()) {
+                for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits"}) {
+                    field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
+                    check(types->currentText() + QLatin1String(", ") + QLatin1String(reason));
+                    QLabel* hint = field->hint();
+                    if (hint->heightForWidth(hint->width()) > hint->height()
+                        || hint->geometry().right() >= hint->parentWidget()->width())
+                        faults << QStringLiteral("%1, %2: hint cut").arg(types->currentText(), hint->text());
+                    hint->hide();
+                }
+            }
         }
     } else {
         check(dialog);

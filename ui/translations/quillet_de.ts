@@ -58,4 +58,23 @@
         <translation>Die Datei blieb unverändert; das Programm versucht es bei der nächsten Änderung erneut.</translation>
     </message>
 </context>
+<context>
+    <name>ZcDateTimeField</name>
+    <message>
+        <source>Not a date</source>
+        <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>Not a time</source>
+        <translation>Keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>No such day</source>
+        <translation>Diesen Tag gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Year in four digits</source>
+        <translation>Jahr vierstellig</translation>
+    </message>
+</context>
 </TS>

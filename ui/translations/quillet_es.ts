@@ -58,4 +58,23 @@
         <translation>El archivo quedó como estaba; el programa lo intentará de nuevo con el próximo cambio.</translation>
     </message>
 </context>
+<context>
+    <name>ZcDateTimeField</name>
+    <message>
+        <source>Not a date</source>
+        <translation>Fecha no válida</translation>
+    </message>
+    <message>
+        <source>Not a time</source>
+        <translation>Hora no válida</translation>
+    </message>
+    <message>
+        <source>No such day</source>
+        <translation>Ese día no existe</translation>
+    </message>
+    <message>
+        <source>Year in four digits</source>
+        <translation>Año con cuatro cifras</translation>
+    </message>
+</context>
 </TS>

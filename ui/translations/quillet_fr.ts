@@ -58,4 +58,23 @@
         <translation>Le fichier est resté tel quel ; le programme réessaiera à la prochaine modification.</translation>
     </message>
 </context>
+<context>
+    <name>ZcDateTimeField</name>
+    <message>
+        <source>Not a date</source>
+        <translation>Date invalide</translation>
+    </message>
+    <message>
+        <source>Not a time</source>
+        <translation>Heure invalide</translation>
+    </message>
+    <message>
+        <source>No such day</source>
+        <translation>Ce jour n'existe pas</translation>
+    </message>
+    <message>
+        <source>Year in four digits</source>
+        <translation>Année sur quatre chiffres</translation>
+    </message>
+</context>
 </TS>

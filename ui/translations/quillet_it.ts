@@ -58,4 +58,23 @@
         <translation>Il file è rimasto com’era; il programma riproverà alla prossima modifica.</translation>
     </message>
 </context>
+<context>
+    <name>ZcDateTimeField</name>
+    <message>
+        <source>Not a date</source>
+        <translation>Data non valida</translation>
+    </message>
+    <message>
+        <source>Not a time</source>
+        <translation>Ora non valida</translation>
+    </message>
+    <message>
+        <source>No such day</source>
+        <translation>Giorno inesistente</translation>
+    </message>
+    <message>
+        <source>Year in four digits</source>
+        <translation>Anno di quattro cifre</translation>
+    </message>
+</context>
 </TS>

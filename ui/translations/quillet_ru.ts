@@ -58,4 +58,23 @@
         <translation>Файл оставлен без изменений; программа попробует снова при следующем изменении.</translation>
     </message>
 </context>
+<context>
+    <name>ZcDateTimeField</name>
+    <message>
+        <source>Not a date</source>
+        <translation>Это не дата</translation>
+    </message>
+    <message>
+        <source>Not a time</source>
+        <translation>Это не время</translation>
+    </message>
+    <message>
+        <source>No such day</source>
+        <translation>Такого дня нет</translation>
+    </message>
+    <message>
+        <source>Year in four digits</source>
+        <translation>Год из четырёх цифр</translation>
+    </message>
+</context>
 </TS>

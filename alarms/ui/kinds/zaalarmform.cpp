@@ -5,6 +5,7 @@
 #include "zcbirthdayform.h"
 #include "zcdailyalarmform.h"
 #include "zcdatetimealarmform.h"
+#include "zcdatetimefield.h"
 #include "zcmonthlyalarmform.h"
 #include "zcreminderform.h"
 #include "zcweeklyalarmform.h"
@@ -17,6 +18,14 @@ ZaAlarmForm::ZaAlarmForm(QWidget* parent)
 }
 
 ZaAlarmForm::~ZaAlarmForm() = default;
+
+bool ZaAlarmForm::takeRefusal()
+{
+    bool refused = false;
+    for (ZcDateTimeField* field : findChildren<ZcDateTimeField*>())
+        refused = field->takeRefusal() || refused;
+    return refused;
+}
 
 ZaAlarmForm* ZaAlarmForm::create(int type, QWidget* parent)
 {

@@ -22,9 +22,10 @@ public:
     virtual void load(const ZaAlarm* kind) = 0;
     // Writes the editors' values into `kind`.
     virtual void store(ZaAlarm* kind) const = 0;
-    // True once after the form refused an entry and showed why, so that the
-    // dialog stays open for the user to see it.
-    virtual bool takeRefusal() { return false; }
+    // Takes what is being typed; true once after a field of the form refused
+    // an entry and showed why, so that the dialog stays open for the user to
+    // see it.
+    virtual bool takeRefusal();
 
 protected slots:
     virtual void translate() = 0;

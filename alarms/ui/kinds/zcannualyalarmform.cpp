@@ -1,17 +1,17 @@
 #include "zcannualyalarmform.h"
 
 #include "zcannualyalarm.h"
+#include "zcdatetimefield.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QSpinBox>
-#include <QTimeEdit>
 
 ZcAnnualyAlarmForm::ZcAnnualyAlarmForm(QWidget* parent)
     : ZaAlarmForm(parent)
-    , m_timeEdit(new QTimeEdit(this))
+    , m_timeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
     , m_daySpinBox(new QSpinBox(this))
     , m_monthComboBox(new QComboBox(this))
     , m_timeLabel(new QLabel(this))
@@ -24,9 +24,11 @@ ZcAnnualyAlarmForm::ZcAnnualyAlarmForm(QWidget* parent)
             &ZcAnnualyAlarmForm::onMonthComboBox_currentIndexChanged);
     for (int month = 0; month < 12; ++month)
         m_monthComboBox->addItem(QString());
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_timeLabel, 0, 0);
     layout->addWidget(m_timeEdit, 0, 1);
+    layout->addWidget(m_timeEdit->hint(), 0, 2, 1, 3);
     layout->addWidget(m_dayLabel, 1, 0);
     layout->addWidget(m_daySpinBox, 1, 1);
     layout->addWidget(m_monthLabel, 1, 2);

@@ -6,7 +6,7 @@
 class QComboBox;
 class QLabel;
 class QSpinBox;
-class QTimeEdit;
+class ZcDateTimeField;
 
 // The yearly alarm's form: a time, a day and a month.
 class ZcAnnualyAlarmForm : public ZaAlarmForm
@@ -25,7 +25,7 @@ protected slots:
     void onMonthComboBox_currentIndexChanged(int index);
 
 private:
-    QTimeEdit* m_timeEdit;
+    ZcDateTimeField* m_timeEdit;
     QSpinBox* m_daySpinBox;
     // Index 0 January to 11 December.
     QComboBox* m_monthComboBox;

@@ -3,13 +3,12 @@
 #include "zcavatarframe.h"
 #include "zcbirthday.h"
 #include "zcbuttongroup.h"
+#include "zcdatetimefield.h"
 #include "zcgravatarframe.h"
 #include "zctimesource.h"
 
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -46,8 +45,7 @@ QString fourDigitYearFormat(const QLocale& locale)
 ZcBirthdayForm::ZcBirthdayForm(QWidget* parent)
     : ZaAlarmForm(parent)
     , m_dateLabel(new QLabel(this))
-    , m_dateEdit(new QDateEdit(this))
-    , m_dateHint(new QLabel(this))
+    , m_dateEdit(new ZcDateTimeField(ZcDateTimeField::DateField, this))
     , m_emailLabel(new QLabel(this))
     , m_emailEdit(new QLineEdit(this))
     , m_gravatarButton(new QRadioButton(this))
@@ -56,15 +54,11 @@ ZcBirthdayForm::ZcBirthdayForm(QWidget* parent)
     , m_gravatarFrame(new ZcGravatarFrame(this))
     , m_avatarFrame(new ZcAvatarFrame(this))
 {
-    // No maximum date on the editor: it would rewrite the digits being typed.
+    // No maximum date on the editor: it would bar stored dates after today.
     // A date after today is refused once entered.
+    m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setCalendarPopup(true);
     m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
-    m_dateEdit->installEventFilter(this);
-    QPalette hintPalette = m_dateHint->palette();
-    hintPalette.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    m_dateHint->setPalette(hintPalette);
-    m_dateHint->setWordWrap(true);
     m_sourceGroup->setExclusive(true);
     m_sourceGroup->addButton(m_gravatarButton, GravatarSource);
     m_sourceGroup->addButton(m_customButton, CustomSource);
@@ -75,7 +69,7 @@ ZcBirthdayForm::ZcBirthdayForm(QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_dateLabel, 0, 0);
     layout->addWidget(m_dateEdit, 0, 1);
-    layout->addWidget(m_dateHint, 0, 2, 1, 2);
+    layout->addWidget(m_dateEdit->hint(), 0, 2, 1, 2);
     layout->addWidget(m_emailLabel, 1, 0);
     layout->addWidget(m_emailEdit, 1, 1, 1, 3);
     layout->addWidget(m_gravatarButton, 2, 1, 1, 2);
@@ -86,7 +80,7 @@ ZcBirthdayForm::ZcBirthdayForm(QWidget* parent)
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(4, 1);
 
-    connect(m_dateEdit, &QDateEdit::editingFinished, this, &ZcBirthdayForm::dateEditingFinished);
+    connect(m_dateEdit, &QDateTimeEdit::editingFinished, this, &ZcBirthdayForm::dateEditingFinished);
     // A day picked in the popup changes the date without finishing the edit.
     connect(m_dateEdit->calendarWidget(), &QCalendarWidget::clicked, this, &ZcBirthdayForm::dateEditingFinished);
     connect(m_dateEdit->calendarWidget(), &QCalendarWidget::activated, this, &ZcBirthdayForm::dateEditingFinished);
@@ -111,9 +105,7 @@ void ZcBirthdayForm::load(const ZaAlarm* kind)
         return;
     m_dateEdit->setDate(source->date());
     m_keptDate = m_dateEdit->date();
-    m_refused = false;
-    m_incomplete = false;
-    showRefusal(NoRefusal);
+    m_afterToday = false;
     m_emailEdit->setText(source->email());
     setChoice(source->isGravatar(), source->isCustomAvatar());
     m_gravatarFrame->setEnabled(m_gravatarButton->isChecked());
@@ -134,70 +126,23 @@ void ZcBirthdayForm::store(ZaAlarm* kind) const
     target->setAvatarPicture(m_avatarFrame->icon());
 }
 
-bool ZcBirthdayForm::takeRefusal()
+QLabel* ZcBirthdayForm::dateHint() const
 {
-    const bool refused = m_refused;
-    m_refused = false;
-    return refused;
+    return m_dateEdit->hint();
 }
 
 void ZcBirthdayForm::dateEditingFinished()
 {
     const QDate date = m_dateEdit->date();
-    ZeDateRefusal refusal = NoRefusal;
-    if (m_incomplete)
-        refusal = IncompleteDate;
     // A stored date the user leaves alone stays, whatever it is.
-    else if (date > ZcTimeSource::today() && date != m_keptDate)
-        refusal = AfterToday;
-    m_incomplete = false;
-    if (refusal != NoRefusal)
+    if (date > ZcTimeSource::today() && date != m_keptDate) {
         m_dateEdit->setDate(m_keptDate);
-    else
-        m_keptDate = date;
-    m_refused = refusal != NoRefusal;
-    showRefusal(refusal);
-}
-
-bool ZcBirthdayForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_dateEdit)
-        return ZaAlarmForm::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        // The editor would fill a part-typed section from the previous date.
-        m_incomplete = !m_dateEdit->hasAcceptableInput();
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            m_incomplete = !m_dateEdit->hasAcceptableInput();
-        } else if (key->text().size() == 1 && !key->text().at(0).isLetterOrNumber() && key->text().at(0).isPrint()) {
-            // A separator typed right after a section filled itself and moved
-            // on would skip the section the user is about to type.
-            const auto* line = m_dateEdit->findChild<QLineEdit*>();
-            const int section = m_dateEdit->currentSectionIndex();
-            if (line && section > 0 && line->hasSelectedText()
-                && line->selectedText() == m_dateEdit->sectionText(m_dateEdit->currentSection()))
-                return true;
-        }
+        m_dateEdit->refuse(ZcBirthday::tr("Not after today"));
+        m_afterToday = true;
+        return;
     }
-    return ZaAlarmForm::eventFilter(watched, event);
-}
-
-void ZcBirthdayForm::showRefusal(ZeDateRefusal refusal)
-{
-    m_shownRefusal = refusal;
-    switch (refusal) {
-    case AfterToday:
-        m_dateHint->setText(ZcBirthday::tr("Not after today"));
-        break;
-    case IncompleteDate:
-        m_dateHint->setText(ZcBirthday::tr("Year in four digits"));
-        break;
-    case NoRefusal:
-        m_dateHint->clear();
-        break;
-    }
-    m_dateHint->setVisible(refusal != NoRefusal);
+    m_afterToday = false;
+    m_keptDate = date;
 }
 
 void ZcBirthdayForm::emailEditingFinished()
@@ -230,7 +175,8 @@ void ZcBirthdayForm::translate()
 {
     m_dateLabel->setText(ZcBirthday::tr("Date"));
     m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
-    showRefusal(m_shownRefusal);
+    if (m_afterToday && dateHint()->isVisible())
+        dateHint()->setText(ZcBirthday::tr("Not after today"));
     m_emailLabel->setText(ZcBirthday::tr("E-mail"));
     m_gravatarButton->setText(ZcBirthday::tr("Gravatar"));
     m_customButton->setText(ZcBirthday::tr("Custom avatar"));

@@ -5,12 +5,12 @@
 
 #include <QDate>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class ZcAvatarFrame;
 class ZcButtonGroup;
+class ZcDateTimeField;
 class ZcGravatarFrame;
 
 // The birthday's form: the date, the e-mail address and the choice between
@@ -26,21 +26,13 @@ public:
         CustomSource = 1
     };
 
-    // Why the last date entered was refused.
-    enum ZeDateRefusal {
-        NoRefusal = 0,
-        AfterToday = 1,
-        IncompleteDate = 2
-    };
-
     explicit ZcBirthdayForm(QWidget* parent = nullptr);
 
     void load(const ZaAlarm* kind) override;
     void store(ZaAlarm* kind) const override;
-    bool takeRefusal() override;
 
-    QDateEdit* dateEdit() const { return m_dateEdit; }
-    QLabel* dateHint() const { return m_dateHint; }
+    ZcDateTimeField* dateEdit() const { return m_dateEdit; }
+    QLabel* dateHint() const;
     QLineEdit* emailEdit() const { return m_emailEdit; }
     QRadioButton* gravatarButton() const { return m_gravatarButton; }
     QRadioButton* customButton() const { return m_customButton; }
@@ -48,16 +40,12 @@ public:
     ZcAvatarFrame* avatarFrame() const { return m_avatarFrame; }
 
 public slots:
-    // Takes the date the user typed or picked; a part-typed date or a date
-    // of birth after today is refused: the field takes back its date and the
-    // hint shows why.
+    // Takes the date the user typed or picked; a date of birth after today
+    // is refused: the field takes back its date and the hint shows why.
     void dateEditingFinished();
     void emailEditingFinished();
     void emailTextEdited(const QString& text);
     void typeButtonClicked(int id);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void translate() override;
@@ -65,12 +53,9 @@ protected slots:
 private:
     // Turns the two source buttons on or off, both off included.
     void setChoice(bool gravatar, bool custom);
-    // Shows or hides the hint beside the date for that refusal.
-    void showRefusal(ZeDateRefusal refusal);
 
     QLabel* m_dateLabel;
-    QDateEdit* m_dateEdit;
-    QLabel* m_dateHint;
+    ZcDateTimeField* m_dateEdit;
     QLabel* m_emailLabel;
     QLineEdit* m_emailEdit;
     QRadioButton* m_gravatarButton;
@@ -80,10 +65,8 @@ private:
     ZcAvatarFrame* m_avatarFrame;
     // The date the field goes back to when an entry is refused.
     QDate m_keptDate;
-    ZeDateRefusal m_shownRefusal = NoRefusal;
-    bool m_refused = false;
-    // The field held a part-typed date when its editing ended.
-    bool m_incomplete = false;
+    // The hint shows the refusal of a date after today.
+    bool m_afterToday = false;
 };
 
 #endif

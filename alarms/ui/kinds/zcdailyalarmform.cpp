@@ -1,17 +1,17 @@
 #include "zcdailyalarmform.h"
 
 #include "zcdailyalarm.h"
+#include "zcdatetimefield.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QTimeEdit>
 #include <QToolButton>
 
 ZcDailyAlarmForm::ZcDailyAlarmForm(QWidget* parent)
     : ZaAlarmForm(parent)
-    , m_timeEdit(new QTimeEdit(this))
+    , m_timeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
     , m_timeLabel(new QLabel(this))
     , m_daysGroupBox(new QGroupBox(this))
 {
@@ -22,9 +22,11 @@ ZcDailyAlarmForm::ZcDailyAlarmForm(QWidget* parent)
         daysLayout->addWidget(button, 0, day);
         m_dayButtons << button;
     }
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_timeLabel, 0, 0);
     layout->addWidget(m_timeEdit, 0, 1);
+    layout->addWidget(m_timeEdit->hint(), 0, 2);
     layout->addWidget(m_daysGroupBox, 1, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);

@@ -7,8 +7,8 @@
 
 class QGroupBox;
 class QLabel;
-class QTimeEdit;
 class QToolButton;
+class ZcDateTimeField;
 
 // The daily alarm's form: a time and a button for each day of the week.
 class ZcDailyAlarmForm : public ZaAlarmForm
@@ -25,7 +25,7 @@ protected slots:
     void translate() override;
 
 private:
-    QTimeEdit* m_timeEdit;
+    ZcDateTimeField* m_timeEdit;
     // Monday first.
     QList<QToolButton*> m_dayButtons;
     QLabel* m_timeLabel;

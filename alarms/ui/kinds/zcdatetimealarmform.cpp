@@ -2,27 +2,30 @@
 
 #include "zcevent.h"
 #include "zconcealarm.h"
+#include "zcdatetimefield.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextEdit>
-#include <QTimeEdit>
 
 ZcDateTimeAlarmForm::ZcDateTimeAlarmForm(int type, QWidget* parent)
     : ZaAlarmForm(parent)
-    , m_dateEdit(new QDateEdit(this))
-    , m_timeEdit(new QTimeEdit(this))
+    , m_dateEdit(new ZcDateTimeField(ZcDateTimeField::DateField, this))
+    , m_timeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
     , m_dateLabel(new QLabel(this))
     , m_timeLabel(new QLabel(this))
 {
+    m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setCalendarPopup(true);
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_dateLabel, 0, 0);
     layout->addWidget(m_dateEdit, 0, 1);
+    layout->addWidget(m_dateEdit->hint(), 0, 2);
     layout->addWidget(m_timeLabel, 1, 0);
     layout->addWidget(m_timeEdit, 1, 1);
+    layout->addWidget(m_timeEdit->hint(), 1, 2);
     layout->setColumnStretch(2, 1);
     if (type == ZaAlarm::Event) {
         m_descriptionEdit = new QTextEdit(this);

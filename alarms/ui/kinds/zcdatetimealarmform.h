@@ -4,10 +4,9 @@
 #include "zaalarmform.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QTextEdit;
-class QTimeEdit;
+class ZcDateTimeField;
 
 // The form of the one-off alarm (date, time, "Auto delete") and of the
 // event (date, time, description).
@@ -25,8 +24,8 @@ protected slots:
     void translate() override;
 
 private:
-    QDateEdit* m_dateEdit;
-    QTimeEdit* m_timeEdit;
+    ZcDateTimeField* m_dateEdit;
+    ZcDateTimeField* m_timeEdit;
     QLabel* m_dateLabel;
     QLabel* m_timeLabel;
     // The one-off alarm's.

@@ -1,23 +1,25 @@
 #include "zcmonthlyalarmform.h"
 
+#include "zcdatetimefield.h"
 #include "zcmonthlyalarm.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTimeEdit>
 
 ZcMonthlyAlarmForm::ZcMonthlyAlarmForm(QWidget* parent)
     : ZaAlarmForm(parent)
-    , m_timeEdit(new QTimeEdit(this))
+    , m_timeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
     , m_daySpinBox(new QSpinBox(this))
     , m_timeLabel(new QLabel(this))
     , m_dayLabel(new QLabel(this))
 {
     m_daySpinBox->setRange(1, 31);
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_timeLabel, 0, 0);
     layout->addWidget(m_timeEdit, 0, 1);
+    layout->addWidget(m_timeEdit->hint(), 0, 2);
     layout->addWidget(m_dayLabel, 1, 0);
     layout->addWidget(m_daySpinBox, 1, 1);
     layout->setColumnStretch(2, 1);

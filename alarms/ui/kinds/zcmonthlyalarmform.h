@@ -5,7 +5,7 @@
 
 class QLabel;
 class QSpinBox;
-class QTimeEdit;
+class ZcDateTimeField;
 
 // The monthly alarm's form: a time and a day of the month.
 class ZcMonthlyAlarmForm : public ZaAlarmForm
@@ -22,7 +22,7 @@ protected slots:
     void translate() override;
 
 private:
-    QTimeEdit* m_timeEdit;
+    ZcDateTimeField* m_timeEdit;
     QSpinBox* m_daySpinBox;
     QLabel* m_timeLabel;
     QLabel* m_dayLabel;

@@ -1,16 +1,16 @@
 #include "zcweeklyalarmform.h"
 
+#include "zcdatetimefield.h"
 #include "zcweeklyalarm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QTimeEdit>
 
 ZcWeeklyAlarmForm::ZcWeeklyAlarmForm(QWidget* parent)
     : ZaAlarmForm(parent)
-    , m_timeEdit(new QTimeEdit(this))
+    , m_timeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
     , m_dayComboBox(new QComboBox(this))
     , m_timeLabel(new QLabel(this))
     , m_dayLabel(new QLabel(this))
@@ -18,9 +18,11 @@ ZcWeeklyAlarmForm::ZcWeeklyAlarmForm(QWidget* parent)
     m_dayComboBox->setMinimumWidth(120);
     for (int day = 0; day < 7; ++day)
         m_dayComboBox->addItem(QString());
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_timeLabel, 0, 0);
     layout->addWidget(m_timeEdit, 0, 1);
+    layout->addWidget(m_timeEdit->hint(), 0, 2);
     layout->addWidget(m_dayLabel, 1, 0);
     layout->addWidget(m_dayComboBox, 1, 1);
     layout->setColumnStretch(2, 1);

@@ -5,7 +5,7 @@
 
 class QComboBox;
 class QLabel;
-class QTimeEdit;
+class ZcDateTimeField;
 
 // The weekly alarm's form: a time and a day of the week.
 class ZcWeeklyAlarmForm : public ZaAlarmForm
@@ -22,7 +22,7 @@ protected slots:
     void translate() override;
 
 private:
-    QTimeEdit* m_timeEdit;
+    ZcDateTimeField* m_timeEdit;
     // Index 0 Monday to 6 Sunday.
     QComboBox* m_dayComboBox;
     QLabel* m_timeLabel;

@@ -1,35 +1,39 @@
 #include "zcwindowedalarmform.h"
 
 #include "zchourlyalarm.h"
+#include "zcdatetimefield.h"
 #include "zcperiodicalarm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTimeEdit>
 
 ZcWindowedAlarmForm::ZcWindowedAlarmForm(int type, QWidget* parent)
     : ZaAlarmForm(parent)
     , m_type(type)
     , m_minutesSpinBox(new QSpinBox(this))
     , m_limitCheckBox(new QCheckBox(this))
-    , m_beginTimeEdit(new QTimeEdit(this))
-    , m_endTimeEdit(new QTimeEdit(this))
+    , m_beginTimeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
+    , m_endTimeEdit(new ZcDateTimeField(ZcDateTimeField::TimeField, this))
     , m_minutesLabel(new QLabel(this))
     , m_afterLabel(new QLabel(this))
     , m_beforeLabel(new QLabel(this))
 {
     if (type == ZaAlarm::HourlyAlarm)
         m_minutesSpinBox->setRange(0, 59);
+    m_beginTimeEdit->setObjectName(QStringLiteral("beginTimeEdit"));
+    m_endTimeEdit->setObjectName(QStringLiteral("endTimeEdit"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_minutesLabel, 0, 0);
     layout->addWidget(m_minutesSpinBox, 0, 1);
     layout->addWidget(m_limitCheckBox, 1, 0, 1, 3);
     layout->addWidget(m_afterLabel, 2, 0);
     layout->addWidget(m_beginTimeEdit, 2, 1);
+    layout->addWidget(m_beginTimeEdit->hint(), 2, 2, 1, 2);
     layout->addWidget(m_beforeLabel, 3, 0);
     layout->addWidget(m_endTimeEdit, 3, 1);
+    layout->addWidget(m_endTimeEdit->hint(), 3, 2, 1, 2);
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(4, 1);
     translate();

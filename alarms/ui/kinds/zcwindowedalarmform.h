@@ -6,7 +6,7 @@
 class QCheckBox;
 class QLabel;
 class QSpinBox;
-class QTimeEdit;
+class ZcDateTimeField;
 
 // The form of the hourly and the periodic kinds: one number of minutes and
 // an optional window of the day.
@@ -27,8 +27,8 @@ private:
     int m_type;
     QSpinBox* m_minutesSpinBox;
     QCheckBox* m_limitCheckBox;
-    QTimeEdit* m_beginTimeEdit;
-    QTimeEdit* m_endTimeEdit;
+    ZcDateTimeField* m_beginTimeEdit;
+    ZcDateTimeField* m_endTimeEdit;
     QLabel* m_minutesLabel;
     QLabel* m_afterLabel;
     QLabel* m_beforeLabel;

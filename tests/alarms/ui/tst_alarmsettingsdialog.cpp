@@ -6,13 +6,17 @@
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
 #include "zaalarmform.h"
+#include "zadatetimealarm.h"
+#include "zcbirthday.h"
 #include "zcbirthdayform.h"
+#include "zcdatetimefield.h"
+#include "zcdailyalarm.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zctimesource.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +27,6 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTextEdit>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtCrypto>
@@ -76,6 +79,10 @@ private slots:
     void renameFreesOldName();
     void cancelWritesNothing();
     void birthdayAfterTodayKeepsDialogOpen();
+    void typedValueIsStored_data();
+    void typedValueIsStored();
+    void birthdayDateInKeyboardOrder();
+    void refusalMovedPastLetsOkThrough();
     void removedWhileOpen();
     void editingTitleFollowsKind();
     void languageChangeKeepsOptions();
@@ -112,6 +119,7 @@ void TestAlarmSettingsDialog::init()
 {
     removeAllAlarms();
     ZcTimeSource::setFixed(m_now);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 int TestAlarmSettingsDialog::storedRows()
@@ -264,8 +272,8 @@ void TestAlarmSettingsDialog::predefinedTasks()
     QVERIFY(!dialog.tabs()->tabBar()->isTabEnabled(1));
     QWidget* form = dialog.optionsForm();
     if (type == ZaAlarm::Event) {
-        form->findChild<QDateEdit*>()->setDate(QDate(2024, 4, 21));
-        form->findChild<QTimeEdit*>()->setTime(QTime(15, 30));
+        form->findChild<QDateTimeEdit*>("dateEdit")->setDate(QDate(2024, 4, 21));
+        form->findChild<QDateTimeEdit*>("timeEdit")->setTime(QTime(15, 30));
     } else if (type == ZaAlarm::Reminder) {
         form->findChild<QSpinBox*>()->setValue(15);
         form->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Tea"));
@@ -398,7 +406,7 @@ void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
     QApplication::setActiveWindow(&dialog);
     auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
     QVERIFY(form);
-    QDateEdit* date = form->dateEdit();
+    QDateTimeEdit* date = form->dateEdit();
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
     const QString nextYear = QString::number(m_now.date().year() + 1);
 
@@ -419,6 +427,178 @@ void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
     QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 0);
 
     QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
+    QVERIFY(instance);
+    QCOMPARE(instance->data(QStringLiteral("birthday")).toDateTime(), QDateTime(m_now.date(), QTime(0, 0)));
+}
+
+void TestAlarmSettingsDialog::typedValueIsStored_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("keys");
+    // A time or a date; none where the field keeps its value.
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("hint");
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const int daily = ZaAlarm::DailyAlarm;
+    const int once = ZaAlarm::OnceAlarm;
+    const int birthday = ZaAlarm::Birthday;
+    const QString noDay = QStringLiteral("No such day");
+    const QString notTime = QStringLiteral("Not a time");
+    const QList<QTime> morning = {QTime(8, 10)};
+    const QList<QTime> evening = {QTime(20, 40)};
+    const QList<QTime> both = morning + evening;
+    struct Row
+    {
+        const char* name;
+        QList<QTime> moments;
+        QLocale locale;
+        int type;
+        QString keys;
+        QVariant stored;
+        QString hint;
+    };
+    // Today, 15 December 2026, is in a year without 29 February; 2028 has one.
+    const QList<Row> rows = {
+        {"daily, en, 7:30 AM", evening, english, daily, "7:30 AM", QTime(7, 30), ""},
+        {"daily, en, 9:05 AM", evening, english, daily, "9:05 AM", QTime(9, 5), ""},
+        {"daily, en, 12:15 AM", evening, english, daily, "12:15 AM", QTime(0, 15), ""},
+        {"daily, en, 7:30 PM", morning, english, daily, "7:30 PM", QTime(19, 30), ""},
+        {"daily, en, 12:00 PM", morning, english, daily, "12:00 PM", QTime(12, 0), ""},
+        {"daily, en, 24-hour", both, english, daily, "19:30", QTime(19, 30), ""},
+        {"daily, de, 24:00", both, german, daily, "24:00", QVariant(), notTime},
+        {"daily, de, 7:30 PM", both, german, daily, "7:30 PM", QVariant(), notTime},
+        {"daily, fr, 12:60", both, french, daily, "12:60", QVariant(), notTime},
+        {"once, en, 7/4/27", both, english, once, "7/4/27", QDate(2027, 7, 4), ""},
+        {"once, en, 11/20/27", both, english, once, "11/20/27", QDate(2027, 11, 20), ""},
+        {"once, en, 2/29/28", both, english, once, "2/29/28", QDate(2028, 2, 29), ""},
+        {"once, en, 2/29/27", both, english, once, "2/29/27", QVariant(), noDay},
+        {"once, de, 04.07.27", both, german, once, "04.07.27", QDate(2027, 7, 4), ""},
+        {"once, de, 29.02.28", both, german, once, "29.02.28", QDate(2028, 2, 29), ""},
+        {"once, de, 29.02.27", both, german, once, "29.02.27", QVariant(), noDay},
+        {"once, fr, 04/07/2027", both, french, once, "04/07/2027", QDate(2027, 7, 4), ""},
+        {"once, fr, 29/02/2028", both, french, once, "29/02/2028", QDate(2028, 2, 29), ""},
+        {"once, fr, 29/02/2027", both, french, once, "29/02/2027", QVariant(), noDay},
+        {"birthday, en, 2/29/1984", both, english, birthday, "2/29/1984", QDate(1984, 2, 29), ""},
+        {"birthday, en, 2/29/1985", both, english, birthday, "2/29/1985", QVariant(), noDay},
+        {"birthday, de, 29.02.1984", both, german, birthday, "29.02.1984", QDate(1984, 2, 29), ""},
+        {"birthday, fr, 29/02/1984", both, french, birthday, "29/02/1984", QDate(1984, 2, 29), ""},
+        {"birthday, fr, 29/02/1985", both, french, birthday, "29/02/1985", QVariant(), noDay},
+    };
+    for (const Row& row : rows) {
+        for (const QTime& now : row.moments) {
+            QTest::addRow("%s, %s", row.name, now.hour() < 12 ? "morning" : "evening")
+                << row.locale << row.type << now << row.keys << row.stored << row.hint;
+        }
+    }
+}
+
+// Typed with real keys, as the field shows it, into a new alarm's field
+// reached by Tab: OK stores the value typed. What the field refuses it shows
+// why beside it and keeps its value; the dialog stays open once.
+void TestAlarmSettingsDialog::typedValueIsStored()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, type);
+    QFETCH(QTime, now);
+    QFETCH(QString, keys);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, hint);
+
+    QLocale::setDefault(locale);
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), now));
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(type);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Typed"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    // The time of a daily alarm, the date of the others.
+    QDateTimeEdit* field = dialog.optionsForm()->findChildren<QDateTimeEdit*>().value(0);
+    QVERIFY(field);
+    const bool time = type == ZaAlarm::DailyAlarm;
+    const QVariant kept = time ? QVariant(field->time()) : QVariant(field->date());
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, keys);
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (!hint.isEmpty()) {
+        QVERIFY(dialog.isVisible());
+        QStringList shown;
+        for (QLabel* label : dialog.optionsForm()->findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text();
+        QVERIFY2(shown.contains(hint), qPrintable(shown.join(QLatin1Char('|'))));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stored = kept;
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Typed"));
+    QVERIFY(instance);
+    const ZaAlarm* kind = instance->alarm();
+    QVariant value;
+    if (const auto* dailyAlarm = qobject_cast<const ZcDailyAlarm*>(kind))
+        value = dailyAlarm->time();
+    else if (const auto* dated = qobject_cast<const ZaDateTimeAlarm*>(kind))
+        value = dated->date();
+    else if (const auto* birth = qobject_cast<const ZcBirthday*>(kind))
+        value = birth->date();
+    QCOMPARE(value, stored);
+}
+
+// Tab goes through the birthday's options where they stand: after the kind,
+// before OK and Cancel.
+void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    QVERIFY(form);
+    dialog.alarmNameLineEdit()->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int step = 0; step < 4; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        order << (focused == dialog.alarmNameLineEdit() ? "name"
+                      : focused == dialog.alarmTypeComboBox() ? "type"
+                      : focused == form->dateEdit() ? "date"
+                      : focused == form->emailEdit() ? "e-mail"
+                      : focused ? focused->objectName() : "none");
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"name", "type", "date", "e-mail"}));
+}
+
+// A refusal the user has moved on from does not hold back OK.
+void TestAlarmSettingsDialog::refusalMovedPastLetsOkThrough()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    QVERIFY(form);
+    auto* date = form->dateEdit();
+    date->setFocus();
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, QString::number(m_now.date().year() + 1));
+    QTest::keyClick(date, Qt::Key_Tab);
+    QVERIFY(form->dateHint()->isVisible());
+    QVERIFY(!date->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ann@example.com"));
+    dialog.alarmNameLineEdit()->setFocus(Qt::MouseFocusReason);
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
     QVERIFY(instance);
@@ -462,14 +642,14 @@ void TestAlarmSettingsDialog::languageChangeKeepsOptions()
     dialog.selectAlarmType(ZaAlarm::Event);
     QWidget* form = dialog.optionsForm();
     form->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Bring cake"));
-    form->findChild<QTimeEdit*>()->setTime(QTime(7, 15));
+    form->findChild<QDateTimeEdit*>("timeEdit")->setTime(QTime(7, 15));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&dialog, &change);
     form = dialog.optionsForm();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Add alarm"));
     QCOMPARE(dialog.alarmTypeComboBox()->currentIndex(), 8);
     QCOMPARE(form->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("Bring cake"));
-    QCOMPARE(form->findChild<QTimeEdit*>()->time(), QTime(7, 15));
+    QCOMPARE(form->findChild<QDateTimeEdit*>("timeEdit")->time(), QTime(7, 15));
     QCOMPARE(form->parentWidget() != nullptr, true);
 }
 

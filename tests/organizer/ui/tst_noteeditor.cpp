@@ -43,6 +43,8 @@ private slots:
     void typedFontSizes();
     void insertedPictureIsKept();
     void insertDialogSizes();
+    void typedDateAndTime_data();
+    void typedDateAndTime();
 
 private:
     QTemporaryDir m_dir;
@@ -319,6 +321,80 @@ void TestNoteEditor::insertDialogSizes()
     const QImage added = document.resource(QTextDocument::ImageResource, QUrl(chosen.first.name())).value<QImage>();
     QCOMPARE(added.size(), QSize(100, 300));
     QCOMPARE(dialog.imageFormat().first.name(), chosen.first.name());
+}
+
+void TestNoteEditor::typedDateAndTime_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("keys");
+    // The note's date and time; none where the field keeps the minute it had.
+    QTest::addColumn<QDateTime>("stored");
+    QTest::addColumn<QString>("hint");
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QTime morning(8, 10);
+    const QTime evening(20, 40);
+    const QDate july(2027, 7, 4);
+    const QDate leapDay(2028, 2, 29);
+    // Today, 15 December 2026, is in a year without 29 February; 2028 has one.
+    QTest::newRow("en, morning time, evening") << english << evening << "7/4/27 7:30 AM"
+                                               << QDateTime(july, QTime(7, 30)) << "";
+    QTest::newRow("en, evening time, morning") << english << morning << "2/29/28 7:30 PM"
+                                               << QDateTime(leapDay, QTime(19, 30)) << "";
+    QTest::newRow("en, 29 February 2027, morning") << english << morning << "2/29/27 7:30 AM" << QDateTime()
+                                                   << "No such day";
+    QTest::newRow("de, morning") << german << morning << "04.07.27 07:30" << QDateTime(july, QTime(7, 30)) << "";
+    QTest::newRow("de, evening") << german << evening << "29.02.28 19:30" << QDateTime(leapDay, QTime(19, 30)) << "";
+    QTest::newRow("de, 29 February 2027, evening") << german << evening << "29.02.27 19:30" << QDateTime()
+                                                   << "No such day";
+    QTest::newRow("fr, morning") << french << morning << "04/07/2027 07:30" << QDateTime(july, QTime(7, 30)) << "";
+    QTest::newRow("fr, evening") << french << evening << "29/02/2028 19:30" << QDateTime(leapDay, QTime(19, 30))
+                                 << "";
+    QTest::newRow("fr, 24:00, evening") << french << evening << "04/07/2027 24:00" << QDateTime() << "Not a time";
+}
+
+// The note's date and time typed with real keys as the field shows them are
+// the note's; what the field refuses it says beside it, and OK keeps the
+// dialog open once.
+void TestNoteEditor::typedDateAndTime()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QTime, now);
+    QFETCH(QString, keys);
+    QFETCH(QDateTime, stored);
+    QFETCH(QString, hint);
+
+    const auto restore = qScopeGuard([] {
+        ZcTimeSource::setFixed(QDateTime(QDate(2025, 3, 10), QTime(14, 37, 52)));
+        QLocale::setDefault(QLocale::c());
+    });
+    QLocale::setDefault(locale);
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), now));
+    ZcNoteSettingsDialog dialog(nullptr);
+    dialog.findChild<QLineEdit*>("titleLineEdit")->setText("typed");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* field = dialog.findChild<QDateTimeEdit*>("dateTimeEdit");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, keys);
+    auto* ok = dialog.findChild<QPushButton*>("okPushButton");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (!hint.isEmpty()) {
+        QVERIFY(dialog.isVisible());
+        QStringList shown;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text();
+        QVERIFY2(shown.contains(hint), qPrintable(shown.join('|')));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stored = QDateTime(QDate(2026, 12, 15), QTime(now.hour(), now.minute()));
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.note()->dateTime(), stored);
 }
 
 QTEST_MAIN(TestNoteEditor)

@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QLabel>
@@ -67,6 +67,8 @@ private slots:
     void narrowViewRowHeight();
     void longTodoRowStaysOnScreen();
     void languageChange();
+    void typedDate_data();
+    void typedDate();
 };
 
 void TestTodosPage::initTestCase()
@@ -121,7 +123,7 @@ void TestTodosPage::enabling()
     ZcTodosWidget widget;
     widget.resize(648, 485);
     widget.show();
-    widget.findChild<QDateEdit*>("dateEdit")->setDate(day);
+    widget.findChild<QDateTimeEdit*>("dateEdit")->setDate(day);
     ZcTodoContentTreeView* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
     view->setCurrentIndex(view->model()->index(0, 1));
     QCOMPARE(enabledControls(widget), page);
@@ -138,7 +140,7 @@ void TestTodosPage::newPageShowsToday()
 {
     ZcTodo(today, "first").save();
     ZcTodosWidget widget;
-    QCOMPARE(widget.findChild<QDateEdit*>("dateEdit")->date(), today);
+    QCOMPARE(widget.findChild<QDateTimeEdit*>("dateEdit")->date(), today);
     QCOMPARE(widget.findChild<QToolButton*>("prevDayToolButton")->text(), QString("09.03.2025"));
     QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), QString("11.03.2025"));
     ZcTodoContentTreeView* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
@@ -270,6 +272,77 @@ void TestTodosPage::languageChange()
     QCoreApplication::removeTranslator(&german);
     QCoreApplication::processEvents();
     QCOMPARE(widget.findChild<QToolButton*>("todayToolButton")->text(), QString("Today"));
+}
+
+void TestTodosPage::typedDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("keys");
+    // The day shown after Enter; where it is refused, today's.
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("hint");
+
+    // Today, 15 December 2026, is in a year without 29 February; 2028 has one.
+    const QDate december(2026, 12, 15);
+    struct Row
+    {
+        const char* name;
+        QLocale locale;
+        QString keys;
+        QDate shown;
+        QString hint;
+    };
+    const QList<Row> rows = {
+        {"en, whole date", QLocale(QLocale::English, QLocale::UnitedStates), "04.07.2027", QDate(2027, 7, 4), ""},
+        {"en, no leading zeros", QLocale(QLocale::English, QLocale::UnitedStates), "4.7.2027", QDate(2027, 7, 4), ""},
+        {"de, 29 February 2028", QLocale(QLocale::German, QLocale::Germany), "29.02.2028", QDate(2028, 2, 29), ""},
+        {"de, 29 February 2027", QLocale(QLocale::German, QLocale::Germany), "29.02.2027", december, "No such day"},
+        {"fr, whole date", QLocale(QLocale::French, QLocale::France), "06.09.2027", QDate(2027, 9, 6), ""},
+        {"fr, two-digit year", QLocale(QLocale::French, QLocale::France), "20.11.27", december, "Year in four digits"},
+        {"fr, 29 February 2027", QLocale(QLocale::French, QLocale::France), "29.02.2027", december, "No such day"},
+    };
+    for (const Row& row : rows) {
+        for (const QTime& now : {QTime(8, 10), QTime(20, 40)}) {
+            QTest::addRow("%s, %s", row.name, now.hour() < 12 ? "morning" : "evening")
+                << row.locale << now << row.keys << row.shown << row.hint;
+        }
+    }
+}
+
+// The day typed with real keys as the field shows it is the day the page
+// shows; a day the field cannot take it refuses beside it and keeps today.
+void TestTodosPage::typedDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QTime, now);
+    QFETCH(QString, keys);
+    QFETCH(QDate, shown);
+    QFETCH(QString, hint);
+
+    const auto restore = qScopeGuard([] {
+        ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52)));
+        QLocale::setDefault(QLocale::c());
+    });
+    QLocale::setDefault(locale);
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), now));
+    ZcTodosWidget widget;
+    widget.resize(648, 485);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::setActiveWindow(&widget);
+    auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, keys);
+    QTest::keyClick(field, Qt::Key_Return);
+
+    QCOMPARE(field->date(), shown);
+    QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), shown.addDays(1).toString("dd.MM.yyyy"));
+    QStringList hints;
+    for (QLabel* label : widget.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
+            hints << label->text();
+    QCOMPARE(hints.join('|'), hint);
 }
 
 QTEST_MAIN(TestTodosPage)

@@ -268,9 +268,5 @@
             <source>Not after today</source>
             <translation>Kein Datum nach heute</translation>
         </message>
-        <message>
-            <source>Year in four digits</source>
-            <translation>Jahr vierstellig</translation>
-        </message>
     </context>
 </TS>

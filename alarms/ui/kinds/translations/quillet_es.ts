@@ -268,9 +268,5 @@
             <source>Not after today</source>
             <translation>No después de hoy</translation>
         </message>
-        <message>
-            <source>Year in four digits</source>
-            <translation>Año con cuatro cifras</translation>
-        </message>
     </context>
 </TS>

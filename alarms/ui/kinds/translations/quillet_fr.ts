@@ -268,9 +268,5 @@
             <source>Not after today</source>
             <translation>Pas après aujourd'hui</translation>
         </message>
-        <message>
-            <source>Year in four digits</source>
-            <translation>Année sur quatre chiffres</translation>
-        </message>
     </context>
 </TS>

@@ -268,9 +268,5 @@
             <source>Not after today</source>
             <translation>Non dopo oggi</translation>
         </message>
-        <message>
-            <source>Year in four digits</source>
-            <translation>Anno di quattro cifre</translation>
-        </message>
     </context>
 </TS>

@@ -276,9 +276,5 @@
             <source>Not after today</source>
             <translation>Не позже сегодняшнего дня</translation>
         </message>
-        <message>
-            <source>Year in four digits</source>
-            <translation>Год из четырёх цифр</translation>
-        </message>
     </context>
 </TS>

@@ -5,13 +5,14 @@
 #include "zcavatarframe.h"
 #include "zcbirthday.h"
 #include "zcbirthdayform.h"
+#include "zcdatetimefield.h"
 #include "zcgravatarframe.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -410,7 +411,7 @@ void TestBirthday::typedDateOfBirth()
     ZcBirthdayForm form;
     form.load(&kind);
     QVERIFY(showWithDateFocused(form));
-    QDateEdit* date = form.dateEdit();
+    QDateTimeEdit* date = form.dateEdit();
     if (wholeDate)
         date->setSelectedSection(date->sectionAt(0));
     else
@@ -447,7 +448,7 @@ void TestBirthday::pickedDayAfterTodayRefused()
     ZcBirthdayForm form;
     form.load(&kind);
     QVERIFY(showWithDateFocused(form));
-    QDateEdit* date = form.dateEdit();
+    QDateTimeEdit* date = form.dateEdit();
     QCalendarWidget* calendar = date->calendarWidget();
     QVERIFY(calendar);
     auto* days = calendar->findChild<QAbstractItemView*>();

@@ -1,0 +1,69 @@
+#ifndef ZCDATETIMEFIELD_H
+#define ZCDATETIMEFIELD_H
+
+#include <QDateTimeEdit>
+#include <QPointer>
+
+class QLabel;
+
+// A date, time or date-and-time field that takes a value typed as it shows
+// it. While the user types, the text is edited as plain text; Enter, Tab or
+// leaving the field reads the whole text against the display format, with or
+// without its separators and leading zeros. What it cannot read it refuses:
+// it keeps its value and says why in its hint, a label the form places
+// beside the field. Stepping, the calendar popup and setters work as usual.
+class ZcDateTimeField : public QDateTimeEdit
+{
+    Q_OBJECT
+
+public:
+    enum ZeKind {
+        DateField = 0,
+        TimeField = 1,
+        DateTimeField = 2
+    };
+
+    explicit ZcDateTimeField(ZeKind kind, QWidget* parent = nullptr);
+    ~ZcDateTimeField() override;
+
+    // Hidden until a refusal; made with the field's parent.
+    QLabel* hint() const;
+    // Shows why the value just entered is refused; the caller has put back
+    // the value it keeps.
+    void refuse(const QString& reason);
+    // Takes what is being typed, then answers true once if an entry was
+    // refused and the user has not moved on since.
+    bool takeRefusal();
+    void stepBy(int steps) override;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void startTyping(bool replaceFromStart);
+    // Ends the typing: sets the value read or refuses the text. False when refused.
+    bool finishTyping();
+    void cancelTyping();
+    // Reads text as the display format shows a value: null with *value
+    // set, or why not (untranslated).
+    const char* read(const QString& text, QDateTime* value) const;
+    void valueChanged(const QDateTime& value);
+    void clearRefusal();
+    void focusChanged(QWidget* old, QWidget* now);
+
+    QPointer<QLabel> m_hint;
+    // The field's own reason shown in the hint, if it is.
+    const char* m_reason = nullptr;
+    bool m_typing = false;
+    bool m_refused = false;
+    // Where the focus went when the refusal was made, and the value kept.
+    QPointer<QWidget> m_refusalFocus;
+    QDateTime m_keptValue;
+};
+
+#endif
