@@ -166,6 +166,7 @@ void TestNetRequests::syncOnlyToTrustedService()
     if (handOver) {
         QTRY_VERIFY(foreign.listenerClosed());
         QVERIFY(root.listen(QHostAddress(QHostAddress::LocalHost), port));
+        // Root's listener is there before the program looks.
         QCOMPARE(finished.count(), 0);
     }
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
