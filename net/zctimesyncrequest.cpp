@@ -19,11 +19,16 @@ ZcTimeSyncRequest::ZcTimeSyncRequest(QObject* parent)
     : QObject(parent)
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { finish(false); });
+    connect(&m_deadline, &QTimer::timeout, this, &ZcTimeSyncRequest::onDeadline);
+    m_ownerCheck.setSingleShot(true);
+    connect(&m_ownerCheck, &QTimer::timeout, this, &ZcTimeSyncRequest::checkOwner);
 }
 
+// A request dropped while it runs tells nothing: its socket's closing is not heard.
 ZcTimeSyncRequest::~ZcTimeSyncRequest()
 {
+    if (m_socket)
+        m_socket->disconnect(this);
     delete m_socket;
 }
 
@@ -66,21 +71,24 @@ void ZcTimeSyncRequest::start(const QString& host, const QString& port, quint16 
     if (m_running)
         return;
     m_running = true;
+    m_stage = Connecting;
+    m_servicePort = servicePort;
     m_request = request(host, port);
     if (m_request.isEmpty()) {
         // Refused before anything goes out; still reported from the event loop.
-        QMetaObject::invokeMethod(this, [this] { finish(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fail(tr("The NTP server's name or port is not valid.")); }, Qt::QueuedConnection);
         return;
     }
     m_socket = new QTcpSocket();
     connect(m_socket, &QTcpSocket::connected, this, &ZcTimeSyncRequest::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &ZcTimeSyncRequest::onReadyRead);
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] { finish(m_reply == kAccepted); });
-    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            finish(m_reply == kAccepted);
+    connect(m_socket, &QTcpSocket::disconnected, this, &ZcTimeSyncRequest::onClosed);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this] {
+        if (m_stage == Connecting)
+            fail(tr("Cannot connect to the time service on port %1.").arg(m_servicePort));
         else
-            finish(false);
+            onClosed();
     });
     m_deadline.start(ConnectMsecs);
     m_socket->connectToHost(QHostAddress(QHostAddress::LocalHost), servicePort, QIODevice::ReadWrite);
@@ -88,31 +96,78 @@ void ZcTimeSyncRequest::start(const QString& host, const QString& port, quint16 
 
 void ZcTimeSyncRequest::onConnected()
 {
-    // While the service is down any local user may listen on its port.
+    m_stage = Checking;
+    m_ownerCheck.start(m_ownerCheckDelay);
+}
+
+// While the service is down any local user may listen on its port, and hand
+// the port on once he holds a connection: only the far end of this very
+// connection counts. The connection's deadline bounds the asking.
+void ZcTimeSyncRequest::checkOwner()
+{
     uid_t owner = 0;
-    const quint16 servicePort = m_socket->peerPort();
-    if (ZcSocketOwner::findListener(m_socket->peerAddress(), servicePort, &owner) != ZcSocketOwner::Found) {
-        m_error = tr("Cannot tell who runs the time service on port %1.").arg(servicePort);
-        finish(false);
+    if (ZcSocketOwner::find(m_socket->peerAddress(), m_socket->peerPort(), m_socket->localAddress(),
+                            m_socket->localPort(), &owner)
+        != ZcSocketOwner::Found) {
+        m_ownerCheck.start(OwnerRetryMsecs);
         return;
     }
     if (owner != 0 && owner != ::getuid()) {
-        m_error = tr("The time service on port %1 belongs to user %2 and is not trusted.")
-                      .arg(servicePort)
-                      .arg(owner);
-        finish(false);
+        fail(tr("The time service on port %1 belongs to user %2 and is not trusted.").arg(m_servicePort).arg(owner));
         return;
     }
+    m_stage = Sent;
     m_socket->write(m_request);
     m_socket->flush();
     m_deadline.start(ReplyMsecs);
+    if (m_socket->bytesAvailable() > 0)
+        onReadyRead();
 }
 
 void ZcTimeSyncRequest::onReadyRead()
 {
+    // Nothing the far end says before the request went out is an answer.
+    if (m_stage != Sent)
+        return;
     m_reply += m_socket->read(kAccepted.size() + 1 - m_reply.size());
-    if (m_reply.size() >= kAccepted.size())
-        finish(m_reply == kAccepted && m_socket->bytesAvailable() == 0);
+    if (m_reply.size() < kAccepted.size())
+        return;
+    if (m_reply == kAccepted && m_socket->bytesAvailable() == 0)
+        finish(true);
+    else
+        fail(tr("The time service on port %1 gave an unexpected answer.").arg(m_servicePort));
+}
+
+void ZcTimeSyncRequest::onClosed()
+{
+    if (m_stage == Sent && m_reply == kAccepted)
+        finish(true);
+    else if (m_reply.isEmpty())
+        fail(tr("The time service on port %1 closed the connection without an answer.").arg(m_servicePort));
+    else
+        fail(tr("The time service on port %1 gave an unexpected answer.").arg(m_servicePort));
+}
+
+void ZcTimeSyncRequest::onDeadline()
+{
+    switch (m_stage) {
+    case Connecting:
+        fail(tr("The time service on port %1 did not accept the connection in time.").arg(m_servicePort));
+        break;
+    case Checking:
+        fail(tr("Cannot tell who runs the time service on port %1.").arg(m_servicePort));
+        break;
+    case Sent:
+        fail(tr("The time service on port %1 did not answer in time.").arg(m_servicePort));
+        break;
+    }
+}
+
+void ZcTimeSyncRequest::fail(const QString& reason)
+{
+    if (m_running)
+        m_error = reason;
+    finish(false);
 }
 
 void ZcTimeSyncRequest::finish(bool synchronized)
@@ -121,6 +176,7 @@ void ZcTimeSyncRequest::finish(bool synchronized)
         return;
     m_running = false;
     m_deadline.stop();
+    m_ownerCheck.stop();
     if (m_socket) {
         m_socket->disconnect(this);
         m_socket->abort();

@@ -40,7 +40,7 @@ public:
     // Asks the service to set the clock from the chosen server; a request
     // still running is dropped. Never waits for the answer.
     void synchronize();
-    // Why the last request was not sent, for the user; empty when it was.
+    // Why the last request failed, for the user; empty while it runs and when it succeeded.
     QString problem() const;
 
     bool isAutomatic() const { return m_automatic; }

@@ -20,7 +20,8 @@ namespace {
 // A request is whole once nothing more came for this long.
 const int kQuietMsecs = 200;
 // From acceptance, the request, the query and the answer take at most this
-// long: the Sync page waits ZcTimeSyncRequest::ReplyMsecs once connected.
+// long: the Sync page waits ZcTimeSyncRequest::ReplyMsecs once it has sent the
+// request, which it does only after the service took the connection.
 const int kAnswerMsecs = ZcTimeSyncRequest::ReplyMsecs - 1000;
 // Kept back from the query's wait for setting the clock and answering.
 const int kSettleMsecs = 250;

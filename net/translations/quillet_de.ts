@@ -49,5 +49,29 @@
         <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
         <translation>Der Zeitdienst auf Port %1 gehört dem Benutzer %2 und ist nicht vertrauenswürdig.</translation>
     </message>
+    <message>
+        <source>The NTP server&apos;s name or port is not valid.</source>
+        <translation>Name oder Port des NTP-Servers ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the time service on port %1.</source>
+        <translation>Keine Verbindung zum Zeitdienst auf Port %1 möglich.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 did not accept the connection in time.</source>
+        <translation>Der Zeitdienst auf Port %1 hat die Verbindung nicht rechtzeitig angenommen.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 closed the connection without an answer.</source>
+        <translation>Der Zeitdienst auf Port %1 hat die Verbindung ohne Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 gave an unexpected answer.</source>
+        <translation>Der Zeitdienst auf Port %1 hat unerwartet geantwortet.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 did not answer in time.</source>
+        <translation>Der Zeitdienst auf Port %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
 </context>
 </TS>

@@ -49,5 +49,29 @@
         <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
         <translation>Il servizio orario sulla porta %1 appartiene all&apos;utente %2 e non è affidabile.</translation>
     </message>
+    <message>
+        <source>The NTP server&apos;s name or port is not valid.</source>
+        <translation>Il nome o la porta del server NTP non sono validi.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the time service on port %1.</source>
+        <translation>Impossibile connettersi al servizio orario sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 did not accept the connection in time.</source>
+        <translation>Il servizio orario sulla porta %1 non ha accettato la connessione in tempo.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 closed the connection without an answer.</source>
+        <translation>Il servizio orario sulla porta %1 ha chiuso la connessione senza rispondere.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 gave an unexpected answer.</source>
+        <translation>Il servizio orario sulla porta %1 ha dato una risposta inattesa.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 did not answer in time.</source>
+        <translation>Il servizio orario sulla porta %1 non ha risposto in tempo.</translation>
+    </message>
 </context>
 </TS>

@@ -49,5 +49,29 @@
         <source>The time service on port %1 belongs to user %2 and is not trusted.</source>
         <translation>Служба времени на порту %1 принадлежит пользователю %2, ей нельзя доверять.</translation>
     </message>
+    <message>
+        <source>The NTP server&apos;s name or port is not valid.</source>
+        <translation>Имя или порт NTP-сервера недопустимы.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the time service on port %1.</source>
+        <translation>Не удаётся подключиться к службе времени на порту %1.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 did not accept the connection in time.</source>
+        <translation>Служба времени на порту %1 не приняла подключение вовремя.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 closed the connection without an answer.</source>
+        <translation>Служба времени на порту %1 закрыла соединение, не дав ответа.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 gave an unexpected answer.</source>
+        <translation>Служба времени на порту %1 дала неожиданный ответ.</translation>
+    </message>
+    <message>
+        <source>The time service on port %1 did not answer in time.</source>
+        <translation>Служба времени на порту %1 не ответила вовремя.</translation>
+    </message>
 </context>
 </TS>

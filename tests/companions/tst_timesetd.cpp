@@ -425,7 +425,7 @@ void TestTimesetd::callers()
 }
 
 // The Sync page's own request gets "OK" exactly when the service would set
-// the clock, even from a server slower than the page waits.
+// the clock, even from a server slower than the page waits; else it says why.
 void TestTimesetd::pageLearnsTheTruth_data()
 {
     QTest::addColumn<int>("serverMsecs");
@@ -451,7 +451,10 @@ void TestTimesetd::pageLearnsTheTruth()
     QCOMPARE(finished.at(0).at(0).toBool(), synchronized);
     if (synchronized) {
         QVERIFY(service.log().contains(kWouldSet));
+        QCOMPARE(request.errorString(), QString());
     } else {
+        QVERIFY2(request.errorString().contains(QStringLiteral("closed the connection without an answer")),
+                 qPrintable(request.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("no answer from"), 15000);
         QVERIFY2(!service.log().contains(kWouldSet), service.log().constData());
     }

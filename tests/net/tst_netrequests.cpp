@@ -1,5 +1,6 @@
 // The time-setting service's request and the update check, each against a
 // scripted TCP server on loopback.
+#include "foreignlistener.h"
 #include "scriptedtcpserver.h"
 #include "zctimesyncrequest.h"
 #include "zcupdatechecker.h"
@@ -9,7 +10,11 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace {
 const uid_t kNobody = 65534;
@@ -26,6 +31,8 @@ private slots:
     void syncRefusedAndInvalid();
     void syncOnlyToTrustedService_data();
     void syncOnlyToTrustedService();
+    void syncWaitsUntilTheServiceTakesTheConnection_data();
+    void syncWaitsUntilTheServiceTakesTheConnection();
     void updateReplies_data();
     void updateReplies();
 };
@@ -63,13 +70,16 @@ void TestNetRequests::syncExchange_data()
     QTest::addColumn<QList<QByteArray>>("reply");
     QTest::addColumn<bool>("close");
     QTest::addColumn<bool>("synchronized");
-    QTest::newRow("OK, kept open") << QList<QByteArray>{"OK"} << false << true;
-    QTest::newRow("OK, closed") << QList<QByteArray>{"OK"} << true << true;
-    QTest::newRow("OK in two parts") << QList<QByteArray>{"O", "K"} << false << true;
-    QTest::newRow("OK CR LF") << QList<QByteArray>{"OK\r\n"} << true << false;
-    QTest::newRow("ok") << QList<QByteArray>{"ok"} << true << false;
-    QTest::newRow("one byte, closed") << QList<QByteArray>{"O"} << true << false;
-    QTest::newRow("closed without a word") << QList<QByteArray>{} << true << false;
+    QTest::addColumn<QString>("reason"); // a part of the error text; none when synchronized
+    QTest::newRow("OK, kept open") << QList<QByteArray>{"OK"} << false << true << QString();
+    QTest::newRow("OK, closed") << QList<QByteArray>{"OK"} << true << true << QString();
+    QTest::newRow("OK in two parts") << QList<QByteArray>{"O", "K"} << false << true << QString();
+    QTest::newRow("OK CR LF") << QList<QByteArray>{"OK\r\n"} << true << false << "gave an unexpected answer";
+    QTest::newRow("ok") << QList<QByteArray>{"ok"} << true << false << "gave an unexpected answer";
+    QTest::newRow("one byte, closed") << QList<QByteArray>{"O"} << true << false << "gave an unexpected answer";
+    QTest::newRow("closed without a word")
+        << QList<QByteArray>{} << true << false << "closed the connection without an answer";
+    QTest::newRow("silence") << QList<QByteArray>{} << false << false << "did not answer in time";
 }
 
 void TestNetRequests::syncExchange()
@@ -77,6 +87,7 @@ void TestNetRequests::syncExchange()
     QFETCH(QList<QByteArray>, reply);
     QFETCH(bool, close);
     QFETCH(bool, synchronized);
+    QFETCH(QString, reason);
     ScriptedTcpServer server(reply, !close);
     ZcTimeSyncRequest request;
     QSignalSpy finished(&request, &ZcTimeSyncRequest::finished);
@@ -86,6 +97,12 @@ void TestNetRequests::syncExchange()
     QCOMPARE(finished.at(0).at(0).toBool(), synchronized);
     QCOMPARE(server.received, QByteArray("SYNCtime.example-$-123"));
     QCOMPARE(server.received.size(), 22);
+    if (synchronized)
+        QCOMPARE(request.errorString(), QString());
+    else
+        QVERIFY2(request.errorString().contains(QStringLiteral("port %1 ").arg(server.port()))
+                     && request.errorString().contains(reason),
+                 qPrintable(request.errorString()));
 }
 
 void TestNetRequests::syncRefusedAndInvalid()
@@ -95,6 +112,8 @@ void TestNetRequests::syncRefusedAndInvalid()
     refused.start(QStringLiteral("127.0.0.1"), QStringLiteral("123"), ScriptedTcpServer::closedPort());
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY2(refused.errorString().startsWith(QStringLiteral("Cannot connect to the time service")),
+             qPrintable(refused.errorString()));
 
     // A host that is no name is never sent.
     ScriptedTcpServer server({"OK"}, false);
@@ -103,44 +122,115 @@ void TestNetRequests::syncRefusedAndInvalid()
     invalid.start(QStringLiteral("x-$-1"), QStringLiteral("123"), server.port());
     QVERIFY(invalidFinished.wait(5000));
     QCOMPARE(invalidFinished.at(0).at(0).toBool(), false);
+    QVERIFY2(invalid.errorString().contains(QStringLiteral("not valid")), qPrintable(invalid.errorString()));
     QTest::qWait(300);
     QVERIFY(server.received.isEmpty());
 }
 
-// While the service is down another user may listen on its port: that
-// listener hears nothing and the user learns whose it is; root's hears the request.
+// While the service is down another user may listen on its port, take the
+// program's connection and then leave the port to a listener of root's
+// before the program looks (its event loop may be slow: the look is put off
+// here), or speak first: whatever listens now, the far end is his, so he
+// hears nothing and the user learns whose it is. Root's service hears the request.
 void TestNetRequests::syncOnlyToTrustedService_data()
 {
     QTest::addColumn<uint>("owner");
-    QTest::addColumn<bool>("sent");
-    QTest::newRow("root's service") << uint(0) << true;
-    QTest::newRow("nobody's listener") << uint(kNobody) << false;
+    QTest::addColumn<bool>("handOver");
+    QTest::addColumn<QByteArray>("greeting");
+    QTest::addColumn<int>("checkAfter");
+    QTest::newRow("root's service") << uint(0) << false << QByteArray() << 0;
+    QTest::newRow("nobody's listener") << uint(kNobody) << false << QByteArray() << 0;
+    QTest::newRow("nobody's, then root's listener") << uint(kNobody) << true << QByteArray() << 2000;
+    QTest::newRow("nobody's, saying OK first") << uint(kNobody) << false << QByteArray("OK") << 1000;
 }
 
 void TestNetRequests::syncOnlyToTrustedService()
 {
     QFETCH(uint, owner);
-    QFETCH(bool, sent);
+    QFETCH(bool, handOver);
+    QFETCH(QByteArray, greeting);
+    QFETCH(int, checkAfter);
     if (::getuid() != 0)
         QSKIP("only root can listen as another user");
-    const int listener = ScriptedTcpServer::listenerOf(owner);
-    QVERIFY(listener >= 0);
-    ScriptedTcpServer server({"OK"}, false, listener);
+    const bool sent = owner == 0;
+    // Root's service runs here; another user's listener in a thread of his own.
+    ScriptedTcpServer service({"OK"}, false, sent ? ScriptedTcpServer::listenerOf(0) : -1);
+    ForeignListener foreign(kNobody, handOver, greeting);
+    const quint16 port = sent ? service.port() : foreign.port();
+    QVERIFY(port);
     ZcTimeSyncRequest request;
+    request.setOwnerCheckDelay(checkAfter);
     QSignalSpy finished(&request, &ZcTimeSyncRequest::finished);
-    request.start(QStringLiteral("time.example"), QStringLiteral("123"), server.port());
-    QVERIFY(finished.wait(8000));
+    request.start(QStringLiteral("time.example"), QStringLiteral("123"), port);
+    QTcpServer root;
+    if (handOver) {
+        QTRY_VERIFY(foreign.listenerClosed());
+        QVERIFY(root.listen(QHostAddress(QHostAddress::LocalHost), port));
+        // Root's listener is there before the program looks.
+        QCOMPARE(finished.count(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 8000);
     QCOMPARE(finished.at(0).at(0).toBool(), sent);
     if (sent) {
-        QCOMPARE(server.received, QByteArray("SYNCtime.example-$-123"));
+        QCOMPARE(service.received, QByteArray("SYNCtime.example-$-123"));
         QVERIFY(request.errorString().isEmpty());
     } else {
-        QTest::qWait(300);
-        QCOMPARE(server.received, QByteArray());
+        QTRY_VERIFY(foreign.done());
+        QCOMPARE(foreign.received(), QByteArray());
         QVERIFY2(request.errorString().contains(QStringLiteral("user %1 ").arg(owner))
                      && request.errorString().contains(QStringLiteral("not trusted")),
                  qPrintable(request.errorString()));
     }
+}
+
+// Until the service takes the connection the kernel names nobody at its far
+// end: the request waits for that within the connection's deadline, and
+// sends nothing to a connection nobody takes.
+void TestNetRequests::syncWaitsUntilTheServiceTakesTheConnection_data()
+{
+    QTest::addColumn<int>("takenAfter"); // msecs; -1: never
+    QTest::addColumn<bool>("synchronized");
+    QTest::newRow("taken late") << 500 << true;
+    QTest::newRow("never taken") << -1 << false;
+}
+
+void TestNetRequests::syncWaitsUntilTheServiceTakesTheConnection()
+{
+    QFETCH(int, takenAfter);
+    QFETCH(bool, synchronized);
+    // A listener of this user's that takes no connection until told.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    QVERIFY(listener >= 0 && ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
+            && ::listen(listener, 5) == 0
+            && ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+    std::unique_ptr<ScriptedTcpServer> service;
+    QObject taking;
+    if (takenAfter >= 0)
+        QTimer::singleShot(takenAfter, &taking, [&] { service.reset(new ScriptedTcpServer({"OK"}, false, listener)); });
+    ZcTimeSyncRequest request;
+    QSignalSpy finished(&request, &ZcTimeSyncRequest::finished);
+    request.start(QStringLiteral("time.example"), QStringLiteral("123"), ntohs(address.sin_port));
+    QVERIFY(finished.wait(8000));
+    QCOMPARE(finished.at(0).at(0).toBool(), synchronized);
+    if (synchronized) {
+        QCOMPARE(service->received, QByteArray("SYNCtime.example-$-123"));
+        return;
+    }
+    QVERIFY2(request.errorString().startsWith(QStringLiteral("Cannot tell who runs the time service")),
+             qPrintable(request.errorString()));
+    // Taken only now, the connection brought nothing.
+    pollfd pending = {listener, POLLIN, 0};
+    QCOMPARE(::poll(&pending, 1, 1000), 1);
+    const int connection = ::accept(listener, nullptr, nullptr);
+    QVERIFY(connection >= 0);
+    char buffer[64];
+    QVERIFY(::recv(connection, buffer, sizeof(buffer), MSG_DONTWAIT) <= 0);
+    ::close(connection);
+    ::close(listener);
 }
 
 void TestNetRequests::updateReplies_data()

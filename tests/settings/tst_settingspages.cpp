@@ -394,10 +394,12 @@ void TestSettingsPages::synchronize_data()
     QTest::addColumn<bool>("keepOpen");
     QTest::addColumn<int>("port"); // 0: the scripted service
     QTest::addColumn<bool>("synchronized");
-    QTest::newRow("OK") << QByteArray("OK") << true << 0 << true;
-    QTest::newRow("OK CR LF") << QByteArray("OK\r\n") << false << 0 << false;
-    QTest::newRow("silence") << QByteArray() << true << 0 << false;
-    QTest::newRow("refused") << QByteArray() << false << int(ScriptedTcpServer::closedPort()) << false;
+    QTest::addColumn<QString>("reason"); // a part of the notice's text
+    QTest::newRow("OK") << QByteArray("OK") << true << 0 << true << QString();
+    QTest::newRow("OK CR LF") << QByteArray("OK\r\n") << false << 0 << false << "gave an unexpected answer";
+    QTest::newRow("silence") << QByteArray() << true << 0 << false << "did not answer in time";
+    QTest::newRow("refused") << QByteArray() << false << int(ScriptedTcpServer::closedPort()) << false
+                             << "Cannot connect to the time service";
 }
 
 void TestSettingsPages::synchronize()
@@ -406,6 +408,7 @@ void TestSettingsPages::synchronize()
     QFETCH(bool, keepOpen);
     QFETCH(int, port);
     QFETCH(bool, synchronized);
+    QFETCH(QString, reason);
     TestWindow window;
     auto* ui = window.form<ZcSyncPage>();
     ui->ntpServersComboBox->addItem(QStringLiteral("time.example"), 123);
@@ -429,6 +432,9 @@ void TestSettingsPages::synchronize()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(notifications(title), before + 1, 8000);
         QVERIFY(!page->queryThread());
+        // The notice tells why.
+        const QString text = SettingsTest::popups(title).first()->text();
+        QVERIFY2(text.contains(reason), qPrintable(text));
     }
     if (!port)
         QCOMPARE(service.received, QByteArray("SYNCtime.example-$-123"));

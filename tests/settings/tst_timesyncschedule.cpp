@@ -1,3 +1,4 @@
+#include "foreignlistener.h"
 #include "scriptedtcpserver.h"
 #include "zctimesyncschedule.h"
 
@@ -13,6 +14,7 @@ class TestTimeSyncSchedule : public QObject
 private slots:
     void repeatRunsWithoutAPage();
     void foreignServiceIsNamed();
+    void runningRequestIsDropped();
     void choiceFollowsTheList_data();
     void choiceFollowsTheList();
 };
@@ -34,7 +36,8 @@ void TestTimeSyncSchedule::repeatRunsWithoutAPage()
     schedule.setMinutes(90);
     QCOMPARE(timer->interval(), 90 * 60000);
 
-    // A service port nobody listens on: the request fails at once.
+    // A service port nobody listens on: the request fails at once, and says why.
+    schedule.setDefaultServers();
     schedule.setServicePort(ScriptedTcpServer::closedPort());
     QSignalSpy due(&schedule, &ZcTimeSyncSchedule::synchronizeDue);
     QSignalSpy finished(&schedule, &ZcTimeSyncSchedule::synchronizeFinished);
@@ -42,7 +45,8 @@ void TestTimeSyncSchedule::repeatRunsWithoutAPage()
     QTRY_VERIFY(due.count() >= 1);
     QTRY_VERIFY(finished.count() >= 1);
     QCOMPARE(finished.first().first().toBool(), false);
-    QCOMPARE(schedule.problem(), QString());
+    QVERIFY2(schedule.problem().startsWith(QStringLiteral("Cannot connect to the time service")),
+             qPrintable(schedule.problem()));
     schedule.setAutomatic(false);
     QVERIFY(!timer->isActive());
 }
@@ -53,18 +57,37 @@ void TestTimeSyncSchedule::foreignServiceIsNamed()
 {
     if (::getuid() != 0)
         QSKIP("only root can listen as another user");
-    const int listener = ScriptedTcpServer::listenerOf(65534);
-    QVERIFY(listener >= 0);
-    ScriptedTcpServer server({"OK"}, false, listener);
+    ForeignListener foreign(65534, false);
+    QVERIFY(foreign.port());
     ZcTimeSyncSchedule schedule;
     schedule.setDefaultServers();
-    schedule.setServicePort(server.port());
+    schedule.setServicePort(foreign.port());
     QSignalSpy finished(&schedule, &ZcTimeSyncSchedule::synchronizeFinished);
     schedule.synchronize();
     QVERIFY(finished.wait(8000));
     QCOMPARE(finished.first().first().toBool(), false);
     QVERIFY2(schedule.problem().contains(QStringLiteral("user 65534 ")), qPrintable(schedule.problem()));
-    QCOMPARE(server.received, QByteArray());
+    QTRY_VERIFY(foreign.done());
+    QCOMPARE(foreign.received(), QByteArray());
+}
+
+// A request made while one runs drops it without a word: only the new one's
+// outcome is told.
+void TestTimeSyncSchedule::runningRequestIsDropped()
+{
+    ScriptedTcpServer service({"OK"}, false);
+    ZcTimeSyncSchedule schedule;
+    schedule.setDefaultServers();
+    schedule.setServicePort(service.port());
+    QSignalSpy finished(&schedule, &ZcTimeSyncSchedule::synchronizeFinished);
+    schedule.synchronize();
+    QTRY_VERIFY(!service.received.isEmpty());
+    schedule.synchronize();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 8000);
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(schedule.problem(), QString());
 }
 
 // Rows taken away or put in move the chosen server with its row; its own
