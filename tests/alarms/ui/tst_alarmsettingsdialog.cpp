@@ -96,6 +96,8 @@ private:
     static QAction* menuAction(ZcAlarmSettingsDialog& dialog, int type);
     static QStringList rowColours(ZcAlarmSettingsDialog& dialog);
     static void addTasks(ZcAlarmSettingsDialog& dialog, const QList<int>& types);
+    // Shows the dialog as a birthday, active; its form, or null.
+    static ZcBirthdayForm* showBirthday(ZcAlarmSettingsDialog& dialog);
     // Closes the next message box and remembers its text.
     void answerMessageBox();
 
@@ -156,6 +158,16 @@ QStringList TestAlarmSettingsDialog::rowColours(ZcAlarmSettingsDialog& dialog)
         colours << (brush.style() == Qt::NoBrush ? QStringLiteral("-") : brush.color().name());
     }
     return colours;
+}
+
+ZcBirthdayForm* TestAlarmSettingsDialog::showBirthday(ZcAlarmSettingsDialog& dialog)
+{
+    dialog.selectAlarmType(ZaAlarm::Birthday);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return nullptr;
+    QApplication::setActiveWindow(&dialog);
+    return qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
 }
 
 void TestAlarmSettingsDialog::answerMessageBox()
@@ -399,13 +411,9 @@ void TestAlarmSettingsDialog::cancelWritesNothing()
 void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(ZaAlarm::Birthday);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
-    auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    ZcBirthdayForm* form = showBirthday(dialog);
     QVERIFY(form);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
     QDateTimeEdit* date = form->dateEdit();
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
     const QString nextYear = QString::number(m_now.date().year() + 1);
@@ -557,11 +565,7 @@ void TestAlarmSettingsDialog::typedValueIsStored()
 void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(ZaAlarm::Birthday);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
-    auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    ZcBirthdayForm* form = showBirthday(dialog);
     QVERIFY(form);
     dialog.alarmNameLineEdit()->setFocus(Qt::TabFocusReason);
     QStringList order;
@@ -581,13 +585,9 @@ void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
 void TestAlarmSettingsDialog::refusalMovedPastLetsOkThrough()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(ZaAlarm::Birthday);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
-    auto* form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    ZcBirthdayForm* form = showBirthday(dialog);
     QVERIFY(form);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
     auto* date = form->dateEdit();
     date->setFocus();
     date->setSelectedSection(QDateTimeEdit::YearSection);
