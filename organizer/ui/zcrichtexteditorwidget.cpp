@@ -368,12 +368,13 @@ void ZcRichTextEditorWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void ZcRichTextEditorWidget::applyCharFormat(const QTextCharFormat& format)
+void ZcRichTextEditorWidget::applyCharFormat(const QTextCharFormat& format, bool focusText)
 {
     QTextCursor cursor = m_textEdit->textCursor();
     cursor.mergeCharFormat(format);
     m_textEdit->mergeCurrentCharFormat(format);
-    m_textEdit->setFocus();
+    if (focusText)
+        m_textEdit->setFocus();
 }
 
 void ZcRichTextEditorWidget::applyBlockFormat(const QTextBlockFormat& format)
@@ -545,13 +546,7 @@ void ZcRichTextEditorWidget::applyFontSize(const QString& text, bool focusText)
         return;
     QTextCharFormat format;
     format.setFontPointSize(size);
-    if (focusText) {
-        applyCharFormat(format);
-    } else {
-        QTextCursor cursor = m_textEdit->textCursor();
-        cursor.mergeCharFormat(format);
-        m_textEdit->mergeCurrentCharFormat(format);
-    }
+    applyCharFormat(format, focusText);
 }
 
 // Applies the typed size, or refuses it: the box shows the size at the

@@ -92,7 +92,9 @@ private:
     void setupUi();
     void retranslateUi();
     void init();
-    void applyCharFormat(const QTextCharFormat& format);
+    // Merges format into the selection and the typing format; focusText
+    // hands the focus to the text.
+    void applyCharFormat(const QTextCharFormat& format, bool focusText = true);
     // Applies a whole number of points the size box takes; ignores any other text.
     void applyFontSize(const QString& text, bool focusText);
     void commitTypedFontSize(bool focusText);
