@@ -1,0 +1,107 @@
+#ifndef KEYBOARD_H
+#define KEYBOARD_H
+
+// For widget tests only: needs QtWidgets.
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+// Key events as a window system delivers them: to the focus widget of the
+// window, spontaneous, through QApplication::notify (so an ignored key goes on
+// to the parents), a shortcut override first; every modifier key a press and
+// a release of its own (a key event without text), around the keys it
+// modifies. QTest::keyClicks sends no Shift press before ':' or a capital.
+namespace TestSupport {
+namespace Keyboard {
+
+// Where the window system sends a key: the focus widget, else the widget.
+inline QWidget* receiver(QWidget* widget)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (!widget || focus->window() == widget->window()))
+        return focus;
+    return widget;
+}
+
+// The key of a character on a US keyboard and whether it needs Shift.
+inline Qt::Key keyOf(QChar c, bool* shifted)
+{
+    static const QString shiftedSymbols = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
+    *shifted = (c.isUpper() && c.unicode() < 0x80) || shiftedSymbols.contains(c);
+    if (c == QLatin1Char('\n'))
+        return Qt::Key_Return;
+    if (c == QLatin1Char('\t'))
+        return Qt::Key_Tab;
+    return Qt::Key(c.toUpper().unicode());
+}
+
+inline void modifierPresses(QWidget* widget, Qt::KeyboardModifiers modifiers, bool press)
+{
+    static const struct {
+        Qt::KeyboardModifier modifier;
+        Qt::Key key;
+    } keys[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                {Qt::ControlModifier, Qt::Key_Control},
+                {Qt::AltModifier, Qt::Key_Alt},
+                {Qt::MetaModifier, Qt::Key_Meta}};
+    Qt::KeyboardModifiers held = press ? Qt::NoModifier : modifiers;
+    for (const auto& k : keys) {
+        if (!(modifiers & k.modifier))
+            continue;
+        // A press reports the modifiers held with it, a release those left.
+        held = press ? (held | k.modifier) : (held & ~k.modifier);
+        QTest::sendKeyEvent(press ? QTest::Press : QTest::Release, receiver(widget), k.key, QString(), held);
+    }
+}
+
+// One key pressed and released with its own modifier presses around it.
+inline void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  const QString& text = QString())
+{
+    modifierPresses(widget, modifiers, true);
+    QPointer<QWidget> guard(widget);
+    QTest::sendKeyEvent(QTest::Press, receiver(widget), key, text, modifiers);
+    if (widget && !guard)
+        return;
+    QTest::sendKeyEvent(QTest::Release, receiver(widget), key, text, modifiers);
+    modifierPresses(widget, modifiers, false);
+}
+
+// A modifier or function key alone (Shift, Ctrl, Alt, F5 ...): a press and a
+// release, no text.
+inline void tap(QWidget* widget, Qt::Key key)
+{
+    Qt::KeyboardModifiers modifier = Qt::NoModifier;
+    if (key == Qt::Key_Shift)
+        modifier = Qt::ShiftModifier;
+    else if (key == Qt::Key_Control)
+        modifier = Qt::ControlModifier;
+    else if (key == Qt::Key_Alt)
+        modifier = Qt::AltModifier;
+    else if (key == Qt::Key_Meta)
+        modifier = Qt::MetaModifier;
+    QPointer<QWidget> guard(widget);
+    QTest::sendKeyEvent(QTest::Press, receiver(widget), key, QString(), modifier);
+    if (widget && !guard)
+        return;
+    QTest::sendKeyEvent(QTest::Release, receiver(widget), key, QString(), Qt::NoModifier);
+}
+
+// Types text as a US keyboard does: '\t' is Tab, '\n' Enter; a capital or a
+// shifted symbol comes with a Shift press before it and its release after.
+inline void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        bool shifted = false;
+        const Qt::Key key = keyOf(c, &shifted);
+        const QString keyText = key == Qt::Key_Return ? QStringLiteral("\r") : QString(c);
+        press(widget, key, shifted ? Qt::ShiftModifier : Qt::NoModifier, keyText);
+    }
+}
+
+}
+}
+
+#endif
