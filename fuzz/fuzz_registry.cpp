@@ -1,5 +1,6 @@
 // The registry file: the values the program reads, then a value written into
-// the file and removed again, each write changing that value's line alone.
+// the file and removed again, the write changing that value's line alone and
+// the removal taking away every line of its name in its key and no other.
 #include "fuzzsupport.h"
 #include "registry.h"
 #include "screensaverregistration.h"
@@ -59,6 +60,58 @@ QByteArray nameOf(const QByteArray& line)
     return line.left(line.indexOf('=') + 1);
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A name or key as the file stores it, percent escapes read.
+QString decoded(const QByteArray& text)
+{
+    QByteArray out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '%' && i + 2 < text.size() && hexDigit(text.at(i + 1)) >= 0
+            && hexDigit(text.at(i + 2)) >= 0) {
+            out += char(hexDigit(text.at(i + 1)) * 16 + hexDigit(text.at(i + 2)));
+            i += 2;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+// The indexes of the lines that hold a value named "Fuzz" (in any case) in
+// the program's key, that is in the first group of its name.
+QList<int> fuzzLines(const QList<QByteArray>& lines)
+{
+    const QByteArray group(kProgramGroup);
+    const QString programKey = QString::fromLatin1(group.mid(1, group.size() - 2));
+    QList<int> found;
+    bool seen = false;
+    bool inProgramKey = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('[') && line.endsWith(']')) {
+            inProgramKey = !seen && decoded(line.mid(1, line.size() - 2)).compare(programKey, Qt::CaseInsensitive) == 0;
+            seen = seen || inProgramKey;
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (inProgramKey && eq >= 0 && decoded(line.left(eq)).compare(QLatin1String("Fuzz"), Qt::CaseInsensitive) == 0)
+            found.append(i);
+    }
+    return found;
+}
+
 // A new value: its entry, perhaps its key's group before it, blank lines.
 bool onlyAdded(const QList<QByteArray>& added)
 {
@@ -105,12 +158,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!replaced && !(removed.isEmpty() && (added.isEmpty() || onlyAdded(added))))
         std::abort(); // the write changed more of the file than its value
 
-    // Removing it takes its line away and nothing else.
+    // Removing it takes away the written line and every other line of its
+    // name in its key, and nothing else.
     if (!Registry::removeValue(Registry::CurrentUser, programKey, QStringLiteral("Fuzz")))
         return 0;
-    changedLines(after, contents(path), &removed, &added);
-    if (removed.size() != 1 || !added.isEmpty() || !holdsWritten(removed.first()))
-        std::abort(); // the removal changed more of the file than its value
+    if (Registry::contains(Registry::CurrentUser, programKey, QStringLiteral("fuzz")))
+        std::abort(); // the removal left a value of the name
+    QList<QByteArray> kept = after.split('\n');
+    const QList<int> gone = fuzzLines(kept);
+    bool writtenGone = false;
+    for (int i = gone.size() - 1; i >= 0; --i) {
+        writtenGone = writtenGone || holdsWritten(kept.at(gone.at(i)));
+        kept.removeAt(gone.at(i));
+    }
+    if (!writtenGone || contents(path) != kept.join('\n'))
+        std::abort(); // the removal changed another part of the file than the lines of its value
     QFile::remove(path);
     return 0;
 }

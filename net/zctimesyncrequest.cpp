@@ -116,19 +116,21 @@ void ZcTimeSyncRequest::checkOwner()
         fail(tr("The time service on port %1 belongs to user %2 and is not trusted.").arg(m_servicePort).arg(owner));
         return;
     }
+    // Whatever came before the request is no answer to it.
+    m_socket->skip(m_socket->bytesAvailable());
     m_stage = Sent;
     m_socket->write(m_request);
     m_socket->flush();
     m_deadline.start(ReplyMsecs);
-    if (m_socket->bytesAvailable() > 0)
-        onReadyRead();
 }
 
 void ZcTimeSyncRequest::onReadyRead()
 {
-    // Nothing the far end says before the request went out is an answer.
-    if (m_stage != Sent)
+    // Nothing the far end says before the request went out is an answer: it is dropped.
+    if (m_stage != Sent) {
+        m_socket->skip(m_socket->bytesAvailable());
         return;
+    }
     m_reply += m_socket->read(kAccepted.size() + 1 - m_reply.size());
     if (m_reply.size() < kAccepted.size())
         return;

@@ -10,7 +10,8 @@ class QTcpSocket;
 
 // One request to the local time-setting service: "SYNC", the host, "-$-" and
 // the port, back to back. The exchange runs on the event loop; finished(true)
-// only for the exact two-byte reply "OK". Before a byte goes out, the kernel
+// only for the exact two-byte reply "OK" (what came before the request is
+// dropped). Before a byte goes out, the kernel
 // is asked who holds the far end of this very connection: only a service of
 // root or of this process's user is told anything. Until the service has
 // taken the connection the kernel names no owner; it is asked again, briefly,

@@ -331,11 +331,16 @@ bool removeValue(ZeHive hive, const QString& keyPath, const QString& name)
         return true;
     const QString key = normalizedKey(hive, keyPath);
     return modify([&](Document& doc, bool* changed) {
-        Section* section = findSection(doc, key);
-        const int i = section ? findEntry(*section, name) : -1;
-        if (i >= 0) {
-            doc.lines.removeAt(section->entries.at(i).line);
-            *changed = true;
+        const Section* section = findSection(doc, key);
+        if (!section)
+            return true;
+        // Every entry of the name goes, the last first so that the earlier lines keep their places.
+        for (int i = section->entries.size() - 1; i >= 0; --i) {
+            const Entry& entry = section->entries.at(i);
+            if (entry.name.compare(name, Qt::CaseInsensitive) == 0) {
+                doc.lines.removeAt(entry.line);
+                *changed = true;
+            }
         }
         return true;
     });

@@ -29,6 +29,8 @@ private slots:
     void syncExchange_data();
     void syncExchange();
     void syncRefusedAndInvalid();
+    void syncDropsWhatCameBeforeTheRequest_data();
+    void syncDropsWhatCameBeforeTheRequest();
     void syncOnlyToTrustedService_data();
     void syncOnlyToTrustedService();
     void syncWaitsUntilTheServiceTakesTheConnection_data();
@@ -125,6 +127,36 @@ void TestNetRequests::syncRefusedAndInvalid()
     QVERIFY2(invalid.errorString().contains(QStringLiteral("not valid")), qPrintable(invalid.errorString()));
     QTest::qWait(300);
     QVERIFY(server.received.isEmpty());
+}
+
+// Bytes the far end wrote on taking the connection, before the request went
+// out (the owner check is put off until they are in), are no answer.
+void TestNetRequests::syncDropsWhatCameBeforeTheRequest_data()
+{
+    QTest::addColumn<QByteArray>("greeting");
+    QTest::addColumn<QList<QByteArray>>("reply");
+    QTest::addColumn<bool>("synchronized");
+    QTest::newRow("OK first, no answer") << QByteArray("OK") << QList<QByteArray>{} << false;
+    QTest::newRow("other bytes first, then OK") << QByteArray("NO\r\n") << QList<QByteArray>{"OK"} << true;
+}
+
+void TestNetRequests::syncDropsWhatCameBeforeTheRequest()
+{
+    QFETCH(QByteArray, greeting);
+    QFETCH(QList<QByteArray>, reply);
+    QFETCH(bool, synchronized);
+    ScriptedTcpServer server(reply, false, -1, greeting);
+    ZcTimeSyncRequest request;
+    request.setOwnerCheckDelay(300);
+    QSignalSpy finished(&request, &ZcTimeSyncRequest::finished);
+    request.start(QStringLiteral("time.example"), QStringLiteral("123"), server.port());
+    QVERIFY(finished.wait(8000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), synchronized);
+    QCOMPARE(server.received, QByteArray("SYNCtime.example-$-123"));
+    if (!synchronized)
+        QVERIFY2(request.errorString().contains(QStringLiteral("closed the connection without an answer")),
+                 qPrintable(request.errorString()));
 }
 
 // While the service is down another user may listen on its port, take the

@@ -166,6 +166,10 @@ void TestRegistry::writeKeepsTheRest_data()
     QTest::newRow("last value removed, key kept")
         << QByteArray("# top\n" + key + "\r\na=sz:1\r\n\n[HKEY_CURRENT_USER\\Other]\nb=sz:\r\r\n") << "A" << QVariant()
         << QByteArray("# top\n" + key + "\r\n\n[HKEY_CURRENT_USER\\Other]\nb=sz:\r\r\n");
+    QTest::newRow("every value of the name removed")
+        << QByteArray(key + "\nFuzz=sz:first\nb=sz:2\nfuzz=sz:second\r\nFUZZ=int:3\n"
+                            "[HKEY_CURRENT_USER\\Other]\nfuzz=sz:x\n")
+        << "Fuzz" << QVariant() << QByteArray(key + "\nb=sz:2\n[HKEY_CURRENT_USER\\Other]\nfuzz=sz:x\n");
 }
 
 void TestRegistry::writeKeepsTheRest()

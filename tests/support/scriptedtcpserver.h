@@ -16,18 +16,22 @@
 // A TCP peer on a free loopback port: answers each connection's request with
 // `reply` (its parts written 50 ms apart, from 100 ms after the request came),
 // then closes unless `keepOpen`; records what the peer sent. Given a
-// listening socket, it answers on that one instead.
+// listening socket, it answers on that one instead. A `greeting` is written
+// as soon as it takes a connection, before any request.
 class ScriptedTcpServer : public QObject
 {
 public:
-    ScriptedTcpServer(const QList<QByteArray>& reply, bool keepOpen, qintptr listening = -1)
+    ScriptedTcpServer(const QList<QByteArray>& reply, bool keepOpen, qintptr listening = -1,
+                      const QByteArray& greeting = QByteArray())
     {
         if (listening >= 0)
             server.setSocketDescriptor(listening);
         else
             server.listen(QHostAddress(QHostAddress::LocalHost), 0);
-        connect(&server, &QTcpServer::newConnection, this, [this, reply, keepOpen] {
+        connect(&server, &QTcpServer::newConnection, this, [this, reply, keepOpen, greeting] {
             QTcpSocket* peer = server.nextPendingConnection();
+            if (!greeting.isEmpty())
+                peer->write(greeting);
             connect(peer, &QTcpSocket::readyRead, this, [this, peer, reply, keepOpen, answered = false]() mutable {
                 received += peer->readAll();
                 if (answered)
