@@ -41,6 +41,7 @@ private:
     void play(const QList<QStringList>& steps);
 
     QProcess m_server;
+    QProcess m_windowManager;
     QProcessEnvironment m_env;
     QString m_xdotool;
     QCA::Initializer m_crypto;
@@ -54,10 +55,26 @@ void TestAlarmTypingX11::initTestCase()
         QSKIP("Xvfb or xdotool missing");
     m_env = TestSupport::startXvfb(m_server);
     QVERIFY(m_env.contains("DISPLAY"));
+    // A window manager places, frames and focuses the windows as on a
+    // desktop; without one the program sets the focus itself.
+    const QString manager = QStandardPaths::findExecutable("openbox");
+    if (manager.isEmpty()) {
+        qInfo("openbox missing: the windows are not managed");
+        return;
+    }
+    m_windowManager.setProcessEnvironment(m_env);
+    m_windowManager.start(manager, {"--sm-disable"});
+    QVERIFY(m_windowManager.waitForStarted(5000));
+    QVERIFY2(waitFor([&] { return !run(m_xdotool, {"get_num_desktops"}).trimmed().isEmpty(); }, 20000),
+             "the window manager did not come up");
 }
 
 void TestAlarmTypingX11::cleanupTestCase()
 {
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5000);
+    }
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         m_server.waitForFinished(5000);
