@@ -39,16 +39,16 @@ namespace {
 const int maxPictureSide = 9999;
 const qint64 notePicturePixels = qint64(maxPictureSide) * maxPictureSide;
 
-// The point sizes the size box takes.
-const int kLeastFontSize = 6;
+// The largest point size the size box takes.
 const int kLargestFontSize = 300;
 
-// The point size a text of the size box gives: a whole number in range, else 0.
+// The point size a text of the size box gives: a whole number up to the
+// largest, else 0. Small sizes count too: a 3 typed on the way to 36.
 int fontSizeOf(const QString& text)
 {
     bool ok = false;
     const int size = text.toInt(&ok);
-    return ok && size >= kLeastFontSize && size <= kLargestFontSize ? size : 0;
+    return ok && size > 0 && size <= kLargestFontSize ? size : 0;
 }
 
 // The picture, when its header fits the pixels left (then taken from them,
@@ -254,14 +254,16 @@ void ZcRichTextEditorWidget::init()
     m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
     m_sizeBox->setMaxVisibleItems(20);
     m_sizeBox->setMinimumWidth(48);
-    // Digits and a decimal part can be typed, so that a typed 10.5 is refused
-    // whole rather than read as 105.
+    // Only digits, and no number above the largest size: a keystroke that
+    // would make anything else is refused (301 stays 30).
     m_sizeBox->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,4}([.,][0-9]{0,2})?")), m_sizeBox));
-    connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        m_sizeTyped = false;
-        applyFontSize(m_sizeBox->itemText(index), true);
-    });
+        QRegularExpression(QStringLiteral("0*([0-9]{0,2}|[12][0-9]{2}|300)")), m_sizeBox));
+    // What the box shows is what it applied: no completion of a typed prefix.
+    m_sizeBox->setCompleter(nullptr);
+    // Room for the widest size it shows, as 300 or 10.5.
+    m_sizeBox->setMinimumContentsLength(4);
+    connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { applyFontSize(m_sizeBox->itemText(index), true); });
     connect(m_sizeBox->lineEdit(), &QLineEdit::textEdited, this, &ZcRichTextEditorWidget::fontSizeBoxTextEdited);
     m_sizeBox->installEventFilter(this);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
@@ -286,6 +288,7 @@ void ZcRichTextEditorWidget::init()
     m_fontToolBar->addWidget(m_brushLabel);
     m_fontToolBar->addWidget(m_backgroundColor);
     m_grid->addWidget(m_fontToolBar, 1, 0, 1, 2);
+    keepToolBarsWhole();
 
     QTextCursor cursor = m_textEdit->textCursor();
     QTextCharFormat size;
@@ -363,9 +366,18 @@ void ZcRichTextEditorWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        keepToolBarsWhole();
         return;
     }
     QWidget::changeEvent(event);
+}
+
+// Each tool bar keeps the width that shows all it holds, so that none folds
+// its actions or boxes away behind its extension button.
+void ZcRichTextEditorWidget::keepToolBarsWhole()
+{
+    for (QToolBar* bar : {m_editToolBar, m_formatToolBar, m_fontToolBar})
+        bar->setMinimumWidth(bar->sizeHint().width());
 }
 
 void ZcRichTextEditorWidget::applyCharFormat(const QTextCharFormat& format, bool focusText)
@@ -533,10 +545,13 @@ void ZcRichTextEditorWidget::fontSelectBoxCurrentFontChanged(const QFont& font)
     applyCharFormat(format);
 }
 
-// A typed size waits for Enter or for the box to lose the focus.
-void ZcRichTextEditorWidget::fontSizeBoxTextEdited(const QString&)
+// Each edit of the box is applied at once; the focus stays in the box.
+void ZcRichTextEditorWidget::fontSizeBoxTextEdited(const QString& text)
 {
-    m_sizeTyped = true;
+    // The box keeps the text as typed while the text follows it.
+    m_typingSize = true;
+    applyFontSize(text, false);
+    m_typingSize = false;
 }
 
 void ZcRichTextEditorWidget::applyFontSize(const QString& text, bool focusText)
@@ -549,38 +564,15 @@ void ZcRichTextEditorWidget::applyFontSize(const QString& text, bool focusText)
     applyCharFormat(format, focusText);
 }
 
-// Applies the typed size, or refuses it: the box shows the size at the
-// cursor again. The box shows its answer quietly first, current item
-// included, so that it applies nothing more when its line edit reports the
-// end of the edit (on the focus leaving it, too).
-void ZcRichTextEditorWidget::commitTypedFontSize(bool focusText)
-{
-    m_sizeTyped = false;
-    const QString typed = m_sizeBox->currentText();
-    const int size = fontSizeOf(typed);
-    const QString shown = size != 0
-        ? QString::number(size)
-        : QString::number(m_textEdit->textCursor().charFormat().fontPointSize(), 'g', 6);
-    {
-        const QSignalBlocker blocker(m_sizeBox);
-        const int row = m_sizeBox->findText(shown);
-        if (row >= 0)
-            m_sizeBox->setCurrentIndex(row);
-        m_sizeBox->setEditText(shown);
-    }
-    applyFontSize(typed, focusText);
-}
-
+// Enter in the size box ends the size: the typing goes on in the text, and
+// the key goes no further (a dialog would take it as OK).
 bool ZcRichTextEditorWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_sizeBox && m_sizeTyped) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                commitTypedFontSize(true);
-        } else if (event->type() == QEvent::FocusOut
-                   && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            commitTypedFontSize(false);
+    if (watched == m_sizeBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_textEdit->setFocus(Qt::OtherFocusReason);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -641,8 +633,8 @@ void ZcRichTextEditorWidget::on_textEdit_cursorPositionChanged()
         const QSignalBlocker blocker(m_fontBox);
         m_fontBox->setCurrentFont(m_textEdit->currentFont());
     }
-    m_sizeBox->setEditText(QString::number(format.fontPointSize(), 'g', 6));
-    m_sizeTyped = false;
+    if (!m_typingSize)
+        m_sizeBox->setEditText(QString::number(format.fontPointSize(), 'g', 6));
 }
 
 void ZcRichTextEditorWidget::on_textEdit_textChanged()

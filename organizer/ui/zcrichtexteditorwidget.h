@@ -97,8 +97,8 @@ private:
     void applyCharFormat(const QTextCharFormat& format, bool focusText = true);
     // Applies a whole number of points the size box takes; ignores any other text.
     void applyFontSize(const QString& text, bool focusText);
-    void commitTypedFontSize(bool focusText);
     void applyBlockFormat(const QTextBlockFormat& format);
+    void keepToolBarsWhole();
     void insertList(int style);
     QAction* makeAction(const char* name, const char* icon, bool checkable);
 
@@ -118,8 +118,8 @@ private:
     QLabel* m_textLabel = nullptr;
     QLabel* m_brushLabel = nullptr;
     QMap<QString, QByteArray> m_images;
-    // The size box holds typed text not yet applied or refused.
-    bool m_sizeTyped = false;
+    // A typed size is being applied: following the cursor leaves the box alone.
+    bool m_typingSize = false;
 
     QAction* actionEditCut = nullptr;
     QAction* actionEditCopy = nullptr;

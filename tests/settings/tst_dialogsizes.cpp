@@ -13,6 +13,7 @@
 #include "zcinsertimagedialog.h"
 #include "zcmessagedialog.h"
 #include "zcmessageeditdialog.h"
+#include "zcnotesettingsdialog.h"
 #include "zcntpserversettingsdialog.h"
 #include "zcprogrameditdialog.h"
 #include "zcscripteditdialog.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -88,6 +90,27 @@ QString sizeFault(QWidget* dialog, const QSize& designed)
             .arg(designed.height());
     }
     return QString();
+}
+
+// The tool bars of the dialog narrower than they ask, which squeeze their
+// boxes or fold what they hold behind their extension button; named by their
+// first action.
+QStringList foldedToolBars(QWidget* dialog)
+{
+    QStringList folded;
+    for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+        const QWidget* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!bar->isVisibleTo(dialog)
+            || (bar->width() >= bar->sizeHint().width() && !(more && more->isVisibleTo(dialog))))
+            continue;
+        QAction* first = bar->actions().value(0);
+        const auto* label = qobject_cast<const QLabel*>(bar->widgetForAction(first));
+        folded << QStringLiteral("tool bar %1 wide of %2, after ")
+                      .arg(bar->width())
+                      .arg(bar->sizeHint().width())
+            + (label ? label->text().trimmed() : first->text());
+    }
+    return folded;
 }
 
 // Delivers a language change and the layout requests that follow it.
@@ -212,6 +235,11 @@ std::unique_ptr<QDialog> TestDialogSizes::makeDialog(const QString& name, QSize*
         *designed = QSize(500, 350);
         return std::make_unique<ZcTodoCompleteDialog>(QStringLiteral("Water the plants"));
     }
+    if (name == "note") {
+        *designed = QSize();
+        *probe = {"", "Add note"};
+        return std::make_unique<ZcNoteSettingsDialog>(nullptr);
+    }
     if (name == "script") {
         *designed = QSize();
         *probe = {"", "Script settings"};
@@ -228,7 +256,7 @@ void TestDialogSizes::dialogsHoldTheirLayouts_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("whileOpen");
     for (const char* dialog : {"sound", "program", "message", "message editor", "popup editor", "script", "skipped",
-                               "alarm", "ntp", "time zone", "insert picture", "to-do", "colors"}) {
+                               "alarm", "ntp", "time zone", "insert picture", "to-do", "note", "colors"}) {
         QTest::addRow("%s en", dialog) << dialog << QString() << false;
         for (const char* language : kLanguages) {
             QTest::addRow("%s %s", dialog, language) << dialog << QString::fromLatin1(language) << false;
@@ -241,7 +269,7 @@ void TestDialogSizes::dialogsHoldTheirLayouts_data()
 // the least size its layout needs otherwise, width and height apart: built in
 // a language, or switched to it while open, once its texts have followed the
 // switch. The alarm dialog so with the options of every kind; the resizable
-// script editor holds its layout. QUILLET_SHOTS=<folder> writes a picture of
+// script editor and note dialog hold their layouts, no tool bar folded. QUILLET_SHOTS=<folder> writes a picture of
 // each.
 void TestDialogSizes::dialogsHoldTheirLayouts()
 {
@@ -278,6 +306,8 @@ void TestDialogSizes::dialogsHoldTheirLayouts()
         const QString fault = sizeFault(shown.get(), designed);
         if (!fault.isEmpty())
             faults << what + ": " + fault;
+        for (const QString& bar : foldedToolBars(shown.get()))
+            faults << what + ": " + bar;
     };
     if (auto* alarm = qobject_cast<ZcAlarmSettingsDialog*>(shown.get())) {
         QComboBox* types = alarm->findChild<QComboBox*>(QStringLiteral("alarmTypeComboBox"));

@@ -1,4 +1,5 @@
 #include "settingstest.h"
+#include "zaavatartile.h"
 #include "testsupport.h"
 #include "zcaboutdialog.h"
 #include "registeralarmkinds.h"
@@ -34,10 +35,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUdpSocket>
@@ -99,7 +103,8 @@ private:
 const QStringList kLanguages = {"English", "Deutsch", "Español", "Français", "Italiano", "Русский"};
 
 // The captions under root shown narrower than their text: labels and buttons
-// on one line, header sections, and tool bars' boxes pushed out of sight.
+// on one line, header sections, the texts of editable boxes, and what tool
+// bars fold out of sight behind their extension button.
 QStringList cutCaptions(const QWidget* root)
 {
     QStringList cut;
@@ -109,7 +114,27 @@ QStringList cutCaptions(const QWidget* root)
             cut << QStringLiteral("hidden box after ") + w->parentWidget()->findChildren<QLabel*>().value(0)->text();
         if (!w->isVisibleTo(root))
             continue;
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (const auto* bar = qobject_cast<const QToolBar*>(w)) {
+            // Narrower than it asks, it squeezes its boxes or folds them.
+            const QWidget* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            if ((more && more->isVisibleTo(root)) || bar->width() < bar->sizeHint().width()) {
+                QStringList folded;
+                for (QAction* action : bar->actions()) {
+                    const QWidget* shown = bar->widgetForAction(action);
+                    if (action->isSeparator() || !shown || shown->isVisibleTo(root))
+                        continue;
+                    const auto* label = qobject_cast<const QLabel*>(shown);
+                    folded << (label ? label->text() : action->text());
+                }
+                cut << QStringLiteral("tool bar %1 wide of %2 folds ").arg(bar->width()).arg(bar->sizeHint().width())
+                        + folded.join(QLatin1Char(','));
+            }
+        } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            // The line edit draws its text 2 pixels in from either side.
+            const QLineEdit* edit = box->lineEdit();
+            if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width() - 4)
+                cut << edit->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (!label->text().isEmpty() && !label->wordWrap() && label->width() < label->sizeHint().width())
                 cut << label->text();
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
@@ -128,6 +153,44 @@ QStringList cutCaptions(const QWidget* root)
                     cut << text;
             }
         }
+    }
+    return cut;
+}
+
+// The avatar tiles under root whose caption reaches their frame: drawn over
+// no picture, each pixel the caption changes keeps a pixel clear of it.
+QStringList cutTileCaptions(QWidget* root)
+{
+    QStringList cut;
+    for (ZaAvatarTile* tile : root->findChildren<ZaAvatarTile*>()) {
+        if (!tile->isVisibleTo(root))
+            continue;
+        const QIcon picture = tile->icon();
+        const bool enabled = tile->isEnabled();
+        tile->setIcon(QIcon());
+        tile->setEnabled(false);
+        const QImage bare = tile->grab().toImage();
+        tile->setEnabled(true);
+        const QImage captioned = tile->grab().toImage();
+        tile->setIcon(picture);
+        tile->setEnabled(enabled);
+        const QRect clear = tile->contentsRect().adjusted(1, 0, -1, 0);
+        int drawn = 0;
+        int outside = 0;
+        for (int y = 0; y < bare.height(); ++y) {
+            for (int x = 0; x < bare.width(); ++x) {
+                if (bare.pixel(x, y) == captioned.pixel(x, y))
+                    continue;
+                ++drawn;
+                if (!clear.contains(x, y))
+                    ++outside;
+            }
+        }
+        const QString name = QLatin1String(tile->metaObject()->className());
+        if (drawn == 0)
+            cut << name + QStringLiteral(": no caption");
+        else if (outside > 0)
+            cut << name + QStringLiteral(": caption reaches the frame");
     }
     return cut;
 }
@@ -332,7 +395,7 @@ void TestWindowTexts::dialogCaptionsFit_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("language");
-    for (const char* dialog : {"alarm", "note", "todo", "skipped", "message", "calendar"}) {
+    for (const char* dialog : {"alarm", "birthday", "note", "todo", "skipped", "message", "calendar"}) {
         for (const char* language : {"", "de", "es", "fr", "it", "ru"})
             QTest::addRow("%s %s", dialog, *language ? language : "en") << dialog << QString::fromLatin1(language);
     }
@@ -354,8 +417,11 @@ void TestWindowTexts::dialogCaptionsFit()
         registerAlarmKinds(alarms);
     ZcNote note;
     std::unique_ptr<QWidget> shown;
-    if (dialog == "alarm") {
-        shown.reset(new ZcAlarmSettingsDialog(nullptr));
+    if (dialog == "alarm" || dialog == "birthday") {
+        auto* alarm = new ZcAlarmSettingsDialog(nullptr);
+        if (dialog == "birthday")
+            alarm->selectAlarmType(ZaAlarm::Birthday);
+        shown.reset(alarm);
     } else if (dialog == "note") {
         shown.reset(new ZcNoteSettingsDialog(&note));
     } else if (dialog == "todo") {
@@ -374,7 +440,24 @@ void TestWindowTexts::dialogCaptionsFit()
     }
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-    const QStringList cut = cutCaptions(shown.get());
+    // The layout requests of the shown dialog.
+    QCoreApplication::sendPostedEvents();
+    QStringList cut = cutCaptions(shown.get()) + cutTileCaptions(shown.get());
+    if (dialog == "note") {
+        // The size box shows the widest sizes whole.
+        auto* text = shown->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        QComboBox* sizeBox = nullptr;
+        for (QComboBox* box : shown->findChildren<QComboBox*>())
+            if (!qobject_cast<QFontComboBox*>(box))
+                sizeBox = box;
+        QVERIFY(text && sizeBox);
+        for (const QString size : {QStringLiteral("300"), QStringLiteral("10.5")}) {
+            text->setHtml(QStringLiteral("<p style=\"font-size:%1pt\">x</p>").arg(size));
+            text->moveCursor(QTextCursor::End);
+            QCOMPARE(sizeBox->currentText(), size);
+            cut += cutCaptions(shown.get());
+        }
+    }
     const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
     if (!shots.isEmpty())
         shown->grab().save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));

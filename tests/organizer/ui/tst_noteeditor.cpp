@@ -3,6 +3,7 @@
 #include "zcnotesettingsdialog.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
+#include "keyboard.h"
 #include "modalanswer.h"
 #include "testsupport.h"
 
@@ -41,6 +42,7 @@ private slots:
     void typedTextUsesAnInstalledFamily();
     void typedFontSizes_data();
     void typedFontSizes();
+    void enterInSizeBoxKeepsNoteOpen();
     void insertedPictureIsKept();
     void insertDialogSizes();
     void typedDateAndTime_data();
@@ -182,61 +184,133 @@ void TestNoteEditor::typedTextUsesAnInstalledFamily()
     QCOMPARE(editor.findChild<QFontComboBox*>()->currentFont().family(), family);
 }
 
+namespace {
+
+// The editor's size box (the combo box that is no font box).
+QComboBox* sizeBoxOf(QWidget* editor)
+{
+    for (QComboBox* box : editor->findChildren<QComboBox*>())
+        if (!qobject_cast<QFontComboBox*>(box))
+            return box;
+    return nullptr;
+}
+
+// The point size of every character of the first length of the document.
+QVector<qreal> pointSizes(QTextDocument* document, int length)
+{
+    QVector<qreal> sizes;
+    QTextCursor cursor(document);
+    for (int position = 1; position <= length; ++position) {
+        cursor.setPosition(position);
+        sizes << cursor.charFormat().fontPointSize();
+    }
+    return sizes;
+}
+
+}
+
 void TestNoteEditor::typedFontSizes_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("endKey");
-    QTest::addColumn<int>("size");
+    // The size of the selected text after each key typed.
+    QTest::addColumn<QList<int>>("applied");
+    // Only the last word selected, from its end back to the space before it.
+    QTest::addColumn<bool>("lastWord");
     const int enter = Qt::Key_Return;
-    QTest::newRow("14") << "14" << enter << 14;
-    QTest::newRow("300") << "300" << enter << 300;
-    QTest::newRow("6") << "6" << enter << 6;
-    QTest::newRow("301") << "301" << enter << 12;
-    QTest::newRow("999") << "999" << enter << 12;
-    QTest::newRow("10.5") << "10.5" << enter << 12;
-    QTest::newRow("10,5") << "10,5" << enter << 12;
-    QTest::newRow("5") << "5" << enter << 12;
-    QTest::newRow("14, then Tab") << "14" << int(Qt::Key_Tab) << 14;
-    QTest::newRow("301, then Tab") << "301" << int(Qt::Key_Tab) << 12;
+    const int tab = Qt::Key_Tab;
+    QTest::newRow("14") << "14" << enter << QList<int>{1, 14} << false;
+    QTest::newRow("300") << "300" << enter << QList<int>{3, 30, 300} << false;
+    QTest::newRow("6") << "6" << enter << QList<int>{6} << false;
+    QTest::newRow("301") << "301" << enter << QList<int>{3, 30, 30} << false;
+    QTest::newRow("999") << "999" << enter << QList<int>{9, 99, 99} << false;
+    QTest::newRow("10.5") << "10.5" << enter << QList<int>{1, 10, 10, 105} << false;
+    QTest::newRow("10,5") << "10,5" << enter << QList<int>{1, 10, 10, 105} << false;
+    QTest::newRow("5") << "5" << enter << QList<int>{5} << false;
+    QTest::newRow("14, then Tab") << "14" << tab << QList<int>{1, 14} << false;
+    QTest::newRow("301, then Tab") << "301" << tab << QList<int>{3, 30, 30} << false;
+    QTest::newRow("36, last word") << "36" << enter << QList<int>{3, 36} << true;
 }
 
-// A size typed into the size box is a whole number of points from 6 to 300,
-// applied to the selected text when the box is left; any other is refused:
-// the box shows the size again and the text keeps it.
+// Only digits can be typed into the size box, and no number above 300: the
+// keystroke that would make one is refused. Each edit is applied to the
+// selected text at once, sizes under 6 on the way to a larger one too;
+// Enter or Tab applies nothing more.
 void TestNoteEditor::typedFontSizes()
 {
     QFETCH(QString, typed);
     QFETCH(int, endKey);
-    QFETCH(int, size);
+    QFETCH(QList<int>, applied);
+    QFETCH(bool, lastWord);
     ZcRichTextEditorWidget editor;
-    editor.resize(900, 300); // no tool bar folds the size box away
     editor.show();
     QApplication::setActiveWindow(&editor);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QTextEdit* edit = editor.textEdit();
     edit->setFocus();
     const QString words = QStringLiteral("some words");
-    QTest::keyClicks(edit, words);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    TestSupport::Keyboard::type(edit, words);
+    int kept = 0; // characters left at 12 points
+    if (lastWord) {
+        for (kept = words.size(); words.at(kept - 1) != QLatin1Char(' '); --kept)
+            TestSupport::Keyboard::press(edit, Qt::Key_Left, Qt::ShiftModifier);
+    } else {
+        TestSupport::Keyboard::press(edit, Qt::Key_A, Qt::ControlModifier);
+    }
+    const auto sizes = [&](int size) {
+        QVector<qreal> expected(words.size(), size);
+        std::fill_n(expected.begin(), kept, 12);
+        return expected;
+    };
 
-    QComboBox* sizeBox = nullptr;
-    for (QComboBox* box : editor.findChildren<QComboBox*>())
-        if (!qobject_cast<QFontComboBox*>(box))
-            sizeBox = box;
+    QComboBox* sizeBox = sizeBoxOf(&editor);
     QVERIFY(sizeBox);
+    QVERIFY(sizeBox->isVisible());
     QCOMPARE(sizeBox->currentText(), QStringLiteral("12"));
     sizeBox->setFocus(Qt::TabFocusReason);
     QVERIFY(sizeBox->hasFocus());
-    QTest::keyClick(sizeBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(sizeBox, typed);
-    QTest::keyClick(sizeBox, Qt::Key(endKey));
-
-    QCOMPARE(sizeBox->currentText(), QString::number(size));
-    QTextCursor cursor(edit->document());
-    for (int position = 1; position <= words.size(); ++position) {
-        cursor.setPosition(position);
-        QCOMPARE(cursor.charFormat().fontPointSize(), qreal(size));
+    TestSupport::Keyboard::press(sizeBox, Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < typed.size(); ++i) {
+        TestSupport::Keyboard::type(sizeBox, typed.mid(i, 1));
+        const QString step = typed.left(i + 1);
+        QCOMPARE(sizeBox->currentText(), QString::number(applied.at(i)));
+        QVERIFY2(pointSizes(edit->document(), words.size()) == sizes(applied.at(i)), qPrintable(step));
     }
+    TestSupport::Keyboard::press(sizeBox, Qt::Key(endKey));
+
+    const int size = applied.last();
+    // Back in the text, the box follows the cursor: at the word's start it
+    // shows the space before it.
+    if (!lastWord)
+        QCOMPARE(sizeBox->currentText(), QString::number(size));
+    QCOMPARE(pointSizes(edit->document(), words.size()), sizes(size));
+}
+
+// Enter in the size box ends the size and the typing goes on in the text at
+// that size; the note dialog stays open.
+void TestNoteEditor::enterInSizeBoxKeepsNoteOpen()
+{
+    ZcNoteSettingsDialog dialog(nullptr);
+    dialog.findChild<QLineEdit*>("titleLineEdit")->setText("typed");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTextEdit* edit = dialog.findChild<QTextEdit*>("textEdit");
+    edit->setFocus(Qt::MouseFocusReason);
+    TestSupport::Keyboard::type(edit, QStringLiteral("Some"));
+    QComboBox* sizeBox = sizeBoxOf(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget"));
+    QVERIFY(sizeBox);
+    sizeBox->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::press(sizeBox, Qt::Key_A, Qt::ControlModifier);
+    TestSupport::Keyboard::type(sizeBox, QStringLiteral("20\n"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(edit->hasFocus());
+    TestSupport::Keyboard::type(edit, QStringLiteral(" words"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Some words"));
+    QCOMPARE(dialog.note()->excerpt(), QStringLiteral("Some words"));
+    QCOMPARE(pointSizes(edit->document(), 10), QVector<qreal>({12, 12, 12, 12, 20, 20, 20, 20, 20, 20}));
+    QVERIFY(dialog.isVisible());
 }
 
 void TestNoteEditor::insertedPictureIsKept()
