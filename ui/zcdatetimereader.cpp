@@ -37,6 +37,17 @@ bool isDigit(QChar c)
     return c.isDigit() && c.digitValue() >= 0;
 }
 
+// How telling a reason for refusing one reading is: a reading refused as
+// "Not a date" may just be the wrong split of the text.
+int weight(const char* reason)
+{
+    if (reason == kNoSuchTime)
+        return 3;
+    if (reason == kNoSuchDay)
+        return 2;
+    return reason == kShortYear ? 1 : 0;
+}
+
 // What one split of the typed text gave, section by section.
 struct Reading
 {
@@ -81,13 +92,13 @@ struct Walk
         const ZcDateTimeReader::Section& section = sections.at(index);
         if (section.letter.isNull()) {
             // The format's own text, any separators or none.
-            if (text.midRef(pos, section.text.size()).compare(section.text, Qt::CaseInsensitive) == 0)
+            const bool own = text.midRef(pos, section.text.size()).compare(section.text, Qt::CaseInsensitive) == 0;
+            if (own)
                 from(index + 1, pos + section.text.size(), reading);
             int end = pos;
             while (end < text.size() && !text.at(end).isLetterOrNumber())
                 ++end;
-            if (end != pos + section.text.size()
-                || text.midRef(pos, section.text.size()).compare(section.text, Qt::CaseInsensitive) != 0)
+            if (!own || end != pos + section.text.size())
                 from(index + 1, end, reading);
             return;
         }
@@ -246,18 +257,11 @@ const char* ZcDateTimeReader::read(const QString& typed, QDateTime* value) const
     const QTime keptTime = m_shown.time();
 
     // The values read, and the most telling reason among the readings that
-    // gave none: a later reason in this list beats an earlier one.
-    const char* const ranked[] = {kNotDate, kNotTime, kShortYear, kNoSuchDay, kNoSuchTime};
-    const auto rank = [&ranked](const char* reason) {
-        for (int i = 0; i < int(sizeof ranked / sizeof *ranked); ++i)
-            if (ranked[i] == reason)
-                return i > 1 ? i : 1;
-        return 0;
-    };
+    // gave none.
     QList<QDateTime> values;
     const char* best = nullptr;
-    const auto refuse = [&](const char* reason) {
-        if (!best || rank(reason) > rank(best))
+    const auto refuse = [&best](const char* reason) {
+        if (!best || weight(reason) > weight(best))
             best = reason;
         return true;
     };

@@ -340,7 +340,8 @@ void TestDateTimeField::shownTextsReadBack()
                 const QDate day = first.addDays(random.bounded(days));
                 const QTime minute = QTime(0, 0).addSecs(60 * random.bounded(24 * 60));
                 // Shown a value within ten years; a time field keeps its day.
-                QDateTime shown(day.addDays(random.bounded(-3650, 3651)), QTime(0, 0).addSecs(60 * random.bounded(24 * 60)));
+                QDateTime shown(day.addDays(random.bounded(-3650, 3651)),
+                                QTime(0, 0).addSecs(60 * random.bounded(24 * 60)));
                 QDateTime value(day, minute);
                 if (field->displayedSections() & QDateTimeEdit::DateSections_Mask) {
                     if (!(field->displayedSections() & QDateTimeEdit::TimeSections_Mask))
