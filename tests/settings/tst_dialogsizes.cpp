@@ -319,7 +319,8 @@ void TestDialogSizes::dialogsHoldTheirLayouts()
             check(types->currentText());
             // Each refusal a field can show fits beside it.
             for (ZcDateTimeField* field : alarm->optionsForm()->findChildren<ZcDateTimeField*>()) {
-                for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits"}) {
+                for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
+                                           "No such time that day", "Type it with its separators"}) {
                     field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
                     check(types->currentText() + QLatin1String(", ") + QLatin1String(reason));
                     QLabel* hint = field->hint();

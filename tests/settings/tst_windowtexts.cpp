@@ -11,6 +11,7 @@
 #include "zcapplicationpageform.h"
 #include "zccalendarwidget.h"
 #include "zccustomizecolorsdialog.h"
+#include "zcdatetimefield.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zchourpanewidget.h"
@@ -456,6 +457,20 @@ void TestWindowTexts::dialogCaptionsFit()
             text->moveCursor(QTextCursor::End);
             QCOMPARE(sizeBox->currentText(), size);
             cut += cutCaptions(shown.get());
+        }
+    }
+    // Each refusal a date or time field can show fits beside it.
+    for (ZcDateTimeField* field : shown->findChildren<ZcDateTimeField*>()) {
+        for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
+                                   "No such time that day", "Type it with its separators"}) {
+            field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::sendPostedEvents();
+            QLabel* hint = field->hint();
+            if (hint->heightForWidth(hint->width()) > hint->height()
+                || hint->geometry().right() >= hint->parentWidget()->width())
+                cut << hint->text();
+            hint->hide();
         }
     }
     const QString shots = qEnvironmentVariable("QUILLET_SHOTS");

@@ -1,21 +1,32 @@
+#include "keyboard.h"
 #include "testsupport.h"
 #include "zcdatetimefield.h"
+#include "zcdatetimereader.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <time.h>
 
 class TestDateTimeField : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void stepsAfterTyping();
     void popupSettersAndEscape();
     void hintFollowsTheLanguage();
+    void readsTheValueTheTextDenotes_data();
+    void readsTheValueTheTextDenotes();
+    void typedTextGivesTheValueItDenotes_data() { readsTheValueTheTextDenotes_data(); }
+    void typedTextGivesTheValueItDenotes();
+    void shownTextsReadBack();
 
 private:
     // A window with the field and its hint, the field focused as by Tab.
@@ -108,6 +119,267 @@ void TestDateTimeField::hintFollowsTheLanguage()
     QCoreApplication::installTranslator(&german);
     QTRY_COMPARE(field->hint()->text(), QStringLiteral("Diesen Tag gibt es nicht"));
     QCoreApplication::removeTranslator(&german);
+}
+
+namespace {
+
+// The value each field keeps while a text is typed into it.
+const QDateTime kKept(QDate(2026, 12, 15), QTime(10, 0));
+
+// A field as the program makes it, in the default locale: the locale's date,
+// time, or date and time (a note's); a birthday's date with a four-digit year;
+// the to-do page's day.
+ZcDateTimeField* makeField(const QString& kind, QWidget* parent)
+{
+    const ZcDateTimeField::ZeKind type = kind == QLatin1String("time") ? ZcDateTimeField::TimeField
+        : kind == QLatin1String("note")                                ? ZcDateTimeField::DateTimeField
+                                                                       : ZcDateTimeField::DateField;
+    auto* field = new ZcDateTimeField(type, parent);
+    QString format = field->displayFormat();
+    if (kind == QLatin1String("birthday") && !format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    else if (kind == QLatin1String("to-do"))
+        format = QStringLiteral("dd.MM.yyyy");
+    field->setDisplayFormat(format);
+    if (type == ZcDateTimeField::TimeField)
+        field->setTime(kKept.time());
+    else
+        field->setDateTime(kKept);
+    return field;
+}
+
+ZcDateTimeReader readerOf(const ZcDateTimeField& field, const QDateTime& shown)
+{
+    ZcDateTimeReader reader(field.displayFormat(), field.locale().amText(), field.locale().pmText());
+    reader.setShown(shown);
+    reader.setRange(field.minimumDateTime(), field.maximumDateTime());
+    reader.setTimeSpec(field.timeSpec(), shown.timeZone());
+    return reader;
+}
+
+// Whether value is the date, the time or the date and time expected.
+bool denotes(const QDateTime& value, const QVariant& expected)
+{
+    switch (expected.type()) {
+    case QVariant::Date:
+        return value.date() == expected.toDate();
+    case QVariant::Time:
+        return value.time() == expected.toTime();
+    default:
+        return value == expected.toDateTime();
+    }
+}
+
+}
+
+void TestDateTimeField::initTestCase()
+{
+    // Clocks go forward at 2:00 on 29 March 2026.
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    QVERIFY(!QDateTime(QDate(2026, 3, 29), QTime(2, 30)).isValid());
+}
+
+void TestDateTimeField::readsTheValueTheTextDenotes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // Whose field: date, time, note, birthday or to-do.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    // A date, a time or both; none where the text is refused.
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("reason");
+
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    const QVariant refused;
+    const QString notTime = QStringLiteral("Not a time");
+    const QString noDay = QStringLiteral("No such day");
+    const QString shortYear = QStringLiteral("Year in four digits");
+    const QString twoReadings = QStringLiteral("Type it with its separators");
+    const QString gap = QStringLiteral("No such time that day");
+    const QDateTime june15(QDate(2026, 6, 15), QTime(13, 5));
+    const QDate july4(2027, 7, 4);
+    const auto row = [](const char* name, const QLocale& locale, const char* kind, const QString& text,
+                        const QVariant& value, const QString& reason = QString()) {
+        QTest::newRow(name) << locale << QString::fromLatin1(kind) << text << value << reason;
+    };
+    // en: M/d/yy, h:mm AP, M/d/yy h:mm AP, M/d/yyyy
+    row("en time, shown", en, "time", "1:05 PM", QTime(13, 5));
+    row("en time, no separators, pm", en, "time", "105pm", QTime(13, 5));
+    row("en time, no separators, am", en, "time", "130am", QTime(1, 30));
+    row("en time, 12 am", en, "time", "1205am", QTime(0, 5));
+    row("en time, full-width digits", en, "time", QString::fromUtf8("１３:０５"), QTime(13, 5));
+    row("en time, full-width, no separators", en, "time", QString::fromUtf8("１３０５"), QTime(13, 5));
+    row("en time, mixed scripts", en, "time", QString::fromUtf8("1३:30"), QTime(13, 30));
+    row("en time, mixed scripts, no separators", en, "time", QString::fromUtf8("1३30"), QTime(13, 30));
+    row("en time, superscript", en, "time", QString::fromUtf8("1²:30"), refused, notTime);
+    row("en time, two readings", en, "time", "105", refused, twoReadings);
+    row("en date, shown", en, "date", "7/4/27", july4);
+    row("en date, two readings", en, "date", "11500", refused, twoReadings);
+    row("en date, no such day", en, "date", "2/29/27", refused, noDay);
+    row("en birthday, no separators", en, "birthday", "111900", QDate(1900, 1, 1));
+    row("en birthday, two-digit year", en, "birthday", "1/1/00", refused, shortYear);
+    row("en note, shown", en, "note", "6/15/26 1:05 PM", june15);
+    row("en note, no separators", en, "note", "61526105pm", june15);
+    row("en note, clocks go forward", en, "note", "3/29/26 2:30 AM", refused, gap);
+    row("en note, clocks go forward, no time separator", en, "note", "3/29/26 230am", refused, gap);
+    // de: dd.MM.yy, HH:mm, dd.MM.yy HH:mm, dd.MM.yyyy
+    row("de note, shown", de, "note", "15.06.26 13:05", june15);
+    row("de note, no separators", de, "note", "1506261305", june15);
+    row("de note, no separators, 2018", de, "note", "0701181305", QDateTime(QDate(2018, 1, 7), QTime(13, 5)));
+    row("de note, no leading zeros", de, "note", "7.1.18 9:05", QDateTime(QDate(2018, 1, 7), QTime(9, 5)));
+    row("de note, clocks go forward", de, "note", "2903260230", refused, gap);
+    row("de date, four-digit year", de, "date", "04.07.2027", july4);
+    row("de date, four-digit year, no separators", de, "date", "04072027", july4);
+    row("de time, one digit before digits", de, "time", "930", refused, notTime);
+    row("de time, Arabic-Indic digits", de, "time", QString::fromUtf8("١٣٠٥"), QTime(13, 5));
+    row("de birthday, no separators", de, "birthday", "01011900", QDate(1900, 1, 1));
+    // fr: dd/MM/yyyy, HH:mm, dd/MM/yyyy HH:mm
+    row("fr note, shown", fr, "note", "15/06/2026 13:05", june15);
+    row("fr note, no separators", fr, "note", "150620261305", june15);
+    row("fr date, two-digit year", fr, "date", "4/7/27", refused, shortYear);
+    row("fr time, no leading zero", fr, "time", "9:05", QTime(9, 5));
+    // ru: dd.MM.yyyy, HH:mm, dd.MM.yyyy HH:mm
+    row("ru note, no separators", ru, "note", "150620261305", june15);
+    row("ru note, no separators, two-digit year", ru, "note", "1506261305", refused, shortYear);
+    row("ru to-do, no separators", ru, "to-do", "04072027", july4);
+    // es: d/M/yy, H:mm, d/M/yy H:mm, d/M/yyyy
+    row("es date, no separators", es, "date", "31200", QDate(2000, 12, 3));
+    row("es time, no separators", es, "time", "1305", QTime(13, 5));
+    row("es time, two readings", es, "time", "105", refused, twoReadings);
+    row("es note, shown", es, "note", "3/12/00 13:05", QDateTime(QDate(2000, 12, 3), QTime(13, 5)));
+    // it: dd/MM/yy, HH:mm, dd/MM/yy HH:mm, dd/MM/yyyy
+    row("it note, no separators", it, "note", "1506261305", june15);
+    row("it date, no such day", it, "date", "29/02/27", refused, noDay);
+    row("it date, no separators", it, "date", "290228", QDate(2028, 2, 29));
+}
+
+// Every way of reading the text is tried: the one valid value it gives is
+// read, and a text that gives none or two is refused with its reason.
+void TestDateTimeField::readsTheValueTheTextDenotes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QVariant, value);
+    QFETCH(QString, reason);
+
+    QLocale::setDefault(locale);
+    QWidget window;
+    ZcDateTimeField* field = makeField(kind, &window);
+    QDateTime read;
+    const char* why = readerOf(*field, field->dateTime()).read(text, &read);
+    QCOMPARE(QString::fromLatin1(why), reason);
+    if (value.isValid())
+        QVERIFY2(denotes(read, value), qPrintable(read.toString(Qt::ISODate)));
+}
+
+// Typed with real keys into the program's field, then Enter: the field takes
+// the value the text denotes, or keeps its own and says why.
+void TestDateTimeField::typedTextGivesTheValueItDenotes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QVariant, value);
+    QFETCH(QString, reason);
+
+    // The field sends a Shift press typed mid-entry back and forth with its
+    // line edit; texts typed with Shift wait for that to end.
+    for (const QChar c : text) {
+        bool shifted = false;
+        TestSupport::Keyboard::keyOf(c, &shifted);
+        if (shifted)
+            QSKIP("typed with Shift");
+    }
+    QLocale::setDefault(locale);
+    QWidget window;
+    ZcDateTimeField* field = makeField(kind, &window);
+    const QDateTime kept = field->dateTime();
+    QVERIFY(showFocused(window, field));
+    TestSupport::Keyboard::type(field, text + QLatin1Char('\n'));
+    if (value.isValid()) {
+        QVERIFY2(denotes(field->dateTime(), value), qPrintable(field->text()));
+        QVERIFY(!field->hint()->isVisible());
+    } else {
+        QCOMPARE(field->dateTime(), kept);
+        QCOMPARE(field->hint()->text(), reason);
+    }
+}
+
+// Over a sample of days 1900-2100 and minutes, in each language and field,
+// the text the field shows reads back as its value; without its separators it
+// reads back too, or is refused as having two readings: never another value.
+void TestDateTimeField::shownTextsReadBack()
+{
+    const QList<QLocale> locales = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),        QLocale(QLocale::Russian, QLocale::Russia),
+        QLocale(QLocale::Spanish, QLocale::Spain),        QLocale(QLocale::Italian, QLocale::Italy)};
+    const QDate first(1900, 1, 1);
+    const int days = first.daysTo(QDate(2100, 12, 31)) + 1;
+    const QString twoReadings = QStringLiteral("Type it with its separators");
+    QRandomGenerator random(20261215);
+    QStringList wrong;
+    int wrongCount = 0;
+    int read = 0;
+    int refused = 0;
+    const qint64 cpu = TestSupport::threadCpuMsecs();
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        for (const char* kind : {"date", "time", "note", "birthday", "to-do"}) {
+            QWidget window;
+            const ZcDateTimeField* field = makeField(QLatin1String(kind), &window);
+            const QString format = field->displayFormat();
+            for (int i = 0; i < 1500; ++i) {
+                const QDate day = first.addDays(random.bounded(days));
+                const QTime minute = QTime(0, 0).addSecs(60 * random.bounded(24 * 60));
+                // Shown a value within ten years; a time field keeps its day.
+                QDateTime shown(day.addDays(random.bounded(-3650, 3651)),
+                                QTime(0, 0).addSecs(60 * random.bounded(24 * 60)));
+                QDateTime value(day, minute);
+                if (field->displayedSections() & QDateTimeEdit::DateSections_Mask) {
+                    if (!(field->displayedSections() & QDateTimeEdit::TimeSections_Mask))
+                        value.setTime(shown.time());
+                } else {
+                    shown.setDate(field->date());
+                    value.setDate(field->date());
+                }
+                if (!value.isValid() || !shown.isValid())
+                    continue;
+                const ZcDateTimeReader reader = readerOf(*field, shown);
+                const QString text = locale.toString(value, format);
+                QString bare;
+                for (const QChar c : text)
+                    if (c.isLetterOrNumber())
+                        bare += c;
+                for (const QString& typed : {text, bare}) {
+                    QDateTime result;
+                    const char* why = reader.read(typed, &result);
+                    // By the clock: a time shown twice a night may read as either.
+                    if (!why && result.date() == value.date() && result.time() == value.time()) {
+                        ++read;
+                    } else if (typed == bare && why && QLatin1String(why) == twoReadings) {
+                        ++refused;
+                    } else if (++wrongCount <= 10) {
+                        wrong << QStringLiteral("%1 %2 \"%3\": %4").arg(locale.name(), format, typed,
+                                                                         why ? QLatin1String(why)
+                                                                             : result.toString(Qt::ISODate));
+                    }
+                }
+            }
+        }
+    }
+    const qint64 spent = TestSupport::threadCpuMsecs() - cpu;
+    qInfo("%d read back, %d refused as two readings, %lld ms", read, refused, spent);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 wrong: ").arg(wrongCount) + wrong.join(" | ")));
+    QVERIFY(read > refused);
+    QVERIFY2(spent < 20000, qPrintable(QString::number(spent)));
 }
 
 QTEST_MAIN(TestDateTimeField)

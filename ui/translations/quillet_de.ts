@@ -76,5 +76,13 @@
         <source>Year in four digits</source>
         <translation>Jahr vierstellig</translation>
     </message>
+    <message>
+        <source>No such time that day</source>
+        <translation>Diese Uhrzeit gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Type it with its separators</source>
+        <translation>Mit Trennzeichen eingeben</translation>
+    </message>
 </context>
 </TS>

@@ -76,5 +76,13 @@
         <source>Year in four digits</source>
         <translation>Año con cuatro cifras</translation>
     </message>
+    <message>
+        <source>No such time that day</source>
+        <translation>Esa hora no existe</translation>
+    </message>
+    <message>
+        <source>Type it with its separators</source>
+        <translation>Escríbala con separadores</translation>
+    </message>
 </context>
 </TS>

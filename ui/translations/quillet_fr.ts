@@ -76,5 +76,13 @@
         <source>Year in four digits</source>
         <translation>Année sur quatre chiffres</translation>
     </message>
+    <message>
+        <source>No such time that day</source>
+        <translation>Cette heure n'existe pas</translation>
+    </message>
+    <message>
+        <source>Type it with its separators</source>
+        <translation>Saisir avec les séparateurs</translation>
+    </message>
 </context>
 </TS>

@@ -76,5 +76,13 @@
         <source>Year in four digits</source>
         <translation>Anno di quattro cifre</translation>
     </message>
+    <message>
+        <source>No such time that day</source>
+        <translation>Ora inesistente</translation>
+    </message>
+    <message>
+        <source>Type it with its separators</source>
+        <translation>Digitare con i separatori</translation>
+    </message>
 </context>
 </TS>

@@ -76,5 +76,13 @@
         <source>Year in four digits</source>
         <translation>Год из четырёх цифр</translation>
     </message>
+    <message>
+        <source>No such time that day</source>
+        <translation>Такого времени нет</translation>
+    </message>
+    <message>
+        <source>Type it with its separators</source>
+        <translation>Введите с разделителями</translation>
+    </message>
 </context>
 </TS>
