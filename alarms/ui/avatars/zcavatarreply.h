@@ -9,7 +9,8 @@ class QIODevice;
 
 // The avatar service's reply as the lookup reads it. The reply is untrusted:
 // only a status 200 with a body of at most MaxBodyBytes whose picture is a
-// PNG, JPEG or GIF of at most MaxPictureSide on each side is taken.
+// PNG, JPEG or GIF of at most MaxPictureSide on each side is taken. Of a PNG
+// the reader sees only the chunks that make the picture.
 class ZcAvatarReply
 {
 public:
@@ -17,6 +18,8 @@ public:
     static const int MaxPictureSide = 2048;
     // A JPEG reader goes over the whole picture for every scan.
     static const int MaxJpegScans = 32;
+    // A PNG's chunks, each a step for the reader.
+    static const int MaxPngChunks = 4096;
 
     // Reads the header lines the device already holds, up to the blank line.
     // True for a status 200 whose announced body is not over MaxBodyBytes;

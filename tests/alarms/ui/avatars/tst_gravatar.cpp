@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPointer>
 #include <QTcpServer>
@@ -20,9 +22,43 @@ namespace {
 // kept busy by a hostile picture takes many seconds.
 const qint64 kCpuBoundMsecs = 4000;
 
+// What a reply may raise the process's peak memory by: a picture of the
+// largest size takes some 16 MiB.
+const qint64 kPeakBoundKiB = 128 * 1024;
+
 qint64 processCpuMsecs()
 {
     return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+// Starts the process's peak memory afresh at its present size; false where
+// the kernel does not let it (the peak then counts from the start).
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk;
+    QDataStream stream(&chunk, QIODevice::WriteOnly);
+    stream << quint32(data.size());
+    stream.writeRawData(type.constData(), type.size());
+    stream.writeRawData(data.constData(), data.size());
+    stream << crc32(type + data);
+    return chunk;
 }
 
 QByteArray okReply(const QByteArray& body)
@@ -115,6 +151,21 @@ QByteArray jpegOfManyScans(int size)
     while (bytes.size() + scan.size() + 2 <= size)
         bytes += scan;
     return bytes + "\xFF\xD9";
+}
+
+// A 1 x 1 PNG with 100 text chunks after its header, each the zlib stream of
+// 1,000,000 x 'A' (about 1 KB): "zTXt" or "iTXt".
+QByteArray pngOfCompressedTexts(const QByteArray& type)
+{
+    const QByteArray text = qCompress(QByteArray(1000 * 1000, 'A'), 9).mid(4);
+    const QByteArray data = type == "zTXt" ? QByteArray("Comment\0\0", 9) + text
+                                           : QByteArray("Comment\0\1\0\0\0", 12) + text;
+    const QByteArray png = encoded(filled(1, Qt::green), "PNG");
+    // Signature (8 bytes) and the header chunk (25).
+    QByteArray bytes = png.left(33);
+    for (int i = 0; i < 100; ++i)
+        bytes += pngChunk(type, data);
+    return bytes + png.mid(33);
 }
 
 // A vector picture announcing 2048 x 2048: a circle with a dashed stroke.
@@ -215,6 +266,12 @@ void TestGravatar::replies_data()
     QTest::newRow("progressive JPEG of 2048") << okReply(encoded(largest, "JPEG", true)) << true;
     QTest::newRow("GIF of 2048") << okReply(gif(2048, Qt::green, 2048 * 2048)) << true;
     QTest::newRow("vector picture") << okReply(vectorPicture) << false;
+    QImage paletted(80, 80, QImage::Format_Indexed8);
+    paletted.setColorTable({qRgba(0, 255, 0, 255), qRgba(0, 0, 0, 0)});
+    paletted.fill(0);
+    QTest::newRow("PNG of a palette with transparency") << okReply(encoded(paletted, "PNG")) << true;
+    QTest::newRow("PNG of compressed comments") << okReply(pngOfCompressedTexts("zTXt")) << true;
+    QTest::newRow("PNG of compressed international texts") << okReply(pngOfCompressedTexts("iTXt")) << true;
     QTest::newRow("JPEG of many scans") << okReply(jpegOfManyScans(1000 * 1000)) << false;
     QTest::newRow("GIF decoding past its frame") << okReply(gif(16, Qt::green, 1200LL * 1000 * 1000)) << false;
     QTest::newRow("GIF on a screen past the side") << okReply(gif(16, Qt::green, 16 * 16, 8000)) << false;
@@ -229,6 +286,8 @@ void TestGravatar::replies()
     m_server.replies = {reply};
     ZcGravatarFrame tile;
     tile.setService(QStringLiteral("127.0.0.1"), m_server.serverPort());
+    resetPeakMemory();
+    const qint64 memoryBefore = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
     const qint64 cpuBefore = processCpuMsecs();
     tile.setEmail(QStringLiteral("someone@example.org"));
     QPointer<ZcGravatarReciever> reciever = tile.currentReciever();
@@ -239,10 +298,13 @@ void TestGravatar::replies()
         QTest::qWait(10);
     QVERIFY2(processCpuMsecs() - cpuBefore < kCpuBoundMsecs, "the reply kept the process busy");
     QVERIFY(reciever.isNull());
+    const qint64 peakGrowth = TestSupport::memoryKiB(QStringLiteral("self"), "VmHWM") - memoryBefore;
+    QVERIFY2(peakGrowth < kPeakBoundKiB, qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(peakGrowth)));
+    const QImage picture = shown(tile);
     if (applied)
-        QVERIFY(isGreen(shown(tile).pixelColor(40, 40)));
+        QVERIFY(isGreen(picture.pixelColor(picture.width() / 2, picture.height() / 2)));
     else
-        QCOMPARE(shown(tile), placeholder());
+        QCOMPARE(picture, placeholder());
 }
 
 void TestGravatar::addressCheck()
