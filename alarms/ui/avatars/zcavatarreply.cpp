@@ -170,13 +170,23 @@ bool gifImagesBounded(const QByteArray& gif)
 }
 }
 
-bool ZcAvatarReply::readHeader(QIODevice* device, qint64* bodyBytes)
+bool ZcAvatarReply::readHeader(QIODevice* device, qint64* bodyBytes, const std::function<bool()>& waitForMore)
 {
     qint64 remaining = 0;
+    qint64 headerBytes = 0;
     bool statusOk = false;
     bool statusSeen = false;
-    while (device->canReadLine()) {
+    for (;;) {
+        if (!device->canReadLine()) {
+            // The part of a line received so far counts too.
+            if (headerBytes + device->bytesAvailable() > MaxHeaderBytes || !waitForMore || !waitForMore())
+                return false;
+            continue;
+        }
         const QByteArray line = device->readLine();
+        headerBytes += line.size();
+        if (headerBytes > MaxHeaderBytes)
+            return false;
         if (line.size() == kBlankLineBytes)
             break;
         if (!statusSeen) {
