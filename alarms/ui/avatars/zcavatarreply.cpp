@@ -4,12 +4,64 @@
 #include <QImageReader>
 #include <QList>
 #include <QVector>
+#include <QtEndian>
 
 namespace {
 // "\r\n": the blank line that ends the header.
 const int kBlankLineBytes = 2;
 const int kGifMaxCodes = 4096;
 const int kGifSubBlockBytes = 256;
+
+// The chunks a picture is made of: the header, palette, transparency, image
+// data and end, and the colour chunks that hold no compressed data.
+bool pngChunkForPicture(const char* type)
+{
+    static const char* const kept[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND", "gAMA", "cHRM", "sRGB", "sBIT"};
+    for (const char* name : kept) {
+        if (qstrncmp(type, name, 4) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The PNG with only the chunks of a picture, in their order, up to IEND; text
+// (plain or compressed), profiles and the rest are left out unread, so no
+// reader inflates them. Empty when a chunk's type is not four letters, its
+// length is over the format's limit, or there are more than MaxPngChunks.
+// A chunk cut short by the end of the body goes on as it is, if it is kept.
+QByteArray pngPicture(const QByteArray& png)
+{
+    const int signatureBytes = 8;
+    // Length and type before the data, CRC after it.
+    const int frameBytes = 12;
+    const int size = png.size();
+    QByteArray picture = png.left(signatureBytes);
+    int chunks = 0;
+    for (int at = signatureBytes; at < size;) {
+        if (size - at < frameBytes) {
+            picture.append(png.constData() + at, size - at);
+            break;
+        }
+        if (++chunks > ZcAvatarReply::MaxPngChunks)
+            return QByteArray();
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const char* type = png.constData() + at + 4;
+        for (int i = 0; i < 4; ++i) {
+            const char lower = char(type[i] | 0x20);
+            if (lower < 'a' || lower > 'z')
+                return QByteArray();
+        }
+        if (length > 0x7FFFFFFFu)
+            return QByteArray();
+        const int chunkBytes = int(qMin<qint64>(qint64(length) + frameBytes, size - at));
+        if (pngChunkForPicture(type))
+            picture.append(png.constData() + at, chunkBytes);
+        if (qstrncmp(type, "IEND", 4) == 0)
+            break;
+        at += chunkBytes;
+    }
+    return picture;
+}
 
 // Every scan starts with the marker FF DA, so counting the pairs anywhere in
 // the body bounds the scans from above.
@@ -118,13 +170,23 @@ bool gifImagesBounded(const QByteArray& gif)
 }
 }
 
-bool ZcAvatarReply::readHeader(QIODevice* device, qint64* bodyBytes)
+bool ZcAvatarReply::readHeader(QIODevice* device, qint64* bodyBytes, const std::function<bool()>& waitForMore)
 {
     qint64 remaining = 0;
+    qint64 headerBytes = 0;
     bool statusOk = false;
     bool statusSeen = false;
-    while (device->canReadLine()) {
+    for (;;) {
+        if (!device->canReadLine()) {
+            // The part of a line received so far counts too.
+            if (headerBytes + device->bytesAvailable() > MaxHeaderBytes || !waitForMore || !waitForMore())
+                return false;
+            continue;
+        }
         const QByteArray line = device->readLine();
+        headerBytes += line.size();
+        if (headerBytes > MaxHeaderBytes)
+            return false;
         if (line.size() == kBlankLineBytes)
             break;
         if (!statusSeen) {
@@ -165,8 +227,11 @@ QImage ZcAvatarReply::picture(const QByteArray& body)
         return QImage();
     if (kind == "gif" && !gifImagesBounded(body))
         return QImage();
+    const QByteArray picture = kind == "png" ? pngPicture(body) : body;
+    if (picture.isEmpty())
+        return QImage();
     QBuffer buffer;
-    buffer.setData(body);
+    buffer.setData(picture);
     buffer.open(QIODevice::ReadOnly);
     // Only the reader of the format found; no other is asked.
     QImageReader reader(&buffer, kind);

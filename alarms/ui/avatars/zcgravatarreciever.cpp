@@ -83,29 +83,37 @@ quint16 ZcGravatarReciever::servicePort()
     return ok && port > 0 && port <= 65535 ? quint16(port) : defaultPort;
 }
 
+QImage ZcGravatarReciever::decode(const QByteArray& body) const
+{
+    return ZcAvatarReply::picture(body);
+}
+
 void ZcGravatarReciever::run()
 {
     QTcpSocket socket;
     // A hostile peer cannot make the socket buffer more than this.
     socket.setReadBufferSize(64 * 1024);
 
-    // Waits in slices for `ready`; false on time-out, socket failure or cancel.
+    // One deadline for the whole lookup, from the connect.
+    const QDeadlineTimer deadline(m_waitMsecs);
+    // Waits in slices for `ready`; false once the deadline has passed, on
+    // socket failure or cancel.
     auto waitFor = [&](const std::function<bool(int)>& ready) {
-        QDeadlineTimer deadline(WaitMsecs);
-        while (!isCancelled()) {
+        while (!isCancelled() && !deadline.hasExpired()) {
             const int slice = int(qMin<qint64>(waitSliceMsecs, deadline.remainingTime()));
             if (ready(slice))
                 return true;
-            if (deadline.hasExpired() || (socket.error() != QAbstractSocket::SocketTimeoutError
-                                          && socket.error() != QAbstractSocket::UnknownSocketError))
+            if (socket.error() != QAbstractSocket::SocketTimeoutError
+                && socket.error() != QAbstractSocket::UnknownSocketError)
                 return false;
         }
         return false;
     };
+    auto waitForData = [&] { return waitFor([&](int ms) { return socket.waitForReadyRead(ms); }); };
 
     socket.connectToHost(m_host, m_port, QIODevice::ReadWrite);
     // A timed-out connect gives up the attempt, so it is not waited for in slices.
-    if (!socket.waitForConnected(WaitMsecs))
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
         return;
     if (isCancelled())
         return;
@@ -117,14 +125,9 @@ void ZcGravatarReciever::run()
     }
     if (isCancelled())
         return;
-    if (socket.bytesAvailable() == 0 && !waitFor([&](int ms) { return socket.waitForReadyRead(ms); }))
-        return;
-    if (isCancelled())
-        return;
 
-    // Header: only the lines already received.
     qint64 remaining = 0;
-    if (!ZcAvatarReply::readHeader(&socket, &remaining))
+    if (!ZcAvatarReply::readHeader(&socket, &remaining, waitForData))
         return;
 
     QByteArray body;
@@ -132,7 +135,7 @@ void ZcGravatarReciever::run()
         if (isCancelled())
             return;
         if (socket.bytesAvailable() == 0) {
-            if (!waitFor([&](int ms) { return socket.waitForReadyRead(ms); }))
+            if (!waitForData())
                 return;
             continue;
         }
@@ -148,7 +151,7 @@ void ZcGravatarReciever::run()
     QMutexLocker decoding(m_decodeLock.data());
     if (isCancelled())
         return;
-    const QImage decoded = ZcAvatarReply::picture(body);
+    const QImage decoded = decode(body);
     if (decoded.isNull())
         return;
     QMutexLocker locker(&m_mutex);

@@ -15,6 +15,7 @@ class ZcGravatarReciever : public QThread
     Q_OBJECT
 
 public:
+    // The whole lookup's time, from the connect.
     static const int WaitMsecs = 30000;
 
     // `email` is already lower-case and trimmed. Lookups given the same
@@ -27,6 +28,8 @@ public:
     void cancel();
     bool isCancelled() const;
     QImage picture() const;
+    // Before start(): the lookup's time instead of WaitMsecs.
+    void setWaitMsecs(int msecs) { m_waitMsecs = msecs; }
 
     // The request bytes for an address.
     static QByteArray request(const QString& email, const QString& host);
@@ -37,11 +40,15 @@ public:
 
 protected:
     void run() override;
+    // The body's picture, as ZcAvatarReply reads it; run() calls it holding
+    // the decode lock.
+    virtual QImage decode(const QByteArray& body) const;
 
 private:
     QString m_email;
     QString m_host;
     quint16 m_port;
+    int m_waitMsecs = WaitMsecs;
     mutable QMutex m_mutex;
     QImage m_picture;
     bool m_cancelled = false;

@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPointer>
 #include <QTcpServer>
@@ -20,9 +22,43 @@ namespace {
 // kept busy by a hostile picture takes many seconds.
 const qint64 kCpuBoundMsecs = 4000;
 
+// What a reply may raise the process's peak memory by: a picture of the
+// largest size takes some 16 MiB.
+const qint64 kPeakBoundKiB = 128 * 1024;
+
 qint64 processCpuMsecs()
 {
     return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+// Starts the process's peak memory afresh at its present size; false where
+// the kernel does not let it (the peak then counts from the start).
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk;
+    QDataStream stream(&chunk, QIODevice::WriteOnly);
+    stream << quint32(data.size());
+    stream.writeRawData(type.constData(), type.size());
+    stream.writeRawData(data.constData(), data.size());
+    stream << crc32(type + data);
+    return chunk;
 }
 
 QByteArray okReply(const QByteArray& body)
@@ -117,6 +153,21 @@ QByteArray jpegOfManyScans(int size)
     return bytes + "\xFF\xD9";
 }
 
+// A 1 x 1 PNG with 100 text chunks after its header, each the zlib stream of
+// 1,000,000 x 'A' (about 1 KB): "zTXt" or "iTXt".
+QByteArray pngOfCompressedTexts(const QByteArray& type)
+{
+    const QByteArray text = qCompress(QByteArray(1000 * 1000, 'A'), 9).mid(4);
+    const QByteArray data = type == "zTXt" ? QByteArray("Comment\0\0", 9) + text
+                                           : QByteArray("Comment\0\1\0\0\0", 12) + text;
+    const QByteArray png = encoded(filled(1, Qt::green), "PNG");
+    // Signature (8 bytes) and the header chunk (25).
+    QByteArray bytes = png.left(33);
+    for (int i = 0; i < 100; ++i)
+        bytes += pngChunk(type, data);
+    return bytes + png.mid(33);
+}
+
 // A vector picture announcing 2048 x 2048: a circle with a dashed stroke.
 const QByteArray vectorPicture = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
                                  "<circle cx=\"1024\" cy=\"1024\" r=\"1000\" fill=\"none\" stroke=\"#000\" "
@@ -126,6 +177,32 @@ bool isGreen(const QColor& color)
 {
     return color.red() < 16 && color.green() > 239 && color.blue() < 16;
 }
+
+// A lookup that counts its decodes, and how many run at once.
+class ProbedReciever : public ZcGravatarReciever
+{
+public:
+    using ZcGravatarReciever::ZcGravatarReciever;
+    static QAtomicInt decodes;
+    static QAtomicInt running;
+    static QAtomicInt mostAtOnce;
+
+protected:
+    QImage decode(const QByteArray& body) const override
+    {
+        decodes.ref();
+        const int now = running.fetchAndAddOrdered(1) + 1;
+        for (int most = mostAtOnce.loadAcquire(); now > most && !mostAtOnce.testAndSetOrdered(most, now);)
+            most = mostAtOnce.loadAcquire();
+        const QImage picture = ZcGravatarReciever::decode(body);
+        running.deref();
+        return picture;
+    }
+};
+
+QAtomicInt ProbedReciever::decodes;
+QAtomicInt ProbedReciever::running;
+QAtomicInt ProbedReciever::mostAtOnce;
 
 }
 
@@ -137,6 +214,10 @@ private slots:
     void requestBytes();
     void replies_data();
     void replies();
+    void replyInPieces_data();
+    void replyInPieces();
+    void trickleEndsAtDeadline();
+    void decodesOneAtATime();
     void addressCheck();
     void staleResultIgnored();
     void supersededLookupsStopReading();
@@ -201,6 +282,10 @@ void TestGravatar::replies_data()
     QTest::newRow("length not a number") << "HTTP/1.1 200 OK\r\nContent-Length: many\r\n\r\n" + body << false;
     QTest::newRow("not found") << "HTTP/1.1 404 Not Found\r\nContent-Length: " + n + "\r\n\r\n" + body << false;
     QTest::newRow("no status line") << "Content-Length: " + n + "\r\n\r\n" + body << false;
+    QByteArray longHeader = "HTTP/1.1 200 OK\r\n";
+    while (longHeader.size() <= 16 * 1024)
+        longHeader += "X-Padding: " + QByteArray(100, 'x') + "\r\n";
+    QTest::newRow("header over 16 KiB") << longHeader + "Content-Length: " + n + "\r\n\r\n" + body << false;
     QTest::newRow("over 1 MiB announced") << "HTTP/1.1 200 OK\r\nContent-Length: 1048577\r\n\r\n" + body << false;
     QTest::newRow("not a picture") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789") << false;
     QByteArray huge = QByteArray::fromBase64(TestSupport::claimedPicture(30000, 30000));
@@ -215,6 +300,12 @@ void TestGravatar::replies_data()
     QTest::newRow("progressive JPEG of 2048") << okReply(encoded(largest, "JPEG", true)) << true;
     QTest::newRow("GIF of 2048") << okReply(gif(2048, Qt::green, 2048 * 2048)) << true;
     QTest::newRow("vector picture") << okReply(vectorPicture) << false;
+    QImage paletted(80, 80, QImage::Format_Indexed8);
+    paletted.setColorTable({qRgba(0, 255, 0, 255), qRgba(0, 0, 0, 0)});
+    paletted.fill(0);
+    QTest::newRow("PNG of a palette with transparency") << okReply(encoded(paletted, "PNG")) << true;
+    QTest::newRow("PNG of compressed comments") << okReply(pngOfCompressedTexts("zTXt")) << true;
+    QTest::newRow("PNG of compressed international texts") << okReply(pngOfCompressedTexts("iTXt")) << true;
     QTest::newRow("JPEG of many scans") << okReply(jpegOfManyScans(1000 * 1000)) << false;
     QTest::newRow("GIF decoding past its frame") << okReply(gif(16, Qt::green, 1200LL * 1000 * 1000)) << false;
     QTest::newRow("GIF on a screen past the side") << okReply(gif(16, Qt::green, 16 * 16, 8000)) << false;
@@ -229,6 +320,8 @@ void TestGravatar::replies()
     m_server.replies = {reply};
     ZcGravatarFrame tile;
     tile.setService(QStringLiteral("127.0.0.1"), m_server.serverPort());
+    resetPeakMemory();
+    const qint64 memoryBefore = TestSupport::memoryKiB(QStringLiteral("self"), "VmRSS");
     const qint64 cpuBefore = processCpuMsecs();
     tile.setEmail(QStringLiteral("someone@example.org"));
     QPointer<ZcGravatarReciever> reciever = tile.currentReciever();
@@ -239,10 +332,134 @@ void TestGravatar::replies()
         QTest::qWait(10);
     QVERIFY2(processCpuMsecs() - cpuBefore < kCpuBoundMsecs, "the reply kept the process busy");
     QVERIFY(reciever.isNull());
+    const qint64 peakGrowth = TestSupport::memoryKiB(QStringLiteral("self"), "VmHWM") - memoryBefore;
+    QVERIFY2(peakGrowth < kPeakBoundKiB, qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(peakGrowth)));
+    const QImage picture = shown(tile);
     if (applied)
-        QVERIFY(isGreen(shown(tile).pixelColor(40, 40)));
+        QVERIFY(isGreen(picture.pixelColor(picture.width() / 2, picture.height() / 2)));
     else
-        QCOMPARE(shown(tile), placeholder());
+        QCOMPARE(picture, placeholder());
+}
+
+void TestGravatar::replyInPieces_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("rest");
+
+    const QByteArray body = png(Qt::green);
+    const QByteArray length = "Content-Length: " + QByteArray::number(body.size());
+    QTest::newRow("status line first") << QByteArray("HTTP/1.1 200 OK\r\n") << length + "\r\n\r\n" + body;
+    QTest::newRow("cut inside a line") << QByteArray("HTTP/1.1 200 OK\r\nConte") << length.mid(5) + "\r\n\r\n" + body;
+    QTest::newRow("blank line after") << "HTTP/1.1 200 OK\r\n" + length + "\r\n" << "\r\n" + body;
+}
+
+void TestGravatar::replyInPieces()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, rest);
+
+    m_server.replies.clear();
+    m_server.held.clear();
+    ZcGravatarFrame tile;
+    tile.setService(QStringLiteral("127.0.0.1"), m_server.serverPort());
+    tile.setEmail(QStringLiteral("pieces@example.org"));
+    QPointer<ZcGravatarReciever> reciever = tile.currentReciever();
+    QTRY_COMPARE(m_server.held.size(), 1);
+    QTcpSocket* socket = m_server.held.takeFirst();
+    m_server.answer(socket, first);
+    QTest::qWait(300);
+    m_server.answer(socket, rest);
+    QTRY_VERIFY(reciever.isNull());
+    QVERIFY(isGreen(shown(tile).pixelColor(40, 40)));
+}
+
+void TestGravatar::trickleEndsAtDeadline()
+{
+    const int deadline = 2000;
+    const int bodyBytes = 2000;
+    m_server.replies.clear();
+    m_server.held.clear();
+    ZcGravatarReciever reciever(QStringLiteral("slow@example.org"), QStringLiteral("127.0.0.1"), m_server.serverPort());
+    reciever.setWaitMsecs(deadline);
+    const QImage before = reciever.picture();
+    QElapsedTimer wall;
+    wall.start();
+    reciever.start();
+    QTRY_COMPARE(m_server.held.size(), 1);
+    QTcpSocket* socket = m_server.held.takeFirst();
+    m_server.answer(socket, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bodyBytes) + "\r\n\r\n");
+    // A byte every 100 ms: each wait is short, the body takes 200 s.
+    int sent = 0;
+    QTimer trickle;
+    connect(&trickle, &QTimer::timeout, socket, [&] {
+        if (sent < bodyBytes && socket->state() == QAbstractSocket::ConnectedState) {
+            m_server.answer(socket, "x");
+            ++sent;
+        }
+    });
+    trickle.start(100);
+    while (!reciever.isFinished() && wall.elapsed() < 15 * deadline)
+        QTest::qWait(50);
+    QVERIFY2(reciever.isFinished(), "the lookup outlived its deadline");
+    QVERIFY(wall.elapsed() >= deadline);
+    QVERIFY(sent < bodyBytes);
+    QCOMPARE(reciever.picture(), before);
+}
+
+void TestGravatar::decodesOneAtATime()
+{
+    const int lookups = 5;
+    const QByteArray reply = okReply(encoded(filled(2048, Qt::green), "JPEG", true));
+    m_server.replies.clear();
+    m_server.held.clear();
+    ProbedReciever::decodes = 0;
+    ProbedReciever::mostAtOnce = 0;
+
+    // Held here, the lock keeps every lookup waiting with its body read.
+    auto decodeLock = QSharedPointer<QMutex>::create();
+    decodeLock->lock();
+    bool locked = true;
+    QList<ProbedReciever*> recievers;
+    auto cleanup = qScopeGuard([&] {
+        for (ProbedReciever* reciever : recievers)
+            reciever->cancel();
+        if (locked)
+            decodeLock->unlock();
+        qDeleteAll(recievers);
+    });
+    for (int i = 0; i < lookups; ++i) {
+        recievers << new ProbedReciever(QStringLiteral("one%1@example.org").arg(i), QStringLiteral("127.0.0.1"),
+                                        m_server.serverPort(), decodeLock);
+        recievers.last()->start();
+    }
+    QTRY_COMPARE(m_server.held.size(), lookups);
+    const QList<QTcpSocket*> sockets = m_server.held;
+    m_server.held.clear();
+    for (QTcpSocket* socket : sockets)
+        m_server.answer(socket, reply);
+    // A lookup closes its connection once it has read the body, then goes
+    // on to wait for the lock.
+    for (QTcpSocket* socket : sockets)
+        QTRY_COMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+    QTest::qWait(200);
+    QCOMPARE(int(ProbedReciever::decodes), 0);
+    // Superseded while waiting for the lock: they do not decode.
+    recievers.at(1)->cancel();
+    recievers.at(3)->cancel();
+    decodeLock->unlock();
+    locked = false;
+    for (ProbedReciever* reciever : recievers)
+        QVERIFY(reciever->wait(60000));
+
+    QCOMPARE(int(ProbedReciever::decodes), lookups - 2);
+    QCOMPARE(int(ProbedReciever::mostAtOnce), 1);
+    for (int i = 0; i < lookups; ++i) {
+        const QImage picture = recievers.at(i)->picture();
+        if (i == 1 || i == 3)
+            QCOMPARE(picture, QImage(QStringLiteral(":/Images/Gravatar_80.png")));
+        else
+            QVERIFY(isGreen(picture.pixelColor(1024, 1024)));
+    }
 }
 
 void TestGravatar::addressCheck()
