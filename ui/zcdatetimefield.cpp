@@ -291,7 +291,9 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
             QDateTimeEdit::keyPressEvent(event);
         break;
     default:
-        QCoreApplication::sendEvent(lineEdit(), event);
+        // Straight to the line edit: a key it ignores goes on to the parents
+        // once, from here, rather than back to the field.
+        lineEdit()->event(event);
         break;
     }
 }

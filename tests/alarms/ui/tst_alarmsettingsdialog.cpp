@@ -1,5 +1,6 @@
 #include "../testalarmkit.h"
 #include "alarmuitest.h"
+#include "keyboard.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zcalarminstance.h"
@@ -81,6 +82,8 @@ private slots:
     void birthdayAfterTodayKeepsDialogOpen();
     void typedValueIsStored_data();
     void typedValueIsStored();
+    void keysWhileTyping_data();
+    void keysWhileTyping();
     void birthdayDateInKeyboardOrder();
     void refusalMovedPastLetsOkThrough();
     void removedWhileOpen();
@@ -558,6 +561,70 @@ void TestAlarmSettingsDialog::typedValueIsStored()
     else if (const auto* birth = qobject_cast<const ZcBirthday*>(kind))
         value = birth->date();
     QCOMPARE(value, stored);
+}
+
+void TestAlarmSettingsDialog::keysWhileTyping_data()
+{
+    QTest::addColumn<QString>("dateKeys");
+    QTest::addColumn<QString>("timeKeys");
+    QTest::addColumn<QDateTime>("stored");
+
+    const QDateTime second(QDate(2027, 1, 2), QTime(19, 30));
+    // Keys the line edit has no use for, after one digit and in the middle of a time.
+    for (const char* key : {"Shift", "Control", "Alt", "AltGr", "Meta", "CapsLock", "F2", "F5", "F12", "Ins"}) {
+        QTest::addRow("%s", key) << QStringLiteral("1{%1}/2/27").arg(key) << QStringLiteral("7:3{%1}0 PM").arg(key)
+                                 << second;
+    }
+    // Keys that edit the text.
+    QTest::newRow("Backspace") << "1{Backspace}7/4/27" << "7:3{Backspace}30 PM"
+                               << QDateTime(QDate(2027, 7, 4), QTime(19, 30));
+    QTest::newRow("Delete") << "1{Left}{Delete}7/4/27" << "7:3{Left}{Delete}30 PM"
+                            << QDateTime(QDate(2027, 7, 4), QTime(19, 30));
+    QTest::newRow("Left, Right") << "2{Left}1{Right}/2/27" << "7:3{Left}{Right}0 PM"
+                                 << QDateTime(QDate(2027, 12, 2), QTime(19, 30));
+    QTest::newRow("Home") << "2/27{Home}1/" << "30 PM{Home}7:" << second;
+    QTest::newRow("End") << "1{Home}{End}/2/27" << "7:3{Home}{End}0 PM" << second;
+    QTest::newRow("Ctrl+A") << "9{Ctrl+A}1/2/27" << "9{Ctrl+A}7:30 PM" << second;
+    QTest::newRow("Ctrl+C, Ctrl+V") << "1/2/27{Ctrl+A}{Ctrl+C}{Backspace}{Ctrl+V}"
+                                    << "7:30 PM{Ctrl+A}{Ctrl+C}{Backspace}{Ctrl+V}" << second;
+    QTest::newRow("Ctrl+X") << "1/2/27{Ctrl+A}{Ctrl+X}{Ctrl+V}" << "7:30 PM{Ctrl+A}{Ctrl+X}{Ctrl+V}" << second;
+    QTest::newRow("Ctrl+Z") << "1/2/27{Ctrl+A}9{Ctrl+Z}" << "7:30 PM{Ctrl+A}9{Ctrl+Z}" << second;
+    // Back from the time to the date, the time taken.
+    QTest::newRow("Shift+Tab") << "1/2/27{Tab}7:30 PM{Shift+Tab}" << "" << second;
+}
+
+// Every key pressed while typing a new one-off alarm's date and time, as a
+// window system delivers it, is handled once: the program lives and OK
+// stores what was typed.
+void TestAlarmSettingsDialog::keysWhileTyping()
+{
+    QFETCH(QString, dateKeys);
+    QFETCH(QString, timeKeys);
+    QFETCH(QDateTime, stored);
+
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::OnceAlarm);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Keys"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* date = dialog.optionsForm()->findChild<QDateTimeEdit*>(QStringLiteral("dateEdit"));
+    auto* time = dialog.optionsForm()->findChild<QDateTimeEdit*>(QStringLiteral("timeEdit"));
+    QVERIFY(date && time);
+    date->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(&dialog, dateKeys);
+    QCOMPARE(date->findChild<QLineEdit*>()->text(), stored.date().toString(QStringLiteral("M/d/yy")));
+    QVERIFY(date->hasFocus());
+    TestSupport::Keyboard::keys(&dialog, QStringLiteral("\t") + timeKeys);
+    QCOMPARE(time->findChild<QLineEdit*>()->text(), QStringLiteral("7:30 PM"));
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Keys"));
+    QVERIFY(instance);
+    const auto* kind = qobject_cast<const ZaDateTimeAlarm*>(instance->alarm());
+    QVERIFY(kind);
+    QCOMPARE(QDateTime(kind->date(), kind->time()), stored);
 }
 
 // Tab goes through the birthday's options where they stand: after the kind,
