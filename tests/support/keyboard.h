@@ -17,9 +17,14 @@
 namespace TestSupport {
 namespace Keyboard {
 
-// Where the window system sends a key: the focus widget, else the widget.
+// Where the window system sends a key: a keyboard grabber, an open popup's
+// focus widget, the focus widget, else the widget.
 inline QWidget* receiver(QWidget* widget)
 {
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* focus = QApplication::focusWidget();
     if (focus && (!widget || focus->window() == widget->window()))
         return focus;
