@@ -33,7 +33,6 @@ ZcDateTimeField::ZcDateTimeField(ZeKind kind, QWidget* parent)
     m_hint->setWordWrap(true);
     m_hint->hide();
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &ZcDateTimeField::valueChanged);
-    connect(qApp, &QApplication::focusChanged, this, &ZcDateTimeField::focusChanged);
 }
 
 ZcDateTimeField::~ZcDateTimeField()
@@ -54,19 +53,46 @@ void ZcDateTimeField::refuse(const QString& reason)
         m_hint->show();
     }
     m_refused = true;
-    m_refusalFocus = QApplication::focusWidget();
     m_keptValue = dateTime();
 }
 
-bool ZcDateTimeField::takeRefusal()
+bool ZcDateTimeField::commit()
 {
-    if (m_typing) {
-        finishTyping();
-        emit editingFinished();
-    }
-    const bool refused = m_refused;
-    m_refused = false;
-    return refused;
+    if (!m_typing)
+        return true;
+    finishTyping();
+    emit editingFinished();
+    // The form may refuse what the field took.
+    return !m_refused;
+}
+
+bool ZcDateTimeField::isRefused() const
+{
+    return m_refused;
+}
+
+void ZcDateTimeField::setDate(const QDate& date)
+{
+    commit();
+    QDateTimeEdit::setDate(date);
+}
+
+void ZcDateTimeField::setTime(const QTime& time)
+{
+    commit();
+    QDateTimeEdit::setTime(time);
+}
+
+void ZcDateTimeField::setDateTime(const QDateTime& dateTime)
+{
+    commit();
+    QDateTimeEdit::setDateTime(dateTime);
+}
+
+void ZcDateTimeField::setDisplayFormat(const QString& format)
+{
+    commit();
+    QDateTimeEdit::setDisplayFormat(format);
 }
 
 QValidator::State ZcDateTimeField::validate(QString& input, int& pos) const
@@ -97,6 +123,9 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
             return;
     }
     if (!m_typing) {
+        // Escape puts back the value kept.
+        if (key == Qt::Key_Escape)
+            clearRefusal();
         QDateTimeEdit::keyPressEvent(event);
         return;
     }
@@ -108,6 +137,7 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Escape:
         cancelTyping();
+        clearRefusal();
         QDateTimeEdit::keyPressEvent(event);
         break;
     case Qt::Key_Up:
@@ -118,7 +148,9 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
             QDateTimeEdit::keyPressEvent(event);
         break;
     default:
-        QCoreApplication::sendEvent(lineEdit(), event);
+        // Straight to the line edit: a key it ignores goes on to the parents
+        // once, from here, rather than back to the field.
+        lineEdit()->event(event);
         break;
     }
 }
@@ -167,7 +199,7 @@ bool ZcDateTimeField::finishTyping()
         return false;
     }
     clearRefusal();
-    setDateTime(value);
+    QDateTimeEdit::setDateTime(value);
     return true;
 }
 
@@ -176,7 +208,7 @@ void ZcDateTimeField::cancelTyping()
     m_typing = false;
     lineEdit()->blockSignals(false);
     // Shows the kept value again.
-    setDateTime(dateTime());
+    QDateTimeEdit::setDateTime(dateTime());
 }
 
 const char* ZcDateTimeField::read(const QString& typed, QDateTime* value) const
@@ -208,10 +240,4 @@ void ZcDateTimeField::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_reason && m_hint)
         m_hint->setText(tr(m_reason));
     QDateTimeEdit::changeEvent(event);
-}
-
-void ZcDateTimeField::focusChanged(QWidget*, QWidget* now)
-{
-    if (m_refused && now != m_refusalFocus)
-        m_refused = false;
 }

@@ -11,7 +11,8 @@ class QLabel;
 // leaving the field reads the whole text against the display format, with or
 // without its separators and leading zeros. What it cannot read it refuses:
 // it keeps its value and says why in its hint, a label the form places
-// beside the field. Stepping, the calendar popup and setters work as usual.
+// beside the field, until it takes a value. Stepping and the calendar popup
+// work as usual; setters end the typing first.
 class ZcDateTimeField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -31,10 +32,18 @@ public:
     // Shows why the value just entered is refused; the caller has put back
     // the value it keeps.
     void refuse(const QString& reason);
-    // Takes what is being typed, then answers true once if an entry was
-    // refused and the user has not moved on since.
-    bool takeRefusal();
+    // Ends the typing as leaving the field does: takes the text typed or
+    // refuses it. False when refused.
+    bool commit();
+    // True while the hint shows a refusal: until the field takes a value or
+    // the kept one is put back (Escape, or typed again).
+    bool isRefused() const;
     void stepBy(int steps) override;
+    // These end the typing first.
+    void setDate(const QDate& date);
+    void setTime(const QTime& time);
+    void setDateTime(const QDateTime& dateTime);
+    void setDisplayFormat(const QString& format);
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
@@ -54,15 +63,13 @@ private:
     const char* read(const QString& text, QDateTime* value) const;
     void valueChanged(const QDateTime& value);
     void clearRefusal();
-    void focusChanged(QWidget* old, QWidget* now);
 
     QPointer<QLabel> m_hint;
     // The field's own reason shown in the hint, if it is.
     const char* m_reason = nullptr;
     bool m_typing = false;
     bool m_refused = false;
-    // Where the focus went when the refusal was made, and the value kept.
-    QPointer<QWidget> m_refusalFocus;
+    // The value kept when the refusal was made.
     QDateTime m_keptValue;
 };
 

@@ -255,6 +255,7 @@ void ZcAlarmSettingsDialog::closeOptionsForm()
 {
     if (!m_optionsForm)
         return;
+    m_optionsForm->commit();
     m_optionsForm->store(m_formKind);
     delete m_optionsForm;
     m_optionsForm = nullptr;
@@ -320,8 +321,8 @@ void ZcAlarmSettingsDialog::on_tabWidget_currentChanged(int index)
 
 void ZcAlarmSettingsDialog::on_okPushButton_clicked()
 {
-    // The form has just refused an entry and shows why: stay open.
-    if (m_optionsForm && m_optionsForm->takeRefusal())
+    // A field shows a refusal: stay open.
+    if (m_optionsForm && m_optionsForm->holdsRefusal())
         return;
     if (!isFormAcceptable(this)) {
         ZcNotificationQueue::instance()->post(tr("Wrong alarm name"),

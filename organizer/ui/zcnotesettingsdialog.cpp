@@ -235,9 +235,12 @@ void ZcNoteSettingsDialog::on_pinToDesktopCheckBox_stateChanged(int state)
 
 void ZcNoteSettingsDialog::on_okPushButton_clicked()
 {
-    // The field has just refused an entry and shows why: stay open.
-    if (dateTimeEdit->takeRefusal())
+    // The field shows a refusal: stay open, the focus in the field.
+    dateTimeEdit->commit();
+    if (dateTimeEdit->isRefused()) {
+        dateTimeEdit->setFocus(Qt::OtherFocusReason);
         return;
+    }
     if (isFormAcceptable(this)) {
         accept();
         return;

@@ -246,12 +246,18 @@ void ZcTodosWidget::on_todayToolButton_clicked()
 
 void ZcTodosWidget::on_prevDayToolButton_clicked()
 {
+    // From the day typed; none from a refused one.
+    if (!dateEdit->commit())
+        return;
     dateEdit->setDate(dateEdit->date().addDays(-1));
     todoContentTreeView->setFocus();
 }
 
 void ZcTodosWidget::on_nextDayToolButton_clicked()
 {
+    // From the day typed; none from a refused one.
+    if (!dateEdit->commit())
+        return;
     dateEdit->setDate(dateEdit->date().addDays(1));
     todoContentTreeView->setFocus();
 }

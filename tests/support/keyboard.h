@@ -3,6 +3,7 @@
 
 // For widget tests only: needs QtWidgets.
 #include <QApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -16,9 +17,14 @@
 namespace TestSupport {
 namespace Keyboard {
 
-// Where the window system sends a key: the focus widget, else the widget.
+// Where the window system sends a key: a keyboard grabber, an open popup's
+// focus widget, the focus widget, else the widget.
 inline QWidget* receiver(QWidget* widget)
 {
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* focus = QApplication::focusWidget();
     if (focus && (!widget || focus->window() == widget->window()))
         return focus;
@@ -57,9 +63,24 @@ inline void modifierPresses(QWidget* widget, Qt::KeyboardModifiers modifiers, bo
 }
 
 // One key pressed and released with its own modifier presses around it.
+// Shift+Tab comes as Backtab; Ctrl with a letter and the editing keys come
+// with their control characters.
 inline void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                  const QString& text = QString())
+                  QString text = QString())
 {
+    if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
+        key = Qt::Key_Backtab;
+    if (text.isEmpty() && (modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        text = QChar(key - Qt::Key_A + 1);
+    static const struct {
+        Qt::Key key;
+        char text;
+    } controls[] = {{Qt::Key_Backspace, '\b'}, {Qt::Key_Tab, '\t'},     {Qt::Key_Return, '\r'},
+                    {Qt::Key_Enter, '\r'},     {Qt::Key_Escape, '\x1b'}, {Qt::Key_Delete, '\x7f'}};
+    for (const auto& c : controls) {
+        if (text.isEmpty() && key == c.key)
+            text = QChar::fromLatin1(c.text);
+    }
     modifierPresses(widget, modifiers, true);
     QPointer<QWidget> guard(widget);
     QTest::sendKeyEvent(QTest::Press, receiver(widget), key, text, modifiers);
@@ -98,6 +119,40 @@ inline void type(QWidget* widget, const QString& text)
         const Qt::Key key = keyOf(c, &shifted);
         const QString keyText = key == Qt::Key_Return ? QStringLiteral("\r") : QString(c);
         press(widget, key, shifted ? Qt::ShiftModifier : Qt::NoModifier, keyText);
+    }
+}
+
+// Types text with named keys between braces: "1{Shift}/2/27{Ctrl+A}{F5}".
+// A modifier key alone is tapped; the rest is read as a key sequence.
+inline void keys(QWidget* widget, const QString& text)
+{
+    for (int i = 0; i < text.size();) {
+        const int open = text.indexOf(QLatin1Char('{'), i);
+        const int close = open < 0 ? -1 : text.indexOf(QLatin1Char('}'), open);
+        if (close < 0) {
+            type(widget, text.mid(i));
+            return;
+        }
+        type(widget, text.mid(i, open - i));
+        i = close + 1;
+        const QString name = text.mid(open + 1, close - open - 1);
+        static const struct {
+            const char* name;
+            Qt::Key key;
+        } alone[] = {{"Shift", Qt::Key_Shift}, {"Control", Qt::Key_Control}, {"Alt", Qt::Key_Alt},
+                     {"AltGr", Qt::Key_AltGr}, {"Meta", Qt::Key_Meta}, {"CapsLock", Qt::Key_CapsLock}};
+        bool tapped = false;
+        for (const auto& k : alone) {
+            if (name == QLatin1String(k.name)) {
+                tap(widget, k.key);
+                tapped = true;
+            }
+        }
+        if (tapped)
+            continue;
+        const int combined = QKeySequence::fromString(name, QKeySequence::PortableText)[0];
+        press(widget, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+              Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
     }
 }
 

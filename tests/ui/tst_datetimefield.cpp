@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -27,6 +28,10 @@ private slots:
     void typedTextGivesTheValueItDenotes_data() { readsTheValueTheTextDenotes_data(); }
     void typedTextGivesTheValueItDenotes();
     void shownTextsReadBack();
+    void refusalLastsUntilAValue_data();
+    void refusalLastsUntilAValue();
+    void typingEndsBeforeCodeSets_data();
+    void typingEndsBeforeCodeSets();
 
 private:
     // A window with the field and its hint, the field focused as by Tab.
@@ -53,22 +58,19 @@ void TestDateTimeField::stepsAfterTyping()
     auto* field = new ZcDateTimeField(ZcDateTimeField::TimeField, &window);
     field->setTime(QTime(20, 45));
     QVERIFY(showFocused(window, field));
-    QTest::keyClick(field, Qt::Key_Up);
+    TestSupport::Keyboard::press(field, Qt::Key_Up);
     QCOMPARE(field->time(), QTime(21, 45));
 
-    QTest::keyClicks(field, QStringLiteral("7:30 am"));
-    QTest::keyClick(field, Qt::Key_Up);
+    TestSupport::Keyboard::keys(field, QStringLiteral("7:30 am{Up}"));
     QCOMPARE(field->time(), QTime(8, 30));
     QCOMPARE(field->text(), QStringLiteral("8:30 AM"));
 
     field->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClicks(field, QStringLiteral("13:30 PM"));
-    QTest::keyClick(field, Qt::Key_Down);
+    TestSupport::Keyboard::keys(field, QStringLiteral("13:30 PM{Down}"));
     QCOMPARE(field->time(), QTime(8, 30));
     QVERIFY(field->hint()->isVisible());
     QCOMPARE(field->hint()->text(), QStringLiteral("Not a time"));
-    QVERIFY(field->takeRefusal());
-    QVERIFY(!field->takeRefusal());
+    QVERIFY(field->isRefused());
 }
 
 // A day picked in the popup and a date set from code are taken and clear
@@ -81,8 +83,7 @@ void TestDateTimeField::popupSettersAndEscape()
     field->setDate(QDate(2026, 12, 15));
     QVERIFY(showFocused(window, field));
     QCOMPARE(field->text(), QStringLiteral("12/15/26"));
-    QTest::keyClicks(field, QStringLiteral("13/1/27"));
-    QTest::keyClick(field, Qt::Key_Return);
+    TestSupport::Keyboard::type(field, QStringLiteral("13/1/27\n"));
     QCOMPARE(field->date(), QDate(2026, 12, 15));
     QCOMPARE(field->hint()->text(), QStringLiteral("Not a date"));
 
@@ -91,14 +92,12 @@ void TestDateTimeField::popupSettersAndEscape()
     QVERIFY(days);
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
     QTRY_VERIFY(calendar->isVisible());
-    QTest::keyClick(days, Qt::Key_Right);
-    QTest::keyClick(days, Qt::Key_Return);
+    TestSupport::Keyboard::keys(days, QStringLiteral("{Right}{Return}"));
     QCOMPARE(field->date(), QDate(2026, 12, 16));
     QVERIFY(!field->hint()->isVisible());
 
     field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, QStringLiteral("1/2/2030"));
-    QTest::keyClick(field, Qt::Key_Escape);
+    TestSupport::Keyboard::keys(field, QStringLiteral("1/2/2030{Escape}"));
     QCOMPARE(field->text(), QStringLiteral("12/16/26"));
     field->setDate(QDate(2027, 1, 2));
     QCOMPARE(field->text(), QStringLiteral("1/2/27"));
@@ -111,8 +110,7 @@ void TestDateTimeField::hintFollowsTheLanguage()
     field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     field->setDate(QDate(2026, 12, 15));
     QVERIFY(showFocused(window, field));
-    QTest::keyClicks(field, QStringLiteral("29.02.2027"));
-    QTest::keyClick(field, Qt::Key_Return);
+    TestSupport::Keyboard::type(field, QStringLiteral("29.02.2027\n"));
     QCOMPARE(field->hint()->text(), QStringLiteral("No such day"));
     QTranslator german;
     QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
@@ -289,14 +287,6 @@ void TestDateTimeField::typedTextGivesTheValueItDenotes()
     QFETCH(QVariant, value);
     QFETCH(QString, reason);
 
-    // The field sends a Shift press typed mid-entry back and forth with its
-    // line edit; texts typed with Shift wait for that to end.
-    for (const QChar c : text) {
-        bool shifted = false;
-        TestSupport::Keyboard::keyOf(c, &shifted);
-        if (shifted)
-            QSKIP("typed with Shift");
-    }
     QLocale::setDefault(locale);
     QWidget window;
     ZcDateTimeField* field = makeField(kind, &window);
@@ -380,6 +370,92 @@ void TestDateTimeField::shownTextsReadBack()
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 wrong: ").arg(wrongCount) + wrong.join(" | ")));
     QVERIFY(read > refused);
     QVERIFY2(spent < 20000, qPrintable(QString::number(spent)));
+}
+
+void TestDateTimeField::refusalLastsUntilAValue_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("refused");
+
+    const QDate kept(2026, 12, 15);
+    QTest::newRow("moved past only") << "" << kept << true;
+    QTest::newRow("typed") << "1/2/27\n" << QDate(2027, 1, 2) << false;
+    QTest::newRow("the kept one typed") << "12/15/26\n" << kept << false;
+    QTest::newRow("refused again") << "13/1/27\n" << kept << true;
+    QTest::newRow("stepped") << "{Down}" << QDate(2026, 11, 15) << false;
+    QTest::newRow("Escape") << "{Escape}" << kept << false;
+    QTest::newRow("typing, Escape") << "1/2{Escape}" << kept << false;
+}
+
+// A refusal stays after the focus has moved on and back: until the field
+// takes a value or the kept one is put back.
+void TestDateTimeField::refusalLastsUntilAValue()
+{
+    QFETCH(QString, keys);
+    QFETCH(QDate, date);
+    QFETCH(bool, refused);
+
+    QWidget window;
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    field->setDate(QDate(2026, 12, 15));
+    QVERIFY(showFocused(window, field));
+    TestSupport::Keyboard::type(field, QStringLiteral("2/29/27\t"));
+    QVERIFY(!field->hasFocus());
+    QVERIFY(field->isRefused());
+    field->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(field, keys);
+    QCOMPARE(field->date(), date);
+    QCOMPARE(field->isRefused(), refused);
+    QCOMPARE(field->hint()->isVisible(), refused);
+}
+
+void TestDateTimeField::typingEndsBeforeCodeSets_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    // The dates the field took, in turn.
+    QTest::addColumn<QList<QDate>>("taken");
+    QTest::addColumn<bool>("refused");
+
+    const QDate july(2027, 7, 4);
+    QTest::newRow("commit") << "7/4/27" << "commit" << "7/4/27" << QList<QDate>{july} << false;
+    QTest::newRow("commit, refused") << "2/29/27" << "commit" << "12/15/26" << QList<QDate>() << true;
+    QTest::newRow("display format") << "7/4/27" << "format" << "04.07.2027" << QList<QDate>{july} << false;
+    QTest::newRow("display format, refused") << "2/29/27" << "format" << "15.12.2026" << QList<QDate>() << true;
+    QTest::newRow("date set") << "7/4/27" << "set" << "1/1/28" << QList<QDate>{july, QDate(2028, 1, 1)} << false;
+}
+
+// Code that reads or sets the field while the user types ends the typing
+// first: the text typed is taken or refused, never dropped.
+void TestDateTimeField::typingEndsBeforeCodeSets()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QList<QDate>, taken);
+    QFETCH(bool, refused);
+
+    QWidget window;
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    field->setDate(QDate(2026, 12, 15));
+    QVERIFY(showFocused(window, field));
+    QSignalSpy changes(field, &QDateTimeEdit::dateChanged);
+    TestSupport::Keyboard::type(field, keys);
+    if (action == QLatin1String("commit"))
+        QCOMPARE(field->commit(), !refused);
+    else if (action == QLatin1String("format"))
+        field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    else
+        field->setDate(QDate(2028, 1, 1));
+    QCOMPARE(field->text(), text);
+    QList<QDate> dates;
+    for (const QList<QVariant>& change : changes)
+        dates << change.at(0).toDate();
+    QCOMPARE(dates, taken);
+    QCOMPARE(field->isRefused(), refused);
+    QVERIFY(field->hasFocus());
 }
 
 QTEST_MAIN(TestDateTimeField)

@@ -19,12 +19,24 @@ ZaAlarmForm::ZaAlarmForm(QWidget* parent)
 
 ZaAlarmForm::~ZaAlarmForm() = default;
 
-bool ZaAlarmForm::takeRefusal()
+bool ZaAlarmForm::commit()
 {
-    bool refused = false;
+    bool taken = true;
     for (ZcDateTimeField* field : findChildren<ZcDateTimeField*>())
-        refused = field->takeRefusal() || refused;
-    return refused;
+        taken = field->commit() && taken;
+    return taken;
+}
+
+bool ZaAlarmForm::holdsRefusal()
+{
+    commit();
+    for (ZcDateTimeField* field : findChildren<ZcDateTimeField*>()) {
+        if (field->isRefused()) {
+            field->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 ZaAlarmForm* ZaAlarmForm::create(int type, QWidget* parent)

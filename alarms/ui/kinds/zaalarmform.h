@@ -22,10 +22,12 @@ public:
     virtual void load(const ZaAlarm* kind) = 0;
     // Writes the editors' values into `kind`.
     virtual void store(ZaAlarm* kind) const = 0;
-    // Takes what is being typed; true once after a field of the form refused
-    // an entry and showed why, so that the dialog stays open for the user to
-    // see it.
-    virtual bool takeRefusal();
+    // Ends the typing in every field, as leaving it does. False when a field
+    // refused what was typed.
+    bool commit();
+    // Ends the typing; true while a field shows a refusal, the focus put in
+    // it, so that the dialog stays open.
+    bool holdsRefusal();
 
 protected slots:
     virtual void translate() = 0;

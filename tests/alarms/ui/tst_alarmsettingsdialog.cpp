@@ -1,5 +1,6 @@
 #include "../testalarmkit.h"
 #include "alarmuitest.h"
+#include "keyboard.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zcalarminstance.h"
@@ -15,6 +16,7 @@
 #include "zcfancytabwidget.h"
 #include "zctimesource.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -81,8 +83,14 @@ private slots:
     void birthdayAfterTodayKeepsDialogOpen();
     void typedValueIsStored_data();
     void typedValueIsStored();
+    void keysWhileTyping_data();
+    void keysWhileTyping();
     void birthdayDateInKeyboardOrder();
-    void refusalMovedPastLetsOkThrough();
+    void refusalHoldsOk_data();
+    void refusalHoldsOk();
+    void escapeStoresNothing_data();
+    void escapeStoresNothing();
+    void languageChangeWhileTyping();
     void removedWhileOpen();
     void editingTitleFollowsKind();
     void languageChangeKeepsOptions();
@@ -407,7 +415,7 @@ void TestAlarmSettingsDialog::cancelWritesNothing()
 
 // A year of birth after today typed into the shown dialog: OK, by a click or
 // by Enter in the field, leaves the dialog open with the field's date and the
-// hint; OK once more stores that date.
+// hint, and so does OK once more; that date typed again, OK stores it.
 void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
@@ -420,7 +428,7 @@ void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
 
     date->setFocus();
     date->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(date, nextYear);
+    TestSupport::Keyboard::type(date, nextYear);
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(dialog.isVisible());
     QCOMPARE(date->date(), m_now.date());
@@ -428,12 +436,16 @@ void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
 
     date->setFocus();
     date->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(date, nextYear);
-    QTest::keyClick(date, Qt::Key_Return);
+    TestSupport::Keyboard::type(date, nextYear + QLatin1Char('\n'));
     QVERIFY(dialog.isVisible());
     QCOMPARE(date->date(), m_now.date());
     QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 0);
 
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(date->hasFocus());
+    QCOMPARE(ZcAlarmManager::instance()->alarmCount(ZaAlarm::AllCategories), 0);
+    TestSupport::Keyboard::type(date, date->text());
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
@@ -533,7 +545,7 @@ void TestAlarmSettingsDialog::typedValueIsStored()
     const bool time = type == ZaAlarm::DailyAlarm;
     const QVariant kept = time ? QVariant(field->time()) : QVariant(field->date());
     field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, keys);
+    TestSupport::Keyboard::type(&dialog, keys);
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
     QTest::mouseClick(ok, Qt::LeftButton);
     if (!hint.isEmpty()) {
@@ -543,6 +555,11 @@ void TestAlarmSettingsDialog::typedValueIsStored()
             if (label->isVisible())
                 shown << label->text();
         QVERIFY2(shown.contains(hint), qPrintable(shown.join(QLatin1Char('|'))));
+        // OK holds until a value is taken: here the kept one, typed again.
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(field->hasFocus());
+        TestSupport::Keyboard::type(&dialog, field->text());
         QTest::mouseClick(ok, Qt::LeftButton);
         stored = kept;
     }
@@ -558,6 +575,70 @@ void TestAlarmSettingsDialog::typedValueIsStored()
     else if (const auto* birth = qobject_cast<const ZcBirthday*>(kind))
         value = birth->date();
     QCOMPARE(value, stored);
+}
+
+void TestAlarmSettingsDialog::keysWhileTyping_data()
+{
+    QTest::addColumn<QString>("dateKeys");
+    QTest::addColumn<QString>("timeKeys");
+    QTest::addColumn<QDateTime>("stored");
+
+    const QDateTime second(QDate(2027, 1, 2), QTime(19, 30));
+    // Keys the line edit has no use for, after one digit and in the middle of a time.
+    for (const char* key : {"Shift", "Control", "Alt", "AltGr", "Meta", "CapsLock", "F2", "F5", "F12", "Ins"}) {
+        QTest::addRow("%s", key) << QStringLiteral("1{%1}/2/27").arg(key) << QStringLiteral("7:3{%1}0 PM").arg(key)
+                                 << second;
+    }
+    // Keys that edit the text.
+    QTest::newRow("Backspace") << "1{Backspace}7/4/27" << "7:3{Backspace}30 PM"
+                               << QDateTime(QDate(2027, 7, 4), QTime(19, 30));
+    QTest::newRow("Delete") << "1{Left}{Delete}7/4/27" << "7:3{Left}{Delete}30 PM"
+                            << QDateTime(QDate(2027, 7, 4), QTime(19, 30));
+    QTest::newRow("Left, Right") << "2{Left}1{Right}/2/27" << "7:3{Left}{Right}0 PM"
+                                 << QDateTime(QDate(2027, 12, 2), QTime(19, 30));
+    QTest::newRow("Home") << "2/27{Home}1/" << "30 PM{Home}7:" << second;
+    QTest::newRow("End") << "1{Home}{End}/2/27" << "7:3{Home}{End}0 PM" << second;
+    QTest::newRow("Ctrl+A") << "9{Ctrl+A}1/2/27" << "9{Ctrl+A}7:30 PM" << second;
+    QTest::newRow("Ctrl+C, Ctrl+V") << "1/2/27{Ctrl+A}{Ctrl+C}{Backspace}{Ctrl+V}"
+                                    << "7:30 PM{Ctrl+A}{Ctrl+C}{Backspace}{Ctrl+V}" << second;
+    QTest::newRow("Ctrl+X") << "1/2/27{Ctrl+A}{Ctrl+X}{Ctrl+V}" << "7:30 PM{Ctrl+A}{Ctrl+X}{Ctrl+V}" << second;
+    QTest::newRow("Ctrl+Z") << "1/2/27{Ctrl+A}9{Ctrl+Z}" << "7:30 PM{Ctrl+A}9{Ctrl+Z}" << second;
+    // Back from the time to the date, the time taken.
+    QTest::newRow("Shift+Tab") << "1/2/27{Tab}7:30 PM{Shift+Tab}" << "" << second;
+}
+
+// Every key pressed while typing a new one-off alarm's date and time, as a
+// window system delivers it, is handled once: the program lives and OK
+// stores what was typed.
+void TestAlarmSettingsDialog::keysWhileTyping()
+{
+    QFETCH(QString, dateKeys);
+    QFETCH(QString, timeKeys);
+    QFETCH(QDateTime, stored);
+
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::OnceAlarm);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Keys"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* date = dialog.optionsForm()->findChild<QDateTimeEdit*>(QStringLiteral("dateEdit"));
+    auto* time = dialog.optionsForm()->findChild<QDateTimeEdit*>(QStringLiteral("timeEdit"));
+    QVERIFY(date && time);
+    date->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(&dialog, dateKeys);
+    QCOMPARE(date->findChild<QLineEdit*>()->text(), stored.date().toString(QStringLiteral("M/d/yy")));
+    QVERIFY(date->hasFocus());
+    TestSupport::Keyboard::keys(&dialog, QStringLiteral("\t") + timeKeys);
+    QCOMPARE(time->findChild<QLineEdit*>()->text(), QStringLiteral("7:30 PM"));
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Keys"));
+    QVERIFY(instance);
+    const auto* kind = qobject_cast<const ZaDateTimeAlarm*>(instance->alarm());
+    QVERIFY(kind);
+    QCOMPARE(QDateTime(kind->date(), kind->time()), stored);
 }
 
 // Tab goes through the birthday's options where they stand: after the kind,
@@ -581,28 +662,139 @@ void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
     QCOMPARE(order, QStringList({"name", "type", "date", "e-mail"}));
 }
 
-// A refusal the user has moved on from does not hold back OK.
-void TestAlarmSettingsDialog::refusalMovedPastLetsOkThrough()
+void TestAlarmSettingsDialog::refusalHoldsOk_data()
+{
+    QTest::addColumn<int>("type");
+    // From the date, reached by Tab, on to the next fields.
+    QTest::addColumn<QString>("refusedKeys");
+    // Into the refused date once OK has held; with calendar keys, after
+    // opening the calendar.
+    QTest::addColumn<QString>("calendarKeys");
+    QTest::addColumn<QString>("endKeys");
+    QTest::addColumn<QDate>("stored");
+
+    const int once = ZaAlarm::OnceAlarm;
+    const int birthday = ZaAlarm::Birthday;
+    // Today is 20 April 2024.
+    const QString noSuchDay = QStringLiteral("2/29/27\t7:30 AM\t");
+    const QString afterToday = QStringLiteral("4/21/2024\tann@example.com");
+    QTest::newRow("once, typed") << once << noSuchDay << "" << "7/4/27\t" << QDate(2027, 7, 4);
+    QTest::newRow("once, the kept one typed") << once << noSuchDay << "" << "4/20/24\t" << QDate(2024, 4, 20);
+    QTest::newRow("once, stepped") << once << noSuchDay << "" << "{Up}" << QDate(2024, 5, 20);
+    QTest::newRow("once, picked") << once << noSuchDay << "{Right}{Return}" << "" << QDate(2024, 4, 21);
+    QTest::newRow("birthday, typed") << birthday << afterToday << "" << "7/4/1985\t" << QDate(1985, 7, 4);
+    QTest::newRow("birthday, the kept one typed")
+        << birthday << afterToday << "" << "4/20/2024\t" << QDate(2024, 4, 20);
+    QTest::newRow("birthday, stepped") << birthday << afterToday << "" << "{Down}" << QDate(2024, 3, 20);
+    QTest::newRow("birthday, picked") << birthday << afterToday << "{Left}{Return}" << "" << QDate(2024, 4, 19);
+}
+
+// While a field shows a refusal, OK keeps the dialog open, stores nothing and
+// puts the focus in the field, however far the user has moved on; a value
+// taken in the field lets OK through.
+void TestAlarmSettingsDialog::refusalHoldsOk()
+{
+    QFETCH(int, type);
+    QFETCH(QString, refusedKeys);
+    QFETCH(QString, calendarKeys);
+    QFETCH(QString, endKeys);
+    QFETCH(QDate, stored);
+
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(type);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Held"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
+    QVERIFY(date);
+    date->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&dialog, refusedKeys);
+    QVERIFY(date->hint()->isVisible());
+    QVERIFY(!date->hasFocus());
+
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(date->hasFocus());
+        QVERIFY(date->hint()->isVisible());
+    }
+    QCOMPARE(storedRows(), 0);
+
+    if (!calendarKeys.isEmpty()) {
+        QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(date->width() - 5, date->height() / 2));
+        QTRY_VERIFY(date->calendarWidget()->isVisible());
+        TestSupport::Keyboard::keys(&dialog, calendarKeys);
+    }
+    TestSupport::Keyboard::keys(&dialog, endKeys);
+    QVERIFY(!date->hint()->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Held"));
+    QVERIFY(instance);
+    QDate value;
+    if (const auto* dated = qobject_cast<const ZaDateTimeAlarm*>(instance->alarm()))
+        value = dated->date();
+    else if (const auto* birth = qobject_cast<const ZcBirthday*>(instance->alarm()))
+        value = birth->date();
+    QCOMPARE(value, stored);
+}
+
+void TestAlarmSettingsDialog::escapeStoresNothing_data()
+{
+    // From a new one-off alarm's date, reached by Tab.
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("typing") << "7/4/2";
+    QTest::newRow("refused, in the field") << "2/29/27\n";
+    QTest::newRow("refused, typing in the field") << "2/29/27\n7/4";
+    QTest::newRow("refused, in the next field") << "2/29/27\t";
+    QTest::newRow("refused, typing in the next field") << "2/29/27\t7:3";
+    QTest::newRow("refused, in the name") << "2/29/27\t{Shift+Tab}{Shift+Tab}{Shift+Tab}";
+}
+
+// Escape closes the dialog and stores nothing, wherever the focus is and
+// whether a refusal shows or not.
+void TestAlarmSettingsDialog::escapeStoresNothing()
+{
+    QFETCH(QString, keys);
+
+    ZcAlarmSettingsDialog dialog(nullptr);
+    dialog.selectAlarmType(ZaAlarm::OnceAlarm);
+    dialog.alarmNameLineEdit()->setText(QStringLiteral("Escaped"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    dialog.optionsForm()->findChild<QWidget*>(QStringLiteral("dateEdit"))->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(&dialog, keys);
+    QVERIFY(dialog.isVisible());
+    TestSupport::Keyboard::press(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(storedRows(), 0);
+}
+
+// A date of birth being typed when the language changes is the one stored.
+void TestAlarmSettingsDialog::languageChangeWhileTyping()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
     ZcBirthdayForm* form = showBirthday(dialog);
     QVERIFY(form);
     dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
-    auto* date = form->dateEdit();
-    date->setFocus();
-    date->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(date, QString::number(m_now.date().year() + 1));
-    QTest::keyClick(date, Qt::Key_Tab);
-    QVERIFY(form->dateHint()->isVisible());
-    QVERIFY(!date->hasFocus());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ann@example.com"));
-    dialog.alarmNameLineEdit()->setFocus(Qt::MouseFocusReason);
+    form->dateEdit()->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&dialog, QStringLiteral("7/4/1985"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&dialog, &change);
+    form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    QVERIFY(form);
+    QCOMPARE(form->dateEdit()->text(), QStringLiteral("04.07.1985"));
 
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
     QVERIFY(instance);
-    QCOMPARE(instance->data(QStringLiteral("birthday")).toDateTime(), QDateTime(m_now.date(), QTime(0, 0)));
+    QCOMPARE(instance->data(QStringLiteral("birthday")).toDateTime(), QDateTime(QDate(1985, 7, 4), QTime(0, 0)));
 }
 
 void TestAlarmSettingsDialog::removedWhileOpen()

@@ -1,3 +1,4 @@
+#include "keyboard.h"
 #include "zcinsertimagedialog.h"
 #include "zcnote.h"
 #include "zcnotesettingsdialog.h"
@@ -432,7 +433,7 @@ void TestNoteEditor::typedDateAndTime_data()
 
 // The note's date and time typed with real keys as the field shows them are
 // the note's; what the field refuses it says beside it, and OK keeps the
-// dialog open once.
+// dialog open until the field takes a value.
 void TestNoteEditor::typedDateAndTime()
 {
     QFETCH(QLocale, locale);
@@ -454,7 +455,7 @@ void TestNoteEditor::typedDateAndTime()
     QApplication::setActiveWindow(&dialog);
     auto* field = dialog.findChild<QDateTimeEdit*>("dateTimeEdit");
     field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, keys);
+    TestSupport::Keyboard::type(&dialog, keys);
     auto* ok = dialog.findChild<QPushButton*>("okPushButton");
     QTest::mouseClick(ok, Qt::LeftButton);
     if (!hint.isEmpty()) {
@@ -464,6 +465,12 @@ void TestNoteEditor::typedDateAndTime()
             if (label->isVisible())
                 shown << label->text();
         QVERIFY2(shown.contains(hint), qPrintable(shown.join('|')));
+        // OK holds until a value is taken: here the kept one, typed again.
+        dialog.findChild<QLineEdit*>("tagsLineEdit")->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(field->hasFocus());
+        TestSupport::Keyboard::type(&dialog, field->text());
         QTest::mouseClick(ok, Qt::LeftButton);
         stored = QDateTime(QDate(2026, 12, 15), QTime(now.hour(), now.minute()));
     }

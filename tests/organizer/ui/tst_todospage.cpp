@@ -1,3 +1,4 @@
+#include "keyboard.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 #include "zctodocontenttreemodel.h"
@@ -69,6 +70,8 @@ private slots:
     void languageChange();
     void typedDate_data();
     void typedDate();
+    void dayButtonsAfterTyping_data();
+    void dayButtonsAfterTyping();
 };
 
 void TestTodosPage::initTestCase()
@@ -333,8 +336,7 @@ void TestTodosPage::typedDate()
     QApplication::setActiveWindow(&widget);
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
     field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, keys);
-    QTest::keyClick(field, Qt::Key_Return);
+    TestSupport::Keyboard::type(field, keys + QLatin1Char('\n'));
 
     QCOMPARE(field->date(), shown);
     QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), shown.addDays(1).toString("dd.MM.yyyy"));
@@ -343,6 +345,63 @@ void TestTodosPage::typedDate()
         if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
             hints << label->text();
     QCOMPARE(hints.join('|'), hint);
+}
+
+void TestTodosPage::dayButtonsAfterTyping_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("button");
+    // The day shown after the click; where the typed one is refused, today's.
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("next day") << "04.07.2027" << "nextDayToolButton" << QDate(2027, 7, 5) << "";
+    QTest::newRow("previous day") << "04.07.2027" << "prevDayToolButton" << QDate(2027, 7, 3) << "";
+    QTest::newRow("next day, refused") << "29.02.2027" << "nextDayToolButton" << QDate(2026, 12, 15)
+                                       << "No such day";
+}
+
+// A day button clicked while a day is typed steps from the typed day; from
+// a refused one it does not step, and the refusal shows until a day is taken.
+void TestTodosPage::dayButtonsAfterTyping()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, button);
+    QFETCH(QDate, shown);
+    QFETCH(QString, hint);
+
+    const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
+    ZcTodosWidget widget;
+    widget.resize(648, 485);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::setActiveWindow(&widget);
+    auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
+    field->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(field, keys);
+    auto* clicked = widget.findChild<QToolButton*>(button);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    QCOMPARE(field->date(), shown);
+    QCOMPARE(field->text(), shown.toString("dd.MM.yyyy"));
+    QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), shown.addDays(1).toString("dd.MM.yyyy"));
+    const auto hints = [&widget] {
+        QStringList shownHints;
+        for (QLabel* label : widget.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
+                shownHints << label->text();
+        return shownHints.join('|');
+    };
+    QCOMPARE(hints(), hint);
+    if (hint.isEmpty())
+        return;
+    // Moved past, the refusal still shows; the next click takes a day.
+    widget.findChild<QWidget*>("todoContentTreeView")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(hints(), hint);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(field->date(), shown.addDays(1));
+    QCOMPARE(hints(), QString());
 }
 
 QTEST_MAIN(TestTodosPage)

@@ -1,3 +1,4 @@
+#include "keyboard.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zcalarminstance.h"
@@ -416,25 +417,26 @@ void TestBirthday::typedDateOfBirth()
         date->setSelectedSection(date->sectionAt(0));
     else
         date->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(date, keys);
-    QTest::keyClick(date, Qt::Key(commitKey));
+    TestSupport::Keyboard::type(date, keys);
+    TestSupport::Keyboard::press(date, Qt::Key(commitKey));
 
     QCOMPARE(date->text(), shown);
     QCOMPARE(date->date(), stored);
     QCOMPARE(form.dateHint()->isVisible(), !hint.isEmpty());
     QCOMPARE(form.dateHint()->text(), hint);
-    QCOMPARE(form.takeRefusal(), !hint.isEmpty());
-    QVERIFY(!form.takeRefusal());
+    // The refusal holds until a value is taken.
+    QCOMPARE(form.holdsRefusal(), !hint.isEmpty());
+    QCOMPARE(form.holdsRefusal(), !hint.isEmpty());
     form.store(&kind);
     QCOMPARE(kind.date(), stored);
 
     // Typed again in the past, the date is taken and the hint goes.
     date->setFocus();
     date->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(date, QStringLiteral("1999"));
-    QTest::keyClick(date, Qt::Key_Return);
+    TestSupport::Keyboard::type(date, QStringLiteral("1999\n"));
     QCOMPARE(date->date(), QDate(1999, stored.month(), stored.day()));
     QVERIFY(!form.dateHint()->isVisible());
+    QVERIFY(!form.holdsRefusal());
 }
 
 // The calendar popup: a day after today is refused as a typed one is, an
