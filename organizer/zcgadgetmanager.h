@@ -66,9 +66,10 @@ public:
     // Drops a gadget that is going away by itself; nothing is saved.
     void forgetGadget(ZiGadget* gadget);
 
-    // Writes every gadget, the held ones too, into the gadgets file; the number written, 0 while
-    // loading or when the file cannot be written (recorded for the user; the
-    // file is left as it was and written whole at the next change).
+    // Writes every gadget, the held ones too, into the gadgets file; the
+    // number written, 0 while loading or when the file cannot be written
+    // (recorded for the user; the file is left as it was and written whole at
+    // the next change).
     int saveGadgets();
     // Reads the gadgets file and re-creates the gadgets it lists; returns the
     // number created, 0 when the file is missing or cannot be read.
@@ -92,7 +93,7 @@ public:
 signals:
     void gadgetsMapChanged(const ZiGadget* gadget);
     // Gadgets were held that takeNewlyHeld has not handed out: emitted once
-    // at the end of a load, and by each create outside a load.
+    // at the end of a load, and by a create outside a load that holds one.
     void gadgetsHeld();
 
 private:
