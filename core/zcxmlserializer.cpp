@@ -1125,6 +1125,18 @@ QByteArray ZcXmlSerializer::storedBytes(const QString& name) const
     return element.isNull() ? QByteArray() : elementBytes(element);
 }
 
+QList<QPair<QString, QByteArray>> ZcXmlSerializer::storedValues(int limit) const
+{
+    QList<QPair<QString, QByteArray>> values;
+    for (QDomElement element = currentElement().firstChildElement(); !element.isNull() && values.size() < limit;
+         element = element.nextSiblingElement()) {
+        // Sections are not values.
+        if (element.firstChildElement().isNull())
+            values.append(qMakePair(element.tagName(), elementBytes(element)));
+    }
+    return values;
+}
+
 void ZcXmlSerializer::setStoredBytes(const QString& name, const QByteArray& bytes)
 {
     QDomElement element = document.createElement(name);

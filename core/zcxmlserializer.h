@@ -5,8 +5,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QGradient>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -82,6 +84,9 @@ public:
     // setStoredBytes appends such bytes unchanged under `name`.
     QByteArray storedBytes(const QString& name) const;
     void setStoredBytes(const QString& name, const QByteArray& bytes);
+    // The values of the current section (or group) as stored, in order: each
+    // name with its bytes, unread; at most `limit` of them.
+    QList<QPair<QString, QByteArray>> storedValues(int limit) const;
 
     // Walks the value elements of the named groups (and their sections),
     // without reading any: false as soon as one holds anything but a single

@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -44,21 +45,35 @@ QString ZcGadgetManager::sharedBlockName(const QString& fullKey)
 }
 
 ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key, const QString& title,
-                                        const QVariant& data)
+                                        const QVariant& data, ZeCreateStatus* status)
 {
+    ZeCreateStatus unused;
+    ZeCreateStatus& why = status ? *status : unused;
     const GadgetCreator creator = m_creators.value(type);
-    if (!creator)
+    if (!creator) {
+        why = ZeCreateStatus::UnknownType;
         return nullptr;
+    }
     const QString full = fullKey(type, key);
-    if (m_gadgets.contains(full))
+    if (m_gadgets.contains(full)) {
+        why = ZeCreateStatus::KeyInUse;
         return nullptr; // the block is still in use by that gadget
+    }
 
     // The block is per user; one left behind by a run that crashed is ours
     // and is taken over, unless it is too small to hold the settings.
     const std::wstring name = sharedBlockName(full).toStdWString();
     std::unique_ptr<ZcSharedMemory> block(new ZcSharedMemory(name.c_str()));
-    if (!block->create(SharedBlockSize))
+    // A full shared-memory folder keeps the gadget in the file until there is room.
+    auto blockFailed = [&]() -> ZiGadget* {
+        why = block->failure() == ZcSharedMemory::ZeFailure::NoRoom ? ZeCreateStatus::NoRoom
+                                                                    : ZeCreateStatus::BlockFailed;
+        if (why == ZeCreateStatus::NoRoom)
+            hold(full, type, title, data);
         return nullptr;
+    };
+    if (!block->create(SharedBlockSize))
+        return blockFailed();
     // From here on the block is ours: every failure removes it.
     auto discard = [&block]() -> ZiGadget* {
         block->remove();
@@ -68,17 +83,59 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
     if (block->size() < unsigned(SharedBlockSize)) {
         block->remove();
         block->detach();
-        if (!block->create(SharedBlockSize) || block->size() < unsigned(SharedBlockSize))
+        if (!block->create(SharedBlockSize)) {
+            blockFailed();
             return discard();
+        }
+        if (block->size() < unsigned(SharedBlockSize)) {
+            why = ZeCreateStatus::BlockFailed;
+            return discard();
+        }
     }
 
     ZiGadget* gadget = creator(title, data, block.get());
-    if (!gadget)
+    if (!gadget) {
+        why = ZeCreateStatus::Refused;
+        m_held.remove(full);
         return discard();
+    }
     block.release();
     m_gadgets.insert(full, gadget);
+    const auto held = m_held.find(full);
+    if (held != m_held.end()) {
+        restoreHeld(gadget, *held);
+        m_held.erase(held);
+    }
+    why = ZeCreateStatus::Created;
     emit gadgetsMapChanged(gadget);
     return gadget;
+}
+
+void ZcGadgetManager::hold(const QString& fullKey, const QString& type, const QString& title, const QVariant& data)
+{
+    auto held = m_held.find(fullKey);
+    if (held == m_held.end())
+        held = m_held.insert(fullKey, ZsHeldGadget());
+    held->type = type;
+    held->title = title;
+    held->data = data;
+    if (!held->told && !m_loading)
+        emit gadgetsHeld();
+}
+
+void ZcGadgetManager::restoreHeld(ZiGadget* gadget, const ZsHeldGadget& held)
+{
+    if (held.section.isEmpty())
+        return;
+    ZcXmlSerializer document(QStringLiteral("GadgetDatabase"));
+    document.beginSection(QStringLiteral("Gadget"));
+    for (const auto& value : held.section)
+        document.setStoredBytes(value.first, value.second);
+    // Placed as a load places it; its moves save nothing meanwhile.
+    const bool loading = m_loading;
+    m_loading = true;
+    gadget->deserialize(&document);
+    m_loading = loading;
 }
 
 bool ZcGadgetManager::setGadgetData(const QString& fullKey, const QVariant& data)
@@ -98,6 +155,10 @@ void ZcGadgetManager::removeGadget(ZiGadget* gadget)
 
 bool ZcGadgetManager::removeGadget(const QString& fullKey)
 {
+    if (!fullKey.isEmpty() && m_held.remove(fullKey) > 0) {
+        emit gadgetsMapChanged(nullptr);
+        return true;
+    }
     ZiGadget* gadget = m_gadgets.value(fullKey);
     if (fullKey.isEmpty() || !gadget)
         return false;
@@ -131,17 +192,32 @@ int ZcGadgetManager::saveGadgets()
         return 0;
     QDir().mkpath(ZcDataFolder::path());
 
+    // The live gadgets and the held ones, in the order of their keys.
+    QStringList keys = m_gadgets.keys() + m_held.keys();
+    std::sort(keys.begin(), keys.end());
     ZcXmlSerializer document(QStringLiteral("GadgetDatabase"));
-    document.setValue(QStringLiteral("GadgetsCount"), m_gadgets.size());
+    document.setValue(QStringLiteral("GadgetsCount"), keys.size());
     int n = 0;
-    for (auto it = m_gadgets.constBegin(); it != m_gadgets.constEnd(); ++it) {
-        ZiGadget* gadget = it.value();
+    for (const QString& key : qAsConst(keys)) {
         document.beginGroup(QStringLiteral("Gadget") + QString::number(++n));
-        document.setValue(QStringLiteral("Key"), it.key());
-        document.setValue(QStringLiteral("Type"), gadget->type());
-        document.setValue(QStringLiteral("Title"), gadget->title());
-        document.setValue(QStringLiteral("Data"), gadget->data());
-        gadget->serialize(&document);
+        document.setValue(QStringLiteral("Key"), key);
+        if (ZiGadget* gadget = m_gadgets.value(key)) {
+            document.setValue(QStringLiteral("Type"), gadget->type());
+            document.setValue(QStringLiteral("Title"), gadget->title());
+            document.setValue(QStringLiteral("Data"), gadget->data());
+            gadget->serialize(&document);
+            continue;
+        }
+        const ZsHeldGadget& held = *m_held.constFind(key);
+        document.setValue(QStringLiteral("Type"), held.type);
+        document.setValue(QStringLiteral("Title"), held.title);
+        document.setValue(QStringLiteral("Data"), held.data);
+        document.beginSection(QStringLiteral("Gadget"));
+        // One pinned while there was no room has no place yet: its title only.
+        if (held.section.isEmpty())
+            document.setValue(QStringLiteral("Title"), held.title);
+        for (const auto& value : held.section)
+            document.setStoredBytes(value.first, value.second);
     }
     QString reason;
     const bool saved = document.save(ZcDataFolder::gadgetsFile(), true, &reason);
@@ -167,12 +243,25 @@ int ZcGadgetManager::loadGadgets()
         const QString type = document.value(QStringLiteral("Type")).toString();
         const QString title = document.value(QStringLiteral("Title")).toString();
         const QVariant data = document.value(QStringLiteral("Data"));
-        if (ZiGadget* gadget = createGadget(type, key, title, data)) {
+        ZeCreateStatus status;
+        if (ZiGadget* gadget = createGadget(type, key, title, data, &status)) {
             gadget->deserialize(&document);
             ++created;
+        } else if (status == ZeCreateStatus::NoRoom) {
+            ZsHeldGadget& held = m_held[fullKey(type, key)];
+            if (held.section.isEmpty()) {
+                document.beginSection(QStringLiteral("Gadget"));
+                held.section = document.storedValues(MaxHeldValues);
+            }
         }
     }
     m_loading = false;
+    for (const ZsHeldGadget& held : qAsConst(m_held)) {
+        if (!held.told) {
+            emit gadgetsHeld();
+            break;
+        }
+    }
     return created;
 }
 
@@ -222,4 +311,20 @@ int ZcGadgetManager::indexOf(ZiGadget* gadget, const QString& prefix) const
 ZiGadget* ZcGadgetManager::gadget(const QString& fullKey) const
 {
     return m_gadgets.value(fullKey);
+}
+
+QStringList ZcGadgetManager::heldGadgets() const
+{
+    return m_held.keys();
+}
+
+QStringList ZcGadgetManager::takeNewlyHeld()
+{
+    QStringList titles;
+    for (ZsHeldGadget& held : m_held) {
+        if (!held.told)
+            titles << held.title;
+        held.told = true;
+    }
+    return titles;
 }

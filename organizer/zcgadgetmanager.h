@@ -1,9 +1,13 @@
 #ifndef ZCGADGETMANAGER_H
 #define ZCGADGETMANAGER_H
 
+#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class ZcSharedMemory;
@@ -22,6 +26,15 @@ class ZcGadgetManager : public QObject
 
 public:
     enum { SharedBlockSize = 4096, MaxGadgets = 1000 };
+    // Why createGadget made a gadget or not.
+    enum class ZeCreateStatus {
+        Created,
+        UnknownType,
+        KeyInUse,
+        NoRoom,      // the shared-memory folder had no room for the block: the gadget is held
+        BlockFailed, // the block could not be made for another reason
+        Refused      // the kind's creator refused
+    };
 
     // The process-wide manager, created on the first call with `parent`.
     static ZcGadgetManager* instance(QObject* parent = nullptr);
@@ -38,18 +51,25 @@ public:
     static QString sharedBlockName(const QString& fullKey);
 
     // Null for an unknown type, a key in use, a block that cannot be made or
-    // a creator that refuses.
-    ZiGadget* createGadget(const QString& type, const QString& key, const QString& title, const QVariant& data);
+    // a creator that refuses; *status tells which. A gadget whose block found
+    // no room is held: it stays in the gadgets file as it was stored (place,
+    // size and all) and is made again by the next create of its key or the
+    // next load. A held gadget that is made takes its stored values back.
+    ZiGadget* createGadget(const QString& type, const QString& key, const QString& title, const QVariant& data,
+                           ZeCreateStatus* status = nullptr);
+    // False for a held gadget too: its caller creates it again.
     bool setGadgetData(const QString& fullKey, const QVariant& data);
     void removeGadget(ZiGadget* gadget);
+    // Takes a held gadget out of the file as well.
     bool removeGadget(const QString& fullKey);
     void renameGadget(ZiGadget* gadget, const QString& title);
     // Drops a gadget that is going away by itself; nothing is saved.
     void forgetGadget(ZiGadget* gadget);
 
-    // Writes every gadget into the gadgets file; the number written, 0 while
-    // loading or when the file cannot be written (recorded for the user; the
-    // file is left as it was and written whole at the next change).
+    // Writes every gadget, the held ones too, into the gadgets file; the
+    // number written, 0 while loading or when the file cannot be written
+    // (recorded for the user; the file is left as it was and written whole at
+    // the next change).
     int saveGadgets();
     // Reads the gadgets file and re-creates the gadgets it lists; returns the
     // number created, 0 when the file is missing or cannot be read.
@@ -64,10 +84,36 @@ public:
     int indexOf(ZiGadget* gadget, const QString& prefix = QString()) const;
     ZiGadget* gadget(const QString& fullKey) const;
 
+    // The full keys of the held gadgets, in key order.
+    QStringList heldGadgets() const;
+    // The titles of the gadgets held since the last call, in key order: each
+    // held gadget is handed out once.
+    QStringList takeNewlyHeld();
+
 signals:
     void gadgetsMapChanged(const ZiGadget* gadget);
+    // Gadgets were held that takeNewlyHeld has not handed out: emitted once
+    // at the end of a load, and by a create outside a load that holds one.
+    void gadgetsHeld();
 
 private:
+    // A gadget of the file that has no block: what the file said of it.
+    struct ZsHeldGadget
+    {
+        QString type;
+        QString title;
+        QVariant data;
+        // Its "Gadget" section as stored.
+        QList<QPair<QString, QByteArray>> section;
+        bool told = false;
+    };
+    enum { MaxHeldValues = 64 };
+
+    void hold(const QString& fullKey, const QString& type, const QString& title, const QVariant& data);
+    // Gives a gadget made for a held key its stored section.
+    void restoreHeld(ZiGadget* gadget, const ZsHeldGadget& held);
+
+    QMap<QString, ZsHeldGadget> m_held;
     QString m_keptAside;
     QMap<QString, GadgetCreator> m_creators;
     QMap<QString, ZiGadget*> m_gadgets; // not owned: a gadget deletes itself

@@ -3,7 +3,9 @@
 #include "zcgadgetmanager.h"
 #include "zcnote.h"
 #include "zcnotemanager.h"
+#include "zcsharedmemory.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -39,6 +41,29 @@ ZiGadget* ZcNoteGadget::createNoteGadget(const QString& title, const QVariant& d
 int ZcNoteGadget::creationCount()
 {
     return s_created;
+}
+
+QString ZcNoteGadget::notShownText(const QStringList& titles)
+{
+    // A message that fits a popup, however many notes there are.
+    const int shownTitles = 5;
+    const int titleLength = 40;
+    QStringList quoted;
+    for (const QString& title : titles.mid(0, shownTitles)) {
+        const QString shortened = title.size() > titleLength ? title.left(titleLength - 1) + QChar(0x2026) : title;
+        quoted << tr("\"%1\"", "a sticky note's title in a message").arg(shortened);
+    }
+    QString list = quoted.join(QStringLiteral(", "));
+    if (titles.size() > shownTitles)
+        list += QStringLiteral(", ") + QChar(0x2026);
+    const QString folder = QDir::toNativeSeparators(ZcSharedMemory::folder());
+    if (titles.size() == 1)
+        return tr("The sticky note %1 cannot be shown: there is no room in \"%2\" for its shared block. It stays "
+                  "pinned and shows at the next start with room.")
+            .arg(list, folder);
+    return tr("These sticky notes cannot be shown: %1. There is no room in \"%2\" for their shared blocks. They "
+              "stay pinned and show at the next start with room.")
+        .arg(list, folder);
 }
 
 QString ZcNoteGadget::type() const

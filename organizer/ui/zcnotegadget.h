@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QStringList>
 
 class ZcNote;
 
@@ -26,6 +27,9 @@ public:
     static ZiGadget* createNoteGadget(const QString& title, const QVariant& data, ZcSharedMemory* block);
     // Sticky notes made since start; chooses each new one's background.
     static int creationCount();
+    // What the user is told of pinned notes that cannot be shown for want of
+    // room for their shared blocks: their titles (the first few, shortened).
+    static QString notShownText(const QStringList& titles);
 
     QString type() const override;
     QVariant data() const override;

@@ -5,9 +5,13 @@
 #include "zcnotegadget.h"
 #include "zcnotemanager.h"
 #include "zcnotesettingsdialog.h"
+#include "zcnotificationqueue.h"
 #include "zctodocompletedialog.h"
 #include "zctodomanager.h"
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 void ZcOrganizerUi::install()
@@ -15,7 +19,17 @@ void ZcOrganizerUi::install()
     ZcNoteManager::setNoteEditor(&ZcNoteSettingsDialog::run);
     ZcNoteManager::setRemovalQuestion(&ZcOrganizerUi::confirmRemoval);
     ZcTodoManager::setCompletionPrompt(&ZcTodoCompleteDialog::run);
-    ZcGadgetManager::instance()->registerGadgetType(ZcNoteManager::gadgetType(), &ZcNoteGadget::createNoteGadget);
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    gadgets->registerGadgetType(ZcNoteManager::gadgetType(), &ZcNoteGadget::createNoteGadget);
+    // Pinned notes without room for their blocks: told once, at the end of
+    // the load or when pinned.
+    QObject::connect(gadgets, &ZcGadgetManager::gadgetsHeld, gadgets, [gadgets] {
+        const QStringList titles = gadgets->takeNewlyHeld();
+        if (!titles.isEmpty())
+            ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSaveNotice", "Error"),
+                                                  ZcNoteGadget::notShownText(titles), QIcon(),
+                                                  QColor(204, 102, 102), false, true);
+    });
 }
 
 bool ZcOrganizerUi::confirmRemoval(const ZcNote* note, bool editorOpen, QWidget* parent)

@@ -3,11 +3,14 @@
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
 #include "zigadget.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRect>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -86,6 +89,7 @@ private slots:
     void loadSkipsUnknownAndRenumbers();
     void leftoverBlockIsReused();
     void hugeCountEndsQuickly();
+    void fullSharedMemoryKeepsTheLayout();
 
 private:
     QCA::Initializer m_crypto;
@@ -282,6 +286,104 @@ void TestGadgetManager::hugeCountEndsQuickly()
     QCOMPARE(gadgets.loadGadgets(), 1);
     QVERIFY(TestSupport::threadCpuMsecs() - before < 10000);
     gadgets.forgetGadget(gadgets.gadget("note1"));
+}
+
+// Another user filled /dev/shm: the gadgets of the file and one pinned
+// meanwhile cannot be made. They stay in the file as they were stored, each
+// is handed out once to be told, one unpinned meanwhile goes, and with room
+// they come back at their places.
+void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QRect nine(10, 20, 300, 318);
+    const QRect ten(30, 40, 300, 278);
+    {
+        ZcGadgetManager gadgets;
+        s_manager = &gadgets;
+        gadgets.registerGadgetType("note", &makeFake);
+        QVERIFY(gadgets.createGadget("note", "9", "nine", 9));
+        s_made.last()->geometry = nine;
+        QVERIFY(gadgets.createGadget("note", "10", "ten", 10));
+        s_made.last()->geometry = ten;
+        QCOMPARE(gadgets.saveGadgets(), 2);
+        for (FakeGadget* gadget : qAsConst(s_made))
+            gadgets.forgetGadget(gadget);
+    }
+    cleanup();
+
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    // The blocks go before their disk.
+    const auto removeBlocks = qScopeGuard([this] { cleanup(); });
+    QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
+    QVERIFY(SmallDisk::fill(shm));
+
+    ZcGadgetManager full;
+    s_manager = &full;
+    full.registerGadgetType("note", &makeFake);
+    QSignalSpy held(&full, &ZcGadgetManager::gadgetsHeld);
+    QCOMPARE(full.loadGadgets(), 0);
+    QCOMPARE(held.count(), 1);
+    QCOMPARE(full.heldGadgets(), QStringList({"note10", "note9"}));
+    QCOMPARE(full.gadgetCount(), 0);
+    QCOMPARE(full.takeNewlyHeld(), QStringList({"ten", "nine"}));
+    QCOMPARE(full.takeNewlyHeld(), QStringList());
+
+    ZcGadgetManager::ZeCreateStatus status = ZcGadgetManager::ZeCreateStatus::Created;
+    QVERIFY(!full.createGadget("note", "11", "eleven", 11, &status));
+    QVERIFY(status == ZcGadgetManager::ZeCreateStatus::NoRoom);
+    QCOMPARE(held.count(), 2);
+    QCOMPARE(full.takeNewlyHeld(), QStringList({"eleven"}));
+    // An edit of a held note tries again; it is not told twice.
+    QVERIFY(!full.setGadgetData("note9", 9));
+    QVERIFY(!full.createGadget("note", "9", "nine", 9));
+    QCOMPARE(held.count(), 2);
+
+    QCOMPARE(full.saveGadgets(), 3);
+    {
+        ZcXmlSerializer file("GadgetDatabase");
+        QVERIFY(file.load(ZcDataFolder::gadgetsFile(), true));
+        QCOMPARE(file.value("GadgetsCount"), QVariant(3));
+        const struct {
+            const char* key;
+            const char* title;
+            QRect geometry;
+        } expected[] = {{"note10", "ten", ten}, {"note11", "eleven", QRect()}, {"note9", "nine", nine}};
+        for (int n = 1; n <= 3; ++n) {
+            const auto& e = expected[n - 1];
+            file.beginGroup(QStringLiteral("Gadget%1").arg(n));
+            QCOMPARE(file.value("Key").toString(), QString(e.key));
+            QCOMPARE(file.value("Type").toString(), QString("note"));
+            QCOMPARE(file.value("Title").toString(), QString(e.title));
+            file.beginSection("Gadget");
+            QCOMPARE(file.value("Geometry").toRect(), e.geometry);
+        }
+    }
+    // Unpinned while held: it leaves the file.
+    QVERIFY(full.removeGadget("note11"));
+    QVERIFY(!full.removeGadget("note11"));
+    QCOMPARE(full.saveGadgets(), 2);
+
+    // Room again: the next pin makes it at its stored place, saving nothing
+    // meanwhile; the next start makes the rest.
+    QVERIFY(SmallDisk::release(shm));
+    s_saveWhileLoading = -1;
+    QVERIFY(full.createGadget("note", "9", "nine", 9, &status));
+    QVERIFY(status == ZcGadgetManager::ZeCreateStatus::Created);
+    QCOMPARE(s_made.last()->geometry, nine);
+    QCOMPARE(s_saveWhileLoading, 0);
+    QCOMPARE(full.heldGadgets(), QStringList({"note10"}));
+    full.forgetGadget(s_made.last());
+
+    ZcGadgetManager next;
+    s_manager = &next;
+    next.registerGadgetType("note", &makeFake);
+    QCOMPARE(next.loadGadgets(), 2);
+    QVERIFY(next.heldGadgets().isEmpty());
+    QCOMPARE(static_cast<FakeGadget*>(next.gadget("note9"))->geometry, nine);
+    QCOMPARE(static_cast<FakeGadget*>(next.gadget("note10"))->geometry, ten);
+    next.forgetGadget(next.gadget("note9"));
+    next.forgetGadget(next.gadget("note10"));
 }
 
 QTEST_MAIN(TestGadgetManager)

@@ -49,6 +49,22 @@
     </message>
 </context>
 <context>
+    <name>ZcNoteGadget</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a sticky note&apos;s title in a message</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: there is no room in &quot;%2&quot; for its shared block. It stays pinned and shows at the next start with room.</source>
+        <translation>Die Haftnotiz %1 kann nicht angezeigt werden: In „%2“ ist kein Platz für ihren gemeinsamen Block. Sie bleibt angeheftet und erscheint beim nächsten Start, wenn wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
+        <translation>Diese Haftnotizen können nicht angezeigt werden: %1. In „%2“ ist kein Platz für ihre gemeinsamen Blöcke. Sie bleiben angeheftet und erscheinen beim nächsten Start, wenn wieder Platz ist.</translation>
+    </message>
+</context>
+<context>
     <name>ZcNoteManager</name>
     <message>
         <source>Remove diary entry</source>

@@ -49,6 +49,22 @@
     </message>
 </context>
 <context>
+    <name>ZcNoteGadget</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a sticky note&apos;s title in a message</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: there is no room in &quot;%2&quot; for its shared block. It stays pinned and shows at the next start with room.</source>
+        <translation>La nota adhesiva %1 no se puede mostrar: no queda espacio en «%2» para su bloque compartido. Sigue fijada y se mostrará en el próximo inicio en que haya espacio.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
+        <translation>Estas notas adhesivas no se pueden mostrar: %1. No queda espacio en «%2» para sus bloques compartidos. Siguen fijadas y se mostrarán en el próximo inicio en que haya espacio.</translation>
+    </message>
+</context>
+<context>
     <name>ZcNoteManager</name>
     <message>
         <source>Remove diary entry</source>

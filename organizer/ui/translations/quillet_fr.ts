@@ -49,6 +49,22 @@
     </message>
 </context>
 <context>
+    <name>ZcNoteGadget</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a sticky note&apos;s title in a message</comment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: there is no room in &quot;%2&quot; for its shared block. It stays pinned and shows at the next start with room.</source>
+        <translation>La note adhésive %1 ne peut pas être affichée : il n&apos;y a plus de place dans « %2 » pour son bloc partagé. Elle reste épinglée et s&apos;affichera au prochain démarrage où il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
+        <translation>Ces notes adhésives ne peuvent pas être affichées : %1. Il n&apos;y a plus de place dans « %2 » pour leurs blocs partagés. Elles restent épinglées et s&apos;afficheront au prochain démarrage où il y aura de la place.</translation>
+    </message>
+</context>
+<context>
     <name>ZcNoteManager</name>
     <message>
         <source>Remove diary entry</source>

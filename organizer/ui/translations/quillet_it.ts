@@ -49,6 +49,22 @@
     </message>
 </context>
 <context>
+    <name>ZcNoteGadget</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a sticky note&apos;s title in a message</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: there is no room in &quot;%2&quot; for its shared block. It stays pinned and shows at the next start with room.</source>
+        <translation>La nota adesiva %1 non può essere mostrata: in «%2» non c&apos;è spazio per il suo blocco condiviso. Resta fissata e comparirà al prossimo avvio in cui ci sarà spazio.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
+        <translation>Queste note adesive non possono essere mostrate: %1. In «%2» non c&apos;è spazio per i loro blocchi condivisi. Restano fissate e compariranno al prossimo avvio in cui ci sarà spazio.</translation>
+    </message>
+</context>
+<context>
     <name>ZcNoteManager</name>
     <message>
         <source>Remove diary entry</source>

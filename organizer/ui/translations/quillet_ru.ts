@@ -49,6 +49,22 @@
     </message>
 </context>
 <context>
+    <name>ZcNoteGadget</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a sticky note&apos;s title in a message</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: there is no room in &quot;%2&quot; for its shared block. It stays pinned and shows at the next start with room.</source>
+        <translation>Заметку %1 нельзя показать на рабочем столе: в «%2» нет места для её общего блока. Она остаётся закреплённой и появится при следующем запуске, когда место будет.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
+        <translation>Эти заметки нельзя показать на рабочем столе: %1. В «%2» нет места для их общих блоков. Они остаются закреплёнными и появятся при следующем запуске, когда место будет.</translation>
+    </message>
+</context>
+<context>
     <name>ZcNoteManager</name>
     <message>
         <source>Remove diary entry</source>

@@ -1,5 +1,6 @@
 // Pins one note to the desktop as the program would, moves its sticky note
-// to the place given on the command line, and ends.
+// to the place given on the command line (x y [title]), and ends; with 4
+// when the note was pinned but its sticky note could not be made.
 #include "database.h"
 #include "zagadget.h"
 #include "zcdatafolder.h"
@@ -20,15 +21,16 @@ int main(int argc, char** argv)
     QCA::Initializer crypto;
     const QStringList args = app.arguments();
     const QPoint place(args.value(1).toInt(), args.value(2).toInt());
+    const QString title = args.value(3, QStringLiteral("Sticky"));
 
     ZcDataFolder::create();
     if (openDefaultDatabase(ZcDataFolder::databaseFile()) == ZeDatabaseStatus::Failed)
         return 1;
     QDjango::setDatabase(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
     ZcOrganizerUi::install();
-    ZcNoteManager::setNoteEditor([](ZcNote*, bool, QWidget*) {
+    ZcNoteManager::setNoteEditor([title](ZcNote*, bool, QWidget*) {
         ZcNote* note = new ZcNote;
-        note->setTitle(QStringLiteral("Sticky"));
+        note->setTitle(title);
         note->setExcerpt(QStringLiteral("Pinned to the desktop \n and back after a restart"));
         note->setPinToDesktop(true);
         return note;
@@ -37,13 +39,19 @@ int main(int argc, char** argv)
     ZcGadgetManager::instance()->loadGadgets();
     if (!ZcNoteManager::instance()->editEntry(-1, nullptr, false))
         return 2;
-    ZaGadget* gadget = dynamic_cast<ZaGadget*>(ZcGadgetManager::instance()->gadgetAt(0));
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    ZaGadget* gadget = nullptr;
+    for (int i = 0; i < gadgets->gadgetCount() && !gadget; ++i) {
+        ZaGadget* listed = dynamic_cast<ZaGadget*>(gadgets->gadgetAt(i));
+        if (listed && listed->title() == title)
+            gadget = listed;
+    }
     if (!gadget)
-        return 3;
-    QTimer::singleShot(500, &app, [gadget, place] {
+        return 4;
+    QTimer::singleShot(500, &app, [gadgets, gadget, place] {
         gadget->move(place);
         // Saved here too: a window not shown yet gets its move event only when shown.
-        ZcGadgetManager::instance()->saveGadgets();
+        gadgets->saveGadgets();
         QCoreApplication::quit();
     });
     return app.exec();

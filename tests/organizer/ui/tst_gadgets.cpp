@@ -10,6 +10,7 @@
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
 #include "modalanswer.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -21,8 +22,11 @@
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtCrypto>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +64,7 @@ private slots:
     void editorOpenWhileItsNoteGoes_data();
     void editorOpenWhileItsNoteGoes();
     void sharedBlockExchange();
+    void fullSharedMemoryKeepsPinnedNotes();
 
 private:
     QCA::Initializer m_crypto;
@@ -367,6 +372,80 @@ void TestGadgets::sharedBlockExchange()
     gadget->updateSettings();
     QCOMPARE(gadget->title(), QString("Renamed"));
     delete gadget;
+}
+
+// Another user filled /dev/shm: the two notes pinned at the last run and one
+// pinned now cannot be shown. The user is told once which and why, the file
+// keeps all three, and with room the next start shows the two at their places.
+void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    QMap<QString, QPoint> places; // by full key
+    QMap<QString, QString> titles;
+    for (const QString& title : {QStringLiteral("first"), QStringLiteral("second")}) {
+        const int pk = storeNote(title, "text", true);
+        ZaGadget* gadget = dynamic_cast<ZaGadget*>(gadgets->createGadget("note", QString::number(pk), title, pk));
+        QVERIFY(gadget);
+        tick(gadget, 2);
+        const QPoint place(100 + 200 * places.size(), 150);
+        gadget->move(place);
+        places.insert("note" + QString::number(pk), place);
+        titles.insert("note" + QString::number(pk), title);
+    }
+    QCOMPARE(gadgets->saveGadgets(), 2);
+    cleanup(); // the program ended
+
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    const auto forget = qScopeGuard([this, gadgets] {
+        cleanup();
+        // Nothing held stays for the next tests.
+        QDjangoQuerySet<ZcNote> stored;
+        for (int i = 0; i < stored.count(); ++i) {
+            const std::unique_ptr<ZcNote> note(stored.at(i));
+            if (note)
+                gadgets->removeGadget("note" + note->pk().toString());
+        }
+        ZcNoteManager::setNoteEditor(&ZcNoteSettingsDialog::run);
+    });
+    QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
+    QVERIFY(SmallDisk::fill(shm));
+
+    const QString told = QStringLiteral("Notification: Error: These sticky notes cannot be shown: \"%1\", \"%2\". "
+                                        "There is no room in \"/dev/shm\" for their shared blocks. They stay pinned "
+                                        "and show at the next start with room.")
+                             .arg(titles.first(), titles.last());
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(told));
+    QCOMPARE(gadgets->loadGadgets(), 0);
+    QCOMPARE(gadgets->gadgetCount(), 0);
+
+    // A third note pinned meanwhile: told of that one alone.
+    ZcNoteManager::setNoteEditor([](ZcNote*, bool, QWidget*) {
+        ZcNote* note = new ZcNote;
+        note->setTitle(QStringLiteral("third"));
+        note->setPinToDesktop(true);
+        return note;
+    });
+    QTest::ignoreMessage(QtInfoMsg, "Notification: Error: The sticky note \"third\" cannot be shown: there is no "
+                                    "room in \"/dev/shm\" for its shared block. It stays pinned and shows at the "
+                                    "next start with room.");
+    QVERIFY(ZcNoteManager::instance()->editEntry(-1, nullptr, false));
+    QCOMPARE(gadgets->gadgetCount(), 0);
+    {
+        ZcXmlSerializer file("GadgetDatabase");
+        QVERIFY(file.load(ZcDataFolder::gadgetsFile(), true));
+        QCOMPARE(file.value("GadgetsCount"), QVariant(3));
+    }
+
+    QVERIFY(SmallDisk::release(shm));
+    QCOMPARE(gadgets->loadGadgets(), 3);
+    for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
+        ZaGadget* again = dynamic_cast<ZaGadget*>(gadgets->gadget(it.key()));
+        QVERIFY2(again, qPrintable(it.key()));
+        QCOMPARE(again->pos(), it.value());
+        QCOMPARE(again->title(), titles.value(it.key()));
+    }
 }
 
 QTEST_MAIN(TestGadgets)

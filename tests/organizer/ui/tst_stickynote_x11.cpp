@@ -1,12 +1,14 @@
 // A pinned note on a real X display: it comes back at its place after the
 // program ends and after it is killed. Runs the program from the build's
 // program folder in a fresh HOME under a private Xvfb.
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -19,10 +21,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pinRestartKillRestart();
+    void fullSharedMemoryKeepsPinnedNotes();
 
 private:
-    QString run(const QString& program, const QStringList& args, int* exitCode = nullptr);
-    QProcess* startProgram();
+    // The program's output; its error channel into *log when asked.
+    QString run(const QString& program, const QStringList& args, int* exitCode = nullptr, QString* log = nullptr);
+    QProcess* startProgram(bool keepLog = false);
     void stop(QProcess* program, bool kill);
     // Places (x, y) of visible windows of the note's size.
     QList<QPoint> notePlaces();
@@ -51,7 +55,7 @@ void TestStickyNoteX11::cleanupTestCase()
     }
 }
 
-QString TestStickyNoteX11::run(const QString& program, const QStringList& args, int* exitCode)
+QString TestStickyNoteX11::run(const QString& program, const QStringList& args, int* exitCode, QString* log)
 {
     QProcess process;
     process.setProcessEnvironment(m_env);
@@ -60,15 +64,17 @@ QString TestStickyNoteX11::run(const QString& program, const QStringList& args, 
     process.waitForFinished(20000);
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (log)
+        *log = QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-QProcess* TestStickyNoteX11::startProgram()
+QProcess* TestStickyNoteX11::startProgram(bool keepLog)
 {
     QProcess* program = new QProcess(this);
     program->setProcessEnvironment(m_env);
     program->setWorkingDirectory(TestSupport::binDir());
-    program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program->setProcessChannelMode(keepLog ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     program->start(TestSupport::binDir() + "/QuilletApp", QStringList());
     program->waitForStarted(5000);
     return program;
@@ -156,6 +162,64 @@ void TestStickyNoteX11::pinRestartKillRestart()
     if (qEnvironmentVariableIsSet("QUILLET_KEEP_SCREENSHOT"))
         QFile::copy(QDir::homePath() + "/desktop.png", qEnvironmentVariable("QUILLET_KEEP_SCREENSHOT"));
     stop(program, false);
+}
+
+// Another user filled /dev/shm: the two notes pinned before cannot be shown,
+// and neither can a third pinned meanwhile. The user is told which and why;
+// the start after room came back shows all three, the two at their places.
+void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
+{
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    QVERIFY(SmallDisk::mount(shm, 32 * 1024 * 1024));
+    QDir(QDir::homePath() + "/.Quillet").removeRecursively();
+    const QString peer = QCoreApplication::applicationDirPath() + "/notepinpeer";
+    const QList<QPoint> places = {QPoint(200, 150), QPoint(600, 150)};
+    int exitCode = -1;
+    run(peer, {"200", "150", "first"}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    run(peer, {"600", "150", "second"}, &exitCode);
+    QCOMPARE(exitCode, 0);
+
+    QVERIFY(SmallDisk::fill(shm));
+    // The programs end before their disk goes.
+    QProcess* program = nullptr;
+    const auto stopProgram = qScopeGuard([&] {
+        if (program)
+            stop(program, false);
+    });
+    program = startProgram(true);
+    QString log;
+    const QString told = "Notification: Error: These sticky notes cannot be shown: \"first\", \"second\". There is "
+                         "no room in \"/dev/shm\" for their shared blocks. They stay pinned and show at the next "
+                         "start with room.";
+    QVERIFY2(waitFor([&] { return (log += QString::fromLocal8Bit(program->readAllStandardError())).contains(told); },
+                     40000),
+             qPrintable(log));
+    // Time for more notices or notes, if there were any.
+    QTest::qWait(1000);
+    log += QString::fromLocal8Bit(program->readAllStandardError());
+    QCOMPARE(log.count("Notification: Error: These sticky notes"), 1);
+    QVERIFY(notePlaces().isEmpty());
+    stop(program, false);
+    program = nullptr;
+
+    QString peerLog;
+    run(peer, {"400", "400", "third"}, &exitCode, &peerLog);
+    QCOMPARE(exitCode, 4); // pinned, not shown
+    QVERIFY2(peerLog.contains("Notification: Error: The sticky note \"third\" cannot be shown: there is no room in "
+                              "\"/dev/shm\""),
+             qPrintable(peerLog));
+
+    QVERIFY(SmallDisk::release(shm));
+    program = startProgram();
+    QList<QPoint> seen;
+    const auto allShown = [&] {
+        seen = notePlaces();
+        return seen.size() == 3 && seen.contains(places.first()) && seen.contains(places.last());
+    };
+    QVERIFY2(waitFor(allShown, 40000), qPrintable(QStringLiteral("%1 notes seen").arg(seen.size())));
 }
 
 QTEST_MAIN(TestStickyNoteX11)
