@@ -264,6 +264,9 @@ void ZcTodosWidget::on_nextDayToolButton_clicked()
 
 void ZcTodosWidget::on_actionTodoAdd_triggered(bool)
 {
+    // To the day typed; none to a refused one.
+    if (!dateEdit->commit())
+        return;
     ZcTodo* todo = ZcTodoManager::instance()->addTodo(QStringLiteral("To do..."), 2);
     refreshView();
     const QModelIndex index = m_model->indexOf(todo);

@@ -359,6 +359,8 @@ void TestTodosPage::dayButtonsAfterTyping_data()
     QTest::newRow("previous day") << "04.07.2027" << "prevDayToolButton" << QDate(2027, 7, 3) << "";
     QTest::newRow("next day, refused") << "29.02.2027" << "nextDayToolButton" << QDate(2026, 12, 15)
                                        << "No such day";
+    QTest::newRow("add") << "04.07.2027" << "actionTodoAdd" << QDate(2027, 7, 4) << "";
+    QTest::newRow("add, refused") << "29.02.2027" << "actionTodoAdd" << QDate(2026, 12, 15) << "No such day";
 }
 
 // A day button clicked while a day is typed steps from the typed day; from
@@ -381,7 +383,22 @@ void TestTodosPage::dayButtonsAfterTyping()
     field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, keys);
     auto* clicked = widget.findChild<QToolButton*>(button);
+    const bool add = !clicked;
+    if (add) {
+        // The add action's button on the page's tool bar.
+        for (QWidget* shown : widget.findChild<QAction*>(button)->associatedWidgets())
+            if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
+                clicked = static_cast<QToolButton*>(shown);
+        QVERIFY(clicked);
+    }
     QTest::mouseClick(clicked, Qt::LeftButton);
+    if (add) {
+        // A to-do added to the day typed; none where it is refused.
+        QList<QDate> days;
+        for (const ZcTodo& todo : QDjangoQuerySet<ZcTodo>())
+            days << todo.date();
+        QCOMPARE(days, hint.isEmpty() ? QList<QDate>({shown}) : QList<QDate>());
+    }
 
     QCOMPARE(field->date(), shown);
     QCOMPARE(field->text(), shown.toString("dd.MM.yyyy"));
@@ -394,7 +411,7 @@ void TestTodosPage::dayButtonsAfterTyping()
         return shownHints.join('|');
     };
     QCOMPARE(hints(), hint);
-    if (hint.isEmpty())
+    if (hint.isEmpty() || add)
         return;
     // Moved past, the refusal still shows; the next click takes a day.
     widget.findChild<QWidget*>("todoContentTreeView")->setFocus(Qt::MouseFocusReason);
