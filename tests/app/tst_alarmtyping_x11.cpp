@@ -116,48 +116,59 @@ QString TestAlarmTypingX11::openAddAlarm()
 {
     static const QRegularExpression position("Position: (\\d+),(\\d+)");
     static const QRegularExpression geometry("Geometry: (\\d+)x(\\d+)");
-    const QStringList shownBefore = windows({"--class", "QuilletApp"});
-    QStringList menus;
-    const auto menuShown = [&] {
-        menus = windows({"--class", "QuilletApp"});
-        for (const QString& id : shownBefore)
-            menus.removeAll(id);
-        return !menus.isEmpty();
-    };
-    // The clock takes presses once its first frame is out: pressed again until
-    // its menu shows.
-    const bool shown = waitFor(
-        [&] {
-            const QString strip = windows({"--name", "^Tickrunner$"}).value(0);
-            if (strip.isEmpty())
-                return false;
-            const QString text = run(m_xdotool, {"getwindowgeometry", strip});
-            const auto p = position.match(text);
-            const auto g = geometry.match(text);
-            if (!p.hasMatch() || !g.hasMatch())
-                return false;
-            const int x = p.captured(1).toInt() + g.captured(1).toInt() - 10;
-            const int y = p.captured(2).toInt() + g.captured(2).toInt() / 2;
-            run(m_xdotool, {"mousemove", QString::number(x), QString::number(y), "click", "3"});
-            return waitFor(menuShown, 2000);
-        },
-        40000);
-    if (!shown)
-        return QString();
-    // From the bottom: Exit, About..., Remind me in, Add; its submenu opens on
-    // Add timezone..., then Add alarm...
-    QTest::qWait(500);
-    run(m_xdotool, {"key", "Up", "Up", "Up", "Up", "Right"});
-    const QStringList menu = menus;
-    waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 5000);
-    QTest::qWait(300);
-    run(m_xdotool, {"key", "Down", "Return"});
-    QString id;
-    waitFor([&] { return !(id = dialog()).isEmpty(); }, 15000);
-    // Typing starts once the dialog has the keyboard.
-    if (!id.isEmpty())
+    // A loaded machine may lose a step of the menu's walk: it is walked again
+    // from the start, after closing what it opened.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt > 0) {
+            qInfo("the menu's walk gave no dialog: walked again");
+            run(m_xdotool, {"key", "Escape", "Escape", "Escape"});
+            QTest::qWait(1000);
+        }
+        const QStringList shownBefore = windows({"--class", "QuilletApp"});
+        QStringList menus;
+        const auto menuShown = [&] {
+            menus = windows({"--class", "QuilletApp"});
+            for (const QString& id : shownBefore)
+                menus.removeAll(id);
+            return !menus.isEmpty();
+        };
+        // The clock takes presses once its first frame is out: pressed again
+        // until its menu shows.
+        const bool shown = waitFor(
+            [&] {
+                const QString strip = windows({"--name", "^Tickrunner$"}).value(0);
+                if (strip.isEmpty())
+                    return false;
+                const QString text = run(m_xdotool, {"getwindowgeometry", strip});
+                const auto p = position.match(text);
+                const auto g = geometry.match(text);
+                if (!p.hasMatch() || !g.hasMatch())
+                    return false;
+                const int x = p.captured(1).toInt() + g.captured(1).toInt() - 10;
+                const int y = p.captured(2).toInt() + g.captured(2).toInt() / 2;
+                run(m_xdotool, {"mousemove", QString::number(x), QString::number(y), "click", "3"});
+                return waitFor(menuShown, 3000);
+            },
+            40000);
+        if (!shown)
+            continue;
+        // From the bottom: Exit, About..., Remind me in, Add; its submenu opens
+        // on Add timezone..., then Add alarm...
+        QTest::qWait(1000);
+        run(m_xdotool, {"key", "Up", "Up", "Up", "Up", "Right"});
+        const QStringList menu = menus;
+        if (!waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 10000))
+            continue;
+        QTest::qWait(1000);
+        run(m_xdotool, {"key", "Down", "Return"});
+        QString id;
+        if (!waitFor([&] { return !(id = dialog()).isEmpty(); }, 15000))
+            continue;
+        // Typing starts once the dialog has the keyboard.
         waitFor([&] { return run(m_xdotool, {"getwindowfocus"}).trimmed() == id; }, 10000);
-    return id;
+        return id;
+    }
+    return QString();
 }
 
 void TestAlarmTypingX11::play(const QList<QStringList>& steps)
