@@ -162,6 +162,14 @@ void ZcDateTimeField::stepBy(int steps)
         QDateTimeEdit::stepBy(steps);
 }
 
+void ZcDateTimeField::focusInEvent(QFocusEvent* event)
+{
+    QDateTimeEdit::focusInEvent(event);
+    // Entered backwards too, typing types the whole value.
+    if (event->reason() == Qt::BacktabFocusReason && !m_typing)
+        setSelectedSection(sectionAt(0));
+}
+
 void ZcDateTimeField::focusOutEvent(QFocusEvent* event)
 {
     finishTyping();

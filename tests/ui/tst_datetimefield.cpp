@@ -32,6 +32,8 @@ private slots:
     void refusalLastsUntilAValue();
     void typingEndsBeforeCodeSets_data();
     void typingEndsBeforeCodeSets();
+    void typedAfterEnteringEitherWay_data();
+    void typedAfterEnteringEitherWay();
 
 private:
     // A window with the field and its hint, the field focused as by Tab.
@@ -456,6 +458,41 @@ void TestDateTimeField::typingEndsBeforeCodeSets()
     QCOMPARE(dates, taken);
     QCOMPARE(field->isRefused(), refused);
     QVERIFY(field->hasFocus());
+}
+
+void TestDateTimeField::typedAfterEnteringEitherWay_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// Entered with Tab or Shift+Tab, what is typed is the whole value.
+void TestDateTimeField::typedAfterEnteringEitherWay()
+{
+    QFETCH(bool, backwards);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    auto* after = new QLineEdit(&window);
+    field->setDate(QDate(2026, 12, 15));
+    layout->addWidget(before);
+    layout->addWidget(field);
+    layout->addWidget(field->hint());
+    layout->addWidget(after);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    (backwards ? after : before)->setFocus(Qt::OtherFocusReason);
+    if (backwards)
+        TestSupport::Keyboard::press(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        TestSupport::Keyboard::press(before, Qt::Key_Tab);
+    QVERIFY(field->hasFocus());
+    TestSupport::Keyboard::type(field, QStringLiteral("7/4/27\n"));
+    QCOMPARE(field->date(), QDate(2027, 7, 4));
+    QVERIFY(!field->isRefused());
 }
 
 QTEST_MAIN(TestDateTimeField)
