@@ -657,7 +657,7 @@ void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
                       : focused == form->dateEdit() ? "date"
                       : focused == form->emailEdit() ? "e-mail"
                       : focused ? focused->objectName() : "none");
-        QTest::keyClick(focused, Qt::Key_Tab);
+        TestSupport::Keyboard::press(&dialog, Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({"name", "type", "date", "e-mail"}));
 }
