@@ -7,16 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// The format's sections; empty when typed text cannot give them.
-QList<ZcDateTimeReader::Section> formatParts(const QString& format)
-{
-    return ZcDateTimeReader::sections(format);
-}
-
-}
-
 ZcDateTimeField::ZcDateTimeField(ZeKind kind, QWidget* parent)
     : QDateTimeEdit(kind == TimeField   ? QVariant(QTime(0, 0))
                     : kind == DateField ? QVariant(QDate(2000, 1, 1))
@@ -114,7 +104,7 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool erase = key == Qt::Key_Backspace || key == Qt::Key_Delete;
     if (!m_typing && !isReadOnly() && (typed || erase || event->matches(QKeySequence::Paste))
-        && !formatParts(displayFormat()).isEmpty()) {
+        && !ZcDateTimeReader::sections(displayFormat()).isEmpty()) {
         // Typing from the first section on (as after Tab) types the whole value.
         QLineEdit* line = lineEdit();
         const bool fromStart = line->hasSelectedText() && line->selectionStart() == 0;

@@ -19,12 +19,10 @@ ZaAlarmForm::ZaAlarmForm(QWidget* parent)
 
 ZaAlarmForm::~ZaAlarmForm() = default;
 
-bool ZaAlarmForm::commit()
+void ZaAlarmForm::commit()
 {
-    bool taken = true;
     for (ZcDateTimeField* field : findChildren<ZcDateTimeField*>())
-        taken = field->commit() && taken;
-    return taken;
+        field->commit();
 }
 
 bool ZaAlarmForm::holdsRefusal()

@@ -22,9 +22,8 @@ public:
     virtual void load(const ZaAlarm* kind) = 0;
     // Writes the editors' values into `kind`.
     virtual void store(ZaAlarm* kind) const = 0;
-    // Ends the typing in every field, as leaving it does. False when a field
-    // refused what was typed.
-    bool commit();
+    // Ends the typing in every field, as leaving it does.
+    void commit();
     // Ends the typing; true while a field shows a refusal, the focus put in
     // it, so that the dialog stays open.
     bool holdsRefusal();

@@ -104,8 +104,11 @@ private:
     static QAction* menuAction(ZcAlarmSettingsDialog& dialog, int type);
     static QStringList rowColours(ZcAlarmSettingsDialog& dialog);
     static void addTasks(ZcAlarmSettingsDialog& dialog, const QList<int>& types);
-    // Shows the dialog as a birthday, active; its form, or null.
-    static ZcBirthdayForm* showBirthday(ZcAlarmSettingsDialog& dialog);
+    // Shows the dialog, active, as a new alarm of that kind and name; its
+    // form, or null.
+    static ZaAlarmForm* showKind(ZcAlarmSettingsDialog& dialog, int type, const QString& name = QString());
+    // The date, or the daily alarm's time, of the alarm stored by that name.
+    static QVariant storedValue(const QString& name);
     // Closes the next message box and remembers its text.
     void answerMessageBox();
 
@@ -168,14 +171,28 @@ QStringList TestAlarmSettingsDialog::rowColours(ZcAlarmSettingsDialog& dialog)
     return colours;
 }
 
-ZcBirthdayForm* TestAlarmSettingsDialog::showBirthday(ZcAlarmSettingsDialog& dialog)
+ZaAlarmForm* TestAlarmSettingsDialog::showKind(ZcAlarmSettingsDialog& dialog, int type, const QString& name)
 {
-    dialog.selectAlarmType(ZaAlarm::Birthday);
+    dialog.selectAlarmType(type);
+    dialog.alarmNameLineEdit()->setText(name);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return nullptr;
     QApplication::setActiveWindow(&dialog);
-    return qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
+    return dialog.optionsForm();
+}
+
+QVariant TestAlarmSettingsDialog::storedValue(const QString& name)
+{
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(name);
+    const ZaAlarm* kind = instance ? instance->alarm() : nullptr;
+    if (const auto* dailyAlarm = qobject_cast<const ZcDailyAlarm*>(kind))
+        return dailyAlarm->time();
+    if (const auto* dated = qobject_cast<const ZaDateTimeAlarm*>(kind))
+        return dated->date();
+    if (const auto* birth = qobject_cast<const ZcBirthday*>(kind))
+        return birth->date();
+    return QVariant();
 }
 
 void TestAlarmSettingsDialog::answerMessageBox()
@@ -419,9 +436,8 @@ void TestAlarmSettingsDialog::cancelWritesNothing()
 void TestAlarmSettingsDialog::birthdayAfterTodayKeepsDialogOpen()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
-    ZcBirthdayForm* form = showBirthday(dialog);
+    auto* form = qobject_cast<ZcBirthdayForm*>(showKind(dialog, ZaAlarm::Birthday, QStringLiteral("Ann")));
     QVERIFY(form);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
     QDateTimeEdit* date = form->dateEdit();
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
     const QString nextYear = QString::number(m_now.date().year() + 1);
@@ -534,11 +550,7 @@ void TestAlarmSettingsDialog::typedValueIsStored()
     QLocale::setDefault(locale);
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), now));
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(type);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Typed"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Typed")));
     // The time of a daily alarm, the date of the others.
     QDateTimeEdit* field = dialog.optionsForm()->findChildren<QDateTimeEdit*>().value(0);
     QVERIFY(field);
@@ -564,17 +576,7 @@ void TestAlarmSettingsDialog::typedValueIsStored()
         stored = kept;
     }
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Typed"));
-    QVERIFY(instance);
-    const ZaAlarm* kind = instance->alarm();
-    QVariant value;
-    if (const auto* dailyAlarm = qobject_cast<const ZcDailyAlarm*>(kind))
-        value = dailyAlarm->time();
-    else if (const auto* dated = qobject_cast<const ZaDateTimeAlarm*>(kind))
-        value = dated->date();
-    else if (const auto* birth = qobject_cast<const ZcBirthday*>(kind))
-        value = birth->date();
-    QCOMPARE(value, stored);
+    QCOMPARE(storedValue(QStringLiteral("Typed")), stored);
 }
 
 void TestAlarmSettingsDialog::keysWhileTyping_data()
@@ -617,11 +619,7 @@ void TestAlarmSettingsDialog::keysWhileTyping()
     QFETCH(QDateTime, stored);
 
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(ZaAlarm::OnceAlarm);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Keys"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
+    QVERIFY(showKind(dialog, ZaAlarm::OnceAlarm, QStringLiteral("Keys")));
     auto* date = dialog.optionsForm()->findChild<QDateTimeEdit*>(QStringLiteral("dateEdit"));
     auto* time = dialog.optionsForm()->findChild<QDateTimeEdit*>(QStringLiteral("timeEdit"));
     QVERIFY(date && time);
@@ -646,7 +644,7 @@ void TestAlarmSettingsDialog::keysWhileTyping()
 void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
-    ZcBirthdayForm* form = showBirthday(dialog);
+    auto* form = qobject_cast<ZcBirthdayForm*>(showKind(dialog, ZaAlarm::Birthday));
     QVERIFY(form);
     dialog.alarmNameLineEdit()->setFocus(Qt::TabFocusReason);
     QStringList order;
@@ -657,7 +655,7 @@ void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
                       : focused == form->dateEdit() ? "date"
                       : focused == form->emailEdit() ? "e-mail"
                       : focused ? focused->objectName() : "none");
-        QTest::keyClick(focused, Qt::Key_Tab);
+        TestSupport::Keyboard::press(&dialog, Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({"name", "type", "date", "e-mail"}));
 }
@@ -701,11 +699,7 @@ void TestAlarmSettingsDialog::refusalHoldsOk()
     QFETCH(QDate, stored);
 
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(type);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Held"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Held")));
     auto* date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
     QVERIFY(date);
     date->setFocus(Qt::TabFocusReason);
@@ -731,14 +725,7 @@ void TestAlarmSettingsDialog::refusalHoldsOk()
     QVERIFY(!date->hint()->isVisible());
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Held"));
-    QVERIFY(instance);
-    QDate value;
-    if (const auto* dated = qobject_cast<const ZaDateTimeAlarm*>(instance->alarm()))
-        value = dated->date();
-    else if (const auto* birth = qobject_cast<const ZcBirthday*>(instance->alarm()))
-        value = birth->date();
-    QCOMPARE(value, stored);
+    QCOMPARE(storedValue(QStringLiteral("Held")), QVariant(stored));
 }
 
 void TestAlarmSettingsDialog::escapeStoresNothing_data()
@@ -760,11 +747,7 @@ void TestAlarmSettingsDialog::escapeStoresNothing()
     QFETCH(QString, keys);
 
     ZcAlarmSettingsDialog dialog(nullptr);
-    dialog.selectAlarmType(ZaAlarm::OnceAlarm);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Escaped"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
+    QVERIFY(showKind(dialog, ZaAlarm::OnceAlarm, QStringLiteral("Escaped")));
     dialog.optionsForm()->findChild<QWidget*>(QStringLiteral("dateEdit"))->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::keys(&dialog, keys);
     QVERIFY(dialog.isVisible());
@@ -778,9 +761,8 @@ void TestAlarmSettingsDialog::escapeStoresNothing()
 void TestAlarmSettingsDialog::languageChangeWhileTyping()
 {
     ZcAlarmSettingsDialog dialog(nullptr);
-    ZcBirthdayForm* form = showBirthday(dialog);
+    auto* form = qobject_cast<ZcBirthdayForm*>(showKind(dialog, ZaAlarm::Birthday, QStringLiteral("Ann")));
     QVERIFY(form);
-    dialog.alarmNameLineEdit()->setText(QStringLiteral("Ann"));
     form->dateEdit()->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(&dialog, QStringLiteral("7/4/1985"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -50,6 +50,16 @@ QStringList enabledMenuEntries(ZcTodoContentTreeView* view)
     view->contextMenu()->hide();
     return names;
 }
+
+// The texts of the page's labels that show, but the date's caption.
+QString shownHints(ZcTodosWidget& page)
+{
+    QStringList hints;
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
+            hints << label->text();
+    return hints.join('|');
+}
 }
 
 class TestTodosPage : public QObject
@@ -340,11 +350,7 @@ void TestTodosPage::typedDate()
 
     QCOMPARE(field->date(), shown);
     QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), shown.addDays(1).toString("dd.MM.yyyy"));
-    QStringList hints;
-    for (QLabel* label : widget.findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
-            hints << label->text();
-    QCOMPARE(hints.join('|'), hint);
+    QCOMPARE(shownHints(widget), hint);
 }
 
 void TestTodosPage::dayButtonsAfterTyping_data()
@@ -403,22 +409,15 @@ void TestTodosPage::dayButtonsAfterTyping()
     QCOMPARE(field->date(), shown);
     QCOMPARE(field->text(), shown.toString("dd.MM.yyyy"));
     QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), shown.addDays(1).toString("dd.MM.yyyy"));
-    const auto hints = [&widget] {
-        QStringList shownHints;
-        for (QLabel* label : widget.findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
-                shownHints << label->text();
-        return shownHints.join('|');
-    };
-    QCOMPARE(hints(), hint);
+    QCOMPARE(shownHints(widget), hint);
     if (hint.isEmpty() || add)
         return;
     // Moved past, the refusal still shows; the next click takes a day.
     widget.findChild<QWidget*>("todoContentTreeView")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(hints(), hint);
+    QCOMPARE(shownHints(widget), hint);
     QTest::mouseClick(clicked, Qt::LeftButton);
     QCOMPARE(field->date(), shown.addDays(1));
-    QCOMPARE(hints(), QString());
+    QCOMPARE(shownHints(widget), QString());
 }
 
 QTEST_MAIN(TestTodosPage)

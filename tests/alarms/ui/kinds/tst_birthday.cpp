@@ -459,15 +459,13 @@ void TestBirthday::pickedDayAfterTodayRefused()
     const QPoint arrow(date->width() - 5, date->height() / 2);
     QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, arrow);
     QTRY_VERIFY(calendar->isVisible());
-    QTest::keyClick(days, Qt::Key_Right);
-    QTest::keyClick(days, Qt::Key_Return);
+    TestSupport::Keyboard::keys(days, QStringLiteral("{Right}{Return}"));
     QCOMPARE(date->date(), today);
     QVERIFY(form.dateHint()->isVisible());
 
     QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, arrow);
     QTRY_VERIFY(calendar->isVisible());
-    QTest::keyClick(days, Qt::Key_Left);
-    QTest::keyClick(days, Qt::Key_Return);
+    TestSupport::Keyboard::keys(days, QStringLiteral("{Left}{Return}"));
     QCOMPARE(date->date(), today.addDays(-1));
     QVERIFY(!form.dateHint()->isVisible());
     form.store(&kind);
