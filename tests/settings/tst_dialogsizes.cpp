@@ -1,4 +1,5 @@
 #include "alarmtasks.h"
+#include "fitchecks.h"
 #include "programfolder.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -9,7 +10,6 @@
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
 #include "zccustomizecolorsdialog.h"
-#include "zcdatetimefield.h"
 #include "zcinsertimagedialog.h"
 #include "zcmessagedialog.h"
 #include "zcmessageeditdialog.h"
@@ -25,10 +25,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QLayout>
 #include <QTextDocument>
-#include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -90,27 +88,6 @@ QString sizeFault(QWidget* dialog, const QSize& designed)
             .arg(designed.height());
     }
     return QString();
-}
-
-// The tool bars of the dialog narrower than they ask, which squeeze their
-// boxes or fold what they hold behind their extension button; named by their
-// first action.
-QStringList foldedToolBars(QWidget* dialog)
-{
-    QStringList folded;
-    for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
-        const QWidget* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
-        if (!bar->isVisibleTo(dialog)
-            || (bar->width() >= bar->sizeHint().width() && !(more && more->isVisibleTo(dialog))))
-            continue;
-        QAction* first = bar->actions().value(0);
-        const auto* label = qobject_cast<const QLabel*>(bar->widgetForAction(first));
-        folded << QStringLiteral("tool bar %1 wide of %2, after ")
-                      .arg(bar->width())
-                      .arg(bar->sizeHint().width())
-            + (label ? label->text().trimmed() : first->text());
-    }
-    return folded;
 }
 
 // Delivers a language change and the layout requests that follow it.
@@ -306,7 +283,7 @@ void TestDialogSizes::dialogsHoldTheirLayouts()
         const QString fault = sizeFault(shown.get(), designed);
         if (!fault.isEmpty())
             faults << what + ": " + fault;
-        for (const QString& bar : foldedToolBars(shown.get()))
+        for (const QString& bar : FitChecks::foldedToolBars(shown.get()))
             faults << what + ": " + bar;
     };
     if (auto* alarm = qobject_cast<ZcAlarmSettingsDialog*>(shown.get())) {
@@ -318,18 +295,11 @@ void TestDialogSizes::dialogsHoldTheirLayouts()
             types->setCurrentIndex(row);
             check(types->currentText());
             // Each refusal a field can show fits beside it.
-            for (ZcDateTimeField* field : alarm->optionsForm()->findChildren<ZcDateTimeField*>()) {
-                for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
-                                           "No such time that day", "Type it with its separators"}) {
-                    field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
-                    check(types->currentText() + QLatin1String(", ") + QLatin1String(reason));
-                    QLabel* hint = field->hint();
-                    if (hint->heightForWidth(hint->width()) > hint->height()
-                        || hint->geometry().right() >= hint->parentWidget()->width())
-                        faults << QStringLiteral("%1, %2: hint cut").arg(types->currentText(), hint->text());
-                    hint->hide();
-                }
-            }
+            const QStringList cut = FitChecks::cutRefusals(alarm->optionsForm(), [&](const char* reason) {
+                check(types->currentText() + QLatin1String(", ") + QLatin1String(reason));
+            });
+            for (const QString& hint : cut)
+                faults << QStringLiteral("%1, %2: hint cut").arg(types->currentText(), hint);
         }
     } else {
         check(dialog);

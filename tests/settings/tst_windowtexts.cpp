@@ -1,4 +1,5 @@
 #include "settingstest.h"
+#include "fitchecks.h"
 #include "zaavatartile.h"
 #include "testsupport.h"
 #include "zcaboutdialog.h"
@@ -11,7 +12,6 @@
 #include "zcapplicationpageform.h"
 #include "zccalendarwidget.h"
 #include "zccustomizecolorsdialog.h"
-#include "zcdatetimefield.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zchourpanewidget.h"
@@ -115,22 +115,7 @@ QStringList cutCaptions(const QWidget* root)
             cut << QStringLiteral("hidden box after ") + w->parentWidget()->findChildren<QLabel*>().value(0)->text();
         if (!w->isVisibleTo(root))
             continue;
-        if (const auto* bar = qobject_cast<const QToolBar*>(w)) {
-            // Narrower than it asks, it squeezes its boxes or folds them.
-            const QWidget* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
-            if ((more && more->isVisibleTo(root)) || bar->width() < bar->sizeHint().width()) {
-                QStringList folded;
-                for (QAction* action : bar->actions()) {
-                    const QWidget* shown = bar->widgetForAction(action);
-                    if (action->isSeparator() || !shown || shown->isVisibleTo(root))
-                        continue;
-                    const auto* label = qobject_cast<const QLabel*>(shown);
-                    folded << (label ? label->text() : action->text());
-                }
-                cut << QStringLiteral("tool bar %1 wide of %2 folds ").arg(bar->width()).arg(bar->sizeHint().width())
-                        + folded.join(QLatin1Char(','));
-            }
-        } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+        if (const auto* box = qobject_cast<const QComboBox*>(w)) {
             // The line edit draws its text 2 pixels in from either side.
             const QLineEdit* edit = box->lineEdit();
             if (edit && edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width() - 4)
@@ -155,7 +140,7 @@ QStringList cutCaptions(const QWidget* root)
             }
         }
     }
-    return cut;
+    return cut + FitChecks::foldedToolBars(root);
 }
 
 // The avatar tiles under root whose caption reaches their frame: drawn over
@@ -460,19 +445,10 @@ void TestWindowTexts::dialogCaptionsFit()
         }
     }
     // Each refusal a date or time field can show fits beside it.
-    for (ZcDateTimeField* field : shown->findChildren<ZcDateTimeField*>()) {
-        for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
-                                   "No such time that day", "Type it with its separators"}) {
-            field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
-            for (int round = 0; round < 3; ++round)
-                QCoreApplication::sendPostedEvents();
-            QLabel* hint = field->hint();
-            if (hint->heightForWidth(hint->width()) > hint->height()
-                || hint->geometry().right() >= hint->parentWidget()->width())
-                cut << hint->text();
-            hint->hide();
-        }
-    }
+    cut += FitChecks::cutRefusals(shown.get(), [](const char*) {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+    });
     const QString shots = qEnvironmentVariable("QUILLET_SHOTS");
     if (!shots.isEmpty())
         shown->grab().save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())));

@@ -21,7 +21,9 @@ static void initImages()
     Q_INIT_RESOURCE(settingsimages);
 }
 
-static QByteArray pngChunk(const char* type, const QByteArray& data)
+namespace TestSupport {
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
 {
     QByteArray chunk;
     QDataStream stream(&chunk, QIODevice::WriteOnly);
@@ -31,8 +33,6 @@ static QByteArray pngChunk(const char* type, const QByteArray& data)
     stream << quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
     return chunk;
 }
-
-namespace TestSupport {
 
 QString binDir() { return qEnvironmentVariable("QUILLET_BIN_DIR"); }
 

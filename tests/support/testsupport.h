@@ -25,6 +25,8 @@ void initResources();
 // The base64 text of a stored picture value whose PNG header claims w x h
 // pixels (its pixel data is one empty block): a forged picture.
 QByteArray claimedPicture(int w, int h);
+// A PNG chunk of that type and data, with its length and CRC.
+QByteArray pngChunk(const char* type, const QByteArray& data);
 
 // Starts a private Xvfb in `server` (the display number chosen by the server,
 // no TCP) and returns the environment for programs on it (DISPLAY and the xcb

@@ -4,7 +4,6 @@
 #include "zcnotesettingsdialog.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
-#include "keyboard.h"
 #include "modalanswer.h"
 #include "testsupport.h"
 

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
@@ -37,28 +36,6 @@ bool resetPeakMemory()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk;
-    QDataStream stream(&chunk, QIODevice::WriteOnly);
-    stream << quint32(data.size());
-    stream.writeRawData(type.constData(), type.size());
-    stream.writeRawData(data.constData(), data.size());
-    stream << crc32(type + data);
-    return chunk;
 }
 
 QByteArray okReply(const QByteArray& body)
@@ -164,7 +141,7 @@ QByteArray pngOfCompressedTexts(const QByteArray& type)
     // Signature (8 bytes) and the header chunk (25).
     QByteArray bytes = png.left(33);
     for (int i = 0; i < 100; ++i)
-        bytes += pngChunk(type, data);
+        bytes += TestSupport::pngChunk(type.constData(), data);
     return bytes + png.mid(33);
 }
 

@@ -1,0 +1,64 @@
+#ifndef FITCHECKS_H
+#define FITCHECKS_H
+
+#include "zcdatetimefield.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStringList>
+#include <QToolBar>
+
+#include <functional>
+
+// What the window tests count as not shown whole.
+namespace FitChecks {
+
+// The tool bars under root narrower than they ask, which squeeze their boxes
+// or fold what they hold behind their extension button, with what is folded.
+inline QStringList foldedToolBars(const QWidget* root)
+{
+    QStringList cut;
+    for (const QToolBar* bar : root->findChildren<QToolBar*>()) {
+        const QWidget* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!bar->isVisibleTo(root)
+            || (bar->width() >= bar->sizeHint().width() && !(more && more->isVisibleTo(root))))
+            continue;
+        QStringList folded;
+        for (QAction* action : bar->actions()) {
+            const QWidget* shown = bar->widgetForAction(action);
+            if (action->isSeparator() || !shown || shown->isVisibleTo(root))
+                continue;
+            const auto* label = qobject_cast<const QLabel*>(shown);
+            folded << (label ? label->text() : action->text());
+        }
+        cut << QStringLiteral("tool bar %1 wide of %2 folds ").arg(bar->width()).arg(bar->sizeHint().width())
+                   + folded.join(QLatin1Char(','));
+    }
+    return cut;
+}
+
+// The hints of the date and time fields under root that show a refusal cut,
+// each reason a field can give refused in turn; shown(reason) runs while it
+// shows, before the hint is measured.
+inline QStringList cutRefusals(QWidget* root, const std::function<void(const char*)>& shown)
+{
+    QStringList cut;
+    for (ZcDateTimeField* field : root->findChildren<ZcDateTimeField*>()) {
+        for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
+                                   "No such time that day", "Type it with its separators"}) {
+            field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
+            shown(reason);
+            QLabel* hint = field->hint();
+            if (hint->heightForWidth(hint->width()) > hint->height()
+                || hint->geometry().right() >= hint->parentWidget()->width())
+                cut << hint->text();
+            hint->hide();
+        }
+    }
+    return cut;
+}
+
+}
+
+#endif
