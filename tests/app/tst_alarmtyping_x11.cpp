@@ -4,6 +4,7 @@
 // Escape closes the dialog and stores nothing, whichever field has the focus
 // and whether or not a refusal shows. The stored alarms are read back through
 // the alarm engine once the program has ended.
+#include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zcalarminstance.h"
@@ -12,14 +13,13 @@
 #include "zconcealarm.h"
 #include "zcxmlserializer.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtCrypto>
 #include <QtTest>
 
-#include <functional>
+using TestSupport::waitFor;
 
 class TestAlarmTypingX11 : public QObject
 {
@@ -33,7 +33,6 @@ private:
     QString run(const QString& program, const QStringList& args);
     QStringList windows(const QStringList& search);
     QString dialog();
-    bool waitFor(const std::function<bool()>& condition, int ms);
     // Right-clicks the clock at the end of the taskbar strip and picks
     // Add > Add alarm... with the arrow keys; answers the dialog's window.
     QString openAddAlarm();
@@ -83,11 +82,7 @@ void TestAlarmTypingX11::cleanupTestCase()
 
 QString TestAlarmTypingX11::run(const QString& program, const QStringList& args)
 {
-    QProcess process;
-    process.setProcessEnvironment(m_env);
-    process.start(program, args);
-    process.waitForFinished(20000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return TestSupport::runOutput(m_env, program, args);
 }
 
 QStringList TestAlarmTypingX11::windows(const QStringList& search)
@@ -98,18 +93,6 @@ QStringList TestAlarmTypingX11::windows(const QStringList& search)
 QString TestAlarmTypingX11::dialog()
 {
     return windows({"--name", "^Add alarm$"}).value(0);
-}
-
-bool TestAlarmTypingX11::waitFor(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        if (condition())
-            return true;
-        QTest::qWait(200);
-    }
-    return condition();
 }
 
 QString TestAlarmTypingX11::openAddAlarm()
