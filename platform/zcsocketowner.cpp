@@ -33,9 +33,9 @@ private:
 
 // The socket the kernel finds for an exact look-up by `id`, as it answers;
 // `id` is seen from that socket's side (source: its local end). Only an
-// answer of `state` with an inode is taken: a closed socket lingers without
+// established answer with an inode is taken: a closed socket lingers without
 // its owner (uid 0, no inode) and is never trusted.
-ZcSocketOwner::ZeLookup ask(const inet_diag_sockid& id, int state, bool anySource, uid_t* uid)
+ZcSocketOwner::ZeLookup ask(const inet_diag_sockid& id, uid_t* uid)
 {
     const Descriptor diag(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (diag.fd() < 0)
@@ -54,7 +54,7 @@ ZcSocketOwner::ZeLookup ask(const inet_diag_sockid& id, int state, bool anySourc
     message.header.nlmsg_flags = NLM_F_REQUEST;
     message.request.sdiag_family = AF_INET;
     message.request.sdiag_protocol = IPPROTO_TCP;
-    message.request.idiag_states = 1u << state;
+    message.request.idiag_states = 1u << TCP_ESTABLISHED;
     message.request.id = id;
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
@@ -76,11 +76,9 @@ ZcSocketOwner::ZeLookup ask(const inet_diag_sockid& id, int state, bool anySourc
             || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
             continue;
         const auto* answer = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-        const bool sourceMatches = answer->id.idiag_src[0] == id.idiag_src[0]
-            || (anySource && answer->id.idiag_src[0] == htonl(INADDR_ANY));
-        if (answer->idiag_family != AF_INET || answer->idiag_state != state || answer->idiag_inode == 0
+        if (answer->idiag_family != AF_INET || answer->idiag_state != TCP_ESTABLISHED || answer->idiag_inode == 0
             || answer->id.idiag_sport != id.idiag_sport || answer->id.idiag_dport != id.idiag_dport
-            || !sourceMatches || answer->id.idiag_dst[0] != id.idiag_dst[0])
+            || answer->id.idiag_src[0] != id.idiag_src[0] || answer->id.idiag_dst[0] != id.idiag_dst[0])
             continue;
         *uid = answer->idiag_uid;
         return ZcSocketOwner::Found;
@@ -105,20 +103,5 @@ ZcSocketOwner::ZeLookup ZcSocketOwner::find(const QHostAddress& peer, quint16 pe
     id.idiag_dport = htons(localPort);
     id.idiag_src[0] = htonl(peerAddress);
     id.idiag_dst[0] = htonl(localAddress);
-    return ask(id, TCP_ESTABLISHED, false, uid);
-}
-
-// With no far end the kernel skips the established sockets and answers with
-// the listener a connection to `address`:`port` would reach.
-ZcSocketOwner::ZeLookup ZcSocketOwner::findListener(const QHostAddress& address, quint16 port, uid_t* uid)
-{
-    bool isV4 = false;
-    const quint32 listening = address.toIPv4Address(&isV4);
-    if (!isV4 || port == 0)
-        return NotFound;
-    inet_diag_sockid id;
-    std::memset(&id, 0, sizeof(id));
-    id.idiag_sport = htons(port);
-    id.idiag_src[0] = htonl(listening);
-    return ask(id, TCP_LISTEN, true, uid);
+    return ask(id, uid);
 }

@@ -7,7 +7,7 @@
 
 // Who owns a loopback TCP socket, as the kernel's socket diagnostics
 // (NETLINK_SOCK_DIAG) tell it: the far end of a connection (the socket whose
-// local end is the connection's remote end), or the socket listening on a port.
+// local end is the connection's remote end).
 class ZcSocketOwner
 {
 public:
@@ -23,9 +23,6 @@ public:
     // `peer`:`peerPort` connected to `local`:`localPort`.
     static ZeLookup find(const QHostAddress& peer, quint16 peerPort, const QHostAddress& local, quint16 localPort,
                          uid_t* uid);
-    // The uid of the user that made the IPv4 socket listening for connections
-    // to `address`:`port` (bound to that address or to any).
-    static ZeLookup findListener(const QHostAddress& address, quint16 port, uid_t* uid);
 };
 
 #endif
