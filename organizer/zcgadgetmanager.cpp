@@ -45,20 +45,14 @@ QString ZcGadgetManager::sharedBlockName(const QString& fullKey)
 }
 
 ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key, const QString& title,
-                                        const QVariant& data, ZeCreateStatus* status)
+                                        const QVariant& data)
 {
-    ZeCreateStatus unused;
-    ZeCreateStatus& why = status ? *status : unused;
     const GadgetCreator creator = m_creators.value(type);
-    if (!creator) {
-        why = ZeCreateStatus::UnknownType;
+    if (!creator)
         return nullptr;
-    }
     const QString full = fullKey(type, key);
-    if (m_gadgets.contains(full)) {
-        why = ZeCreateStatus::KeyInUse;
+    if (m_gadgets.contains(full))
         return nullptr; // the block is still in use by that gadget
-    }
 
     // The block is per user; one left behind by a run that crashed is ours
     // and is taken over, unless it is too small to hold the settings.
@@ -66,9 +60,7 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
     std::unique_ptr<ZcSharedMemory> block(new ZcSharedMemory(name.c_str()));
     // A full shared-memory folder keeps the gadget in the file until there is room.
     auto blockFailed = [&]() -> ZiGadget* {
-        why = block->failure() == ZcSharedMemory::ZeFailure::NoRoom ? ZeCreateStatus::NoRoom
-                                                                    : ZeCreateStatus::BlockFailed;
-        if (why == ZeCreateStatus::NoRoom)
+        if (block->failure() == ZcSharedMemory::ZeFailure::NoRoom)
             hold(full, type, title, data);
         return nullptr;
     };
@@ -87,15 +79,12 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
             blockFailed();
             return discard();
         }
-        if (block->size() < unsigned(SharedBlockSize)) {
-            why = ZeCreateStatus::BlockFailed;
+        if (block->size() < unsigned(SharedBlockSize))
             return discard();
-        }
     }
 
     ZiGadget* gadget = creator(title, data, block.get());
     if (!gadget) {
-        why = ZeCreateStatus::Refused;
         m_held.remove(full);
         return discard();
     }
@@ -106,7 +95,6 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
         restoreHeld(gadget, *held);
         m_held.erase(held);
     }
-    why = ZeCreateStatus::Created;
     emit gadgetsMapChanged(gadget);
     return gadget;
 }
@@ -243,16 +231,16 @@ int ZcGadgetManager::loadGadgets()
         const QString type = document.value(QStringLiteral("Type")).toString();
         const QString title = document.value(QStringLiteral("Title")).toString();
         const QVariant data = document.value(QStringLiteral("Data"));
-        ZeCreateStatus status;
-        if (ZiGadget* gadget = createGadget(type, key, title, data, &status)) {
+        if (ZiGadget* gadget = createGadget(type, key, title, data)) {
             gadget->deserialize(&document);
             ++created;
-        } else if (status == ZeCreateStatus::NoRoom) {
-            ZsHeldGadget& held = m_held[fullKey(type, key)];
-            if (held.section.isEmpty()) {
-                document.beginSection(QStringLiteral("Gadget"));
-                held.section = document.storedValues(MaxHeldValues);
-            }
+            continue;
+        }
+        // Held for want of room: it keeps its section as stored.
+        const auto held = m_held.find(fullKey(type, key));
+        if (held != m_held.end() && held->type == type && held->section.isEmpty()) {
+            document.beginSection(QStringLiteral("Gadget"));
+            held->section = document.storedValues(MaxHeldValues);
         }
     }
     m_loading = false;

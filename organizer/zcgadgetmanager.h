@@ -26,15 +26,6 @@ class ZcGadgetManager : public QObject
 
 public:
     enum { SharedBlockSize = 4096, MaxGadgets = 1000 };
-    // Why createGadget made a gadget or not.
-    enum class ZeCreateStatus {
-        Created,
-        UnknownType,
-        KeyInUse,
-        NoRoom,      // the shared-memory folder had no room for the block: the gadget is held
-        BlockFailed, // the block could not be made for another reason
-        Refused      // the kind's creator refused
-    };
 
     // The process-wide manager, created on the first call with `parent`.
     static ZcGadgetManager* instance(QObject* parent = nullptr);
@@ -51,12 +42,11 @@ public:
     static QString sharedBlockName(const QString& fullKey);
 
     // Null for an unknown type, a key in use, a block that cannot be made or
-    // a creator that refuses; *status tells which. A gadget whose block found
-    // no room is held: it stays in the gadgets file as it was stored (place,
-    // size and all) and is made again by the next create of its key or the
-    // next load. A held gadget that is made takes its stored values back.
-    ZiGadget* createGadget(const QString& type, const QString& key, const QString& title, const QVariant& data,
-                           ZeCreateStatus* status = nullptr);
+    // a creator that refuses. A gadget whose block found no room is held
+    // (heldGadgets lists it): it stays in the gadgets file as it was stored
+    // (place, size and all) and is made again by the next create of its key
+    // or the next load. A held gadget that is made takes its stored values back.
+    ZiGadget* createGadget(const QString& type, const QString& key, const QString& title, const QVariant& data);
     // False for a held gadget too: its caller creates it again.
     bool setGadgetData(const QString& fullKey, const QVariant& data);
     void removeGadget(ZiGadget* gadget);

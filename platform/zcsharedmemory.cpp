@@ -196,8 +196,9 @@ size_t pageRounded(size_t bytes)
     return (bytes + p - 1) / p * p;
 }
 
-// Backs every page of the object now: a page first written later, when
-// /dev/shm is full, would end the writer with SIGBUS. 0 or an errno value.
+// Backs every page of the object now, growing it to `bytes` where smaller: a
+// page first written later, when /dev/shm is full, would end the writer with
+// SIGBUS. 0 or an errno value.
 int reservePages(int fd, size_t bytes)
 {
     int rc;
@@ -359,11 +360,7 @@ bool ZcSharedMemory::create(int size)
         }
         // A fresh object grows with zeros, so the block starts zero-filled.
         const size_t bytes = pageRounded(size_t(size));
-        int rc;
-        do {
-            rc = ::ftruncate(fd, off_t(bytes));
-        } while (rc != 0 && errno == EINTR);
-        rc = rc == 0 ? reservePages(fd, bytes) : errno;
+        const int rc = reservePages(fd, bytes);
         void* view = rc == 0 ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
         if (view == MAP_FAILED) {
             ::close(fd);

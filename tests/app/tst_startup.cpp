@@ -942,8 +942,7 @@ void TestStartup::sharedMemoryFull()
     QVERIFY(p->waitForFinished(15000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
-    QCOMPARE(QDir(shm).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{"filler"});
+    QCOMPARE(SmallDisk::entries(shm), QStringList{"filler"});
 }
 
 // An active add-on whose every picture is 20000 pixels a side: the program

@@ -398,8 +398,7 @@ void TstTickrunner::failedStart()
     QCOMPARE(findWindow("TrayClockWClass"), WindowHandle(0));
     if (sharedMemoryFull) {
         QCOMPARE(m_clock->count(WM_CLOCKHOOK_ATTACH), 0);
-        QCOMPARE(QDir(shm).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"filler"});
+        QCOMPARE(SmallDisk::entries(shm), QStringList{"filler"});
     }
 }
 

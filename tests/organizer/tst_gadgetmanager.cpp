@@ -329,9 +329,8 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
     QCOMPARE(full.takeNewlyHeld(), QStringList({"ten", "nine"}));
     QCOMPARE(full.takeNewlyHeld(), QStringList());
 
-    ZcGadgetManager::ZeCreateStatus status = ZcGadgetManager::ZeCreateStatus::Created;
-    QVERIFY(!full.createGadget("note", "11", "eleven", 11, &status));
-    QVERIFY(status == ZcGadgetManager::ZeCreateStatus::NoRoom);
+    QVERIFY(!full.createGadget("note", "11", "eleven", 11));
+    QCOMPARE(full.heldGadgets(), QStringList({"note10", "note11", "note9"}));
     QCOMPARE(held.count(), 2);
     QCOMPARE(full.takeNewlyHeld(), QStringList({"eleven"}));
     // An edit of a held note tries again; it is not told twice.
@@ -368,8 +367,7 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
     // meanwhile; the next start makes the rest.
     QVERIFY(SmallDisk::release(shm));
     s_saveWhileLoading = -1;
-    QVERIFY(full.createGadget("note", "9", "nine", 9, &status));
-    QVERIFY(status == ZcGadgetManager::ZeCreateStatus::Created);
+    QVERIFY(full.createGadget("note", "9", "nine", 9));
     QCOMPARE(s_made.last()->geometry, nine);
     QCOMPARE(s_saveWhileLoading, 0);
     QCOMPARE(full.heldGadgets(), QStringList({"note10"}));

@@ -504,7 +504,7 @@ void TestSharedMemory::fullSharedMemory()
         QVERIFY(!block.data());
         QCOMPARE(block.size(), 0u);
     }
-    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList left = SmallDisk::entries(folder);
     QStringList kept{"filler", QString::fromUtf8(segment(early).mid(1))};
     left.sort();
     kept.sort();

@@ -281,8 +281,7 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet.") + detail);
     if (sharedMemoryFull) {
         QVERIFY(!ZcHourpaneWidget::instance()->isRunning());
-        QCOMPARE(QDir(shm).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"filler"});
+        QCOMPARE(SmallDisk::entries(shm), QStringList{"filler"});
     }
 }
 

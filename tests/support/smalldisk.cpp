@@ -119,4 +119,9 @@ bool unmount(const QString& folder)
     return inHome(folder) && ::umount2(native(folder).constData(), MNT_DETACH) == 0;
 }
 
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 }

@@ -2,6 +2,7 @@
 #define SMALLDISK_H
 
 #include <QString>
+#include <QStringList>
 
 // Small, full and read-only disks for tests, inside the private HOME only;
 // small and full ones also over /dev/shm (SharedMemory), where unmounting
@@ -29,6 +30,8 @@ bool readOnly(const QString& folder);
 bool writable(const QString& folder);
 // Unmounts what lies over `folder`.
 bool unmount(const QString& folder);
+// Every name in `folder`, hidden ones too: what is left on a disk.
+QStringList entries(const QString& folder);
 
 // Takes away everything mounted over the folder when it goes.
 class Scope

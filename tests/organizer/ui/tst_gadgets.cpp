@@ -401,12 +401,8 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
     const auto forget = qScopeGuard([this, gadgets] {
         cleanup();
         // Nothing held stays for the next tests.
-        QDjangoQuerySet<ZcNote> stored;
-        for (int i = 0; i < stored.count(); ++i) {
-            const std::unique_ptr<ZcNote> note(stored.at(i));
-            if (note)
-                gadgets->removeGadget("note" + note->pk().toString());
-        }
+        for (const QString& key : gadgets->heldGadgets())
+            gadgets->removeGadget(key);
         ZcNoteManager::setNoteEditor(&ZcNoteSettingsDialog::run);
     });
     QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
