@@ -7,6 +7,7 @@
 #include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
+#include "xdesktop.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcdatafolder.h"
@@ -14,8 +15,6 @@
 #include "zcxmlserializer.h"
 
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -26,152 +25,50 @@ class TestAlarmTypingX11 : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void typeNewAlarmThenEscape();
 
 private:
-    QString run(const QString& program, const QStringList& args);
-    QStringList windows(const QStringList& search);
-    QString dialog();
-    // Right-clicks the clock at the end of the taskbar strip and picks
-    // Add > Add alarm... with the arrow keys; answers the dialog's window.
-    QString openAddAlarm();
+    QString dialog() const;
+    // Add > Add alarm... of the clock's menu (after Add timezone...).
+    QString openAddAlarm() const;
     // xdotool steps: {"type", text} or {"key", key...}.
-    void play(const QList<QStringList>& steps);
+    void play(const QList<QStringList>& steps) const;
 
-    QProcess m_server;
-    QProcess m_windowManager;
-    QProcessEnvironment m_env;
-    QString m_xdotool;
+    TestSupport::XDesktop m_desktop;
     QCA::Initializer m_crypto;
 };
 
 void TestAlarmTypingX11::initTestCase()
 {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    m_xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xvfb.isEmpty() || m_xdotool.isEmpty())
+    if (!TestSupport::XDesktop::toolsPresent())
         QSKIP("Xvfb or xdotool missing");
-    m_env = TestSupport::startXvfb(m_server);
-    QVERIFY(m_env.contains("DISPLAY"));
-    // A window manager places, frames and focuses the windows as on a
-    // desktop; without one the program sets the focus itself.
-    const QString manager = QStandardPaths::findExecutable("openbox");
-    if (manager.isEmpty()) {
-        qInfo("openbox missing: the windows are not managed");
-        return;
-    }
-    m_windowManager.setProcessEnvironment(m_env);
-    m_windowManager.start(manager, {"--sm-disable"});
-    QVERIFY(m_windowManager.waitForStarted(5000));
-    QVERIFY2(waitFor([&] { return !run(m_xdotool, {"get_num_desktops"}).trimmed().isEmpty(); }, 20000),
-             "the window manager did not come up");
+    QVERIFY2(m_desktop.start(), "no Xvfb or window manager");
 }
 
-void TestAlarmTypingX11::cleanupTestCase()
+QString TestAlarmTypingX11::dialog() const
 {
-    if (m_windowManager.state() != QProcess::NotRunning) {
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished(5000);
-    }
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
+    return m_desktop.windows({"--name", "^Add alarm$"}).value(0);
 }
 
-QString TestAlarmTypingX11::run(const QString& program, const QStringList& args)
+QString TestAlarmTypingX11::openAddAlarm() const
 {
-    return TestSupport::runOutput(m_env, program, args);
+    return m_desktop.openFromClockMenu(1, QStringLiteral("Add alarm"));
 }
 
-QStringList TestAlarmTypingX11::windows(const QStringList& search)
-{
-    return run(m_xdotool, QStringList{"search", "--onlyvisible"} + search).split('\n', Qt::SkipEmptyParts);
-}
-
-QString TestAlarmTypingX11::dialog()
-{
-    return windows({"--name", "^Add alarm$"}).value(0);
-}
-
-QString TestAlarmTypingX11::openAddAlarm()
-{
-    static const QRegularExpression position("Position: (\\d+),(\\d+)");
-    static const QRegularExpression geometry("Geometry: (\\d+)x(\\d+)");
-    // A loaded machine may lose a step of the menu's walk: it is walked again
-    // from the start, after closing what it opened.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        if (attempt > 0) {
-            qInfo("the menu's walk gave no dialog: walked again");
-            run(m_xdotool, {"key", "Escape", "Escape", "Escape"});
-            QTest::qWait(1000);
-        }
-        const QStringList shownBefore = windows({"--class", "QuilletApp"});
-        QStringList menus;
-        const auto menuShown = [&] {
-            menus = windows({"--class", "QuilletApp"});
-            for (const QString& id : shownBefore)
-                menus.removeAll(id);
-            return !menus.isEmpty();
-        };
-        // The clock takes presses once its first frame is out: pressed again
-        // until its menu shows.
-        const bool shown = waitFor(
-            [&] {
-                const QString strip = windows({"--name", "^Tickrunner$"}).value(0);
-                if (strip.isEmpty())
-                    return false;
-                const QString text = run(m_xdotool, {"getwindowgeometry", strip});
-                const auto p = position.match(text);
-                const auto g = geometry.match(text);
-                if (!p.hasMatch() || !g.hasMatch())
-                    return false;
-                const int x = p.captured(1).toInt() + g.captured(1).toInt() - 10;
-                const int y = p.captured(2).toInt() + g.captured(2).toInt() / 2;
-                run(m_xdotool, {"mousemove", QString::number(x), QString::number(y), "click", "3"});
-                return waitFor(menuShown, 3000);
-            },
-            40000);
-        if (!shown)
-            continue;
-        // From the bottom: Exit, About..., Remind me in, Add; its submenu opens
-        // on Add timezone..., then Add alarm...
-        QTest::qWait(1000);
-        run(m_xdotool, {"key", "Up", "Up", "Up", "Up", "Right"});
-        const QStringList menu = menus;
-        if (!waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 10000))
-            continue;
-        QTest::qWait(1000);
-        run(m_xdotool, {"key", "Down", "Return"});
-        QString id;
-        if (!waitFor([&] { return !(id = dialog()).isEmpty(); }, 15000))
-            continue;
-        // Typing starts once the dialog has the keyboard.
-        waitFor([&] { return run(m_xdotool, {"getwindowfocus"}).trimmed() == id; }, 10000);
-        return id;
-    }
-    return QString();
-}
-
-void TestAlarmTypingX11::play(const QList<QStringList>& steps)
+void TestAlarmTypingX11::play(const QList<QStringList>& steps) const
 {
     for (const QStringList& step : steps) {
         if (step.first() == QLatin1String("type"))
-            run(m_xdotool, {"type", "--delay", "50", step.at(1)});
+            m_desktop.type(step.at(1));
         else
-            run(m_xdotool, step);
+            m_desktop.xdotool(step);
     }
 }
 
 void TestAlarmTypingX11::typeNewAlarmThenEscape()
 {
     QProcess program;
-    program.setProcessEnvironment(m_env);
-    program.setWorkingDirectory(TestSupport::binDir());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(TestSupport::binDir() + "/QuilletApp", QStringList());
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(m_desktop.startProgram(program));
     const auto stopProgram = qScopeGuard([&] {
         if (program.state() != QProcess::NotRunning) {
             program.kill();

@@ -2,10 +2,10 @@
 // program ends and after it is killed. Runs the program from the build's
 // program folder in a fresh HOME under a private Xvfb.
 #include "smalldisk.h"
+#include "processwait.h"
 #include "testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <functional>
+
+using TestSupport::waitFor;
 
 class TestStickyNoteX11 : public QObject
 {
@@ -30,7 +32,6 @@ private:
     void stop(QProcess* program, bool kill);
     // Places (x, y) of visible windows of the note's size.
     QList<QPoint> notePlaces();
-    bool waitFor(const std::function<bool()>& condition, int ms);
 
     QProcess m_server;
     QProcessEnvironment m_env;
@@ -57,16 +58,7 @@ void TestStickyNoteX11::cleanupTestCase()
 
 QString TestStickyNoteX11::run(const QString& program, const QStringList& args, int* exitCode, QString* log)
 {
-    QProcess process;
-    process.setProcessEnvironment(m_env);
-    process.setWorkingDirectory(TestSupport::binDir());
-    process.start(program, args);
-    process.waitForFinished(20000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    if (log)
-        *log = QString::fromLocal8Bit(process.readAllStandardError());
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return TestSupport::runOutput(m_env, program, args, exitCode, log);
 }
 
 QProcess* TestStickyNoteX11::startProgram(bool keepLog)
@@ -88,18 +80,6 @@ void TestStickyNoteX11::stop(QProcess* program, bool kill)
         program->terminate();
     program->waitForFinished(20000);
     delete program;
-}
-
-bool TestStickyNoteX11::waitFor(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        if (condition())
-            return true;
-        QTest::qWait(200);
-    }
-    return condition();
 }
 
 QList<QPoint> TestStickyNoteX11::notePlaces()

@@ -1,0 +1,132 @@
+#include "xdesktop.h"
+
+#include "processwait.h"
+#include "testsupport.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace TestSupport {
+
+XDesktop::~XDesktop()
+{
+    for (QProcess* process : {&m_windowManager, &m_server}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+bool XDesktop::toolsPresent()
+{
+    return !QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+
+bool XDesktop::start()
+{
+    m_env = startXvfb(m_server);
+    if (!m_env.contains("DISPLAY"))
+        return false;
+    const QString manager = QStandardPaths::findExecutable("openbox");
+    if (manager.isEmpty()) {
+        qInfo("openbox missing: the windows are not managed");
+        return true;
+    }
+    m_windowManager.setProcessEnvironment(m_env);
+    m_windowManager.start(manager, {"--sm-disable"});
+    return m_windowManager.waitForStarted(5000)
+        && waitFor([this] { return !xdotool({"get_num_desktops"}).trimmed().isEmpty(); }, 20000);
+}
+
+const QProcessEnvironment& XDesktop::environment() const
+{
+    return m_env;
+}
+
+QString XDesktop::xdotool(const QStringList& args) const
+{
+    return runOutput(m_env, QStringLiteral("xdotool"), args);
+}
+
+void XDesktop::type(const QString& text) const
+{
+    xdotool({"type", "--delay", "50", text});
+}
+
+QStringList XDesktop::windows(const QStringList& search) const
+{
+    return xdotool(QStringList{"search", "--onlyvisible"} + search).split('\n', Qt::SkipEmptyParts);
+}
+
+bool XDesktop::startProgram(QProcess& program) const
+{
+    program.setProcessEnvironment(m_env);
+    program.setWorkingDirectory(binDir());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(binDir() + "/QuilletApp", QStringList());
+    return program.waitForStarted(5000);
+}
+
+QString XDesktop::openFromClockMenu(int downs, const QString& title) const
+{
+    static const QRegularExpression position("Position: (\\d+),(\\d+)");
+    static const QRegularExpression geometry("Geometry: (\\d+)x(\\d+)");
+    const QStringList byTitle = {"--name", QStringLiteral("^%1$").arg(QRegularExpression::escape(title))};
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt > 0) {
+            qInfo("the menu's walk gave no window \"%s\": walked again", qPrintable(title));
+            xdotool({"key", "Escape", "Escape", "Escape"});
+            QTest::qWait(1000);
+        }
+        const QStringList shownBefore = windows({"--class", "QuilletApp"});
+        QStringList menus;
+        const auto menuShown = [&] {
+            menus = windows({"--class", "QuilletApp"});
+            for (const QString& id : shownBefore)
+                menus.removeAll(id);
+            return !menus.isEmpty();
+        };
+        // The clock takes presses once its first frame is out: pressed again
+        // until its menu shows.
+        const bool shown = waitFor(
+            [&] {
+                const QString strip = windows({"--name", "^Tickrunner$"}).value(0);
+                if (strip.isEmpty())
+                    return false;
+                const QString text = xdotool({"getwindowgeometry", strip});
+                const auto p = position.match(text);
+                const auto g = geometry.match(text);
+                if (!p.hasMatch() || !g.hasMatch())
+                    return false;
+                const int x = p.captured(1).toInt() + g.captured(1).toInt() - 10;
+                const int y = p.captured(2).toInt() + g.captured(2).toInt() / 2;
+                xdotool({"mousemove", QString::number(x), QString::number(y), "click", "3"});
+                return waitFor(menuShown, 3000);
+            },
+            40000);
+        if (!shown)
+            continue;
+        // From the bottom: Exit, About..., Remind me in, Add.
+        QTest::qWait(1000);
+        xdotool({"key", "Up", "Up", "Up", "Up", "Right"});
+        const QStringList menu = menus;
+        if (!waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 10000))
+            continue;
+        QTest::qWait(1000);
+        QStringList keys = {"key"};
+        for (int i = 0; i < downs; ++i)
+            keys << "Down";
+        xdotool(keys << "Return");
+        QString id;
+        if (!waitFor([&] { return !(id = windows(byTitle).value(0)).isEmpty(); }, 15000))
+            continue;
+        // Typing starts once the window has the keyboard.
+        waitFor([&] { return xdotool({"getwindowfocus"}).trimmed() == id; }, 10000);
+        return id;
+    }
+    return QString();
+}
+
+}

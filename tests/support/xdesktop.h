@@ -1,0 +1,49 @@
+#ifndef XDESKTOP_H
+#define XDESKTOP_H
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace TestSupport {
+
+// A private Xvfb whose windows openbox manages where it is installed (as on a
+// desktop; without it the program sets the focus itself), and xdotool to
+// drive the real program on it.
+class XDesktop
+{
+public:
+    ~XDesktop();
+
+    // Whether Xvfb and xdotool are installed.
+    static bool toolsPresent();
+    // Starts the server and the window manager; false when either does not come up.
+    bool start();
+    const QProcessEnvironment& environment() const;
+
+    // Runs xdotool with args and answers its output.
+    QString xdotool(const QStringList& args) const;
+    // Types text with a key press for each character (and Shift where a
+    // keyboard needs it).
+    void type(const QString& text) const;
+    // The visible windows xdotool finds for a search ("--name", "^Title$" ...).
+    QStringList windows(const QStringList& search) const;
+    // Starts QuilletApp from the build's program folder on this display.
+    bool startProgram(QProcess& program) const;
+    // Right-clicks the clock at the end of the taskbar strip, opens its Add
+    // submenu with the arrow keys, goes `downs` entries down it and presses
+    // Return; answers the visible window titled `title` once it has the
+    // keyboard. A step a loaded machine loses is walked again from the start,
+    // four times at most; empty when none gave the window.
+    QString openFromClockMenu(int downs, const QString& title) const;
+
+private:
+    QProcess m_server;
+    QProcess m_windowManager;
+    QProcessEnvironment m_env;
+};
+
+}
+
+#endif
