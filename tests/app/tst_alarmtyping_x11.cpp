@@ -69,18 +69,8 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
 {
     QProcess program;
     QVERIFY(m_desktop.startProgram(program));
-    const auto stopProgram = qScopeGuard([&] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(10000);
-        }
-    });
-    // A program that died lets its windows go before it is seen to end: the
-    // end is waited for a moment where a window went.
-    const auto running = [&] {
-        program.waitForFinished(2000);
-        return program.state() == QProcess::Running;
-    };
+    // QProcess kills what is left of the program when the test ends.
+    const auto running = [&program] { return TestSupport::XDesktop::stillRunning(program); };
 
     // The name, the kind (one-off, the first), the date and the time, then
     // Enter for OK; xdotool presses Shift for 'D', ':' and 'P' as a keyboard does.

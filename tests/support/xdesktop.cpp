@@ -69,6 +69,12 @@ bool XDesktop::startProgram(QProcess& program) const
     return program.waitForStarted(5000);
 }
 
+bool XDesktop::stillRunning(QProcess& program)
+{
+    program.waitForFinished(2000);
+    return program.state() == QProcess::Running;
+}
+
 QString XDesktop::openFromClockMenu(int downs, const QString& title) const
 {
     static const QRegularExpression position("Position: (\\d+),(\\d+)");

@@ -31,6 +31,9 @@ public:
     QStringList windows(const QStringList& search) const;
     // Starts QuilletApp from the build's program folder on this display.
     bool startProgram(QProcess& program) const;
+    // Whether the program still runs. A program that died lets its windows go
+    // before it is seen to end: its end is waited for a moment first.
+    static bool stillRunning(QProcess& program);
     // Right-clicks the clock at the end of the taskbar strip, opens its Add
     // submenu with the arrow keys, goes `downs` entries down it and presses
     // Return; answers the visible window titled `title` once it has the

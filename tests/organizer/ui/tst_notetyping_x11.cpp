@@ -14,7 +14,6 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -52,18 +51,8 @@ void TestNoteTypingX11::typeSizeThenText()
 {
     QProcess program;
     QVERIFY(m_desktop.startProgram(program));
-    const auto stopProgram = qScopeGuard([&] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(10000);
-        }
-    });
-    // A program that died lets its windows go before it is seen to end: the
-    // end is waited for a moment where a window went.
-    const auto running = [&] {
-        program.waitForFinished(2000);
-        return program.state() == QProcess::Running;
-    };
+    // QProcess kills what is left of the program when the test ends.
+    const auto running = [&program] { return TestSupport::XDesktop::stillRunning(program); };
 
     // Add > Add note..., after Add timezone... and the four alarm kinds.
     const QString id = m_desktop.openFromClockMenu(5, QStringLiteral("Add note"));
