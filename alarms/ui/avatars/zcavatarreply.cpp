@@ -3,8 +3,11 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QList>
+#include <QPair>
 #include <QVector>
 #include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 // "\r\n": the blank line that ends the header.
@@ -24,24 +27,95 @@ bool pngChunkForPicture(const char* type)
     return false;
 }
 
+// The bits of a pixel for a colour type and bit depth of a PNG header; 0 for
+// a pair the format does not have.
+int pngBitsPerPixel(int colourType, int bitDepth)
+{
+    const bool belowByte = bitDepth == 1 || bitDepth == 2 || bitDepth == 4;
+    const bool whole = bitDepth == 8 || bitDepth == 16;
+    switch (colourType) {
+    case 0:
+        return belowByte || whole ? bitDepth : 0;
+    case 2:
+        return whole ? 3 * bitDepth : 0;
+    case 3:
+        return belowByte || bitDepth == 8 ? bitDepth : 0;
+    case 4:
+        return whole ? 2 * bitDepth : 0;
+    case 6:
+        return whole ? 4 * bitDepth : 0;
+    }
+    return 0;
+}
+
+// The bytes of a PNG's image data once inflated: each row with its filter
+// byte; interlaced, the rows of the seven passes, an empty pass none.
+qint64 pngRawBytes(int width, int height, int bitsPerPixel, bool interlaced)
+{
+    auto passBytes = [bitsPerPixel](qint64 columns, qint64 rows) {
+        return columns > 0 && rows > 0 ? rows * ((columns * bitsPerPixel + 7) / 8 + 1) : 0;
+    };
+    if (!interlaced)
+        return passBytes(width, height);
+    // First column, first row, column step, row step.
+    static const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    qint64 bytes = 0;
+    for (const auto& pass : passes)
+        bytes += passBytes((width - pass[0] + pass[2] - 1) / pass[2], (height - pass[1] + pass[3] - 1) / pass[3]);
+    return bytes;
+}
+
+// Whether the zlib stream held by the pieces (offset, length) of `png`
+// inflates to no more than `limit` bytes. The output goes through a small
+// buffer and is dropped; inflating stops one byte past the limit. A stream
+// that ends early or is broken is the reader's to refuse.
+bool pngImageDataWithin(const QByteArray& png, const QVector<QPair<int, int>>& pieces, qint64 limit)
+{
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    char out[16 * 1024];
+    qint64 inflated = 0;
+    int status = Z_OK;
+    for (const QPair<int, int>& piece : pieces) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(png.constData() + piece.first));
+        stream.avail_in = uInt(piece.second);
+        while (stream.avail_in > 0 && status == Z_OK && inflated <= limit) {
+            const uInt room = uInt(qMin<qint64>(sizeof(out), limit + 1 - inflated));
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = room;
+            status = inflate(&stream, Z_NO_FLUSH);
+            inflated += room - stream.avail_out;
+        }
+        if (status != Z_OK || inflated > limit)
+            break;
+    }
+    inflateEnd(&stream);
+    return inflated <= limit;
+}
+
 // The PNG with only the chunks of a picture, in their order, up to IEND; text
 // (plain or compressed), profiles and the rest are left out unread, so no
-// reader inflates them. Empty when a chunk's type is not four letters, its
-// length is over the format's limit, or there are more than MaxPngChunks.
-// A chunk cut short by the end of the body goes on as it is, if it is kept.
+// reader inflates them. Empty when the first chunk is not a header of a
+// picture within the side bound, a chunk's type is not four letters, a chunk
+// runs past the end of the body, IEND does not come, there are more than
+// MaxPngChunks, or the image data inflates past the size the header gives.
 QByteArray pngPicture(const QByteArray& png)
 {
     const int signatureBytes = 8;
     // Length and type before the data, CRC after it.
     const int frameBytes = 12;
+    const int headerBytes = 13;
     const int size = png.size();
     QByteArray picture = png.left(signatureBytes);
+    QVector<QPair<int, int>> imageData;
+    qint64 rawBytes = 0;
     int chunks = 0;
-    for (int at = signatureBytes; at < size;) {
-        if (size - at < frameBytes) {
-            picture.append(png.constData() + at, size - at);
-            break;
-        }
+    bool ended = false;
+    for (int at = signatureBytes; at < size && !ended;) {
+        if (size - at < frameBytes)
+            return QByteArray();
         if (++chunks > ZcAvatarReply::MaxPngChunks)
             return QByteArray();
         const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
@@ -51,15 +125,30 @@ QByteArray pngPicture(const QByteArray& png)
             if (lower < 'a' || lower > 'z')
                 return QByteArray();
         }
-        if (length > 0x7FFFFFFFu)
+        if (qint64(length) > qint64(size - at - frameBytes))
             return QByteArray();
-        const int chunkBytes = int(qMin<qint64>(qint64(length) + frameBytes, size - at));
+        const char* data = type + 4;
+        if (chunks == 1) {
+            if (qstrncmp(type, "IHDR", 4) != 0 || length != headerBytes)
+                return QByteArray();
+            const quint32 width = qFromBigEndian<quint32>(data);
+            const quint32 height = qFromBigEndian<quint32>(data + 4);
+            const int bitsPerPixel = pngBitsPerPixel(quint8(data[9]), quint8(data[8]));
+            const int interlace = quint8(data[12]);
+            if (width == 0 || height == 0 || width > quint32(ZcAvatarReply::MaxPictureSide)
+                || height > quint32(ZcAvatarReply::MaxPictureSide) || bitsPerPixel == 0 || interlace > 1)
+                return QByteArray();
+            rawBytes = pngRawBytes(int(width), int(height), bitsPerPixel, interlace == 1);
+        }
+        if (qstrncmp(type, "IDAT", 4) == 0)
+            imageData.append(qMakePair(at + 8, int(length)));
         if (pngChunkForPicture(type))
-            picture.append(png.constData() + at, chunkBytes);
-        if (qstrncmp(type, "IEND", 4) == 0)
-            break;
-        at += chunkBytes;
+            picture.append(png.constData() + at, int(length) + frameBytes);
+        ended = qstrncmp(type, "IEND", 4) == 0;
+        at += int(length) + frameBytes;
     }
+    if (!ended || !pngImageDataWithin(png, imageData, rawBytes))
+        return QByteArray();
     return picture;
 }
 

@@ -12,7 +12,8 @@ class QIODevice;
 // The avatar service's reply as the lookup reads it. The reply is untrusted:
 // only a status 200 with a body of at most MaxBodyBytes whose picture is a
 // PNG, JPEG or GIF of at most MaxPictureSide on each side is taken. Of a PNG
-// the reader sees only the chunks that make the picture.
+// the reader sees only the chunks that make the picture, whole and ending with
+// IEND, and only image data that inflates to no more than its header's size.
 class ZcAvatarReply
 {
 public:

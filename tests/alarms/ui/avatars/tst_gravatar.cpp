@@ -1,5 +1,6 @@
 #include "avatarserver.h"
 #include "testsupport.h"
+#include "zcavatarreply.h"
 #include "zcgravatarframe.h"
 #include "zcgravatarreciever.h"
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <zlib.h>
 
 namespace {
 
@@ -145,6 +147,60 @@ QByteArray pngOfCompressedTexts(const QByteArray& type)
     return bytes + png.mid(33);
 }
 
+// A PNG of that header whose image data is the zlib stream `imageData`, with
+// a palette of greens for colour type 3.
+QByteArray pngOf(int width, int height, int colourType, int bitDepth, bool interlaced, const QByteArray& imageData)
+{
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    stream << quint32(width) << quint32(height) << quint8(bitDepth) << quint8(colourType) << quint8(0) << quint8(0)
+           << quint8(interlaced);
+    QByteArray bytes = "\x89PNG\r\n\x1A\n" + TestSupport::pngChunk("IHDR", header);
+    if (colourType == 3)
+        bytes += TestSupport::pngChunk("PLTE", QByteArray("\0\xFF\0", 3).repeated(16));
+    return bytes + TestSupport::pngChunk("IDAT", imageData) + TestSupport::pngChunk("IEND", QByteArray());
+}
+
+// A zlib stream of 1 GiB of zeros (about 1 MB). Every 8 MiB after the first
+// deflates to the same blocks, ended on a byte boundary by a flush, so one
+// such piece is repeated.
+QByteArray zlibOfZeros()
+{
+    const int piece = 8 * 1024 * 1024;
+    const int pieces = 128;
+    const QByteArray zeros(piece, '\0');
+    z_stream stream = {};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    auto deflated = [&] {
+        QByteArray out(piece / 256, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = uInt(piece);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, Z_SYNC_FLUSH);
+        out.chop(int(stream.avail_out));
+        return out;
+    };
+    const QByteArray first = deflated();
+    const QByteArray next = deflated();
+    deflateEnd(&stream);
+    QByteArray bytes = first + next.repeated(pieces - 1);
+    // An empty last block, then the Adler-32 of the zeros.
+    bytes += QByteArray("\x03\0", 2);
+    QDataStream(&bytes, QIODevice::Append) << quint32((qint64(piece) * pieces % 65521) << 16 | 1);
+    return bytes;
+}
+
+// An 80 x 80 paletted picture, green but for a transparent top left corner.
+QByteArray palettedPng()
+{
+    QImage paletted(80, 80, QImage::Format_Indexed8);
+    paletted.setColorTable({qRgba(0, 255, 0, 255), qRgba(0, 0, 0, 0)});
+    paletted.fill(0);
+    paletted.setPixel(0, 0, 1);
+    return encoded(paletted, "PNG");
+}
+
 // A vector picture announcing 2048 x 2048: a circle with a dashed stroke.
 const QByteArray vectorPicture = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2048\" height=\"2048\">"
                                  "<circle cx=\"1024\" cy=\"1024\" r=\"1000\" fill=\"none\" stroke=\"#000\" "
@@ -191,6 +247,8 @@ private slots:
     void requestBytes();
     void replies_data();
     void replies();
+    void pngPictures_data();
+    void pngPictures();
     void replyInPieces_data();
     void replyInPieces();
     void trickleEndsAtDeadline();
@@ -277,15 +335,24 @@ void TestGravatar::replies_data()
     QTest::newRow("progressive JPEG of 2048") << okReply(encoded(largest, "JPEG", true)) << true;
     QTest::newRow("GIF of 2048") << okReply(gif(2048, Qt::green, 2048 * 2048)) << true;
     QTest::newRow("vector picture") << okReply(vectorPicture) << false;
-    QImage paletted(80, 80, QImage::Format_Indexed8);
-    paletted.setColorTable({qRgba(0, 255, 0, 255), qRgba(0, 0, 0, 0)});
-    paletted.fill(0);
-    QTest::newRow("PNG of a palette with transparency") << okReply(encoded(paletted, "PNG")) << true;
+    QTest::newRow("PNG of a palette with transparency") << okReply(palettedPng()) << true;
     QTest::newRow("PNG of compressed comments") << okReply(pngOfCompressedTexts("zTXt")) << true;
     QTest::newRow("PNG of compressed international texts") << okReply(pngOfCompressedTexts("iTXt")) << true;
     QTest::newRow("JPEG of many scans") << okReply(jpegOfManyScans(1000 * 1000)) << false;
     QTest::newRow("GIF decoding past its frame") << okReply(gif(16, Qt::green, 1200LL * 1000 * 1000)) << false;
     QTest::newRow("GIF on a screen past the side") << okReply(gif(16, Qt::green, 16 * 16, 8000)) << false;
+    // A chunk's length (2 GiB) and type with nothing after them.
+    const QByteArray onePixel = encoded(filled(1, Qt::green), "PNG");
+    for (const char* type : {"zTXt", "tEXt", "iTXt"}) {
+        const QByteArray cut = QByteArray("\x7F\xFF\xFF\xFF", 4) + type;
+        QTest::addRow("PNG cut after a %s length, before the image data", type) << okReply(onePixel.left(33) + cut)
+                                                                               << false;
+        QTest::addRow("PNG cut after a %s length, after the image data", type)
+            << okReply(onePixel.left(onePixel.indexOf("IEND") - 4) + cut) << false;
+    }
+    const QByteArray zeros = zlibOfZeros();
+    QTest::newRow("PNG of 1 inflating to a gigabyte") << okReply(pngOf(1, 1, 2, 8, false, zeros)) << false;
+    QTest::newRow("PNG of 2048 inflating to a gigabyte") << okReply(pngOf(2048, 2048, 2, 8, false, zeros)) << false;
 }
 
 void TestGravatar::replies()
@@ -316,6 +383,53 @@ void TestGravatar::replies()
         QVERIFY(isGreen(picture.pixelColor(picture.width() / 2, picture.height() / 2)));
     else
         QCOMPARE(picture, placeholder());
+}
+
+void TestGravatar::pngPictures_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // 0 x 0 when the picture is refused.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("cornerAlpha");
+
+    // Image data of zeros, as many bytes as the header makes (every row with
+    // its filter byte, the seven passes when interlaced) and one more.
+    const struct {
+        const char* name;
+        int width, height, colourType, bitDepth;
+        bool interlaced;
+        int rawBytes;
+        int alpha;
+    } headers[] = {
+        {"colour, 8 bits, 1 x 1", 1, 1, 2, 8, false, 4, 255},
+        {"grey, 1 bit, 5 x 3, interlaced", 5, 3, 0, 1, true, 14, 255},
+        {"palette, 4 bits, 9 x 9, interlaced", 9, 9, 3, 4, true, 64, 255},
+        {"grey and alpha, 16 bits, 2048 x 2", 2048, 2, 4, 16, false, 16386, 0},
+        {"colour and alpha, 16 bits, 3 x 10, interlaced", 3, 10, 6, 16, true, 258, 0},
+    };
+    for (const auto& h : headers) {
+        const QSize size(h.width, h.height);
+        QTest::addRow("%s", h.name) << pngOf(h.width, h.height, h.colourType, h.bitDepth, h.interlaced,
+                                             qCompress(QByteArray(h.rawBytes, '\0')).mid(4))
+                                    << size << h.alpha;
+        QTest::addRow("%s, a byte over", h.name)
+            << pngOf(h.width, h.height, h.colourType, h.bitDepth, h.interlaced,
+                     qCompress(QByteArray(h.rawBytes + 1, '\0')).mid(4))
+            << QSize(0, 0) << 0;
+    }
+    QTest::newRow("palette with transparency") << palettedPng() << QSize(80, 80) << 0;
+}
+
+void TestGravatar::pngPictures()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QSize, size);
+    QFETCH(int, cornerAlpha);
+
+    const QImage picture = ZcAvatarReply::picture(body);
+    QCOMPARE(picture.size(), size);
+    if (!picture.isNull())
+        QCOMPARE(picture.pixelColor(0, 0).alpha(), cornerAlpha);
 }
 
 void TestGravatar::replyInPieces_data()
