@@ -128,9 +128,19 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
         const int before = QDateTime::fromMSecsSinceEpoch(wall - 86400000).offsetFromUtc();
         return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000);
     }
-    // A repeated hour: the toolkit may give the second pass.
-    const QDateTime earlier = result.addSecs(-3600);
-    if (earlier.time() == time && earlier.date() == date)
-        return earlier;
-    return result;
+    // A repeated wall time is its first pass; the toolkit may give the second.
+    // Each offset in force a day around it is tried: the repeated period is as
+    // long as the change, whatever that is.
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    const qint64 at = result.toMSecsSinceEpoch();
+    qint64 first = at;
+    for (const qint64 probe : {at - 86400000, at + 86400000}) {
+        const qint64 candidate = wall - qint64(QDateTime::fromMSecsSinceEpoch(probe).offsetFromUtc()) * 1000;
+        if (candidate >= first)
+            continue;
+        const QDateTime pass = QDateTime::fromMSecsSinceEpoch(candidate);
+        if (pass.date() == date && pass.time() == time)
+            first = candidate;
+    }
+    return first == at ? result : QDateTime::fromMSecsSinceEpoch(first);
 }

@@ -1,9 +1,53 @@
 #include "zchourlyalarm.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 // Candidate hours looked at: a whole day, the 25 hours of an autumn change included.
 const int kCandidateHours = 25;
+// How far on the offsets in force are looked up: the candidates' span and some.
+const qint64 kOffsetSpanMsecs = 26 * 3600 * qint64(1000);
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+qint64 floorMod(qint64 a, qint64 b)
+{
+    return a - floorDiv(a, b) * b;
+}
+
+// The first moment after `after` (ms since the epoch) at which the wall clock
+// shows minute `minute`, second 0, under one of `offsets` (seconds east of UTC):
+// under one offset such moments lie an hour apart, and a moment counts only
+// where its offset is the one in force. False when there is none close by.
+bool nextWallMinute(qint64 after, int minute, const QVarLengthArray<int, 2>& offsets, qint64* found)
+{
+    QVarLengthArray<qint64, 2> next; // seconds since the epoch, one per offset
+    const qint64 firstSecond = floorDiv(after, 1000) + 1;
+    for (const int offset : offsets)
+        next.append(firstSecond + floorMod(minute * 60 - offset - firstSecond, 3600));
+    // Each offset's candidate fails at most while another offset is in force.
+    for (int tries = 0; tries < 4 * offsets.size(); ++tries) {
+        int least = 0;
+        for (int i = 1; i < next.size(); ++i) {
+            if (next[i] < next[least])
+                least = i;
+        }
+        const QDateTime candidate = QDateTime::fromMSecsSinceEpoch(next[least] * 1000);
+        if (!candidate.isValid())
+            return false;
+        const QTime time = candidate.time();
+        if (time.minute() == minute && time.second() == 0) {
+            *found = next[least];
+            return true;
+        }
+        next[least] += 3600;
+    }
+    return false;
+}
 
 }
 
@@ -29,18 +73,29 @@ QDateTime ZcHourlyAlarm::nextAlarm(const QDateTime& from) const
 {
     if (!from.isValid())
         return QDateTime();
-    QDateTime candidate = localDateTime(from.date(), QTime(from.time().hour(), minutes()));
-    // Whole hours on the time line, so a repeated autumn hour comes twice.
-    while (candidate.isValid() && candidate <= from)
-        candidate = candidate.addSecs(3600);
+    // Every wall-clock time with minute M: a repeated hour comes twice, a
+    // skipped one not at all, and a change by half an hour keeps the minute.
+    const qint64 start = from.toMSecsSinceEpoch();
+    QVarLengthArray<int, 2> offsets;
+    for (const qint64 probe : {start, start + kOffsetSpanMsecs}) {
+        const int offset = QDateTime::fromMSecsSinceEpoch(probe).offsetFromUtc();
+        if (!offsets.contains(offset))
+            offsets.append(offset);
+    }
     const QTime begin = beginTime();
     const QTime end = endTime();
-    for (int i = 0; i < kCandidateHours && candidate.isValid(); ++i, candidate = candidate.addSecs(3600)) {
+    qint64 after = start;
+    for (int i = 0; i < kCandidateHours; ++i) {
+        qint64 second = 0;
+        if (!nextWallMinute(after, minutes(), offsets, &second))
+            break;
+        const QDateTime candidate = QDateTime::fromMSecsSinceEpoch(second * 1000);
         if (!limitTime())
             return candidate;
         const QTime time = candidate.time();
         if (begin <= time && time <= end)
             return candidate;
+        after = second * 1000;
     }
     return QDateTime();
 }

@@ -1,6 +1,7 @@
 #ifndef TESTALARMKIT_H
 #define TESTALARMKIT_H
 
+#include "temporaryzonefile.h"
 #include "zaalarm.h"
 #include "zatask.h"
 
@@ -19,6 +20,20 @@ inline QList<QPair<QString, QString>> parseOptions(const QString& text)
         options << qMakePair(part.left(eq), part.mid(eq + 1));
     }
     return options;
+}
+
+// A time may name the zone it is read in, "2026-04-05T01:45:00[Australia/Lord_Howe]":
+// that zone is selected while `zone` lives, and the time is returned without the
+// name (empty when the zone cannot be selected).
+inline QString selectZoneOf(const QString& text, TemporaryZoneFile* zone)
+{
+    const int open = text.indexOf(QLatin1Char('['));
+    if (open < 0 || !text.endsWith(QLatin1Char(']')))
+        return text;
+    if (!zone->linkTo(text.mid(open + 1, text.size() - open - 2)))
+        return QString();
+    zone->select();
+    return text.left(open);
 }
 
 // A kind with a list of occurrences and settable constants; type 10 answers

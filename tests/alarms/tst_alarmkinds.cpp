@@ -216,6 +216,36 @@ void TestAlarmKinds::nextAlarm_data()
                                                  << "2026-10-25T03:30:00+01:00";
     QTest::newRow("dst autumn, periodic in each pass") << 7 << "Step=30" << "2026-10-25T02:30:00+02:00"
                                                        << "2026-10-25T02:00:00+01:00";
+
+    // Lord Howe moves by half an hour: 2026-04-05 02:00 -> 01:30, 2026-10-04 02:00 -> 02:30.
+    const QString howe = "[Australia/Lord_Howe]";
+    QTest::newRow("half-hour gap, hourly keeps the minute") << 2 << "MinutesAfter=0" << "2026-10-04T02:30:00.001" + howe
+                                                            << "2026-10-04T03:00:00+11:00";
+    QTest::newRow("half-hour gap, hourly skips the lost time") << 2 << "MinutesAfter=15" << "2026-10-04T01:15:00" + howe
+                                                               << "2026-10-04T03:15:00+11:00";
+    QTest::newRow("half-hour gap, hourly after it") << 2 << "MinutesAfter=45" << "2026-10-04T01:45:00" + howe
+                                                    << "2026-10-04T02:45:00+11:00";
+    QTest::newRow("half-hour autumn, hourly keeps the minute") << 2 << "MinutesAfter=0" << "2026-04-05T01:00:00.001+11:00" + howe
+                                                               << "2026-04-05T02:00:00+10:30";
+    QTest::newRow("half-hour autumn, hourly second pass") << 2 << "MinutesAfter=45" << "2026-04-05T01:45:00+11:00" + howe
+                                                          << "2026-04-05T01:45:00+10:30";
+    QTest::newRow("half-hour autumn, hourly after it") << 2 << "MinutesAfter=45" << "2026-04-05T01:45:00+10:30" + howe
+                                                       << "2026-04-05T02:45:00+10:30";
+    QTest::newRow("half-hour autumn, hourly window in each pass")
+        << 2 << "MinutesAfter=45;LimitTime=true;BeginTime=01:40;EndTime=01:50" << "2026-04-05T01:45:00+11:00" + howe
+        << "2026-04-05T01:45:00+10:30";
+    const QString once145 = "Date=2026-04-05;Time=01:45";
+    QTest::newRow("half-hour autumn, once first pass") << 1 << once145 << "2026-04-05T00:00:00" + howe
+                                                       << "2026-04-05T01:45:00+11:00";
+    QTest::newRow("half-hour autumn, once not again") << 1 << once145 << "2026-04-05T01:30:00+10:30" + howe << "invalid";
+    QTest::newRow("half-hour autumn, daily once") << 3 << "Time=01:45;WeekButton7=true" << "2026-04-05T01:45:00.001+11:00" + howe
+                                                  << "2026-04-12T01:45:00+10:30";
+    QTest::newRow("half-hour autumn, weekly once") << 4 << "Time=01:30;DayOfWeek=6" << "2026-04-05T01:30:00.001+11:00" + howe
+                                                   << "2026-04-12T01:30:00+10:30";
+    QTest::newRow("half-hour autumn, monthly once") << 5 << "Time=01:45;DayOfMonth=5" << "2026-04-05T01:45:00.001+11:00" + howe
+                                                    << "2026-05-05T01:45:00+10:30";
+    QTest::newRow("half-hour autumn, yearly once") << 6 << "Time=01:30;Day=5;Month=3" << "2026-04-05T01:30:00.001+11:00" + howe
+                                                   << "2027-04-05T01:30:00+10:30";
 }
 
 void TestAlarmKinds::nextAlarm()
@@ -225,9 +255,12 @@ void TestAlarmKinds::nextAlarm()
     QFETCH(QString, from);
     QFETCH(QString, expected);
 
+    TemporaryZoneFile zone;
+    const QString reference = selectZoneOf(from, &zone);
+    QVERIFY(!reference.isEmpty());
     ZaAlarm* alarm = kind(type, options);
     QVERIFY(alarm);
-    const QDateTime next = alarm->nextAlarm(parse(from));
+    const QDateTime next = alarm->nextAlarm(parse(reference));
     if (expected == QLatin1String("invalid")) {
         QVERIFY2(!next.isValid(), qPrintable(next.toString(Qt::ISODateWithMs)));
     } else {

@@ -55,13 +55,23 @@ void TestAlarmProbe::next_data()
         << "2011-05-10T08:05:00+02:00";
     QTest::newRow("passed") << QStringList{"--kind", "event", "--opt", "Date=2011-05-10", "--opt", "Time=18:00",
                                            "--from", "2011-05-10T18:00:00"}
-                            << "invalid";
+                            << "invalid";    // Lord Howe moves by half an hour: 2026-04-05 02:00 -> 01:30, 2026-10-04 02:00 -> 02:30.
+    QTest::newRow("half-hour gap, hourly keeps the minute")
+        << QStringList{"--kind", "hourly", "--opt", "MinutesAfter=0", "--from", "2026-10-04T02:30:00.001[Australia/Lord_Howe]"}
+        << "2026-10-04T03:00:00+11:00";
+    QTest::newRow("half-hour autumn, one-off not again")
+        << QStringList{"--kind", "once", "--opt", "Date=2026-04-05", "--opt", "Time=01:45",
+                       "--from", "2026-04-05T01:30:00+10:30[Australia/Lord_Howe]"}
+        << "invalid";
 }
 
 void TestAlarmProbe::next()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, expected);
+    TemporaryZoneFile zone; // the probe runs in the zone a time names
+    for (QString& arg : args)
+        arg = selectZoneOf(arg, &zone);
     QCOMPARE(run(QStringList{"next"} + args), expected);
     QVERIFY(run({"next", "--kind", "daily", "--opt", "Nope=1", "--from", "2011-05-10T08:00"}, 2).isEmpty());
 }

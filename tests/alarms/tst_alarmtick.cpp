@@ -656,6 +656,23 @@ void TestAlarmTick::daylightSavingNights_data()
     QTest::newRow("spring, hourly skips the lost hour")
         << spring << 2 << "MinutesAfter=30"
         << QStringList{"2026-03-29T01:30:00+01:00", "2026-03-29T03:30:00+02:00", "2026-03-29T04:30:00+02:00"};
+    // Lord Howe moves by half an hour: 2026-04-05 02:00 -> 01:30, 2026-10-04 02:00 -> 02:30.
+    const QString howeAutumn = "2026-04-05T00:59:00+11:00[Australia/Lord_Howe]";
+    QTest::newRow("half-hour autumn, once once") << howeAutumn << 1 << "Date=2026-04-05;Time=01:45"
+                                                 << QStringList{"2026-04-05T01:45:00+11:00"};
+    QTest::newRow("half-hour autumn, hourly keeps the minute")
+        << howeAutumn << 2 << "MinutesAfter=0"
+        << QStringList{"2026-04-05T01:00:00+11:00", "2026-04-05T02:00:00+10:30", "2026-04-05T03:00:00+10:30"};
+    QTest::newRow("half-hour autumn, hourly in each pass")
+        << howeAutumn << 2 << "MinutesAfter=45"
+        << QStringList{"2026-04-05T01:45:00+11:00", "2026-04-05T01:45:00+10:30", "2026-04-05T02:45:00+10:30"};
+    const QString howeSpring = "2026-10-04T00:59:00+10:30[Australia/Lord_Howe]";
+    QTest::newRow("half-hour spring, hourly keeps the minute")
+        << howeSpring << 2 << "MinutesAfter=0"
+        << QStringList{"2026-10-04T01:00:00+10:30", "2026-10-04T03:00:00+11:00", "2026-10-04T04:00:00+11:00"};
+    QTest::newRow("half-hour spring, hourly skips the lost time")
+        << howeSpring << 2 << "MinutesAfter=15"
+        << QStringList{"2026-10-04T01:15:00+10:30", "2026-10-04T03:15:00+11:00", "2026-10-04T04:15:00+11:00"};
 }
 
 void TestAlarmTick::daylightSavingNights()
@@ -665,6 +682,9 @@ void TestAlarmTick::daylightSavingNights()
     QFETCH(QString, options);
     QFETCH(QStringList, fired);
 
+    TemporaryZoneFile zone;
+    start = selectZoneOf(start, &zone);
+    QVERIFY(!start.isEmpty());
     ZcAlarmInstance* instance = m_manager->createAlarm("night", type);
     QList<QPair<QString, QString>> pairs;
     for (const QString& option : options.split(';')) {
