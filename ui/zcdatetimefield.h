@@ -10,10 +10,10 @@ class QLabel;
 // it. While the user types, the text is edited as plain text; Enter, Tab or
 // moving to another control reads the whole text against the display format,
 // with or without its separators and leading zeros. A popup menu or another
-// window taking the focus for a while leaves the typing as it is. What it cannot read it refuses:
-// it keeps its value and says why in its hint, a label the form places
-// beside the field, until it takes a value. Stepping and the calendar popup
-// work as usual; setters end the typing first.
+// window taking the focus for a while leaves the typing as it is. What it
+// cannot read it refuses: it keeps its value and says why in its hint, a
+// label the form places beside the field, until it takes a value. Stepping
+// and the calendar popup work as usual; setters end the typing first.
 class ZcDateTimeField : public QDateTimeEdit
 {
     Q_OBJECT
