@@ -3,6 +3,7 @@
 #include "zcdatetimereader.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ ZcDateTimeField::ZcDateTimeField(ZeKind kind, QWidget* parent)
     m_hint->setWordWrap(true);
     m_hint->hide();
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &ZcDateTimeField::valueChanged);
+    connect(qApp, &QApplication::focusChanged, this, &ZcDateTimeField::focusMoved);
 }
 
 ZcDateTimeField::~ZcDateTimeField()
@@ -59,6 +61,11 @@ bool ZcDateTimeField::commit()
 bool ZcDateTimeField::isRefused() const
 {
     return m_refused;
+}
+
+bool ZcDateTimeField::isTyping() const
+{
+    return m_typing;
 }
 
 void ZcDateTimeField::setDate(const QDate& date)
@@ -162,8 +169,27 @@ void ZcDateTimeField::focusInEvent(QFocusEvent* event)
 
 void ZcDateTimeField::focusOutEvent(QFocusEvent* event)
 {
+    // A popup menu or another window takes the focus for a while: the typing
+    // goes on when it comes back. The field's own calendar shows a value.
+    const Qt::FocusReason reason = event->reason();
+    const QWidget* popup = QApplication::activePopupWidget();
+    const bool calendar = popup && popup->parentWidget() == this && popup->findChild<QCalendarWidget*>();
+    if (m_typing && (reason == Qt::ActiveWindowFocusReason || (reason == Qt::PopupFocusReason && !calendar))) {
+        // Not the spin box's: it would put back the kept value.
+        lineEdit()->event(event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
     finishTyping();
     QDateTimeEdit::focusOutEvent(event);
+}
+
+void ZcDateTimeField::focusMoved(QWidget*, QWidget* now)
+{
+    // Left typing, the focus comes back to another control of the window
+    // (one clicked while the window was inactive): that ends the typing.
+    if (m_typing && now && now != this && !isAncestorOf(now) && now->window() == window())
+        commit();
 }
 
 bool ZcDateTimeField::focusNextPrevChild(bool next)

@@ -8,11 +8,12 @@ class QLabel;
 
 // A date, time or date-and-time field that takes a value typed as it shows
 // it. While the user types, the text is edited as plain text; Enter, Tab or
-// leaving the field reads the whole text against the display format, with or
-// without its separators and leading zeros. What it cannot read it refuses:
-// it keeps its value and says why in its hint, a label the form places
-// beside the field, until it takes a value. Stepping and the calendar popup
-// work as usual; setters end the typing first.
+// moving to another control reads the whole text against the display format,
+// with or without its separators and leading zeros. A popup menu or another
+// window taking the focus for a while leaves the typing as it is. What it
+// cannot read it refuses: it keeps its value and says why in its hint, a
+// label the form places beside the field, until it takes a value. Stepping
+// and the calendar popup work as usual; setters end the typing first.
 class ZcDateTimeField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     // True while the hint shows a refusal: until the field takes a value or
     // the kept one is put back (Escape, or typed again).
     bool isRefused() const;
+    // True while a text typed is not read yet.
+    bool isTyping() const;
     void stepBy(int steps) override;
     // These end the typing first.
     void setDate(const QDate& date);
@@ -64,6 +67,8 @@ private:
     const char* read(const QString& text, QDateTime* value) const;
     void valueChanged(const QDateTime& value);
     void clearRefusal();
+    // The focus came to `now` while the field was left typing.
+    void focusMoved(QWidget* old, QWidget* now);
 
     QPointer<QLabel> m_hint;
     // The field's own reason shown in the hint, if it is.

@@ -34,8 +34,6 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include <memory>
-
 ZcAlarmSettingsDialog::ZcAlarmSettingsDialog(ZcAlarmInstance* alarm, QWidget* parent)
     : QDialog(parent)
     , alarm(alarm)
@@ -225,6 +223,8 @@ void ZcAlarmSettingsDialog::selectAlarmType(int type)
 
 void ZcAlarmSettingsDialog::setTitle(int type, bool editing)
 {
+    m_titleType = type;
+    m_titleEditing = editing;
     const QString quoted = QStringLiteral(" \"%1\"").arg(alarm ? alarm->a_name() : QString());
     QString icon;
     QString title;
@@ -429,20 +429,14 @@ void ZcAlarmSettingsDialog::changeEvent(QEvent* event)
         QDialog::changeEvent(event);
         return;
     }
+    // Retranslated in place: the options form stays, with what is typed or
+    // refused in it, and retranslates itself.
     retranslateUi();
-    // Refilling resets every kind: the shown one keeps what the user typed.
-    closeOptionsForm();
-    std::unique_ptr<ZaAlarm> unsaved(currentKind() ? currentKind()->clone() : nullptr);
-    fillAlarmTypes();
-    if (unsaved && currentKind()) {
-        currentKind()->copyFrom(unsaved.get());
-        if (m_optionsForm)
-            m_optionsForm->load(currentKind());
+    for (int row = 0; row < m_alarmTypeComboBox->count(); ++row) {
+        if (const ZaAlarm* kind = m_alarmTypeComboBox->itemData(row, Qt::UserRole).value<ZaAlarm*>())
+            m_alarmTypeComboBox->setItemText(row, kind->typeName());
     }
-    if (alarm)
-        setTitle(alarm->b_type(), true);
-    else
-        setWindowTitle(tr("Add alarm"));
+    setTitle(m_titleType, m_titleEditing);
 }
 
 // The task list.

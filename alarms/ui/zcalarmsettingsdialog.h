@@ -110,6 +110,9 @@ private:
     ZcAlarmInstance* alarm;
     QPointer<ZcFaderWidget> fader;
     QMap<int, int> typeToRow;
+    // The title shown, set again in another language.
+    int m_titleType = 0;
+    bool m_titleEditing = false;
     QMenu* m_addTaskMenu = nullptr;
 };
 

@@ -2,8 +2,10 @@
 // into the real program, opened from the taskbar clock's menu: the typed date
 // and time are stored and no key pressed while typing ends the program;
 // Escape closes the dialog and stores nothing, whichever field has the focus
-// and whether or not a refusal shows. The stored alarms are read back through
-// the alarm engine once the program has ended.
+// and whether or not a refusal shows. Typing goes on across the field's
+// context menu; a refusal stays, and holds OK, across a language change from
+// the clock's menu. The stored alarms are read back through the alarm engine
+// once the program has ended.
 #include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -103,6 +105,39 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
         QVERIFY2(dialog().isEmpty(), "the dialog stays open after Escape: " + what);
     }
 
+    // The Menu key opens the date's context menu; Escape closes it and the
+    // date is typed on.
+    QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Menu"}, {"key", "Tab", "Tab"}, {"type", "7/4/2"}});
+    const QStringList shownBefore = m_desktop.windows({"--class", "QuilletApp"});
+    play({{"key", "Menu"}});
+    QVERIFY2(waitFor([&] { return m_desktop.windows({"--class", "QuilletApp"}).size() > shownBefore.size(); }, 10000),
+             "no context menu");
+    play({{"key", "Escape"}});
+    QVERIFY(waitFor([&] { return m_desktop.windows({"--class", "QuilletApp"}).size() == shownBefore.size(); }, 10000));
+    play({{"type", "7"}, {"key", "Return"}});
+    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+    QVERIFY2(running(), "the program ended while typing across the context menu");
+    QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
+
+    // A refused date, then Language > Deutsch from the clock's menu (from
+    // the bottom: Exit, About..., Remind me in, Add, Language; English first):
+    // the dialog, retitled, still refuses; Enter stores nothing.
+    const QString refused = openAddAlarm();
+    QVERIFY2(!refused.isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Refused"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab"}});
+    QVERIFY2(m_desktop.chooseFromClockMenu(5, 1), "no clock menu for the language");
+    QVERIFY2(waitFor([&] { return m_desktop.xdotool({"getwindowname", refused}).trimmed() != "Add alarm"; }, 15000),
+             "the dialog's title stays in English");
+    m_desktop.xdotool({"windowactivate", refused});
+    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == refused; }, 10000);
+    play({{"key", "Return"}});
+    QTest::qWait(2000);
+    QVERIFY2(running(), "the program ended after the language change");
+    QVERIFY2(m_desktop.windows({"--name", "."}).contains(refused), "OK took a refused date");
+    play({{"key", "Escape"}});
+    QVERIFY(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(refused); }, 10000));
+
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -111,12 +146,17 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 1);
+    QCOMPARE(manager->loadAlarms(), 2);
     const ZcAlarmInstance* stored = manager->findAlarm("Dentist");
     QVERIFY(stored);
     const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
     QVERIFY(once);
     QCOMPARE(QDateTime(once->date(), once->time()), QDateTime(QDate(2027, 7, 4), QTime(19, 30)));
+    stored = manager->findAlarm("Menu");
+    QVERIFY(stored);
+    once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
+    QVERIFY(once);
+    QCOMPARE(once->date(), QDate(2027, 7, 4));
 }
 
 QTEST_MAIN(TestAlarmTypingX11)

@@ -77,8 +77,6 @@ bool XDesktop::stillRunning(QProcess& program)
 
 QString XDesktop::openFromClockMenu(int downs, const QString& title) const
 {
-    static const QRegularExpression position("Position: (\\d+),(\\d+)");
-    static const QRegularExpression geometry("Geometry: (\\d+)x(\\d+)");
     const QStringList byTitle = {"--name", QStringLiteral("^%1$").arg(QRegularExpression::escape(title))};
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
@@ -86,39 +84,20 @@ QString XDesktop::openFromClockMenu(int downs, const QString& title) const
             xdotool({"key", "Escape", "Escape", "Escape"});
             QTest::qWait(1000);
         }
-        const QStringList shownBefore = windows({"--class", "QuilletApp"});
-        QStringList menus;
-        const auto menuShown = [&] {
-            menus = windows({"--class", "QuilletApp"});
-            for (const QString& id : shownBefore)
-                menus.removeAll(id);
-            return !menus.isEmpty();
-        };
-        // The clock takes presses once its first frame is out: pressed again
-        // until its menu shows.
-        const bool shown = waitFor(
-            [&] {
-                const QString strip = windows({"--name", "^Tickrunner$"}).value(0);
-                if (strip.isEmpty())
-                    return false;
-                const QString text = xdotool({"getwindowgeometry", strip});
-                const auto p = position.match(text);
-                const auto g = geometry.match(text);
-                if (!p.hasMatch() || !g.hasMatch())
-                    return false;
-                const int x = p.captured(1).toInt() + g.captured(1).toInt() - 10;
-                const int y = p.captured(2).toInt() + g.captured(2).toInt() / 2;
-                xdotool({"mousemove", QString::number(x), QString::number(y), "click", "3"});
-                return waitFor(menuShown, 3000);
-            },
-            40000);
-        if (!shown)
+        QStringList shownBefore;
+        if (!showClockMenu(&shownBefore))
             continue;
+        const auto menus = [&] {
+            QStringList shown = windows({"--class", "QuilletApp"});
+            for (const QString& id : shownBefore)
+                shown.removeAll(id);
+            return shown.size();
+        };
+        const int menu = menus();
         // From the bottom: Exit, About..., Remind me in, Add.
         QTest::qWait(1000);
         xdotool({"key", "Up", "Up", "Up", "Up", "Right"});
-        const QStringList menu = menus;
-        if (!waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 10000))
+        if (!waitFor([&] { return menus() > menu; }, 10000))
             continue;
         QTest::qWait(1000);
         QStringList keys = {"key"};
@@ -133,6 +112,55 @@ QString XDesktop::openFromClockMenu(int downs, const QString& title) const
         return id;
     }
     return QString();
+}
+
+bool XDesktop::showClockMenu(QStringList* shownBefore) const
+{
+    static const QRegularExpression position("Position: (\\d+),(\\d+)");
+    static const QRegularExpression geometry("Geometry: (\\d+)x(\\d+)");
+    *shownBefore = windows({"--class", "QuilletApp"});
+    const auto menuShown = [&] {
+        QStringList menus = windows({"--class", "QuilletApp"});
+        for (const QString& id : *shownBefore)
+            menus.removeAll(id);
+        return !menus.isEmpty();
+    };
+    // The clock takes presses once its first frame is out: pressed again
+    // until its menu shows.
+    return waitFor(
+        [&] {
+            const QString strip = windows({"--name", "^Tickrunner$"}).value(0);
+            if (strip.isEmpty())
+                return false;
+            const QString text = xdotool({"getwindowgeometry", strip});
+            const auto p = position.match(text);
+            const auto g = geometry.match(text);
+            if (!p.hasMatch() || !g.hasMatch())
+                return false;
+            const int x = p.captured(1).toInt() + g.captured(1).toInt() - 10;
+            const int y = p.captured(2).toInt() + g.captured(2).toInt() / 2;
+            xdotool({"mousemove", QString::number(x), QString::number(y), "click", "3"});
+            return waitFor(menuShown, 3000);
+        },
+        40000);
+}
+
+bool XDesktop::chooseFromClockMenu(int ups, int downs) const
+{
+    QStringList shownBefore;
+    if (!showClockMenu(&shownBefore))
+        return false;
+    QTest::qWait(1000);
+    QStringList keys = {"key"};
+    for (int i = 0; i < ups; ++i)
+        keys << "Up";
+    xdotool(keys << "Right");
+    QTest::qWait(1000);
+    keys = QStringList{"key"};
+    for (int i = 0; i < downs; ++i)
+        keys << "Down";
+    xdotool(keys << "Return");
+    return true;
 }
 
 }

@@ -40,8 +40,16 @@ public:
     // keyboard. A step a loaded machine loses is walked again from the start,
     // four times at most; empty when none gave the window.
     QString openFromClockMenu(int downs, const QString& title) const;
+    // Right-clicks the clock, goes `ups` entries up its menu from the bottom,
+    // opens that submenu, goes `downs` entries down it and presses Return;
+    // false when the menu does not show.
+    bool chooseFromClockMenu(int ups, int downs) const;
 
 private:
+    // Right-clicks the clock until its menu shows; false when it did not.
+    // The windows shown before it go to *shownBefore.
+    bool showClockMenu(QStringList* shownBefore) const;
+
     QProcess m_server;
     QProcess m_windowManager;
     QProcessEnvironment m_env;

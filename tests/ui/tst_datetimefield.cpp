@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -34,6 +35,8 @@ private slots:
     void typingEndsBeforeCodeSets();
     void typedAfterEnteringEitherWay_data();
     void typedAfterEnteringEitherWay();
+    void typingOutlastsAPopupOrAnotherWindow_data();
+    void typingOutlastsAPopupOrAnotherWindow();
 
 private:
     // A window with the field and its hint, the field focused as by Tab.
@@ -492,6 +495,79 @@ void TestDateTimeField::typedAfterEnteringEitherWay()
     QVERIFY(field->hasFocus());
     TestSupport::Keyboard::type(field, QStringLiteral("7/4/27\n"));
     QCOMPARE(field->date(), QDate(2027, 7, 4));
+    QVERIFY(!field->isRefused());
+}
+
+void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QDate>("date");
+
+    const QDate july(2027, 7, 4);
+    QTest::newRow("context menu") << "7/4/2" << "menu" << "7\t" << july;
+    QTest::newRow("another window") << "7/4/2" << "window" << "7\t" << july;
+    // The format the text was begun in stays until it is read.
+    QTest::newRow("another window, the locale changed") << "7/4/2" << "locale" << "7\t" << july;
+    QTest::newRow("another window, back on another control") << "7/4/27" << "control" << "" << july;
+    QTest::newRow("its calendar") << "7/4/27" << "calendar" << "" << july;
+}
+
+// A context menu or another window taking the focus for a while leaves the
+// typing as it is; coming back on another control of the window ends it, and
+// so does opening the field's calendar.
+void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, away);
+    QFETCH(QString, more);
+    QFETCH(QDate, date);
+
+    QWidget window;
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    field->setCalendarPopup(true);
+    field->setDate(QDate(2026, 12, 15));
+    QVERIFY(showFocused(window, field));
+    auto* other = window.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(other);
+    QWidget elsewhere;
+    elsewhere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(field->hasFocus());
+    TestSupport::Keyboard::type(field, typed);
+
+    if (away == QLatin1String("menu")) {
+        // The Menu key, and the context menu event the window system makes of it.
+        TestSupport::Keyboard::press(field, Qt::Key_Menu);
+        bool shown = false;
+        QTimer::singleShot(0, field, [&shown, field] {
+            QWidget* menu = QApplication::activePopupWidget();
+            shown = menu != nullptr;
+            TestSupport::Keyboard::press(menu ? menu : field, Qt::Key_Escape);
+        });
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &menu);
+        QVERIFY(shown);
+    } else if (away == QLatin1String("calendar")) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
+        QTRY_VERIFY(field->calendarWidget()->isVisible());
+        QCOMPARE(field->date(), date);
+        TestSupport::Keyboard::press(field->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!field->calendarWidget()->isVisible());
+    } else {
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(!field->hasFocus());
+        if (away == QLatin1String("control"))
+            other->setFocus(Qt::MouseFocusReason);
+        if (away == QLatin1String("locale"))
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QApplication::setActiveWindow(&window);
+    }
+    QCOMPARE(field->isTyping(), away != QLatin1String("control") && away != QLatin1String("calendar"));
+    TestSupport::Keyboard::keys(field, more);
+    QCOMPARE(field->date(), date);
     QVERIFY(!field->isRefused());
 }
 

@@ -133,6 +133,10 @@ QLabel* ZcBirthdayForm::dateHint() const
 
 void ZcBirthdayForm::dateEditingFinished()
 {
+    if (m_formatPending && !m_dateEdit->isTyping()) {
+        m_formatPending = false;
+        m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
+    }
     const QDate date = m_dateEdit->date();
     // A stored date the user leaves alone stays, whatever it is.
     if (date > ZcTimeSource::today() && date != m_keptDate) {
@@ -174,7 +178,10 @@ void ZcBirthdayForm::typeButtonClicked(int)
 void ZcBirthdayForm::translate()
 {
     m_dateLabel->setText(ZcBirthday::tr("Date"));
-    m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
+    // A text being typed is read as the format it was typed in.
+    m_formatPending = m_dateEdit->isTyping();
+    if (!m_formatPending)
+        m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
     if (m_afterToday && dateHint()->isVisible())
         dateHint()->setText(ZcBirthday::tr("Not after today"));
     m_emailLabel->setText(ZcBirthday::tr("E-mail"));

@@ -25,12 +25,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -90,6 +92,7 @@ private slots:
     void refusalHoldsOk();
     void escapeStoresNothing_data();
     void escapeStoresNothing();
+    void languageChangeWhileTyping_data();
     void languageChangeWhileTyping();
     void removedWhileOpen();
     void editingTitleFollowsKind();
@@ -757,26 +760,85 @@ void TestAlarmSettingsDialog::escapeStoresNothing()
     QCOMPARE(storedRows(), 0);
 }
 
-// A date of birth being typed when the language changes is the one stored.
+void TestAlarmSettingsDialog::languageChangeWhileTyping_data()
+{
+    QTest::addColumn<int>("type");
+    // Into the date, before the language changes and after it.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("title");
+    // Once OK is pressed; none while OK holds.
+    QTest::addColumn<QDate>("stored");
+    // The field's text once OK has read it; not looked at when empty.
+    QTest::addColumn<QString>("shown");
+
+    const int once = ZaAlarm::OnceAlarm;
+    const int birthday = ZaAlarm::Birthday;
+    const QString addAlarm = QStringLiteral("Wecker hinzufügen");
+    const QString addBirthday = QStringLiteral("Geburtstag hinzufügen");
+    const QDate july27(2027, 7, 4);
+    const QDate july85(1985, 7, 4);
+    QTest::newRow("once, refused") << once << "2/29/27\t" << "" << "Diesen Tag gibt es nicht" << addAlarm << QDate()
+                                   << "";
+    QTest::newRow("once, half typed") << once << "7/4/2" << "7" << "" << addAlarm << july27 << "";
+    QTest::newRow("birthday, refused")
+        << birthday << "1/1/2030\t" << "" << "Kein Datum nach heute" << addBirthday << QDate() << "";
+    QTest::newRow("birthday, half typed") << birthday << "7/4/198" << "5" << "" << addBirthday << july85 << "04.07.1985";
+    QTest::newRow("birthday, typed") << birthday << "7/4/1985" << "" << "" << addBirthday << july85 << "04.07.1985";
+}
+
+// A language change leaves the date field as it is: a refusal stays, its hint
+// in the new language, and holds OK; a text being typed stays, is typed on
+// and read as the format it was begun in. The title keeps the kind.
 void TestAlarmSettingsDialog::languageChangeWhileTyping()
 {
-    ZcAlarmSettingsDialog dialog(nullptr);
-    auto* form = qobject_cast<ZcBirthdayForm*>(showKind(dialog, ZaAlarm::Birthday, QStringLiteral("Ann")));
-    QVERIFY(form);
-    form->dateEdit()->setFocus(Qt::TabFocusReason);
-    TestSupport::Keyboard::type(&dialog, QStringLiteral("7/4/1985"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(&dialog, &change);
-    form = qobject_cast<ZcBirthdayForm*>(dialog.optionsForm());
-    QVERIFY(form);
-    QCOMPARE(form->dateEdit()->text(), QStringLiteral("04.07.1985"));
+    QFETCH(int, type);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, hint);
+    QFETCH(QString, title);
+    QFETCH(QDate, stored);
+    QFETCH(QString, shown);
 
+    QTranslator german;
+    QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Ann")));
+    QPointer<ZcDateTimeField> date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
+    QVERIFY(date);
+    date->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&dialog, before);
+    const QString text = date->text();
+    const QDate kept = date->date();
+    const bool typing = date->isTyping();
+
+    // As the language menu does it.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(dialog.windowTitle(), title);
+    QVERIFY(date);
+    QCOMPARE(date->date(), kept);
+    QCOMPARE(date->isTyping(), typing);
+    if (typing)
+        QCOMPARE(date->text(), text);
+    QCOMPARE(date->hint()->isVisible(), !hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(date->hint()->text(), hint);
+
+    TestSupport::Keyboard::type(&dialog, after);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    if (!stored.isValid()) {
+        QVERIFY(dialog.isVisible());
+        QVERIFY(date->hasFocus());
+        QCOMPARE(storedRows(), 0);
+        return;
+    }
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
-    QVERIFY(instance);
-    QCOMPARE(instance->data(QStringLiteral("birthday")).toDateTime(), QDateTime(QDate(1985, 7, 4), QTime(0, 0)));
+    QCOMPARE(storedValue(QStringLiteral("Ann")), QVariant(stored));
+    if (!shown.isEmpty())
+        QCOMPARE(date->text(), shown);
 }
 
 void TestAlarmSettingsDialog::removedWhileOpen()
@@ -820,7 +882,7 @@ void TestAlarmSettingsDialog::languageChangeKeepsOptions()
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&dialog, &change);
     form = dialog.optionsForm();
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add alarm"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add event"));
     QCOMPARE(dialog.alarmTypeComboBox()->currentIndex(), 8);
     QCOMPARE(form->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("Bring cake"));
     QCOMPARE(form->findChild<QDateTimeEdit*>("timeEdit")->time(), QTime(7, 15));
