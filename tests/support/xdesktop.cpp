@@ -77,6 +77,15 @@ bool XDesktop::stillRunning(QProcess& program)
 
 QString XDesktop::openFromClockMenu(int downs, const QString& title) const
 {
+    // From the bottom: Exit, About..., Remind me in, Add.
+    QStringList entry = {"key"};
+    for (int i = 0; i < downs; ++i)
+        entry << "Down";
+    return openFromClockMenu({{"key", "Up", "Up", "Up", "Up", "Right"}, entry << "Return"}, title);
+}
+
+QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QString& title) const
+{
     static const QRegularExpression position("Position: (\\d+),(\\d+)");
     static const QRegularExpression geometry("Geometry: (\\d+)x(\\d+)");
     const QStringList byTitle = {"--name", QStringLiteral("^%1$").arg(QRegularExpression::escape(title))};
@@ -114,17 +123,16 @@ QString XDesktop::openFromClockMenu(int downs, const QString& title) const
             40000);
         if (!shown)
             continue;
-        // From the bottom: Exit, About..., Remind me in, Add.
-        QTest::qWait(1000);
-        xdotool({"key", "Up", "Up", "Up", "Up", "Right"});
-        const QStringList menu = menus;
-        if (!waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 10000))
+        bool walked = true;
+        for (int step = 0; walked && step < walk.size(); ++step) {
+            QTest::qWait(1000);
+            const QStringList menu = menus;
+            xdotool(walk.at(step));
+            if (step + 1 < walk.size())
+                walked = waitFor([&] { return menuShown() && menus.size() > menu.size(); }, 10000);
+        }
+        if (!walked)
             continue;
-        QTest::qWait(1000);
-        QStringList keys = {"key"};
-        for (int i = 0; i < downs; ++i)
-            keys << "Down";
-        xdotool(keys << "Return");
         QString id;
         if (!waitFor([&] { return !(id = windows(byTitle).value(0)).isEmpty(); }, 15000))
             continue;
