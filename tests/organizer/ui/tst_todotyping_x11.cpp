@@ -14,8 +14,6 @@
 #include <QProcess>
 #include <QtTest>
 
-using TestSupport::waitFor;
-
 class TestTodoTypingX11 : public QObject
 {
     Q_OBJECT
