@@ -72,18 +72,24 @@ void ZcDateTimeField::setDate(const QDate& date)
 {
     commit();
     QDateTimeEdit::setDate(date);
+    // Even the value kept ends a refusal.
+    clearRefusal();
 }
 
 void ZcDateTimeField::setTime(const QTime& time)
 {
     commit();
     QDateTimeEdit::setTime(time);
+    // Even the value kept ends a refusal.
+    clearRefusal();
 }
 
 void ZcDateTimeField::setDateTime(const QDateTime& dateTime)
 {
     commit();
     QDateTimeEdit::setDateTime(dateTime);
+    // Even the value kept ends a refusal.
+    clearRefusal();
 }
 
 void ZcDateTimeField::setDisplayFormat(const QString& format)

@@ -248,6 +248,7 @@ void ZcRichTextEditorWidget::init()
     connect(m_fontBox, &QFontComboBox::currentFontChanged, this,
             &ZcRichTextEditorWidget::fontSelectBoxCurrentFontChanged);
     m_fontBox->setCurrentFont(QFont(textFamily()));
+    m_fontBox->installEventFilter(this);
 
     m_sizeBox = new QComboBox();
     m_sizeBox->setEditable(true);
@@ -564,18 +565,34 @@ void ZcRichTextEditorWidget::applyFontSize(const QString& text, bool focusText)
     applyCharFormat(format, focusText);
 }
 
-// Enter in the size box ends the size: the typing goes on in the text, and
-// the key goes no further (a dialog would take it as OK).
+// Enter in the size or font box ends the size or font: the typing goes on in
+// the text, and the key goes no further (a dialog would take it as OK).
 bool ZcRichTextEditorWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_sizeBox && event->type() == QEvent::KeyPress) {
+    if ((watched == m_sizeBox || watched == m_fontBox) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_fontBox)
+                applyTypedFamily();
             m_textEdit->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ZcRichTextEditorWidget::applyTypedFamily()
+{
+    const int index = m_fontBox->findText(m_fontBox->currentText(), Qt::MatchFixedString);
+    if (index < 0) {
+        // No such family: the box shows the one in use again.
+        m_fontBox->setEditText(m_fontBox->itemText(m_fontBox->currentIndex()));
+        return;
+    }
+    if (index != m_fontBox->currentIndex())
+        m_fontBox->setCurrentIndex(index);
+    else
+        fontSelectBoxCurrentFontChanged(m_fontBox->currentFont());
 }
 
 void ZcRichTextEditorWidget::foregroundColorChanged(const QColor&, const QColor& newColor)

@@ -97,6 +97,8 @@ private:
     void applyCharFormat(const QTextCharFormat& format, bool focusText = true);
     // Applies a whole number of points the size box takes; ignores any other text.
     void applyFontSize(const QString& text, bool focusText);
+    // Applies the family typed into the font box, if one is installed.
+    void applyTypedFamily();
     void applyBlockFormat(const QTextBlockFormat& format);
     void keepToolBarsWhole();
     void insertList(int style);

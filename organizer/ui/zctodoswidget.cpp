@@ -264,8 +264,8 @@ void ZcTodosWidget::on_nextDayToolButton_clicked()
 
 void ZcTodosWidget::on_actionTodoAdd_triggered(bool)
 {
-    // To the day typed; none to a refused one.
-    if (!dateEdit->commit())
+    // To the day typed; none to a refused one, nor to a past one.
+    if (!dateEdit->commit() || dateEdit->date() < ZcTimeSource::today())
         return;
     ZcTodo* todo = ZcTodoManager::instance()->addTodo(QStringLiteral("To do..."), 2);
     refreshView();

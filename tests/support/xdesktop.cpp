@@ -77,6 +77,15 @@ bool XDesktop::stillRunning(QProcess& program)
 
 QString XDesktop::openFromClockMenu(int downs, const QString& title) const
 {
+    // From the bottom: Exit, About..., Remind me in, Add.
+    QStringList entry = {"key"};
+    for (int i = 0; i < downs; ++i)
+        entry << "Down";
+    return openFromClockMenu({{"key", "Up", "Up", "Up", "Up", "Right"}, entry << "Return"}, title);
+}
+
+QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QString& title) const
+{
     const QStringList byTitle = {"--name", QStringLiteral("^%1$").arg(QRegularExpression::escape(title))};
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
@@ -93,17 +102,16 @@ QString XDesktop::openFromClockMenu(int downs, const QString& title) const
                 shown.removeAll(id);
             return shown.size();
         };
-        const int menu = menus();
-        // From the bottom: Exit, About..., Remind me in, Add.
-        QTest::qWait(1000);
-        xdotool({"key", "Up", "Up", "Up", "Up", "Right"});
-        if (!waitFor([&] { return menus() > menu; }, 10000))
+        bool walked = true;
+        for (int step = 0; walked && step < walk.size(); ++step) {
+            QTest::qWait(1000);
+            const int menu = menus();
+            xdotool(walk.at(step));
+            if (step + 1 < walk.size())
+                walked = waitFor([&] { return menus() > menu; }, 10000);
+        }
+        if (!walked)
             continue;
-        QTest::qWait(1000);
-        QStringList keys = {"key"};
-        for (int i = 0; i < downs; ++i)
-            keys << "Down";
-        xdotool(keys << "Return");
         QString id;
         if (!waitFor([&] { return !(id = windows(byTitle).value(0)).isEmpty(); }, 15000))
             continue;

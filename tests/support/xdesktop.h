@@ -40,6 +40,9 @@ public:
     // keyboard. A step a loaded machine loses is walked again from the start,
     // four times at most; empty when none gave the window.
     QString openFromClockMenu(int downs, const QString& title) const;
+    // The same walk given as its steps: the keys of each pressed in turn,
+    // every step but the last opening a submenu.
+    QString openFromClockMenu(const QList<QStringList>& walk, const QString& title) const;
     // Right-clicks the clock, goes `ups` entries up its menu from the bottom,
     // opens that submenu, goes `downs` entries down it and presses Return;
     // false when the menu does not show.

@@ -430,6 +430,9 @@ void TestDateTimeField::typingEndsBeforeCodeSets_data()
     QTest::newRow("display format") << "7/4/27" << "format" << "04.07.2027" << QList<QDate>{july} << false;
     QTest::newRow("display format, refused") << "2/29/27" << "format" << "15.12.2026" << QList<QDate>() << true;
     QTest::newRow("date set") << "7/4/27" << "set" << "1/1/28" << QList<QDate>{july, QDate(2028, 1, 1)} << false;
+    // A value set by code ends the refusal, the kept one too.
+    QTest::newRow("date set, refused") << "2/29/27" << "set" << "1/1/28" << QList<QDate>{QDate(2028, 1, 1)} << false;
+    QTest::newRow("kept date set, refused") << "2/29/27" << "set kept" << "12/15/26" << QList<QDate>() << false;
 }
 
 // Code that reads or sets the field while the user types ends the typing
@@ -452,6 +455,8 @@ void TestDateTimeField::typingEndsBeforeCodeSets()
         QCOMPARE(field->commit(), !refused);
     else if (action == QLatin1String("format"))
         field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    else if (action == QLatin1String("set kept"))
+        field->setDate(QDate(2026, 12, 15));
     else
         field->setDate(QDate(2028, 1, 1));
     QCOMPARE(field->text(), text);
@@ -460,6 +465,7 @@ void TestDateTimeField::typingEndsBeforeCodeSets()
         dates << change.at(0).toDate();
     QCOMPARE(dates, taken);
     QCOMPARE(field->isRefused(), refused);
+    QCOMPARE(field->hint()->isVisible(), refused);
     QVERIFY(field->hasFocus());
 }
 

@@ -42,7 +42,8 @@ private slots:
     void typedTextUsesAnInstalledFamily();
     void typedFontSizes_data();
     void typedFontSizes();
-    void enterInSizeBoxKeepsNoteOpen();
+    void enterInFontBoxesKeepsNoteOpen_data();
+    void enterInFontBoxesKeepsNoteOpen();
     void insertedPictureIsKept();
     void insertDialogSizes();
     void typedDateAndTime_data();
@@ -286,10 +287,32 @@ void TestNoteEditor::typedFontSizes()
     QCOMPARE(pointSizes(edit->document(), words.size()), sizes(size));
 }
 
-// Enter in the size box ends the size and the typing goes on in the text at
-// that size; the note dialog stays open.
-void TestNoteEditor::enterInSizeBoxKeepsNoteOpen()
+void TestNoteEditor::enterInFontBoxesKeepsNoteOpen_data()
 {
+    QTest::addColumn<bool>("fontBox");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qreal>("size");
+    // The family of the words typed afterwards; empty for that of new text.
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("size") << false << "20" << qreal(20) << "";
+    QTest::newRow("family") << true << "DejaVu Serif" << qreal(12) << "DejaVu Serif";
+    QTest::newRow("family, in small letters") << true << "liberation serif" << qreal(12) << "Liberation Serif";
+    QTest::newRow("no such family") << true << "Nowhere Grotesk" << qreal(12) << "";
+}
+
+// Enter in the size or font box ends the size or family and the typing goes
+// on in the text with it; the note dialog stays open.
+void TestNoteEditor::enterInFontBoxesKeepsNoteOpen()
+{
+    QFETCH(bool, fontBox);
+    QFETCH(QString, typed);
+    QFETCH(qreal, size);
+    QFETCH(QString, family);
+    if (family.isEmpty())
+        family = ZcRichTextEditorWidget::textFamily();
+    QVERIFY2(QFontDatabase().families().contains(family), qPrintable(family));
+
     ZcNoteSettingsDialog dialog(nullptr);
     dialog.findChild<QLineEdit*>("titleLineEdit")->setText("typed");
     dialog.show();
@@ -298,18 +321,25 @@ void TestNoteEditor::enterInSizeBoxKeepsNoteOpen()
     QTextEdit* edit = dialog.findChild<QTextEdit*>("textEdit");
     edit->setFocus(Qt::MouseFocusReason);
     TestSupport::Keyboard::type(edit, QStringLiteral("Some"));
-    QComboBox* sizeBox = sizeBoxOf(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget"));
-    QVERIFY(sizeBox);
-    sizeBox->setFocus(Qt::TabFocusReason);
-    TestSupport::Keyboard::press(sizeBox, Qt::Key_A, Qt::ControlModifier);
-    TestSupport::Keyboard::type(sizeBox, QStringLiteral("20\n"));
+    auto* editor = dialog.findChild<ZcRichTextEditorWidget*>("editorWidget");
+    QComboBox* box = fontBox ? editor->findChild<QFontComboBox*>() : sizeBoxOf(editor);
+    QVERIFY(box);
+    box->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::press(box, Qt::Key_A, Qt::ControlModifier);
+    TestSupport::Keyboard::type(box, typed + QLatin1Char('\n'));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(edit->hasFocus());
     TestSupport::Keyboard::type(edit, QStringLiteral(" words"));
     QCOMPARE(edit->toPlainText(), QStringLiteral("Some words"));
     QCOMPARE(dialog.note()->excerpt(), QStringLiteral("Some words"));
-    QCOMPARE(pointSizes(edit->document(), 10), QVector<qreal>({12, 12, 12, 12, 20, 20, 20, 20, 20, 20}));
+    QCOMPARE(pointSizes(edit->document(), 10), QVector<qreal>({12, 12, 12, 12, size, size, size, size, size, size}));
+    QTextCursor cursor(edit->document());
+    for (int position = 5; position <= 10; ++position) {
+        cursor.setPosition(position);
+        QCOMPARE(QFontInfo(cursor.charFormat().font()).family(), family);
+    }
+    QCOMPARE(editor->findChild<QFontComboBox*>()->currentText(), family);
     QVERIFY(dialog.isVisible());
 }
 

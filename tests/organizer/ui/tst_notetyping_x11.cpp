@@ -1,9 +1,10 @@
 // A new note typed with a real keyboard (xdotool on a private Xvfb) into the
 // real program, opened from the taskbar clock's menu: a size typed into the
-// editor's size box past its largest (301) keeps what it took (30), Enter
-// there hands the typing back to the text and leaves the dialog open, and the
-// words typed next are stored at that size. The stored note is read back
-// through the note manager once the program has ended.
+// editor's size box past its largest (301) keeps what it took (30), a family
+// typed into its font box is taken; Enter in either box hands the typing back
+// to the text and leaves the dialog open, and the words typed next are stored
+// in that size or family. The stored notes are read back through the note
+// manager once the program has ended.
 #include "processwait.h"
 #include "testsupport.h"
 #include "xdesktop.h"
@@ -14,6 +15,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -27,7 +29,8 @@ class TestNoteTypingX11 : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void typeSizeThenText();
+    void typeIntoFontBoxThenText_data();
+    void typeIntoFontBoxThenText();
 
 private:
     QString dialog() const;
@@ -47,8 +50,29 @@ QString TestNoteTypingX11::dialog() const
     return m_desktop.windows({"--name", "^Add note$"}).value(0);
 }
 
-void TestNoteTypingX11::typeSizeThenText()
+void TestNoteTypingX11::typeIntoFontBoxThenText_data()
 {
+    QTest::addColumn<QString>("title");
+    // Shift+Tab from the title goes round to the size box, the last stop of
+    // the dialog's chain, and on to the font box before it.
+    QTest::addColumn<int>("backTabs");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qreal>("size");
+    // The family of the words; empty: not looked at.
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("size box") << "Shopping" << 1 << "301" << qreal(30) << "";
+    QTest::newRow("font box") << "Letters" << 2 << "DejaVu Serif" << qreal(12) << "DejaVu Serif";
+}
+
+void TestNoteTypingX11::typeIntoFontBoxThenText()
+{
+    QFETCH(QString, title);
+    QFETCH(int, backTabs);
+    QFETCH(QString, typed);
+    QFETCH(qreal, size);
+    QFETCH(QString, family);
+
     QProcess program;
     QVERIFY(m_desktop.startProgram(program));
     // QProcess kills what is left of the program when the test ends.
@@ -57,16 +81,18 @@ void TestNoteTypingX11::typeSizeThenText()
     // Add > Add note..., after Add timezone... and the four alarm kinds.
     const QString id = m_desktop.openFromClockMenu(5, QStringLiteral("Add note"));
     QVERIFY2(!id.isEmpty(), "no Add note dialog from the clock's menu");
-    // The title; Shift+Tab from it goes round to the size box, the last stop
-    // of the dialog's chain. xdotool presses Shift for the capitals.
-    m_desktop.type("Shopping");
-    m_desktop.xdotool({"key", "shift+Tab", "ctrl+a"});
-    m_desktop.type("301");
+    // xdotool presses Shift for the capitals.
+    m_desktop.type(title);
+    QStringList keys = {"key"};
+    for (int i = 0; i < backTabs; ++i)
+        keys << "shift+Tab";
+    m_desktop.xdotool(keys << "ctrl+a");
+    m_desktop.type(typed);
     m_desktop.xdotool({"key", "Return"});
-    // Enter ends the size and no more: the dialog stays.
+    // Enter ends the size or family and no more: the dialog stays.
     QTest::qWait(1000);
-    QVERIFY2(running(), "the program ended after Enter in the size box");
-    QVERIFY2(dialog() == id, "the dialog closed on Enter in the size box");
+    QVERIFY2(running(), "the program ended after Enter in the box");
+    QVERIFY2(dialog() == id, "the dialog closed on Enter in the box");
     m_desktop.type("Big Letters");
     QTest::qWait(500);
     QVERIFY2(running(), "the program ended while the text was typed");
@@ -88,19 +114,28 @@ void TestNoteTypingX11::typeSizeThenText()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
+    // Closed for the next row's program.
+    const auto closing = qScopeGuard([] { QSqlDatabase::database().close(); });
     ZcNoteManager* notes = ZcNoteManager::instance();
-    QCOMPARE(notes->loadEntries(), 1);
-    const ZsNoteEntry* entry = notes->entryAt(0, ZcNoteManager::NoteEntries);
+    const int count = notes->loadEntries();
+    const ZsNoteEntry* entry = nullptr;
+    for (int i = 0; i < count && !entry; ++i) {
+        const ZsNoteEntry* candidate = notes->entryAt(i, ZcNoteManager::NoteEntries);
+        if (candidate && candidate->title == title)
+            entry = candidate;
+    }
     QVERIFY(entry);
-    QCOMPARE(entry->title, QStringLiteral("Shopping"));
     const std::unique_ptr<ZcNote> note(notes->noteByPk(entry->pk));
     QVERIFY(note);
     QTextDocument text;
     text.setHtml(note->text());
-    // Only the words: nothing of the size went into the text.
+    // Only the words: nothing of the box went into the text.
     QCOMPARE(text.toPlainText(), QStringLiteral("Big Letters"));
-    for (QTextBlock::iterator it = text.begin().begin(); !it.atEnd(); ++it)
-        QCOMPARE(it.fragment().charFormat().fontPointSize(), 30.0);
+    for (QTextBlock::iterator it = text.begin().begin(); !it.atEnd(); ++it) {
+        QCOMPARE(it.fragment().charFormat().fontPointSize(), size);
+        if (!family.isEmpty())
+            QCOMPARE(it.fragment().charFormat().fontFamily(), family);
+    }
 }
 
 QTEST_MAIN(TestNoteTypingX11)

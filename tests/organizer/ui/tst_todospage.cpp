@@ -356,27 +356,44 @@ void TestTodosPage::typedDate()
 void TestTodosPage::dayButtonsAfterTyping_data()
 {
     QTest::addColumn<QString>("keys");
+    // A tool button, or an action clicked on the page's tool bar.
     QTest::addColumn<QString>("button");
+    // The action triggered instead, as a menu entry or a key does.
+    QTest::addColumn<bool>("triggered");
     // The day shown after the click; where the typed one is refused, today's.
     QTest::addColumn<QDate>("shown");
     QTest::addColumn<QString>("hint");
+    // The days of the to-dos stored afterwards.
+    QTest::addColumn<QList<QDate>>("stored");
 
-    QTest::newRow("next day") << "04.07.2027" << "nextDayToolButton" << QDate(2027, 7, 5) << "";
-    QTest::newRow("previous day") << "04.07.2027" << "prevDayToolButton" << QDate(2027, 7, 3) << "";
-    QTest::newRow("next day, refused") << "29.02.2027" << "nextDayToolButton" << QDate(2026, 12, 15)
-                                       << "No such day";
-    QTest::newRow("add") << "04.07.2027" << "actionTodoAdd" << QDate(2027, 7, 4) << "";
-    QTest::newRow("add, refused") << "29.02.2027" << "actionTodoAdd" << QDate(2026, 12, 15) << "No such day";
+    const QDate december(2026, 12, 15);
+    const QList<QDate> none;
+    QTest::newRow("next day") << "04.07.2027" << "nextDayToolButton" << false << QDate(2027, 7, 5) << "" << none;
+    QTest::newRow("previous day") << "04.07.2027" << "prevDayToolButton" << false << QDate(2027, 7, 3) << "" << none;
+    QTest::newRow("next day, refused") << "29.02.2027" << "nextDayToolButton" << false << december << "No such day"
+                                       << none;
+    QTest::newRow("today, refused") << "29.02.2027" << "todayToolButton" << false << december << "" << none;
+    QTest::newRow("add") << "04.07.2027" << "actionTodoAdd" << false << QDate(2027, 7, 4) << ""
+                         << QList<QDate>{QDate(2027, 7, 4)};
+    QTest::newRow("add, refused") << "29.02.2027" << "actionTodoAdd" << false << december << "No such day" << none;
+    QTest::newRow("add, past day") << "04.12.2026" << "actionTodoAdd" << false << QDate(2026, 12, 4) << "" << none;
+    QTest::newRow("add triggered, past day")
+        << "14.12.2026" << "actionTodoAdd" << true << QDate(2026, 12, 14) << "" << none;
+    QTest::newRow("add triggered, today") << "15.12.2026" << "actionTodoAdd" << true << december << ""
+                                          << QList<QDate>{december};
 }
 
 // A day button clicked while a day is typed steps from the typed day; from
 // a refused one it does not step, and the refusal shows until a day is taken.
+// Today ends a refusal. Add adds to the day typed only when that day allows it.
 void TestTodosPage::dayButtonsAfterTyping()
 {
     QFETCH(QString, keys);
     QFETCH(QString, button);
+    QFETCH(bool, triggered);
     QFETCH(QDate, shown);
     QFETCH(QString, hint);
+    QFETCH(QList<QDate>, stored);
 
     const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
@@ -390,21 +407,22 @@ void TestTodosPage::dayButtonsAfterTyping()
     TestSupport::Keyboard::type(field, keys);
     auto* clicked = widget.findChild<QToolButton*>(button);
     const bool add = !clicked;
-    if (add) {
-        // The add action's button on the page's tool bar.
-        for (QWidget* shown : widget.findChild<QAction*>(button)->associatedWidgets())
-            if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
-                clicked = static_cast<QToolButton*>(shown);
-        QVERIFY(clicked);
+    if (triggered) {
+        widget.findChild<QAction*>(button)->trigger();
+    } else {
+        if (add) {
+            // The add action's button on the page's tool bar.
+            for (QWidget* shown : widget.findChild<QAction*>(button)->associatedWidgets())
+                if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
+                    clicked = static_cast<QToolButton*>(shown);
+            QVERIFY(clicked);
+        }
+        QTest::mouseClick(clicked, Qt::LeftButton);
     }
-    QTest::mouseClick(clicked, Qt::LeftButton);
-    if (add) {
-        // A to-do added to the day typed; none where it is refused.
-        QList<QDate> days;
-        for (const ZcTodo& todo : QDjangoQuerySet<ZcTodo>())
-            days << todo.date();
-        QCOMPARE(days, hint.isEmpty() ? QList<QDate>({shown}) : QList<QDate>());
-    }
+    QList<QDate> days;
+    for (const ZcTodo& todo : QDjangoQuerySet<ZcTodo>())
+        days << todo.date();
+    QCOMPARE(days, stored);
 
     QCOMPARE(field->date(), shown);
     QCOMPARE(field->text(), shown.toString("dd.MM.yyyy"));
