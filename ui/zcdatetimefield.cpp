@@ -7,6 +7,29 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+// The value for a day: at the time kept, or on a day the clocks skip it, at
+// the day's first.
+QDateTime dayAt(const QDate& date, const QDateTime& kept)
+{
+    QDateTime at = kept;
+    at.setDate(date);
+    if (at.isValid())
+        return at;
+    switch (kept.timeSpec()) {
+    case Qt::TimeZone:
+        return date.startOfDay(kept.timeZone());
+    case Qt::OffsetFromUTC:
+        return date.startOfDay(Qt::OffsetFromUTC, kept.offsetFromUtc());
+    default:
+        return date.startOfDay(kept.timeSpec());
+    }
+}
+
+}
 
 ZcDateTimeField::ZcDateTimeField(ZeKind kind, QWidget* parent)
     : QDateTimeEdit(kind == TimeField   ? QVariant(QTime(0, 0))
@@ -71,7 +94,8 @@ bool ZcDateTimeField::isTyping() const
 void ZcDateTimeField::setDate(const QDate& date)
 {
     commit();
-    QDateTimeEdit::setDate(date);
+    if (date.isValid())
+        QDateTimeEdit::setDateTime(dayAt(date, dateTime()));
     // Even the value kept ends a refusal.
     clearRefusal();
 }
@@ -113,7 +137,7 @@ void ZcDateTimeField::fixup(QString& input) const
 void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint()
+    const bool typed = !event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().value(0))
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool erase = key == Qt::Key_Backspace || key == Qt::Key_Delete;
     if (!m_typing && !isReadOnly() && (typed || erase || event->matches(QKeySequence::Paste))
@@ -161,8 +185,28 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
 void ZcDateTimeField::stepBy(int steps)
 {
     // Steps from the value typed; none from a refused one.
-    if (finishTyping())
+    if (!finishTyping())
+        return;
+    if (!(currentSection() & DateSections_Mask)) {
         QDateTimeEdit::stepBy(steps);
+        return;
+    }
+    // The day steps at noon, which the clocks never skip, and keeps the time
+    // it had where the new day has it.
+    const QDateTime before = dateTime();
+    {
+        const QSignalBlocker quiet(this);
+        QDateTimeEdit::setTime(QTime(12, 0));
+        QDateTimeEdit::stepBy(steps);
+        QDateTimeEdit::setDateTime(dayAt(date(), before));
+    }
+    const QDateTime after = dateTime();
+    if (after != before)
+        emit dateTimeChanged(after);
+    if (after.date() != before.date())
+        emit dateChanged(after.date());
+    if (after.time() != before.time() && (displayedSections() & TimeSections_Mask))
+        emit timeChanged(after.time());
 }
 
 void ZcDateTimeField::focusInEvent(QFocusEvent* event)

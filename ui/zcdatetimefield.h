@@ -42,8 +42,13 @@ public:
     // True while a text typed is not read yet.
     bool isTyping() const;
     void stepBy(int steps) override;
-    // These end the typing first.
+
+public slots:
+    // These end the typing first. A day the clocks skip the time kept on is
+    // taken at its first time; the calendar popup sets the day here too.
     void setDate(const QDate& date);
+
+public:
     void setTime(const QTime& time);
     void setDateTime(const QDateTime& dateTime);
     void setDisplayFormat(const QString& format);

@@ -13,6 +13,7 @@ const char* const kNoSuchDay = QT_TRANSLATE_NOOP("ZcDateTimeField", "No such day
 const char* const kShortYear = QT_TRANSLATE_NOOP("ZcDateTimeField", "Year in four digits");
 const char* const kNoSuchTime = QT_TRANSLATE_NOOP("ZcDateTimeField", "No such time that day");
 const char* const kTwoReadings = QT_TRANSLATE_NOOP("ZcDateTimeField", "Type it with its separators");
+const char* const kNoHalf = QT_TRANSLATE_NOOP("ZcDateTimeField", "Type AM or PM");
 
 // Typed text longer than this is refused unread.
 const int kMaxText = 64;
@@ -32,9 +33,21 @@ bool isTimeLetter(QChar letter)
     return QStringLiteral("hHmsA").contains(letter);
 }
 
-bool isDigit(QChar c)
+// The text is read by code point: a digit outside the first plane is a digit.
+bool isDigit(uint c)
 {
-    return c.isDigit() && c.digitValue() >= 0;
+    return QChar::isDigit(c) && QChar::digitValue(c) >= 0;
+}
+
+bool isSeparator(uint c)
+{
+    return !QChar::isLetterOrNumber(c);
+}
+
+// What an AM or PM text may hold: letters, dots and spaces.
+bool isHalfChar(uint c)
+{
+    return QChar::isLetter(c) || QChar::isSpace(c) || c == '.';
 }
 
 // How telling a reason for refusing one reading is: a reading refused as
@@ -68,7 +81,9 @@ struct Reading
 struct Walk
 {
     const QList<ZcDateTimeReader::Section>& sections;
-    const QString& text;
+    const QVector<uint>& text;
+    // Each section's own text, by code point.
+    QVector<QVector<uint>> ownTexts;
     QString am;
     QString pm;
     std::function<bool(const Reading&)> found;
@@ -77,7 +92,19 @@ struct Walk
     bool stopped = false;
 
     // Whether the text ends at pos or has a separator there.
-    bool endsAt(int pos) const { return pos == text.size() || !text.at(pos).isLetterOrNumber(); }
+    bool endsAt(int pos) const { return pos == text.size() || isSeparator(text.at(pos)); }
+
+    // Whether the format's own text is at pos, in any case.
+    bool hasAt(int pos, const QVector<uint>& own) const
+    {
+        if (pos + own.size() > text.size())
+            return false;
+        for (int i = 0; i < own.size(); ++i) {
+            if (QChar::toCaseFolded(text.at(pos + i)) != QChar::toCaseFolded(own.at(i)))
+                return false;
+        }
+        return true;
+    }
 
     void from(int index, int pos, const Reading& reading)
     {
@@ -92,25 +119,27 @@ struct Walk
         const ZcDateTimeReader::Section& section = sections.at(index);
         if (section.letter.isNull()) {
             // The format's own text, any separators or none.
-            const bool own = text.midRef(pos, section.text.size()).compare(section.text, Qt::CaseInsensitive) == 0;
+            const QVector<uint>& ownText = ownTexts.at(index);
+            const bool own = hasAt(pos, ownText);
             if (own)
-                from(index + 1, pos + section.text.size(), reading);
+                from(index + 1, pos + ownText.size(), reading);
             int end = pos;
-            while (end < text.size() && !text.at(end).isLetterOrNumber())
+            while (end < text.size() && isSeparator(text.at(end)))
                 ++end;
-            if (!own || end != pos + section.text.size())
+            if (!own || end != pos + ownText.size())
                 from(index + 1, end, reading);
             return;
         }
         if (section.letter == QLatin1Char('A')) {
             int end = pos;
             QString letters;
-            while (end < text.size() && !isDigit(text.at(end))) {
-                if (text.at(end).isLetter())
-                    letters += text.at(end).toLower();
+            while (end < text.size() && isHalfChar(text.at(end))) {
+                if (QChar::isLetter(text.at(end)))
+                    letters += QString::fromUcs4(&text.at(end), 1).toLower();
                 ++end;
             }
-            // Without AM or PM the hour reads as on a 24-hour clock.
+            // Without AM or PM only an hour a 24-hour clock alone shows is
+            // read; the others are refused.
             if (letters.isEmpty()) {
                 from(index + 1, pos, reading);
                 return;
@@ -137,7 +166,7 @@ struct Walk
                 continue;
             int value = 0;
             for (int i = 0; i < width; ++i)
-                value = value * 10 + text.at(pos + i).digitValue();
+                value = value * 10 + QChar::digitValue(text.at(pos + i));
             Reading next = reading;
             switch (section.letter.toLatin1()) {
             case 'd':
@@ -244,10 +273,14 @@ const char* ZcDateTimeReader::read(const QString& typed, QDateTime* value) const
     const QString text = typed.trimmed();
     bool hasDate = false;
     bool hasTime = false;
+    bool hasHalf = false;
     int yearCount = 0;
+    QVector<QVector<uint>> ownTexts;
     for (const Section& section : m_sections) {
+        ownTexts.append(section.text.toUcs4());
         if (section.letter.isNull())
             continue;
+        hasHalf = hasHalf || section.letter == QLatin1Char('A');
         hasDate = hasDate || !isTimeLetter(section.letter);
         hasTime = hasTime || isTimeLetter(section.letter);
         if (section.letter == QLatin1Char('y'))
@@ -259,6 +292,8 @@ const char* ZcDateTimeReader::read(const QString& typed, QDateTime* value) const
     // The values read, and the most telling reason among the readings that
     // gave none.
     QList<QDateTime> values;
+    // A reading whose hour is on both halves of the day, neither typed.
+    bool noHalf = false;
     const char* best = nullptr;
     const auto refuse = [&best](const char* reason) {
         if (!best || weight(reason) > weight(best))
@@ -291,15 +326,25 @@ const char* ZcDateTimeReader::read(const QString& typed, QDateTime* value) const
                 if (r.hour < 1 || r.hour > 12)
                     return refuse(kNotTime);
                 r.hour = r.hour % 12 + (r.half == 2 ? 12 : 0);
+            } else if (hasHalf && r.hour >= 1 && r.hour <= 12 && QTime(r.hour, r.minute, r.second).isValid()) {
+                // Morning or evening: the text is refused whatever else it reads as.
+                noHalf = true;
+                return false;
             }
             time = QTime(r.hour, r.minute, r.second);
             if (!time.isValid())
                 return refuse(kNotTime);
         }
-        const QDateTime result = m_spec == Qt::LocalTime || m_spec == Qt::UTC ? QDateTime(day, time, m_spec)
-                                                                              : QDateTime(day, time, m_zone);
-        if (!result.isValid())
-            return refuse(kNoSuchTime);
+        const bool bySpec = m_spec == Qt::LocalTime || m_spec == Qt::UTC;
+        QDateTime result = bySpec ? QDateTime(day, time, m_spec) : QDateTime(day, time, m_zone);
+        if (!result.isValid()) {
+            if (hasTime)
+                return refuse(kNoSuchTime);
+            // A day is a day: the kept time is not that day, so its first one.
+            result = bySpec ? day.startOfDay(m_spec) : day.startOfDay(m_zone);
+            if (!result.isValid())
+                return refuse(kNoSuchDay);
+        }
         if ((m_minimum.isValid() && result < m_minimum) || (m_maximum.isValid() && result > m_maximum))
             return refuse(hasDate ? kNotDate : kNotTime);
         // By the clock: a time the clocks show twice is one value.
@@ -315,9 +360,12 @@ const char* ZcDateTimeReader::read(const QString& typed, QDateTime* value) const
     start.day = keptDay.day();
     start.month = keptDay.month();
     start.year = keptDay.year();
-    Walk walk{m_sections, text, m_am, m_pm, judge};
+    const QVector<uint> codePoints = text.toUcs4();
+    Walk walk{m_sections, codePoints, ownTexts, m_am, m_pm, judge};
     if (!m_sections.isEmpty() && text.size() <= kMaxText)
         walk.from(0, 0, start);
+    if (noHalf)
+        return kNoHalf;
     if (values.size() > 1)
         return kTwoReadings;
     if (values.size() == 1) {

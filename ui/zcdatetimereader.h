@@ -11,7 +11,10 @@
 // splits into the format's sections is tried: the text gives a value when
 // exactly one of them gives a valid one. A section shown with two digits
 // takes one only before a separator or the end; a two-digit year takes four
-// only there. Reasons are untranslated, in the "ZcDateTimeField" context.
+// only there. A 12-hour time needs its AM or PM unless its hour is one a
+// 24-hour clock alone shows. A date alone is taken on any day, at the day's
+// first time where the clocks skip the time kept. Reasons are untranslated,
+// in the "ZcDateTimeField" context.
 class ZcDateTimeReader
 {
 public:

@@ -1,6 +1,7 @@
 // A new one-off alarm typed with a real keyboard (xdotool on a private Xvfb)
 // into the real program, opened from the taskbar clock's menu: the typed date
-// and time are stored and no key pressed while typing ends the program;
+// and time are stored and no key pressed while typing ends the program; a
+// time without AM or PM holds OK;
 // Escape closes the dialog and stores nothing, whichever field has the focus
 // and whether or not a refusal shows. Typing goes on across the field's
 // context menu; a refusal stays, and holds OK, across a language change from
@@ -83,6 +84,19 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(running(), "the program ended while the alarm was typed");
     QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
 
+    // A time without AM or PM is refused and holds OK; typed again with PM,
+    // re-entered by Tab, it is stored.
+    QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Evening"}, {"key", "Tab", "Tab"}, {"type", "7/5/27"}, {"key", "Tab"}, {"type", "9:15"},
+          {"key", "Return"}});
+    QTest::qWait(1000);
+    QVERIFY2(running(), "the program ended while the alarm was typed");
+    QVERIFY2(!dialog().isEmpty(), "OK went through with a time without AM or PM");
+    play({{"key", "shift+Tab", "Tab"}, {"type", "9:15 PM"}, {"key", "Return"}});
+    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+    QVERIFY2(running(), "the program ended while the alarm was typed");
+    QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
+
     // Escape closes the dialog whatever has the focus; none of these is stored.
     const struct {
         const char* what;
@@ -146,15 +160,23 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 2);
-    const ZcAlarmInstance* stored = manager->findAlarm("Dentist");
+    QCOMPARE(manager->loadAlarms(), 3);
+    const struct {
+        const char* name;
+        QDateTime value;
+    } alarms[] = {{"Dentist", QDateTime(QDate(2027, 7, 4), QTime(19, 30))},
+                  {"Evening", QDateTime(QDate(2027, 7, 5), QTime(21, 15))}};
+    for (const auto& alarm : alarms) {
+        const ZcAlarmInstance* stored = manager->findAlarm(alarm.name);
+        QVERIFY2(stored, alarm.name);
+        const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
+        QVERIFY(once);
+        QCOMPARE(QDateTime(once->date(), once->time()), alarm.value);
+    }
+    // Typed across the context menu: the date only, its time is the one shown.
+    const ZcAlarmInstance* stored = manager->findAlarm("Menu");
     QVERIFY(stored);
     const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
-    QVERIFY(once);
-    QCOMPARE(QDateTime(once->date(), once->time()), QDateTime(QDate(2027, 7, 4), QTime(19, 30)));
-    stored = manager->findAlarm("Menu");
-    QVERIFY(stored);
-    once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
     QVERIFY(once);
     QCOMPARE(once->date(), QDate(2027, 7, 4));
 }

@@ -46,7 +46,7 @@ inline QStringList cutRefusals(QWidget* root, const std::function<void(const cha
     QStringList cut;
     for (ZcDateTimeField* field : root->findChildren<ZcDateTimeField*>()) {
         for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
-                                   "No such time that day", "Type it with its separators"}) {
+                                   "No such time that day", "Type it with its separators", "Type AM or PM"}) {
             field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));
             shown(reason);
             QLabel* hint = field->hint();

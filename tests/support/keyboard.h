@@ -114,7 +114,13 @@ inline void tap(QWidget* widget, Qt::Key key)
 // shifted symbol comes with a Shift press before it and its release after.
 inline void type(QWidget* widget, const QString& text)
 {
-    for (const QChar c : text) {
+    for (const uint code : text.toUcs4()) {
+        // A character beyond the first plane is one key with both its halves.
+        if (QChar::requiresSurrogates(code)) {
+            press(widget, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&code, 1));
+            continue;
+        }
+        const QChar c(code);
         bool shifted = false;
         const Qt::Key key = keyOf(c, &shifted);
         const QString keyText = key == Qt::Key_Return ? QStringLiteral("\r") : QString(c);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,6 +38,8 @@ private slots:
     void typedAfterEnteringEitherWay();
     void typingOutlastsAPopupOrAnotherWindow_data();
     void typingOutlastsAPopupOrAnotherWindow();
+    void dayWithoutMidnight_data();
+    void dayWithoutMidnight();
 
 private:
     // A window with the field and its hint, the field focused as by Tab.
@@ -205,6 +208,7 @@ void TestDateTimeField::readsTheValueTheTextDenotes_data()
     const QString shortYear = QStringLiteral("Year in four digits");
     const QString twoReadings = QStringLiteral("Type it with its separators");
     const QString gap = QStringLiteral("No such time that day");
+    const QString noHalf = QStringLiteral("Type AM or PM");
     const QDateTime june15(QDate(2026, 6, 15), QTime(13, 5));
     const QDate july4(2027, 7, 4);
     const auto row = [](const char* name, const QLocale& locale, const char* kind, const QString& text,
@@ -221,7 +225,25 @@ void TestDateTimeField::readsTheValueTheTextDenotes_data()
     row("en time, mixed scripts", en, "time", QString::fromUtf8("1३:30"), QTime(13, 30));
     row("en time, mixed scripts, no separators", en, "time", QString::fromUtf8("1३30"), QTime(13, 30));
     row("en time, superscript", en, "time", QString::fromUtf8("1²:30"), refused, notTime);
-    row("en time, two readings", en, "time", "105", refused, twoReadings);
+    // Digits of two UTF-16 units each, first and in the middle.
+    row("en time, digits beyond the first plane", en, "time", QString::fromUtf8("1𝟑:05"), QTime(13, 5));
+    row("en time, digits beyond the first plane, no separators", en, "time", QString::fromUtf8("𝟏𝟑𝟎𝟓"),
+        QTime(13, 5));
+    row("en time, letter beyond the first plane", en, "time", QString::fromUtf8("1𝐀:05"), refused, notTime);
+    // AM or PM holds letters, dots and spaces only.
+    row("en time, dotted pm", en, "time", "9:15 p.m.", QTime(21, 15));
+    row("en time, superscript before PM", en, "time", QString::fromUtf8("3:07 ²PM"), refused, notTime);
+    row("en time, numeral letter before PM", en, "time", QString::fromUtf8("4:06ⅫPM"), refused, notTime);
+    row("en time, circled digit in PM", en, "time", QString::fromUtf8("1:05 P⑤M"), refused, notTime);
+    // Without AM or PM an hour both halves of the day show is refused; one
+    // only a 24-hour clock shows is read.
+    row("en time, no AM or PM", en, "time", "9:15", refused, noHalf);
+    row("en time, no AM or PM, 12", en, "time", "12:30", refused, noHalf);
+    row("en time, no AM or PM, two splits", en, "time", "105", refused, noHalf);
+    row("en time, no AM or PM, one split 24-hour", en, "time", "130", refused, noHalf);
+    row("en time, no AM or PM, hour 0", en, "time", "0:15", QTime(0, 15));
+    row("en time, no AM or PM, hour 21", en, "time", "21:15", QTime(21, 15));
+    row("en note, no AM or PM", en, "note", "6/15/26 9:15", refused, noHalf);
     row("en date, shown", en, "date", "7/4/27", july4);
     row("en date, two readings", en, "date", "11500", refused, twoReadings);
     row("en date, no such day", en, "date", "2/29/27", refused, noDay);
@@ -575,6 +597,86 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
     TestSupport::Keyboard::keys(field, more);
     QCOMPARE(field->date(), date);
     QVERIFY(!field->isRefused());
+}
+
+void TestDateTimeField::dayWithoutMidnight_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    // Whose field: date, birthday, to-do or note (shows the time 10:00).
+    QTest::addColumn<QString>("kind");
+    // typed, set (by code), picked (in the calendar, from the day before),
+    // up (stepped from the day before) or down (from the day after).
+    QTest::addColumn<QString>("way");
+
+    // The clocks go from 24:00 to 1:00 that day.
+    const struct {
+        const char* zone;
+        QDate day;
+    } zones[] = {{"America/Santiago", QDate(2026, 9, 6)}, {"America/Sao_Paulo", QDate(1985, 11, 2)}};
+    for (const auto& z : zones) {
+        for (const char* kind : {"date", "birthday", "to-do", "note"}) {
+            for (const char* way : {"typed", "set", "picked", "up", "down"})
+                QTest::addRow("%s, %s, %s", z.zone, kind, way) << QByteArray(z.zone) << z.day << kind << way;
+        }
+    }
+}
+
+// A day is taken in a date field however it is entered, whatever the zone
+// did at its midnight.
+void TestDateTimeField::dayWithoutMidnight()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QString, kind);
+    QFETCH(QString, way);
+
+    qputenv("TZ", zone);
+    ::tzset();
+    const auto restore = qScopeGuard([] {
+        qputenv("TZ", "Europe/Berlin");
+        ::tzset();
+    });
+    QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
+    const bool note = kind == QLatin1String("note");
+    QWidget window;
+    auto* field = new ZcDateTimeField(note ? ZcDateTimeField::DateTimeField : ZcDateTimeField::DateField, &window);
+    field->setCalendarPopup(true);
+    if (kind == QLatin1String("birthday"))
+        field->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    else if (kind == QLatin1String("to-do"))
+        field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    const QTime time = note ? QTime(10, 0) : field->time();
+    const QDate from = way == QLatin1String("down") ? day.addDays(1) : day.addDays(-1);
+    if (way != QLatin1String("set"))
+        field->setDateTime(QDateTime(from, time));
+    QVERIFY(showFocused(window, field));
+    QSignalSpy changes(field, &QDateTimeEdit::dateChanged);
+    if (way == QLatin1String("typed")) {
+        const QString text = note ? field->locale().toString(QDateTime(day, time), field->displayFormat())
+                                  : field->locale().toString(day, field->displayFormat());
+        TestSupport::Keyboard::type(field, text + QLatin1Char('\n'));
+    } else if (way == QLatin1String("set")) {
+        field->setDate(day);
+        if (note)
+            field->setTime(time);
+    } else if (way == QLatin1String("picked")) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
+        QTRY_VERIFY(field->calendarWidget()->isVisible());
+        TestSupport::Keyboard::keys(field, QStringLiteral("{Right}{Return}"));
+    } else {
+        field->setSelectedSection(QDateTimeEdit::DaySection);
+        TestSupport::Keyboard::press(field, way == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(field->date(), day);
+    QVERIFY(!field->isRefused());
+    QVERIFY(field->dateTime().isValid());
+    if (note)
+        QCOMPARE(field->time(), time);
+    // Through no other day.
+    QVERIFY(!changes.isEmpty());
+    for (const QList<QVariant>& change : changes)
+        QCOMPARE(change.at(0).toDate(), day);
 }
 
 QTEST_MAIN(TestDateTimeField)

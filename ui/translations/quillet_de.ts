@@ -84,5 +84,9 @@
         <source>Type it with its separators</source>
         <translation>Mit Trennzeichen eingeben</translation>
     </message>
+    <message>
+        <source>Type AM or PM</source>
+        <translation>AM oder PM eingeben</translation>
+    </message>
 </context>
 </TS>

@@ -84,5 +84,9 @@
         <source>Type it with its separators</source>
         <translation>Escríbala con separadores</translation>
     </message>
+    <message>
+        <source>Type AM or PM</source>
+        <translation>Escriba AM o PM</translation>
+    </message>
 </context>
 </TS>

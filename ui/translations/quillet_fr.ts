@@ -84,5 +84,9 @@
         <source>Type it with its separators</source>
         <translation>Saisir avec les séparateurs</translation>
     </message>
+    <message>
+        <source>Type AM or PM</source>
+        <translation>Saisir AM ou PM</translation>
+    </message>
 </context>
 </TS>

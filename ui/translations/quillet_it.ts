@@ -84,5 +84,9 @@
         <source>Type it with its separators</source>
         <translation>Digitare con i separatori</translation>
     </message>
+    <message>
+        <source>Type AM or PM</source>
+        <translation>Digitare AM o PM</translation>
+    </message>
 </context>
 </TS>

@@ -84,5 +84,9 @@
         <source>Type it with its separators</source>
         <translation>Введите с разделителями</translation>
     </message>
+    <message>
+        <source>Type AM or PM</source>
+        <translation>Введите AM или PM</translation>
+    </message>
 </context>
 </TS>

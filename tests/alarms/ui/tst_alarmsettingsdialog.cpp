@@ -36,6 +36,8 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <time.h>
+
 // A task kind for the list: restart-like or not, alone or not.
 class ListTask : public TestTask
 {
@@ -88,6 +90,10 @@ private slots:
     void keysWhileTyping_data();
     void keysWhileTyping();
     void birthdayDateInKeyboardOrder();
+    void onceTimeNeedsItsHalf_data();
+    void onceTimeNeedsItsHalf();
+    void dayWithoutMidnightStored_data();
+    void dayWithoutMidnightStored();
     void refusalHoldsOk_data();
     void refusalHoldsOk();
     void escapeStoresNothing_data();
@@ -661,6 +667,119 @@ void TestAlarmSettingsDialog::birthdayDateInKeyboardOrder()
         TestSupport::Keyboard::press(&dialog, Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({"name", "type", "date", "e-mail"}));
+}
+
+void TestAlarmSettingsDialog::onceTimeNeedsItsHalf_data()
+{
+    QTest::addColumn<QString>("keys");
+    // None where the time is refused until typed again as 9:15 PM.
+    QTest::addColumn<QTime>("stored");
+    QTest::newRow("no AM or PM") << "9:15" << QTime();
+    QTest::newRow("no AM or PM, 12") << "12:15" << QTime();
+    QTest::newRow("PM") << "9:15 PM" << QTime(21, 15);
+    QTest::newRow("24-hour") << "21:15" << QTime(21, 15);
+    QTest::newRow("AM left from the text shown") << "{Right}{Right}{Right}{Right}{Backspace}{Backspace}15" << QTime(9, 15);
+}
+
+// At 21:40, a new one-off alarm's time typed without AM or PM is not taken as
+// the morning: OK holds with the reason beside the field.
+void TestAlarmSettingsDialog::onceTimeNeedsItsHalf()
+{
+    QFETCH(QString, keys);
+    QFETCH(QTime, stored);
+
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(21, 40)));
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, ZaAlarm::OnceAlarm, QStringLiteral("Half")));
+    auto* time = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
+    QVERIFY(time);
+    // The shown text of the one edited in place.
+    time->setTime(QTime(9, 45));
+    time->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(&dialog, keys);
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (!stored.isValid()) {
+        QVERIFY(dialog.isVisible());
+        QVERIFY(time->hasFocus());
+        QVERIFY(time->hint()->isVisible());
+        QCOMPARE(time->hint()->text(), QStringLiteral("Type AM or PM"));
+        QCOMPARE(storedRows(), 0);
+        TestSupport::Keyboard::type(&dialog, QStringLiteral("9:15 PM"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stored = QTime(21, 15);
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Half"));
+    QVERIFY(instance);
+    const auto* kind = qobject_cast<const ZaDateTimeAlarm*>(instance->alarm());
+    QVERIFY(kind);
+    QCOMPARE(kind->time(), stored);
+}
+
+void TestAlarmSettingsDialog::dayWithoutMidnightStored_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QDate>("day");
+    // today (the new alarm's), typed, stepped (from the month before) or
+    // picked (in the calendar, from the day before).
+    QTest::addColumn<QString>("way");
+
+    // The clocks go from 24:00 to 1:00 that day.
+    const struct {
+        const char* name;
+        const char* zone;
+        int type;
+        QDate day;
+    } days[] = {{"once", "America/Santiago", ZaAlarm::OnceAlarm, QDate(2026, 9, 6)},
+                {"birthday", "America/Sao_Paulo", ZaAlarm::Birthday, QDate(1985, 11, 2)}};
+    for (const auto& d : days) {
+        for (const char* way : {"today", "typed", "stepped", "picked"})
+            QTest::addRow("%s, %s, %s", d.name, d.zone, way) << QByteArray(d.zone) << d.type << d.day << way;
+    }
+}
+
+// A one-off alarm's date or a date of birth on a day whose midnight the
+// clocks skip is stored as any other, however it was entered.
+void TestAlarmSettingsDialog::dayWithoutMidnightStored()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, type);
+    QFETCH(QDate, day);
+    QFETCH(QString, way);
+
+    const QByteArray kept = qgetenv("TZ");
+    qputenv("TZ", zone);
+    ::tzset();
+    const auto restore = qScopeGuard([kept] {
+        qputenv("TZ", kept);
+        ::tzset();
+    });
+    QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
+    if (way == QLatin1String("today"))
+        ZcTimeSource::setFixed(QDateTime(day, QTime(12, 0)));
+    const bool once = type == ZaAlarm::OnceAlarm;
+    const QString format = once ? QStringLiteral("M/d/yy") : QStringLiteral("M/d/yyyy");
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Skipped")));
+    auto* date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
+    QVERIFY(date);
+    date->setFocus(Qt::TabFocusReason);
+    if (way == QLatin1String("typed")) {
+        TestSupport::Keyboard::type(&dialog, day.toString(format) + QLatin1Char('\t'));
+    } else if (way == QLatin1String("stepped")) {
+        TestSupport::Keyboard::keys(&dialog, day.addMonths(-1).toString(format) + QStringLiteral("\t{Shift+Tab}{Up}"));
+    } else if (way == QLatin1String("picked")) {
+        TestSupport::Keyboard::type(&dialog, day.addDays(-1).toString(format) + QLatin1Char('\t'));
+        QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(date->width() - 5, date->height() / 2));
+        QTRY_VERIFY(date->calendarWidget()->isVisible());
+        TestSupport::Keyboard::keys(&dialog, QStringLiteral("{Right}{Return}"));
+    }
+    QCOMPARE(date->date(), day);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(storedValue(QStringLiteral("Skipped")), QVariant(day));
 }
 
 void TestAlarmSettingsDialog::refusalHoldsOk_data()

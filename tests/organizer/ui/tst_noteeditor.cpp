@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontComboBox>
@@ -26,6 +27,8 @@
 #include <QTextList>
 #include <QTimer>
 #include <QtTest>
+
+#include <time.h>
 
 class TestNoteEditor : public QObject
 {
@@ -48,6 +51,8 @@ private slots:
     void insertDialogSizes();
     void typedDateAndTime_data();
     void typedDateAndTime();
+    void dayWithoutMidnight_data();
+    void dayWithoutMidnight();
 
 private:
     QTemporaryDir m_dir;
@@ -458,6 +463,7 @@ void TestNoteEditor::typedDateAndTime_data()
     QTest::newRow("fr, evening") << french << evening << "29/02/2028 19:30" << QDateTime(leapDay, QTime(19, 30))
                                  << "";
     QTest::newRow("fr, 24:00, evening") << french << evening << "04/07/2027 24:00" << QDateTime() << "Not a time";
+    QTest::newRow("en, no AM or PM, evening") << english << evening << "7/4/27 9:15" << QDateTime() << "Type AM or PM";
 }
 
 // The note's date and time typed with real keys as the field shows them are
@@ -505,6 +511,72 @@ void TestNoteEditor::typedDateAndTime()
     }
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.note()->dateTime(), stored);
+}
+
+void TestNoteEditor::dayWithoutMidnight_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    // new (a new note on that day), loaded (a note of that day), typed,
+    // stepped (from the day before) or picked (in the calendar, from the day
+    // before).
+    QTest::addColumn<QString>("way");
+
+    // The clocks go from 24:00 to 1:00 that day.
+    const struct {
+        const char* zone;
+        QDate day;
+    } zones[] = {{"America/Santiago", QDate(2026, 9, 6)}, {"America/Sao_Paulo", QDate(1985, 11, 2)}};
+    for (const auto& z : zones) {
+        for (const char* way : {"new", "loaded", "typed", "stepped", "picked"})
+            QTest::addRow("%s, %s", z.zone, way) << QByteArray(z.zone) << z.day << way;
+    }
+}
+
+// A note at 10:00 on a day whose midnight the clocks skip keeps that day
+// however it is entered.
+void TestNoteEditor::dayWithoutMidnight()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QString, way);
+
+    const QByteArray kept = qgetenv("TZ");
+    qputenv("TZ", zone);
+    ::tzset();
+    const auto restore = qScopeGuard([kept] {
+        qputenv("TZ", kept);
+        ::tzset();
+        ZcTimeSource::setFixed(QDateTime(QDate(2025, 3, 10), QTime(14, 37, 52)));
+        QLocale::setDefault(QLocale::c());
+    });
+    QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDateTime when(day, QTime(10, 0));
+    ZcTimeSource::setFixed(when);
+    ZcNote note;
+    note.setTitle("skipped");
+    note.setDateTime(way == QLatin1String("loaded") ? when : when.addDays(-1));
+    ZcNoteSettingsDialog dialog(way == QLatin1String("new") ? nullptr : &note);
+    dialog.findChild<QLineEdit*>("titleLineEdit")->setText("skipped");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* field = dialog.findChild<QDateTimeEdit*>("dateTimeEdit");
+    field->setFocus(Qt::TabFocusReason);
+    if (way == QLatin1String("typed")) {
+        TestSupport::Keyboard::type(&dialog, QStringLiteral("%1 10:00 AM").arg(day.toString("M/d/yy")));
+    } else if (way == QLatin1String("stepped")) {
+        field->setSelectedSection(QDateTimeEdit::DaySection);
+        TestSupport::Keyboard::press(&dialog, Qt::Key_Up);
+    } else if (way == QLatin1String("picked")) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
+        QTRY_VERIFY(field->calendarWidget()->isVisible());
+        TestSupport::Keyboard::keys(&dialog, QStringLiteral("{Right}{Return}"));
+    }
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okPushButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.note()->dateTime(), when);
 }
 
 QTEST_MAIN(TestNoteEditor)

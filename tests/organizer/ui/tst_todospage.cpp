@@ -20,7 +20,10 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
+#include <QCalendarWidget>
 #include <QtTest>
+
+#include <time.h>
 
 namespace {
 const QDate today(2025, 3, 10);
@@ -82,6 +85,8 @@ private slots:
     void typedDate();
     void dayButtonsAfterTyping_data();
     void dayButtonsAfterTyping();
+    void dayWithoutMidnight_data();
+    void dayWithoutMidnight();
 };
 
 void TestTodosPage::initTestCase()
@@ -436,6 +441,79 @@ void TestTodosPage::dayButtonsAfterTyping()
     QTest::mouseClick(clicked, Qt::LeftButton);
     QCOMPARE(field->date(), shown.addDays(1));
     QCOMPARE(shownHints(widget), QString());
+}
+
+void TestTodosPage::dayWithoutMidnight_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    // today (the page's first day), typed, the next day's button (from the
+    // day before), the previous day's (from the day after), stepped (from
+    // the day before) or picked (in the calendar, from the day before).
+    QTest::addColumn<QString>("way");
+
+    // The clocks go from 24:00 to 1:00 that day.
+    const struct {
+        const char* zone;
+        QDate day;
+    } zones[] = {{"America/Santiago", QDate(2026, 9, 6)}, {"America/Sao_Paulo", QDate(1985, 11, 2)}};
+    for (const auto& z : zones) {
+        for (const char* way : {"today", "typed", "nextDayToolButton", "prevDayToolButton", "stepped", "picked"})
+            QTest::addRow("%s, %s", z.zone, way) << QByteArray(z.zone) << z.day << way;
+    }
+}
+
+// The page shows a day whose midnight the clocks skip however it is
+// entered, and its to-dos.
+void TestTodosPage::dayWithoutMidnight()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QString, way);
+
+    const QByteArray kept = qgetenv("TZ");
+    qputenv("TZ", zone);
+    ::tzset();
+    const auto restore = qScopeGuard([kept] {
+        qputenv("TZ", kept);
+        ::tzset();
+        ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52)));
+    });
+    QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
+    QVERIFY(ZcTodo(day, "on the day").save());
+    ZcTimeSource::setFixed(QDateTime(way == QLatin1String("today") ? day : day.addDays(-10), QTime(12, 0)));
+    ZcTodosWidget widget;
+    widget.resize(648, 485);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::setActiveWindow(&widget);
+    auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    const auto typeDay = [&](const QDate& typed) {
+        field->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::type(field, typed.toString(format) + QLatin1Char('\n'));
+    };
+    if (way == QLatin1String("typed")) {
+        typeDay(day);
+    } else if (way.endsWith(QLatin1String("ToolButton"))) {
+        typeDay(way.startsWith(QLatin1String("next")) ? day.addDays(-1) : day.addDays(1));
+        QTest::mouseClick(widget.findChild<QToolButton*>(way), Qt::LeftButton);
+    } else if (way == QLatin1String("stepped")) {
+        typeDay(day.addDays(-1));
+        field->setSelectedSection(QDateTimeEdit::DaySection);
+        TestSupport::Keyboard::press(field, Qt::Key_Up);
+    } else if (way == QLatin1String("picked")) {
+        typeDay(day.addDays(-1));
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
+        QTRY_VERIFY(field->calendarWidget()->isVisible());
+        TestSupport::Keyboard::keys(field, QStringLiteral("{Right}{Return}"));
+    }
+    QCOMPARE(field->date(), day);
+    QCOMPARE(field->text(), day.toString(format));
+    QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), day.addDays(1).toString(format));
+    QCOMPARE(shownHints(widget), QString());
+    auto* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
+    QCOMPARE(view->model()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestTodosPage)
