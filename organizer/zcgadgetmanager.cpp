@@ -58,10 +58,12 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
     // and is taken over, unless it is too small to hold the settings.
     const std::wstring name = sharedBlockName(full).toStdWString();
     std::unique_ptr<ZcSharedMemory> block(new ZcSharedMemory(name.c_str()));
-    // A full shared-memory folder keeps the gadget in the file until there is room.
+    // Whatever keeps its block from being made (another user may fill
+    // /dev/shm or take the names), the gadget stays in the file until it can be.
     auto blockFailed = [&]() -> ZiGadget* {
-        if (block->failure() == ZcSharedMemory::ZeFailure::NoRoom)
-            hold(full, type, title, data);
+        const ZcSharedMemory::ZeFailure failure = block->failure();
+        hold(full, type, title, data,
+             failure == ZcSharedMemory::ZeFailure::None ? ZcSharedMemory::ZeFailure::Other : failure);
         return nullptr;
     };
     if (!block->create(SharedBlockSize))
@@ -79,8 +81,10 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
             blockFailed();
             return discard();
         }
-        if (block->size() < unsigned(SharedBlockSize))
+        if (block->size() < unsigned(SharedBlockSize)) {
+            blockFailed();
             return discard();
+        }
     }
 
     ZiGadget* gadget = creator(title, data, block.get());
@@ -99,7 +103,8 @@ ZiGadget* ZcGadgetManager::createGadget(const QString& type, const QString& key,
     return gadget;
 }
 
-void ZcGadgetManager::hold(const QString& fullKey, const QString& type, const QString& title, const QVariant& data)
+void ZcGadgetManager::hold(const QString& fullKey, const QString& type, const QString& title, const QVariant& data,
+                           ZcSharedMemory::ZeFailure reason)
 {
     auto held = m_held.find(fullKey);
     if (held == m_held.end())
@@ -107,6 +112,7 @@ void ZcGadgetManager::hold(const QString& fullKey, const QString& type, const QS
     held->type = type;
     held->title = title;
     held->data = data;
+    held->reason = reason;
     if (!held->told && !m_loading)
         emit gadgetsHeld();
 }
@@ -236,7 +242,7 @@ int ZcGadgetManager::loadGadgets()
             ++created;
             continue;
         }
-        // Held for want of room: it keeps its section as stored.
+        // Held: it keeps its section as stored.
         const auto held = m_held.find(fullKey(type, key));
         if (held != m_held.end() && held->type == type && held->section.isEmpty()) {
             document.beginSection(QStringLiteral("Gadget"));
@@ -306,13 +312,18 @@ QStringList ZcGadgetManager::heldGadgets() const
     return m_held.keys();
 }
 
-QStringList ZcGadgetManager::takeNewlyHeld()
+QStringList ZcGadgetManager::takeNewlyHeld(ZcSharedMemory::ZeFailure* reason)
 {
     QStringList titles;
+    ZcSharedMemory::ZeFailure first = ZcSharedMemory::ZeFailure::None;
     for (ZsHeldGadget& held : m_held) {
-        if (!held.told)
-            titles << held.title;
+        if (held.told || (!titles.isEmpty() && held.reason != first))
+            continue;
+        first = held.reason;
+        titles << held.title;
         held.told = true;
     }
+    if (reason)
+        *reason = first;
     return titles;
 }

@@ -10,7 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
-class ZcSharedMemory;
+#include "zcsharedmemory.h"
+
 class ZiGadget;
 
 // Makes a gadget of one kind from its title, data and shared block; null when
@@ -42,10 +43,11 @@ public:
     static QString sharedBlockName(const QString& fullKey);
 
     // Null for an unknown type, a key in use, a block that cannot be made or
-    // a creator that refuses. A gadget whose block found no room is held
-    // (heldGadgets lists it): it stays in the gadgets file as it was stored
-    // (place, size and all) and is made again by the next create of its key
-    // or the next load. A held gadget that is made takes its stored values back.
+    // a creator that refuses. A gadget whose block cannot be made, for
+    // whatever reason, is held (heldGadgets lists it): it stays in the gadgets
+    // file as it was stored (place, size and all) and is made again by the
+    // next create of its key or the next load. A held gadget that is made
+    // takes its stored values back.
     ZiGadget* createGadget(const QString& type, const QString& key, const QString& title, const QVariant& data);
     // False for a held gadget too: its caller creates it again.
     bool setGadgetData(const QString& fullKey, const QVariant& data);
@@ -76,9 +78,10 @@ public:
 
     // The full keys of the held gadgets, in key order.
     QStringList heldGadgets() const;
-    // The titles of the gadgets held since the last call, in key order: each
-    // held gadget is handed out once.
-    QStringList takeNewlyHeld();
+    // The titles of the gadgets held since the last call whose blocks failed
+    // for one reason (*reason: which), in key order: each held gadget is
+    // handed out once; further calls hand out those of other reasons.
+    QStringList takeNewlyHeld(ZcSharedMemory::ZeFailure* reason = nullptr);
 
 signals:
     void gadgetsMapChanged(const ZiGadget* gadget);
@@ -95,11 +98,14 @@ private:
         QVariant data;
         // Its "Gadget" section as stored.
         QList<QPair<QString, QByteArray>> section;
+        // Why its block could not be made the last time.
+        ZcSharedMemory::ZeFailure reason = ZcSharedMemory::ZeFailure::Other;
         bool told = false;
     };
     enum { MaxHeldValues = 64 };
 
-    void hold(const QString& fullKey, const QString& type, const QString& title, const QVariant& data);
+    void hold(const QString& fullKey, const QString& type, const QString& title, const QVariant& data,
+              ZcSharedMemory::ZeFailure reason);
     // Gives a gadget made for a held key its stored section.
     void restoreHeld(ZiGadget* gadget, const ZsHeldGadget& held);
 

@@ -349,13 +349,23 @@ bool ZcSharedMemory::create(int size)
             return false;
         const QByteArray tag = sessionTag();
         const QByteArray segment = segmentFor(n, tag);
-        if (segment.isEmpty())
+        if (segment.isEmpty()) {
+            if (runtimeFolder().isEmpty())
+                m_failure = ZeFailure::FolderNotPrivate;
             return false;
+        }
         const int fd = ::shm_open(segment.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
+            const int error = errno;
             // Taken by another user: the session goes on under a new tag.
-            if (errno == EEXIST && segmentState(segment) == ZeSegment::Foreign && renewTag(tag))
-                continue;
+            if (error == EEXIST && segmentState(segment) == ZeSegment::Foreign) {
+                m_failure = ZeFailure::Taken;
+                if (renewTag(tag))
+                    continue;
+                return false;
+            }
+            // No inode left for the name is no room as well.
+            m_failure = failureOf(error);
             return false;
         }
         // A fresh object grows with zeros, so the block starts zero-filled.

@@ -43,7 +43,7 @@ public:
     // Attaches to an existing block (whatever its size) or creates one of
     // size bytes, mapped and zero-filled. A name another user took makes the
     // session take a new tag. The block's pages are reserved; when that fails
-    // the block is removed and failure() tells why.
+    // the block is removed. failure() tells why a create failed.
     bool create(int size);
     // Unlocks if locked, unmaps and closes; false when unmapping or closing
     // failed. The object can be attached again afterwards.
@@ -62,7 +62,9 @@ public:
     bool isLocked() const { return m_locked; }
     enum class ZeFailure {
         None,
-        NoRoom, // /dev/shm had no room for the block's pages
+        NoRoom, // /dev/shm had no room for the block's pages or its name
+        Taken, // another user holds the name under every tag tried
+        FolderNotPrivate, // the runtime folder was refused
         Other
     };
     // Why the last create failed; None after a create that succeeded.

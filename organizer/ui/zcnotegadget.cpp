@@ -3,6 +3,7 @@
 #include "zcgadgetmanager.h"
 #include "zcnote.h"
 #include "zcnotemanager.h"
+#include "runtimefolder.h"
 #include "zcsharedmemory.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ int ZcNoteGadget::creationCount()
     return s_created;
 }
 
-QString ZcNoteGadget::notShownText(const QStringList& titles)
+QString ZcNoteGadget::notShownText(const QStringList& titles, ZcSharedMemory::ZeFailure reason)
 {
     // A message that fits a popup, however many notes there are.
     const int shownTitles = 5;
@@ -56,8 +57,42 @@ QString ZcNoteGadget::notShownText(const QStringList& titles)
     QString list = quoted.join(QStringLiteral(", "));
     if (titles.size() > shownTitles)
         list += QStringLiteral(", ") + QChar(0x2026);
+    const bool one = titles.size() == 1;
+    switch (reason) {
+    case ZcSharedMemory::ZeFailure::Taken: {
+        const QString folder = QDir::toNativeSeparators(ZcSharedMemory::folder());
+        if (one)
+            return tr("The sticky note %1 cannot be shown: another user holds the name of its shared block in "
+                      "\"%2\". It stays pinned and shows at the next start that can make its block.")
+                .arg(list, folder);
+        return tr("These sticky notes cannot be shown: %1. Another user holds the names of their shared blocks in "
+                  "\"%2\". They stay pinned and show at the next start that can make their blocks.")
+            .arg(list, folder);
+    }
+    case ZcSharedMemory::ZeFailure::FolderNotPrivate: {
+        const QString folder = QDir::toNativeSeparators(runtimeFolderPath());
+        if (one)
+            return tr("The sticky note %1 cannot be shown: the folder \"%2\" belongs to another user or is open to "
+                      "others. It stays pinned and shows at the next start that can make its block.")
+                .arg(list, folder);
+        return tr("These sticky notes cannot be shown: %1. The folder \"%2\" belongs to another user or is open to "
+                  "others. They stay pinned and show at the next start that can make their blocks.")
+            .arg(list, folder);
+    }
+    case ZcSharedMemory::ZeFailure::None:
+    case ZcSharedMemory::ZeFailure::Other:
+        if (one)
+            return tr("The sticky note %1 cannot be shown: its shared block cannot be made. It stays pinned and "
+                      "shows at the next start that can make its block.")
+                .arg(list);
+        return tr("These sticky notes cannot be shown: %1. Their shared blocks cannot be made. They stay pinned "
+                  "and show at the next start that can make their blocks.")
+            .arg(list);
+    case ZcSharedMemory::ZeFailure::NoRoom:
+        break;
+    }
     const QString folder = QDir::toNativeSeparators(ZcSharedMemory::folder());
-    if (titles.size() == 1)
+    if (one)
         return tr("The sticky note %1 cannot be shown: there is no room in \"%2\" for its shared block. It stays "
                   "pinned and shows at the next start with room.")
             .arg(list, folder);

@@ -3,6 +3,7 @@
 
 #include "zagadget.h"
 #include "zcglfont.h"
+#include "zcsharedmemory.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -27,9 +28,11 @@ public:
     static ZiGadget* createNoteGadget(const QString& title, const QVariant& data, ZcSharedMemory* block);
     // Sticky notes made since start; chooses each new one's background.
     static int creationCount();
-    // What the user is told of pinned notes that cannot be shown for want of
-    // room for their shared blocks: their titles (the first few, shortened).
-    static QString notShownText(const QStringList& titles);
+    // What the user is told of pinned notes that cannot be shown because
+    // their shared blocks could not be made: their titles (the first few,
+    // shortened) and why.
+    static QString notShownText(const QStringList& titles,
+                                ZcSharedMemory::ZeFailure reason = ZcSharedMemory::ZeFailure::NoRoom);
 
     QString type() const override;
     QVariant data() const override;

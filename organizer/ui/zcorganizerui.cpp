@@ -21,13 +21,14 @@ void ZcOrganizerUi::install()
     ZcTodoManager::setCompletionPrompt(&ZcTodoCompleteDialog::run);
     ZcGadgetManager* gadgets = ZcGadgetManager::instance();
     gadgets->registerGadgetType(ZcNoteManager::gadgetType(), &ZcNoteGadget::createNoteGadget);
-    // Pinned notes without room for their blocks: told once, at the end of
-    // the load or when pinned.
+    // Pinned notes whose blocks cannot be made: told once, at the end of the
+    // load or when pinned, one notice for each reason.
     QObject::connect(gadgets, &ZcGadgetManager::gadgetsHeld, gadgets, [gadgets] {
-        const QStringList titles = gadgets->takeNewlyHeld();
-        if (!titles.isEmpty())
+        ZcSharedMemory::ZeFailure reason = ZcSharedMemory::ZeFailure::Other;
+        for (QStringList titles = gadgets->takeNewlyHeld(&reason); !titles.isEmpty();
+             titles = gadgets->takeNewlyHeld(&reason))
             ZcNotificationQueue::instance()->post(QCoreApplication::translate("ZcSaveNotice", "Error"),
-                                                  ZcNoteGadget::notShownText(titles), QIcon(),
+                                                  ZcNoteGadget::notShownText(titles, reason), QIcon(),
                                                   QColor(204, 102, 102), false, true);
     });
 }

@@ -357,21 +357,27 @@ void TstTickrunner::endsWhenClockStopsAnswering()
     QVERIFY(!blockExists());
 }
 
+// How full /dev/shm is: not, no bytes left, no names left.
+enum class ZeFull { No, Bytes, Names };
+Q_DECLARE_METATYPE(ZeFull)
+
 void TstTickrunner::failedStart_data()
 {
     QTest::addColumn<QString>("handle");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("refuse");
-    QTest::addColumn<bool>("sharedMemoryFull");
+    QTest::addColumn<ZeFull>("sharedMemoryFull");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("attach refused") << QString() << QStringList() << true << false << 1;
-    QTest::newRow("no such window") << "1023" << QStringList() << false << false << 1;
-    QTest::newRow("handle not decimal") << "0x10" << QStringList() << false << false << 2;
-    QTest::newRow("unknown edge") << QString() << QStringList{"--edge", "middle"} << false << false << 2;
+    QTest::newRow("attach refused") << QString() << QStringList() << true << ZeFull::No << 1;
+    QTest::newRow("no such window") << "1023" << QStringList() << false << ZeFull::No << 1;
+    QTest::newRow("handle not decimal") << "0x10" << QStringList() << false << ZeFull::No << 2;
+    QTest::newRow("unknown edge") << QString() << QStringList{"--edge", "middle"} << false << ZeFull::No << 2;
     QTest::newRow("unreadable script") << QString() << QStringList{"--script", "/nonexistent/road.script"} << false
-                                       << false << 2;
-    QTest::newRow("/dev/shm full") << QString() << QStringList() << false << true << kNoRoomExitCode;
+                                       << ZeFull::No << 2;
+    QTest::newRow("/dev/shm full") << QString() << QStringList() << false << ZeFull::Bytes << kNoRoomExitCode;
+    QTest::newRow("/dev/shm out of names") << QString() << QStringList() << false << ZeFull::Names
+                                           << kNoRoomExitCode;
 }
 
 void TstTickrunner::failedStart()
@@ -379,15 +385,16 @@ void TstTickrunner::failedStart()
     QFETCH(QString, handle);
     QFETCH(QStringList, options);
     QFETCH(bool, refuse);
-    QFETCH(bool, sharedMemoryFull);
+    QFETCH(ZeFull, sharedMemoryFull);
     QFETCH(int, exitCode);
 
     const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
     const SmallDisk::Scope mounted(shm);
-    if (sharedMemoryFull) {
+    if (sharedMemoryFull != ZeFull::No) {
         SKIP_WITHOUT_SMALL_DISK();
-        QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
-        QVERIFY(SmallDisk::fill(shm));
+        const bool names = sharedMemoryFull == ZeFull::Names;
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024, names ? 16 : 0));
+        QVERIFY(names ? SmallDisk::fillNames(shm) : SmallDisk::fill(shm));
     }
     m_clock->refuseAttach = refuse;
     start(QStringList{handle.isEmpty() ? QString::number(m_clock->mailbox.handle()) : handle} + options);
@@ -396,7 +403,7 @@ void TstTickrunner::failedStart()
     QCOMPARE(m_process->exitCode(), exitCode);
     QVERIFY(!blockExists());
     QCOMPARE(findWindow("TrayClockWClass"), WindowHandle(0));
-    if (sharedMemoryFull) {
+    if (sharedMemoryFull != ZeFull::No) {
         QCOMPARE(m_clock->count(WM_CLOCKHOOK_ATTACH), 0);
         QCOMPARE(SmallDisk::entries(shm), QStringList{"filler"});
     }

@@ -89,6 +89,7 @@ private slots:
     void loadSkipsUnknownAndRenumbers();
     void leftoverBlockIsReused();
     void hugeCountEndsQuickly();
+    void fullSharedMemoryKeepsTheLayout_data();
     void fullSharedMemoryKeepsTheLayout();
 
 private:
@@ -288,13 +289,30 @@ void TestGadgetManager::hugeCountEndsQuickly()
     gadgets.forgetGadget(gadgets.gadget("note1"));
 }
 
-// Another user filled /dev/shm: the gadgets of the file and one pinned
-// meanwhile cannot be made. They stay in the file as they were stored, each
-// is handed out once to be told, one unpinned meanwhile goes, and with room
-// they come back at their places.
+enum class ZeBlocked { NoBytes, NoNames, FolderOpen };
+Q_DECLARE_METATYPE(ZeBlocked)
+Q_DECLARE_METATYPE(ZcSharedMemory::ZeFailure)
+
+void TestGadgetManager::fullSharedMemoryKeepsTheLayout_data()
+{
+    QTest::addColumn<ZeBlocked>("blocked");
+    QTest::addColumn<ZcSharedMemory::ZeFailure>("reason");
+    QTest::newRow("/dev/shm full") << ZeBlocked::NoBytes << ZcSharedMemory::ZeFailure::NoRoom;
+    QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << ZcSharedMemory::ZeFailure::NoRoom;
+    QTest::newRow("runtime folder open to others") << ZeBlocked::FolderOpen
+                                                   << ZcSharedMemory::ZeFailure::FolderNotPrivate;
+}
+
+// Another user filled /dev/shm or made the runtime folder first: the gadgets
+// of the file and one pinned meanwhile cannot be made. They stay in the file
+// as they were stored, each is handed out once to be told why, one unpinned
+// meanwhile goes, and with the way free they come back at their places.
 void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
 {
-    SKIP_WITHOUT_SMALL_DISK();
+    QFETCH(ZeBlocked, blocked);
+    QFETCH(ZcSharedMemory::ZeFailure, reason);
+    if (blocked != ZeBlocked::FolderOpen)
+        SKIP_WITHOUT_SMALL_DISK();
     const QRect nine(10, 20, 300, 318);
     const QRect ten(30, 40, 300, 278);
     {
@@ -313,10 +331,27 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
 
     const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
     const SmallDisk::Scope mounted(shm);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
     // The blocks go before their disk.
     const auto removeBlocks = qScopeGuard([this] { cleanup(); });
-    QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
-    QVERIFY(SmallDisk::fill(shm));
+    switch (blocked) {
+    case ZeBlocked::NoBytes:
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
+        QVERIFY(SmallDisk::fill(shm));
+        break;
+    case ZeBlocked::NoNames:
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024, 16));
+        QVERIFY(SmallDisk::fillNames(shm));
+        break;
+    case ZeBlocked::FolderOpen: {
+        const QString open = QDir::homePath() + "/open-runtime";
+        QVERIFY(QDir().mkpath(open + "/quillet"));
+        QVERIFY(QFile::setPermissions(open + "/quillet", QFile::Permissions(0x7777)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+        break;
+    }
+    }
 
     ZcGadgetManager full;
     s_manager = &full;
@@ -326,7 +361,9 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
     QCOMPARE(held.count(), 1);
     QCOMPARE(full.heldGadgets(), QStringList({"note10", "note9"}));
     QCOMPARE(full.gadgetCount(), 0);
-    QCOMPARE(full.takeNewlyHeld(), QStringList({"ten", "nine"}));
+    ZcSharedMemory::ZeFailure told = ZcSharedMemory::ZeFailure::None;
+    QCOMPARE(full.takeNewlyHeld(&told), QStringList({"ten", "nine"}));
+    QCOMPARE(told, reason);
     QCOMPARE(full.takeNewlyHeld(), QStringList());
 
     QVERIFY(!full.createGadget("note", "11", "eleven", 11));
@@ -363,9 +400,12 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
     QVERIFY(!full.removeGadget("note11"));
     QCOMPARE(full.saveGadgets(), 2);
 
-    // Room again: the next pin makes it at its stored place, saving nothing
-    // meanwhile; the next start makes the rest.
-    QVERIFY(SmallDisk::release(shm));
+    // The way free again: the next pin makes it at its stored place, saving
+    // nothing meanwhile; the next start makes the rest.
+    if (blocked == ZeBlocked::FolderOpen)
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    else
+        QVERIFY(SmallDisk::release(shm));
     s_saveWhileLoading = -1;
     QVERIFY(full.createGadget("note", "9", "nine", 9));
     QCOMPARE(s_made.last()->geometry, nine);

@@ -3,6 +3,7 @@
 #include "zcsharedmemory.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -42,6 +43,8 @@ private slots:
     void lockUnlockPairs();
     void segmentNamesCarryTheSessionTag();
     void fullSharedMemory();
+    void failureTellsWhy_data();
+    void failureTellsWhy();
 
 private:
     QString uniqueName();
@@ -517,6 +520,73 @@ void TestSharedMemory::fullSharedMemory()
     QCOMPARE(again.failure(), ZcSharedMemory::ZeFailure::None);
     QVERIFY(before.remove());
     QVERIFY(again.remove());
+}
+
+enum class ZeBlocked { NoNames, FolderOpen, TakenEverywhere };
+Q_DECLARE_METATYPE(ZeBlocked)
+Q_DECLARE_METATYPE(ZcSharedMemory::ZeFailure)
+
+void TestSharedMemory::failureTellsWhy_data()
+{
+    QTest::addColumn<ZeBlocked>("blocked");
+    QTest::addColumn<ZcSharedMemory::ZeFailure>("failure");
+    QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << ZcSharedMemory::ZeFailure::NoRoom;
+    QTest::newRow("runtime folder open to others") << ZeBlocked::FolderOpen
+                                                   << ZcSharedMemory::ZeFailure::FolderNotPrivate;
+    QTest::newRow("name taken, no new tag kept") << ZeBlocked::TakenEverywhere << ZcSharedMemory::ZeFailure::Taken;
+}
+
+// Another local user keeps a block from being made in several ways; each
+// failure says which, so that the caller can tell the user.
+void TestSharedMemory::failureTellsWhy()
+{
+    QFETCH(ZeBlocked, blocked);
+    QFETCH(ZcSharedMemory::ZeFailure, failure);
+    const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
+    const SmallDisk::Scope mounted(shm);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    // A runtime folder of each row's own.
+    const QString other = QDir::homePath() + "/runtime-" + QString::number(int(blocked));
+    const SmallDisk::Scope readOnly(other + "/quillet");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+    const QString name = uniqueName();
+    QByteArray taken;
+    const auto unlinkTaken = qScopeGuard([&] {
+        if (!taken.isEmpty())
+            ::unlink(("/dev/shm" + taken).constData());
+    });
+    switch (blocked) {
+    case ZeBlocked::NoNames:
+        SKIP_WITHOUT_SMALL_DISK();
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024, 16));
+        QVERIFY(SmallDisk::fillNames(shm));
+        break;
+    case ZeBlocked::FolderOpen:
+        QVERIFY(QDir().mkpath(other + "/quillet"));
+        QVERIFY(QFile::setPermissions(other + "/quillet", QFile::Permissions(0x7777)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(other));
+        QVERIFY(runtimeFolder().isEmpty());
+        break;
+    case ZeBlocked::TakenEverywhere: {
+        SKIP_WITHOUT_SMALL_DISK(); // root, for an object of another user
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(QFile::setPermissions(other, QFile::Permissions(0x7700)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(other));
+        taken = segment(name);
+        const int fd = ::open(("/dev/shm" + taken).constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        const bool made = fd >= 0 && ::fchown(fd, 65534, 65534) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        QVERIFY(made);
+        // No new tag can be written.
+        QVERIFY(SmallDisk::readOnly(other + "/quillet"));
+        break;
+    }
+    }
+    ZcSharedMemory block(wide(name).c_str());
+    QVERIFY(!block.create(4096));
+    QCOMPARE(block.failure(), failure);
+    QVERIFY(!block.data());
 }
 
 QTEST_GUILESS_MAIN(TestSharedMemory)

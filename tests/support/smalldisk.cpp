@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QPair>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -44,6 +47,13 @@ bool isSharedMemory(const QString& folder)
 // The disks laid over the shared-memory folder: only these are taken away,
 // never the machine's own mount beneath them.
 int sharedMemoryMounts = 0;
+int temporaryMounts = 0;
+
+bool isTemporary(const QString& folder)
+{
+    return kUnavailable.isEmpty() && !qEnvironmentVariableIsEmpty("QUILLET_PRIVATE_HOME") && !folder.isEmpty()
+        && QDir::cleanPath(QDir(folder).absolutePath()) == QLatin1String(Temporary);
+}
 
 QByteArray native(const QString& path) { return QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath())); }
 
@@ -56,13 +66,15 @@ QString unavailable()
     return kUnavailable;
 }
 
-bool mount(const QString& folder, qint64 bytes)
+bool mount(const QString& folder, qint64 bytes, int names)
 {
     // The shared-memory folder is open to every user, as the machine's is.
     const bool shared = isSharedMemory(folder);
     if (!(inHome(folder) || shared) || !QDir().mkpath(folder))
         return false;
-    const QByteArray options = "size=" + QByteArray::number(bytes) + (shared ? ",mode=1777" : ",mode=0700");
+    QByteArray options = "size=" + QByteArray::number(bytes) + (shared ? ",mode=1777" : ",mode=0700");
+    if (names > 0)
+        options += ",nr_inodes=" + QByteArray::number(names);
     if (::mount("tmpfs", native(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
         return false;
     if (shared)
@@ -89,9 +101,32 @@ bool fill(const QString& folder, qint64 leaveBytes)
     return ok;
 }
 
+bool fillNames(const QString& folder)
+{
+    if (!inHome(folder) && !isSharedMemory(folder))
+        return false;
+    const QByteArray names = filler(folder);
+    if (::mkdir(names.constData(), 0700) != 0)
+        return false;
+    // Bounded: a disk without a limit on names is not filled this way.
+    for (int n = 0; n < 100000; ++n) {
+        const int fd = ::open((names + '/' + QByteArray::number(n)).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno == ENOSPC;
+        ::close(fd);
+    }
+    return false;
+}
+
 bool release(const QString& folder)
 {
-    return (inHome(folder) || isSharedMemory(folder)) && ::unlink(filler(folder).constData()) == 0;
+    if (!inHome(folder) && !isSharedMemory(folder))
+        return false;
+    const QByteArray path = filler(folder);
+    if (::unlink(path.constData()) == 0)
+        return true;
+    return errno == EISDIR && QDir(QFile::decodeName(path)).removeRecursively();
 }
 
 bool readOnly(const QString& folder)
@@ -108,8 +143,43 @@ bool writable(const QString& folder)
     return unmount(folder);
 }
 
+bool emptyTemporaryFolder()
+{
+    if (!isTemporary(QLatin1String(Temporary)))
+        return false;
+    // Opened before the tmpfs hides them, bound back over it after.
+    QStringList kept{QStringLiteral("/tmp/.X11-unix")};
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home.startsWith(QLatin1String("/tmp/")))
+        kept << QStringLiteral("/tmp/") + home.mid(5).section(QLatin1Char('/'), 0, 0);
+    QList<QPair<QByteArray, int>> folders;
+    for (const QString& folder : kept) {
+        const QByteArray path = native(folder);
+        const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0)
+            folders.append(qMakePair(path, fd));
+    }
+    bool ok = ::mount("tmpfs", Temporary, "tmpfs", MS_NOSUID | MS_NODEV, "size=67108864,mode=1777") == 0;
+    if (ok)
+        ++temporaryMounts;
+    for (const auto& folder : qAsConst(folders)) {
+        const QByteArray source = "/proc/self/fd/" + QByteArray::number(folder.second);
+        ok = ok && ::mkdir(folder.first.constData(), 0700) == 0
+            && ::mount(source.constData(), folder.first.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0;
+        ::close(folder.second);
+    }
+    return ok;
+}
+
 bool unmount(const QString& folder)
 {
+    if (isTemporary(folder)) {
+        // Lazily, with what is bound inside it.
+        if (temporaryMounts == 0 || ::umount2(Temporary, MNT_DETACH) != 0)
+            return false;
+        --temporaryMounts;
+        return true;
+    }
     if (isSharedMemory(folder)) {
         if (sharedMemoryMounts == 0 || ::umount2(native(folder).constData(), MNT_DETACH) != 0)
             return false;

@@ -63,6 +63,30 @@
         <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
         <translation>Diese Haftnotizen können nicht angezeigt werden: %1. In „%2“ ist kein Platz für ihre gemeinsamen Blöcke. Sie bleiben angeheftet und erscheinen beim nächsten Start, wenn wieder Platz ist.</translation>
     </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: another user holds the name of its shared block in &quot;%2&quot;. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>Die Haftnotiz %1 kann nicht angezeigt werden: Ein anderer Benutzer belegt den Namen ihres gemeinsamen Blocks in „%2“. Sie bleibt angeheftet und erscheint beim nächsten Start, der ihren Block anlegen kann.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Another user holds the names of their shared blocks in &quot;%2&quot;. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Diese Haftnotizen können nicht angezeigt werden: %1. Ein anderer Benutzer belegt die Namen ihrer gemeinsamen Blöcke in „%2“. Sie bleiben angeheftet und erscheinen beim nächsten Start, der ihre Blöcke anlegen kann.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: the folder &quot;%2&quot; belongs to another user or is open to others. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>Die Haftnotiz %1 kann nicht angezeigt werden: Der Ordner „%2“ gehört einem anderen Benutzer oder ist für andere offen. Sie bleibt angeheftet und erscheint beim nächsten Start, der ihren Block anlegen kann.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. The folder &quot;%2&quot; belongs to another user or is open to others. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Diese Haftnotizen können nicht angezeigt werden: %1. Der Ordner „%2“ gehört einem anderen Benutzer oder ist für andere offen. Sie bleiben angeheftet und erscheinen beim nächsten Start, der ihre Blöcke anlegen kann.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: its shared block cannot be made. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>Die Haftnotiz %1 kann nicht angezeigt werden: Ihr gemeinsamer Block kann nicht angelegt werden. Sie bleibt angeheftet und erscheint beim nächsten Start, der ihren Block anlegen kann.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Their shared blocks cannot be made. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Diese Haftnotizen können nicht angezeigt werden: %1. Ihre gemeinsamen Blöcke können nicht angelegt werden. Sie bleiben angeheftet und erscheinen beim nächsten Start, der ihre Blöcke anlegen kann.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteManager</name>

@@ -63,6 +63,30 @@
         <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
         <translation>Estas notas adhesivas no se pueden mostrar: %1. No queda espacio en «%2» para sus bloques compartidos. Siguen fijadas y se mostrarán en el próximo inicio en que haya espacio.</translation>
     </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: another user holds the name of its shared block in &quot;%2&quot;. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La nota adhesiva %1 no se puede mostrar: otro usuario ocupa el nombre de su bloque compartido en «%2». Sigue fijada y se mostrará en el próximo inicio que pueda crear su bloque.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Another user holds the names of their shared blocks in &quot;%2&quot;. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Estas notas adhesivas no se pueden mostrar: %1. Otro usuario ocupa los nombres de sus bloques compartidos en «%2». Siguen fijadas y se mostrarán en el próximo inicio que pueda crear sus bloques.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: the folder &quot;%2&quot; belongs to another user or is open to others. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La nota adhesiva %1 no se puede mostrar: la carpeta «%2» pertenece a otro usuario o está abierta a otros. Sigue fijada y se mostrará en el próximo inicio que pueda crear su bloque.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. The folder &quot;%2&quot; belongs to another user or is open to others. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Estas notas adhesivas no se pueden mostrar: %1. La carpeta «%2» pertenece a otro usuario o está abierta a otros. Siguen fijadas y se mostrarán en el próximo inicio que pueda crear sus bloques.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: its shared block cannot be made. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La nota adhesiva %1 no se puede mostrar: su bloque compartido no se puede crear. Sigue fijada y se mostrará en el próximo inicio que pueda crear su bloque.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Their shared blocks cannot be made. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Estas notas adhesivas no se pueden mostrar: %1. Sus bloques compartidos no se pueden crear. Siguen fijadas y se mostrarán en el próximo inicio que pueda crear sus bloques.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteManager</name>

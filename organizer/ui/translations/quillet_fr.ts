@@ -63,6 +63,30 @@
         <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
         <translation>Ces notes adhésives ne peuvent pas être affichées : %1. Il n&apos;y a plus de place dans « %2 » pour leurs blocs partagés. Elles restent épinglées et s&apos;afficheront au prochain démarrage où il y aura de la place.</translation>
     </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: another user holds the name of its shared block in &quot;%2&quot;. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La note adhésive %1 ne peut pas être affichée : un autre utilisateur détient le nom de son bloc partagé dans « %2 ». Elle reste épinglée et s&apos;affichera au prochain démarrage qui pourra créer son bloc.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Another user holds the names of their shared blocks in &quot;%2&quot;. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Ces notes adhésives ne peuvent pas être affichées : %1. Un autre utilisateur détient les noms de leurs blocs partagés dans « %2 ». Elles restent épinglées et s&apos;afficheront au prochain démarrage qui pourra créer leurs blocs.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: the folder &quot;%2&quot; belongs to another user or is open to others. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La note adhésive %1 ne peut pas être affichée : le dossier « %2 » appartient à un autre utilisateur ou est ouvert aux autres. Elle reste épinglée et s&apos;affichera au prochain démarrage qui pourra créer son bloc.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. The folder &quot;%2&quot; belongs to another user or is open to others. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Ces notes adhésives ne peuvent pas être affichées : %1. Le dossier « %2 » appartient à un autre utilisateur ou est ouvert aux autres. Elles restent épinglées et s&apos;afficheront au prochain démarrage qui pourra créer leurs blocs.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: its shared block cannot be made. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La note adhésive %1 ne peut pas être affichée : son bloc partagé ne peut pas être créé. Elle reste épinglée et s&apos;affichera au prochain démarrage qui pourra créer son bloc.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Their shared blocks cannot be made. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Ces notes adhésives ne peuvent pas être affichées : %1. Leurs blocs partagés ne peuvent pas être créés. Elles restent épinglées et s&apos;afficheront au prochain démarrage qui pourra créer leurs blocs.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteManager</name>

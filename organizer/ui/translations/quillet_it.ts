@@ -63,6 +63,30 @@
         <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
         <translation>Queste note adesive non possono essere mostrate: %1. In «%2» non c&apos;è spazio per i loro blocchi condivisi. Restano fissate e compariranno al prossimo avvio in cui ci sarà spazio.</translation>
     </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: another user holds the name of its shared block in &quot;%2&quot;. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La nota adesiva %1 non può essere mostrata: un altro utente occupa il nome del suo blocco condiviso in «%2». Resta fissata e comparirà al prossimo avvio che potrà creare il suo blocco.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Another user holds the names of their shared blocks in &quot;%2&quot;. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Queste note adesive non possono essere mostrate: %1. Un altro utente occupa i nomi dei loro blocchi condivisi in «%2». Restano fissate e compariranno al prossimo avvio che potrà creare i loro blocchi.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: the folder &quot;%2&quot; belongs to another user or is open to others. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La nota adesiva %1 non può essere mostrata: la cartella «%2» appartiene a un altro utente o è aperta ad altri. Resta fissata e comparirà al prossimo avvio che potrà creare il suo blocco.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. The folder &quot;%2&quot; belongs to another user or is open to others. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Queste note adesive non possono essere mostrate: %1. La cartella «%2» appartiene a un altro utente o è aperta ad altri. Restano fissate e compariranno al prossimo avvio che potrà creare i loro blocchi.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: its shared block cannot be made. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>La nota adesiva %1 non può essere mostrata: il suo blocco condiviso non può essere creato. Resta fissata e comparirà al prossimo avvio che potrà creare il suo blocco.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Their shared blocks cannot be made. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Queste note adesive non possono essere mostrate: %1. I loro blocchi condivisi non possono essere creati. Restano fissate e compariranno al prossimo avvio che potrà creare i loro blocchi.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteManager</name>

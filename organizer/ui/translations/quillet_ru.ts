@@ -63,6 +63,30 @@
         <source>These sticky notes cannot be shown: %1. There is no room in &quot;%2&quot; for their shared blocks. They stay pinned and show at the next start with room.</source>
         <translation>Эти заметки нельзя показать на рабочем столе: %1. В «%2» нет места для их общих блоков. Они остаются закреплёнными и появятся при следующем запуске, когда место будет.</translation>
     </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: another user holds the name of its shared block in &quot;%2&quot;. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>Заметку %1 нельзя показать на рабочем столе: имя её общего блока в «%2» занято другим пользователем. Она остаётся закреплённой и появится при следующем запуске, когда блок удастся создать.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Another user holds the names of their shared blocks in &quot;%2&quot;. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Эти заметки нельзя показать на рабочем столе: %1. Имена их общих блоков в «%2» заняты другим пользователем. Они остаются закреплёнными и появятся при следующем запуске, когда блоки удастся создать.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: the folder &quot;%2&quot; belongs to another user or is open to others. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>Заметку %1 нельзя показать на рабочем столе: папка «%2» принадлежит другому пользователю или открыта для других. Она остаётся закреплённой и появится при следующем запуске, когда блок удастся создать.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. The folder &quot;%2&quot; belongs to another user or is open to others. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Эти заметки нельзя показать на рабочем столе: %1. Папка «%2» принадлежит другому пользователю или открыта для других. Они остаются закреплёнными и появятся при следующем запуске, когда блоки удастся создать.</translation>
+    </message>
+    <message>
+        <source>The sticky note %1 cannot be shown: its shared block cannot be made. It stays pinned and shows at the next start that can make its block.</source>
+        <translation>Заметку %1 нельзя показать на рабочем столе: её общий блок не удаётся создать. Она остаётся закреплённой и появится при следующем запуске, когда блок удастся создать.</translation>
+    </message>
+    <message>
+        <source>These sticky notes cannot be shown: %1. Their shared blocks cannot be made. They stay pinned and show at the next start that can make their blocks.</source>
+        <translation>Эти заметки нельзя показать на рабочем столе: %1. Их общие блоки не удаётся создать. Они остаются закреплёнными и появятся при следующем запуске, когда блоки удастся создать.</translation>
+    </message>
 </context>
 <context>
     <name>ZcNoteManager</name>

@@ -64,6 +64,7 @@ private slots:
     void editorOpenWhileItsNoteGoes_data();
     void editorOpenWhileItsNoteGoes();
     void sharedBlockExchange();
+    void fullSharedMemoryKeepsPinnedNotes_data();
     void fullSharedMemoryKeepsPinnedNotes();
 
 private:
@@ -374,12 +375,44 @@ void TestGadgets::sharedBlockExchange()
     delete gadget;
 }
 
-// Another user filled /dev/shm: the two notes pinned at the last run and one
-// pinned now cannot be shown. The user is told once which and why, the file
-// keeps all three, and with room the next start shows the two at their places.
+enum class ZeBlocked { NoBytes, NoNames, FolderOpen };
+Q_DECLARE_METATYPE(ZeBlocked)
+
+void TestGadgets::fullSharedMemoryKeepsPinnedNotes_data()
+{
+    QTest::addColumn<ZeBlocked>("blocked");
+    // %1 and %2: the titles; <folder>: the runtime folder.
+    QTest::addColumn<QString>("toldOfTwo");
+    QTest::addColumn<QString>("toldOfOne");
+
+    const QString noRoomTwo = "Notification: Error: These sticky notes cannot be shown: \"%1\", \"%2\". There is no "
+                              "room in \"/dev/shm\" for their shared blocks. They stay pinned and show at the next "
+                              "start with room.";
+    const QString noRoomOne = "Notification: Error: The sticky note \"third\" cannot be shown: there is no room in "
+                              "\"/dev/shm\" for its shared block. It stays pinned and shows at the next start with "
+                              "room.";
+    QTest::newRow("/dev/shm full") << ZeBlocked::NoBytes << noRoomTwo << noRoomOne;
+    QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << noRoomTwo << noRoomOne;
+    QTest::newRow("runtime folder open to others")
+        << ZeBlocked::FolderOpen
+        << "Notification: Error: These sticky notes cannot be shown: \"%1\", \"%2\". The folder \"<folder>\" "
+           "belongs to another user or is open to others. They stay pinned and show at the next start that can make "
+           "their blocks."
+        << "Notification: Error: The sticky note \"third\" cannot be shown: the folder \"<folder>\" belongs to another "
+           "user or is open to others. It stays pinned and shows at the next start that can make its block.";
+}
+
+// Another user filled /dev/shm or made the runtime folder first: the two
+// notes pinned at the last run and one pinned now cannot be shown. The user
+// is told once which and why, the file keeps all three, and with the way
+// free the next start shows the two at their places.
 void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
 {
-    SKIP_WITHOUT_SMALL_DISK();
+    QFETCH(ZeBlocked, blocked);
+    QFETCH(QString, toldOfTwo);
+    QFETCH(QString, toldOfOne);
+    if (blocked != ZeBlocked::FolderOpen)
+        SKIP_WITHOUT_SMALL_DISK();
     ZcGadgetManager* gadgets = ZcGadgetManager::instance();
     QMap<QString, QPoint> places; // by full key
     QMap<QString, QString> titles;
@@ -398,6 +431,8 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
 
     const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
     const SmallDisk::Scope mounted(shm);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
     const auto forget = qScopeGuard([this, gadgets] {
         cleanup();
         // Nothing held stays for the next tests.
@@ -405,14 +440,25 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
             gadgets->removeGadget(key);
         ZcNoteManager::setNoteEditor(&ZcNoteSettingsDialog::run);
     });
-    QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
-    QVERIFY(SmallDisk::fill(shm));
+    const QString open = QDir::homePath() + "/open-runtime";
+    switch (blocked) {
+    case ZeBlocked::NoBytes:
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
+        QVERIFY(SmallDisk::fill(shm));
+        break;
+    case ZeBlocked::NoNames:
+        QVERIFY(SmallDisk::mount(shm, 1024 * 1024, 16));
+        QVERIFY(SmallDisk::fillNames(shm));
+        break;
+    case ZeBlocked::FolderOpen:
+        QVERIFY(QDir().mkpath(open + "/quillet"));
+        QVERIFY(QFile::setPermissions(open + "/quillet", QFile::Permissions(0x7777)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+        break;
+    }
 
-    const QString told = QStringLiteral("Notification: Error: These sticky notes cannot be shown: \"%1\", \"%2\". "
-                                        "There is no room in \"/dev/shm\" for their shared blocks. They stay pinned "
-                                        "and show at the next start with room.")
-                             .arg(titles.first(), titles.last());
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(told));
+    toldOfTwo = toldOfTwo.replace("<folder>", open + "/quillet").arg(titles.first(), titles.last());
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(toldOfTwo));
     QCOMPARE(gadgets->loadGadgets(), 0);
     QCOMPARE(gadgets->gadgetCount(), 0);
 
@@ -423,9 +469,7 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
         note->setPinToDesktop(true);
         return note;
     });
-    QTest::ignoreMessage(QtInfoMsg, "Notification: Error: The sticky note \"third\" cannot be shown: there is no "
-                                    "room in \"/dev/shm\" for its shared block. It stays pinned and shows at the "
-                                    "next start with room.");
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(toldOfOne.replace("<folder>", open + "/quillet")));
     QVERIFY(ZcNoteManager::instance()->editEntry(-1, nullptr, false));
     QCOMPARE(gadgets->gadgetCount(), 0);
     {
@@ -434,7 +478,10 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
         QCOMPARE(file.value("GadgetsCount"), QVariant(3));
     }
 
-    QVERIFY(SmallDisk::release(shm));
+    if (blocked == ZeBlocked::FolderOpen)
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    else
+        QVERIFY(SmallDisk::release(shm));
     QCOMPARE(gadgets->loadGadgets(), 3);
     for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
         ZaGadget* again = dynamic_cast<ZaGadget*>(gadgets->gadget(it.key()));

@@ -14,6 +14,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using TestSupport::waitFor;
 
 class TestStickyNoteX11 : public QObject
@@ -23,6 +26,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pinRestartKillRestart();
+    void fullSharedMemoryKeepsPinnedNotes_data();
     void fullSharedMemoryKeepsPinnedNotes();
 
 private:
@@ -144,15 +148,49 @@ void TestStickyNoteX11::pinRestartKillRestart()
     stop(program, false);
 }
 
-// Another user filled /dev/shm: the two notes pinned before cannot be shown,
-// and neither can a third pinned meanwhile. The user is told which and why;
-// the start after room came back shows all three, the two at their places.
+enum class ZeBlocked { NoBytes, NoNames, FolderTaken };
+Q_DECLARE_METATYPE(ZeBlocked)
+
+void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes_data()
+{
+    QTest::addColumn<ZeBlocked>("blocked");
+    QTest::addColumn<QString>("toldOfTwo");
+    QTest::addColumn<QString>("toldOfThird");
+
+    const QString noRoomTwo = "Notification: Error: These sticky notes cannot be shown: \"first\", \"second\". There "
+                              "is no room in \"/dev/shm\" for their shared blocks. They stay pinned and show at the "
+                              "next start with room.";
+    const QString noRoomThird = "Notification: Error: The sticky note \"third\" cannot be shown: there is no room in "
+                                "\"/dev/shm\"";
+    QTest::newRow("/dev/shm full") << ZeBlocked::NoBytes << noRoomTwo << noRoomThird;
+    QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << noRoomTwo << noRoomThird;
+    const QString folder = QStringLiteral("/tmp/quillet-%1").arg(::getuid());
+    QTest::newRow("runtime folder taken")
+        << ZeBlocked::FolderTaken
+        << "Notification: Error: These sticky notes cannot be shown: \"first\", \"second\". The folder \"" + folder
+            + "\" belongs to another user or is open to others. They stay pinned and show at the next start that can "
+              "make their blocks."
+        << "Notification: Error: The sticky note \"third\" cannot be shown: the folder \"" + folder
+            + "\" belongs to another user";
+}
+
+// Another user filled /dev/shm, or made the runtime folder first where there
+// is no XDG_RUNTIME_DIR: the two notes pinned before cannot be shown, and
+// neither can a third pinned meanwhile. The user is told which and why; the
+// start with the way free shows all three, the two at their places.
 void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
 {
+    QFETCH(ZeBlocked, blocked);
+    QFETCH(QString, toldOfTwo);
+    QFETCH(QString, toldOfThird);
     SKIP_WITHOUT_SMALL_DISK();
     const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
     const SmallDisk::Scope mounted(shm);
-    QVERIFY(SmallDisk::mount(shm, 32 * 1024 * 1024));
+    const SmallDisk::Scope temporary(QString::fromLatin1(SmallDisk::Temporary));
+    const QProcessEnvironment environment = m_env;
+    const auto restore = qScopeGuard([&] { m_env = environment; });
+    if (blocked != ZeBlocked::FolderTaken)
+        QVERIFY(SmallDisk::mount(shm, 32 * 1024 * 1024, blocked == ZeBlocked::NoNames ? 64 : 0));
     QDir(QDir::homePath() + "/.Quillet").removeRecursively();
     const QString peer = QCoreApplication::applicationDirPath() + "/notepinpeer";
     const QList<QPoint> places = {QPoint(200, 150), QPoint(600, 150)};
@@ -162,7 +200,23 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
     run(peer, {"600", "150", "second"}, &exitCode);
     QCOMPARE(exitCode, 0);
 
-    QVERIFY(SmallDisk::fill(shm));
+    switch (blocked) {
+    case ZeBlocked::NoBytes:
+        QVERIFY(SmallDisk::fill(shm));
+        break;
+    case ZeBlocked::NoNames:
+        QVERIFY(SmallDisk::fillNames(shm));
+        break;
+    case ZeBlocked::FolderTaken: {
+        // Made by "nobody" in a /tmp of this test's own, open to all.
+        QVERIFY(SmallDisk::emptyTemporaryFolder());
+        const QByteArray folder = QFile::encodeName(QStringLiteral("/tmp/quillet-%1").arg(::getuid()));
+        QVERIFY(::mkdir(folder.constData(), 0777) == 0 && ::chmod(folder.constData(), 0777) == 0
+                && ::chown(folder.constData(), 65534, 65534) == 0);
+        m_env.remove("XDG_RUNTIME_DIR");
+        break;
+    }
+    }
     // The programs end before their disk goes.
     QProcess* program = nullptr;
     const auto stopProgram = qScopeGuard([&] {
@@ -171,11 +225,9 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
     });
     program = startProgram(true);
     QString log;
-    const QString told = "Notification: Error: These sticky notes cannot be shown: \"first\", \"second\". There is "
-                         "no room in \"/dev/shm\" for their shared blocks. They stay pinned and show at the next "
-                         "start with room.";
-    QVERIFY2(waitFor([&] { return (log += QString::fromLocal8Bit(program->readAllStandardError())).contains(told); },
-                     40000),
+    QVERIFY2(waitFor([&] {
+                 return (log += QString::fromLocal8Bit(program->readAllStandardError())).contains(toldOfTwo);
+             }, 40000),
              qPrintable(log));
     // Time for more notices or notes, if there were any.
     QTest::qWait(1000);
@@ -188,11 +240,12 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
     QString peerLog;
     run(peer, {"400", "400", "third"}, &exitCode, &peerLog);
     QCOMPARE(exitCode, 4); // pinned, not shown
-    QVERIFY2(peerLog.contains("Notification: Error: The sticky note \"third\" cannot be shown: there is no room in "
-                              "\"/dev/shm\""),
-             qPrintable(peerLog));
+    QVERIFY2(peerLog.contains(toldOfThird), qPrintable(peerLog));
 
-    QVERIFY(SmallDisk::release(shm));
+    if (blocked == ZeBlocked::FolderTaken)
+        m_env = environment;
+    else
+        QVERIFY(SmallDisk::release(shm));
     program = startProgram();
     QList<QPoint> seen;
     const auto allShown = [&] {
