@@ -2,13 +2,13 @@
 #include "testsupport.h"
 #include "zcdatetimefield.h"
 #include "zcdatetimereader.h"
+#include "zonescope.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -609,12 +609,7 @@ void TestDateTimeField::dayWithoutMidnight_data()
     // up (stepped from the day before) or down (from the day after).
     QTest::addColumn<QString>("way");
 
-    // The clocks go from 24:00 to 1:00 that day.
-    const struct {
-        const char* zone;
-        QDate day;
-    } zones[] = {{"America/Santiago", QDate(2026, 9, 6)}, {"America/Sao_Paulo", QDate(1985, 11, 2)}};
-    for (const auto& z : zones) {
+    for (const TestSupport::DayWithoutMidnight& z : TestSupport::daysWithoutMidnight()) {
         for (const char* kind : {"date", "birthday", "to-do", "note"}) {
             for (const char* way : {"typed", "set", "picked", "up", "down"})
                 QTest::addRow("%s, %s, %s", z.zone, kind, way) << QByteArray(z.zone) << z.day << kind << way;
@@ -631,12 +626,7 @@ void TestDateTimeField::dayWithoutMidnight()
     QFETCH(QString, kind);
     QFETCH(QString, way);
 
-    qputenv("TZ", zone);
-    ::tzset();
-    const auto restore = qScopeGuard([] {
-        qputenv("TZ", "Europe/Berlin");
-        ::tzset();
-    });
+    const TestSupport::ZoneScope inZone(zone);
     QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
     const bool note = kind == QLatin1String("note");
     QWidget window;

@@ -3,18 +3,19 @@
 #include "keyboard.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
+#include "zaalarmform.h"
+#include "zadatetimealarm.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcalarmsettingsdialog.h"
-#include "zaalarmform.h"
-#include "zadatetimealarm.h"
 #include "zcbirthday.h"
 #include "zcbirthdayform.h"
-#include "zcdatetimefield.h"
 #include "zcdailyalarm.h"
+#include "zcdatetimefield.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
 #include "zctimesource.h"
+#include "zonescope.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -749,13 +750,7 @@ void TestAlarmSettingsDialog::dayWithoutMidnightStored()
     QFETCH(QDate, day);
     QFETCH(QString, way);
 
-    const QByteArray kept = qgetenv("TZ");
-    qputenv("TZ", zone);
-    ::tzset();
-    const auto restore = qScopeGuard([kept] {
-        qputenv("TZ", kept);
-        ::tzset();
-    });
+    const TestSupport::ZoneScope inZone(zone);
     QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
     if (way == QLatin1String("today"))
         ZcTimeSource::setFixed(QDateTime(day, QTime(12, 0)));

@@ -1,11 +1,12 @@
 #include "keyboard.h"
+#include "modalanswer.h"
+#include "testsupport.h"
 #include "zcinsertimagedialog.h"
 #include "zcnote.h"
 #include "zcnotesettingsdialog.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
-#include "modalanswer.h"
-#include "testsupport.h"
+#include "zonescope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -522,12 +523,7 @@ void TestNoteEditor::dayWithoutMidnight_data()
     // before).
     QTest::addColumn<QString>("way");
 
-    // The clocks go from 24:00 to 1:00 that day.
-    const struct {
-        const char* zone;
-        QDate day;
-    } zones[] = {{"America/Santiago", QDate(2026, 9, 6)}, {"America/Sao_Paulo", QDate(1985, 11, 2)}};
-    for (const auto& z : zones) {
+    for (const TestSupport::DayWithoutMidnight& z : TestSupport::daysWithoutMidnight()) {
         for (const char* way : {"new", "loaded", "typed", "stepped", "picked"})
             QTest::addRow("%s, %s", z.zone, way) << QByteArray(z.zone) << z.day << way;
     }
@@ -541,15 +537,12 @@ void TestNoteEditor::dayWithoutMidnight()
     QFETCH(QDate, day);
     QFETCH(QString, way);
 
-    const QByteArray kept = qgetenv("TZ");
-    qputenv("TZ", zone);
-    ::tzset();
-    const auto restore = qScopeGuard([kept] {
-        qputenv("TZ", kept);
-        ::tzset();
+    // The fixed time is put back once TZ is.
+    const auto restore = qScopeGuard([] {
         ZcTimeSource::setFixed(QDateTime(QDate(2025, 3, 10), QTime(14, 37, 52)));
         QLocale::setDefault(QLocale::c());
     });
+    const TestSupport::ZoneScope inZone(zone);
     QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDateTime when(day, QTime(10, 0));

@@ -1,12 +1,13 @@
 #include "keyboard.h"
+#include "testsupport.h"
+#include "zcorganizerui.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 #include "zctodocontenttreemodel.h"
 #include "zctodocontenttreeview.h"
 #include "zctodomanager.h"
 #include "zctodoswidget.h"
-#include "zcorganizerui.h"
-#include "testsupport.h"
+#include "zonescope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -452,12 +453,7 @@ void TestTodosPage::dayWithoutMidnight_data()
     // the day before) or picked (in the calendar, from the day before).
     QTest::addColumn<QString>("way");
 
-    // The clocks go from 24:00 to 1:00 that day.
-    const struct {
-        const char* zone;
-        QDate day;
-    } zones[] = {{"America/Santiago", QDate(2026, 9, 6)}, {"America/Sao_Paulo", QDate(1985, 11, 2)}};
-    for (const auto& z : zones) {
+    for (const TestSupport::DayWithoutMidnight& z : TestSupport::daysWithoutMidnight()) {
         for (const char* way : {"today", "typed", "nextDayToolButton", "prevDayToolButton", "stepped", "picked"})
             QTest::addRow("%s, %s", z.zone, way) << QByteArray(z.zone) << z.day << way;
     }
@@ -471,14 +467,9 @@ void TestTodosPage::dayWithoutMidnight()
     QFETCH(QDate, day);
     QFETCH(QString, way);
 
-    const QByteArray kept = qgetenv("TZ");
-    qputenv("TZ", zone);
-    ::tzset();
-    const auto restore = qScopeGuard([kept] {
-        qputenv("TZ", kept);
-        ::tzset();
-        ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52)));
-    });
+    // The fixed time is put back once TZ is.
+    const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
+    const TestSupport::ZoneScope inZone(zone);
     QVERIFY(!QDateTime(day, QTime(0, 0)).isValid());
     QVERIFY(ZcTodo(day, "on the day").save());
     ZcTimeSource::setFixed(QDateTime(way == QLatin1String("today") ? day : day.addDays(-10), QTime(12, 0)));
