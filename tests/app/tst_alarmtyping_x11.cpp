@@ -1,7 +1,8 @@
 // A new one-off alarm typed with a real keyboard (xdotool on a private Xvfb)
 // into the real program, opened from the taskbar clock's menu: the typed date
 // and time are stored and no key pressed while typing ends the program; a
-// time without AM or PM holds OK;
+// time without AM or PM holds OK, and a day whose midnight the clocks skip
+// (the test runs in such a zone) is taken;
 // Escape closes the dialog and stores nothing, whichever field has the focus
 // and whether or not a refusal shows. Typing goes on across the field's
 // context menu; a refusal stays, and holds OK, across a language change from
@@ -97,6 +98,14 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(running(), "the program ended while the alarm was typed");
     QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
 
+    // A day whose midnight the clocks skip is a day like any other.
+    QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Sunday"}, {"key", "Tab", "Tab"}, {"type", "9/5/27"}, {"key", "Tab"}, {"type", "8:00 AM"},
+          {"key", "Return"}});
+    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+    QVERIFY2(running(), "the program ended while the alarm was typed");
+    QVERIFY2(dialog().isEmpty(), "a day without its midnight was refused");
+
     // Escape closes the dialog whatever has the focus; none of these is stored.
     const struct {
         const char* what;
@@ -160,12 +169,13 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 3);
+    QCOMPARE(manager->loadAlarms(), 4);
     const struct {
         const char* name;
         QDateTime value;
     } alarms[] = {{"Dentist", QDateTime(QDate(2027, 7, 4), QTime(19, 30))},
-                  {"Evening", QDateTime(QDate(2027, 7, 5), QTime(21, 15))}};
+                  {"Evening", QDateTime(QDate(2027, 7, 5), QTime(21, 15))},
+                  {"Sunday", QDateTime(QDate(2027, 9, 5), QTime(8, 0))}};
     for (const auto& alarm : alarms) {
         const ZcAlarmInstance* stored = manager->findAlarm(alarm.name);
         QVERIFY2(stored, alarm.name);
