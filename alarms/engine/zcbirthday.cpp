@@ -173,8 +173,9 @@ QVariant ZcBirthday::data(const QString& key) const
     }
     if (name == QLatin1String("e-mail"))
         return m_email;
+    // The day's first moment: on a day whose midnight the clocks skip, 1:00.
     if (name == QLatin1String("birthday"))
-        return QDateTime(m_date, QTime(0, 0));
+        return m_date.startOfDay();
     return QVariant();
 }
 

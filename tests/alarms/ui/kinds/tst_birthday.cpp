@@ -10,6 +10,7 @@
 #include "zcgravatarframe.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
+#include "zonescope.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -185,6 +186,14 @@ void TestBirthday::dataKeys()
     QCOMPARE(birthday.data(QStringLiteral("E-Mail")).toString(), QStringLiteral(" Mixed@Case.org"));
     QVERIFY(!birthday.data(QStringLiteral("email")).isValid());
     QCOMPARE(birthday.data(QStringLiteral("Birthday")).toDateTime(), QDateTime(QDate(1975, 7, 4), QTime(0, 0)));
+    // A date of birth whose midnight the clocks skipped is that day all the same.
+    for (const TestSupport::DayWithoutMidnight& born : TestSupport::daysWithoutMidnight()) {
+        const TestSupport::ZoneScope inZone(born.zone);
+        birthday.setDate(born.day);
+        const QDateTime value = birthday.data(QStringLiteral("birthday")).toDateTime();
+        QVERIFY(value.isValid());
+        QCOMPARE(value.date(), born.day);
+    }
     QVERIFY(!birthday.data(QStringLiteral("minutes")).isValid());
 
     // The custom tile's framed picture once "Custom avatar" is on.
