@@ -143,19 +143,19 @@ bool writable(const QString& folder)
     return unmount(folder);
 }
 
-bool emptyTemporaryFolder()
+bool temporaryFolderWithout(const QString& name)
 {
     if (!isTemporary(QLatin1String(Temporary)))
         return false;
-    // Opened before the tmpfs hides them, bound back over it after.
-    QStringList kept{QStringLiteral("/tmp/.X11-unix")};
-    const QString home = QDir::cleanPath(QDir::homePath());
-    if (home.startsWith(QLatin1String("/tmp/")))
-        kept << QStringLiteral("/tmp/") + home.mid(5).section(QLatin1Char('/'), 0, 0);
+    // Every folder of the machine's /tmp (the build, the private HOME, the X
+    // sockets wherever they are) is opened before the tmpfs hides it and
+    // bound back over it after; files and links are left behind.
     QList<QPair<QByteArray, int>> folders;
-    for (const QString& folder : kept) {
-        const QByteArray path = native(folder);
-        const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QString& entry : entries(QLatin1String(Temporary))) {
+        if (entry == name)
+            continue;
+        const QByteArray path = native(QLatin1String(Temporary) + QLatin1Char('/') + entry);
+        const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0)
             folders.append(qMakePair(path, fd));
     }

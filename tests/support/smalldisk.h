@@ -33,10 +33,10 @@ bool release(const QString& folder);
 // Lays a read-only view of `folder` over itself; writable() takes it away.
 bool readOnly(const QString& folder);
 bool writable(const QString& folder);
-// Lays an empty tmpfs over /tmp (Temporary), open to every user as the
-// machine's is; the folder holding the private HOME and the X sockets stay
-// reachable at their paths. unmount(Temporary) takes it away.
-bool emptyTemporaryFolder();
+// Lays a tmpfs over /tmp (Temporary), open to every user as the machine's
+// is, with every folder of the machine's /tmp but `name` bound back at its
+// path. unmount(Temporary) takes it away.
+bool temporaryFolderWithout(const QString& name);
 // Unmounts what lies over `folder`.
 bool unmount(const QString& folder);
 // Every name in `folder`, hidden ones too: what is left on a disk.

@@ -209,8 +209,9 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
         break;
     case ZeBlocked::FolderTaken: {
         // Made by "nobody" in a /tmp of this test's own, open to all.
-        QVERIFY(SmallDisk::emptyTemporaryFolder());
-        const QByteArray folder = QFile::encodeName(QStringLiteral("/tmp/quillet-%1").arg(::getuid()));
+        const QString name = QStringLiteral("quillet-%1").arg(::getuid());
+        QVERIFY(SmallDisk::temporaryFolderWithout(name));
+        const QByteArray folder = QFile::encodeName(QStringLiteral("/tmp/") + name);
         QVERIFY(::mkdir(folder.constData(), 0777) == 0 && ::chmod(folder.constData(), 0777) == 0
                 && ::chown(folder.constData(), 65534, 65534) == 0);
         m_env.remove("XDG_RUNTIME_DIR");
