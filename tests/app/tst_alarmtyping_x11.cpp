@@ -2,12 +2,12 @@
 // into the real program, opened from the taskbar clock's menu: the typed date
 // and time are stored and no key pressed while typing ends the program; a
 // time without AM or PM holds OK, and a day whose midnight the clocks skip
-// (the test runs in such a zone) is taken;
-// Escape closes the dialog and stores nothing, whichever field has the focus
-// and whether or not a refusal shows. Typing goes on across the field's
-// context menu; a refusal stays, and holds OK, across a language change from
-// the clock's menu. The stored alarms are read back through the alarm engine
-// once the program has ended.
+// (the test runs in such a zone) is taken; Escape closes the dialog and
+// stores nothing, whichever field has the focus and whether or not a refusal
+// shows. Typing goes on across the field's context menu and another window;
+// a refusal stays, and holds OK, across a language change from the clock's
+// menu. The stored alarms are read back through the alarm engine once the
+// program has ended.
 #include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -143,6 +143,35 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(running(), "the program ended while typing across the context menu");
     QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
 
+    // Another window takes the keyboard while a date is half typed; back in
+    // the dialog, the date is typed on.
+    const QString typing = openAddAlarm();
+    QVERIFY2(!typing.isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Window"}, {"key", "Tab", "Tab"}, {"type", "7/5/2"}});
+    QProcess other;
+    other.setProcessEnvironment(m_desktop.environment());
+    other.start(QStringLiteral("xclock"), {QStringLiteral("-name"), QStringLiteral("elsewhere")});
+    QVERIFY2(other.waitForStarted(5000), "xclock does not start");
+    QString elsewhere;
+    QVERIFY2(waitFor([&] { return !(elsewhere = m_desktop.windows({"--classname", "^elsewhere$"}).value(0)).isEmpty(); },
+                     15000),
+             "no other window");
+    // xclock asks for no keyboard: it is given it.
+    m_desktop.xdotool({"windowactivate", elsewhere});
+    m_desktop.xdotool({"windowfocus", elsewhere});
+    QVERIFY2(waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() != typing; }, 10000),
+             "the other window takes no keyboard");
+    // The program sees its window lose the keyboard.
+    QTest::qWait(2000);
+    m_desktop.xdotool({"windowactivate", typing});
+    QVERIFY(waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == typing; }, 10000));
+    play({{"type", "7"}, {"key", "Return"}});
+    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+    QVERIFY2(running(), "the program ended while typing across another window");
+    QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
+    other.kill();
+    other.waitForFinished(5000);
+
     // A refused date, then Language > Deutsch from the clock's menu (from
     // the bottom: Exit, About..., Remind me in, Add, Language; English first):
     // the dialog, retitled, still refuses; Enter stores nothing.
@@ -169,7 +198,7 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 4);
+    QCOMPARE(manager->loadAlarms(), 5);
     const struct {
         const char* name;
         QDateTime value;
@@ -183,12 +212,18 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
         QVERIFY(once);
         QCOMPARE(QDateTime(once->date(), once->time()), alarm.value);
     }
-    // Typed across the context menu: the date only, its time is the one shown.
-    const ZcAlarmInstance* stored = manager->findAlarm("Menu");
-    QVERIFY(stored);
-    const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
-    QVERIFY(once);
-    QCOMPARE(once->date(), QDate(2027, 7, 4));
+    // Typed across a menu or another window: the date only, the time is the one shown.
+    const struct {
+        const char* name;
+        QDate date;
+    } days[] = {{"Menu", QDate(2027, 7, 4)}, {"Window", QDate(2027, 7, 5)}};
+    for (const auto& day : days) {
+        const ZcAlarmInstance* stored = manager->findAlarm(day.name);
+        QVERIFY2(stored, day.name);
+        const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
+        QVERIFY(once);
+        QCOMPARE(once->date(), day.date);
+    }
 }
 
 QTEST_MAIN(TestAlarmTypingX11)
