@@ -75,13 +75,27 @@ bool XDesktop::stillRunning(QProcess& program)
     return program.state() == QProcess::Running;
 }
 
-QString XDesktop::openFromClockMenu(int downs, const QString& title) const
+namespace {
+
+// A submenu `ups` entries up from the bottom of the clock's menu, then its
+// entry `downs` down.
+QList<QStringList> menuWalk(int ups, int downs)
 {
-    // From the bottom: Exit, About..., Remind me in, Add.
+    QStringList submenu = {"key"};
+    for (int i = 0; i < ups; ++i)
+        submenu << "Up";
     QStringList entry = {"key"};
     for (int i = 0; i < downs; ++i)
         entry << "Down";
-    return openFromClockMenu({{"key", "Up", "Up", "Up", "Up", "Right"}, entry << "Return"}, title);
+    return {submenu << "Right", entry << "Return"};
+}
+
+}
+
+QString XDesktop::openFromClockMenu(int downs, const QString& title) const
+{
+    // From the bottom: Exit, About..., Remind me in, Add.
+    return openFromClockMenu(menuWalk(4, downs), title);
 }
 
 QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QString& title) const
@@ -93,24 +107,7 @@ QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QStrin
             xdotool({"key", "Escape", "Escape", "Escape"});
             QTest::qWait(1000);
         }
-        QStringList shownBefore;
-        if (!showClockMenu(&shownBefore))
-            continue;
-        const auto menus = [&] {
-            QStringList shown = windows({"--class", "QuilletApp"});
-            for (const QString& id : shownBefore)
-                shown.removeAll(id);
-            return shown.size();
-        };
-        bool walked = true;
-        for (int step = 0; walked && step < walk.size(); ++step) {
-            QTest::qWait(1000);
-            const int menu = menus();
-            xdotool(walk.at(step));
-            if (step + 1 < walk.size())
-                walked = waitFor([&] { return menus() > menu; }, 10000);
-        }
-        if (!walked)
+        if (!walkClockMenu(walk))
             continue;
         QString id;
         if (!waitFor([&] { return !(id = windows(byTitle).value(0)).isEmpty(); }, 15000))
@@ -120,6 +117,32 @@ QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QStrin
         return id;
     }
     return QString();
+}
+
+bool XDesktop::chooseFromClockMenu(int ups, int downs) const
+{
+    return walkClockMenu(menuWalk(ups, downs));
+}
+
+bool XDesktop::walkClockMenu(const QList<QStringList>& walk) const
+{
+    QStringList shownBefore;
+    if (!showClockMenu(&shownBefore))
+        return false;
+    const auto menus = [&] {
+        QStringList shown = windows({"--class", "QuilletApp"});
+        for (const QString& id : shownBefore)
+            shown.removeAll(id);
+        return shown.size();
+    };
+    for (int step = 0; step < walk.size(); ++step) {
+        QTest::qWait(1000);
+        const int menu = menus();
+        xdotool(walk.at(step));
+        if (step + 1 < walk.size() && !waitFor([&] { return menus() > menu; }, 10000))
+            return false;
+    }
+    return true;
 }
 
 bool XDesktop::showClockMenu(QStringList* shownBefore) const
@@ -151,24 +174,6 @@ bool XDesktop::showClockMenu(QStringList* shownBefore) const
             return waitFor(menuShown, 3000);
         },
         40000);
-}
-
-bool XDesktop::chooseFromClockMenu(int ups, int downs) const
-{
-    QStringList shownBefore;
-    if (!showClockMenu(&shownBefore))
-        return false;
-    QTest::qWait(1000);
-    QStringList keys = {"key"};
-    for (int i = 0; i < ups; ++i)
-        keys << "Up";
-    xdotool(keys << "Right");
-    QTest::qWait(1000);
-    keys = QStringList{"key"};
-    for (int i = 0; i < downs; ++i)
-        keys << "Down";
-    xdotool(keys << "Return");
-    return true;
 }
 
 }

@@ -52,6 +52,9 @@ private:
     // Right-clicks the clock until its menu shows; false when it did not.
     // The windows shown before it go to *shownBefore.
     bool showClockMenu(QStringList* shownBefore) const;
+    // Shows the clock's menu and presses the keys of each step in turn,
+    // every step but the last opening a submenu; false when one did not show.
+    bool walkClockMenu(const QList<QStringList>& walk) const;
 
     QProcess m_server;
     QProcess m_windowManager;
