@@ -76,14 +76,27 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     // QProcess kills what is left of the program when the test ends.
     const auto running = [&program] { return TestSupport::XDesktop::stillRunning(program); };
 
-    // The name, the kind (one-off, the first), the date and the time, then
-    // Enter for OK; xdotool presses Shift for 'D', ':' and 'P' as a keyboard does.
-    QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu");
-    play({{"type", "Dentist"}, {"key", "Tab", "Tab"}, {"type", "7/4/27"}, {"key", "Tab"}, {"type", "7:30 PM"},
-          {"key", "Return"}});
-    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
-    QVERIFY2(running(), "the program ended while the alarm was typed");
-    QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
+    // Typed and stored: the name, the kind (one-off, the first), the date
+    // and the time, then Enter for OK; xdotool presses Shift for 'D', ':'
+    // and 'P' as a keyboard does. A day whose midnight the clocks skip is a
+    // day like any other.
+    const struct {
+        const char* name;
+        const char* date;
+        const char* time;
+        QDate day;
+        QTime at;
+    } typed[] = {{"Dentist", "7/4/27", "7:30 PM", QDate(2027, 7, 4), QTime(19, 30)},
+                 {"Sunday", "9/5/27", "8:00 AM", QDate(2027, 9, 5), QTime(8, 0)}};
+    for (const auto& alarm : typed) {
+        const QByteArray what(alarm.name);
+        QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu: " + what);
+        play({{"type", alarm.name}, {"key", "Tab", "Tab"}, {"type", alarm.date}, {"key", "Tab"}, {"type", alarm.time},
+              {"key", "Return"}});
+        waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+        QVERIFY2(running(), "the program ended while the alarm was typed: " + what);
+        QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK: " + what);
+    }
 
     // A time without AM or PM is refused and holds OK; typed again with PM,
     // re-entered by Tab, it is stored.
@@ -97,14 +110,6 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
     QVERIFY2(running(), "the program ended while the alarm was typed");
     QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
-
-    // A day whose midnight the clocks skip is a day like any other.
-    QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu");
-    play({{"type", "Sunday"}, {"key", "Tab", "Tab"}, {"type", "9/5/27"}, {"key", "Tab"}, {"type", "8:00 AM"},
-          {"key", "Return"}});
-    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
-    QVERIFY2(running(), "the program ended while the alarm was typed");
-    QVERIFY2(dialog().isEmpty(), "a day without its midnight was refused");
 
     // Escape closes the dialog whatever has the focus; none of these is stored.
     const struct {
@@ -199,30 +204,27 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
     QCOMPARE(manager->loadAlarms(), 5);
-    const struct {
-        const char* name;
-        QDateTime value;
-    } alarms[] = {{"Dentist", QDateTime(QDate(2027, 7, 4), QTime(19, 30))},
-                  {"Evening", QDateTime(QDate(2027, 7, 5), QTime(21, 15))},
-                  {"Sunday", QDateTime(QDate(2027, 9, 5), QTime(8, 0))}};
-    for (const auto& alarm : alarms) {
-        const ZcAlarmInstance* stored = manager->findAlarm(alarm.name);
-        QVERIFY2(stored, alarm.name);
-        const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
-        QVERIFY(once);
-        QCOMPARE(QDateTime(once->date(), once->time()), alarm.value);
-    }
-    // Typed across a menu or another window: the date only, the time is the one shown.
-    const struct {
+    // The ones typed whole, the one typed again with PM, and those typed
+    // across a menu or another window (the date only: the time is the one shown).
+    struct Stored
+    {
         const char* name;
         QDate date;
-    } days[] = {{"Menu", QDate(2027, 7, 4)}, {"Window", QDate(2027, 7, 5)}};
-    for (const auto& day : days) {
-        const ZcAlarmInstance* stored = manager->findAlarm(day.name);
-        QVERIFY2(stored, day.name);
-        const auto* once = qobject_cast<const ZcOnceAlarm*>(stored->alarm());
+        QTime time;
+    };
+    QList<Stored> stored = {{"Evening", QDate(2027, 7, 5), QTime(21, 15)},
+                            {"Menu", QDate(2027, 7, 4), QTime()},
+                            {"Window", QDate(2027, 7, 5), QTime()}};
+    for (const auto& alarm : typed)
+        stored.append({alarm.name, alarm.day, alarm.at});
+    for (const Stored& alarm : qAsConst(stored)) {
+        const ZcAlarmInstance* instance = manager->findAlarm(alarm.name);
+        QVERIFY2(instance, alarm.name);
+        const auto* once = qobject_cast<const ZcOnceAlarm*>(instance->alarm());
         QVERIFY(once);
-        QCOMPARE(once->date(), day.date);
+        QCOMPARE(once->date(), alarm.date);
+        if (alarm.time.isValid())
+            QCOMPARE(once->time(), alarm.time);
     }
 }
 

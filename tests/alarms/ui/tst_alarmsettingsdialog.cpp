@@ -37,7 +37,6 @@
 #include <QtCrypto>
 #include <QtTest>
 
-#include <time.h>
 
 // A task kind for the list: restart-like or not, alone or not.
 class ListTask : public TestTask

@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <time.h>
 
 class TestNoteEditor : public QObject
 {

@@ -24,8 +24,6 @@
 #include <QCalendarWidget>
 #include <QtTest>
 
-#include <time.h>
-
 namespace {
 const QDate today(2025, 3, 10);
 
