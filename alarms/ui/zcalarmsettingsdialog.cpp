@@ -190,30 +190,33 @@ ZaAlarm* ZcAlarmSettingsDialog::currentKind() const
 
 void ZcAlarmSettingsDialog::fillAlarmTypes()
 {
-    // The prototypes are reset below: a shown form goes back first.
-    closeOptionsForm();
-    const int remembered = m_alarmTypeComboBox->currentIndex();
-    typeToRow.clear();
-    m_alarmTypeComboBox->clear();
+    // The dialog's own copies of the kinds: another dialog open beside this
+    // one never changes what it holds.
+    QList<ZaAlarm*> kinds;
+    for (const ZaAlarm* prototype : ZcAlarmManager::instance()->alarmPrototypes()) {
+        ZaAlarm* kind = prototype->clone();
+        kind->setParent(this);
+        kind->setDefaults();
+        if (alarm && alarm->b_type() == kind->type())
+            kind->copyFrom(alarm->alarm());
+        kinds << kind;
+    }
     auto* model = qobject_cast<QStandardItemModel*>(m_alarmTypeComboBox->model());
-    for (ZaAlarm* prototype : ZcAlarmManager::instance()->alarmPrototypes()) {
-        prototype->setDefaults();
-        if (prototype->type() == ZaAlarm::Event && model) {
+    int editedRow = -1;
+    for (ZaAlarm* kind : kinds) {
+        if (kind->type() == ZaAlarm::Event && model) {
             auto* separator = new QStandardItem(QStringLiteral("-"));
             separator->setFlags(separator->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
             model->appendRow(separator);
         }
-        m_alarmTypeComboBox->addItem(prototype->icon(), prototype->typeName(), QVariant::fromValue(prototype));
+        m_alarmTypeComboBox->addItem(kind->icon(), kind->typeName(), QVariant::fromValue(kind));
         const int row = m_alarmTypeComboBox->count() - 1;
-        typeToRow.insert(prototype->type(), row);
-        if (alarm && alarm->b_type() == prototype->type()) {
-            prototype->copyFrom(alarm->alarm());
-            m_alarmTypeComboBox->setCurrentIndex(row);
-            continue;
-        }
-        if (remembered == row)
-            m_alarmTypeComboBox->setCurrentIndex(row);
+        typeToRow.insert(kind->type(), row);
+        if (alarm && alarm->b_type() == kind->type())
+            editedRow = row;
     }
+    if (editedRow >= 0)
+        m_alarmTypeComboBox->setCurrentIndex(editedRow);
 }
 
 void ZcAlarmSettingsDialog::selectAlarmType(int type)
@@ -251,36 +254,37 @@ void ZcAlarmSettingsDialog::setTitle(int type, bool editing)
                                 QStringLiteral(":/Images/%1Icon_48.png").arg(icon)));
 }
 
-void ZcAlarmSettingsDialog::closeOptionsForm()
-{
-    if (!m_optionsForm)
-        return;
-    m_optionsForm->commit();
-    m_optionsForm->store(m_formKind);
-    delete m_optionsForm;
-    m_optionsForm = nullptr;
-    m_formKind = nullptr;
-}
-
 void ZcAlarmSettingsDialog::showOptionsForm(ZaAlarm* kind)
 {
     if (m_optionsForm && m_formKind == kind)
         return;
-    closeOptionsForm();
-    m_optionsForm = ZaAlarmForm::create(kind->type(), alarmOptionsGroupBox);
-    if (!m_optionsForm)
-        return;
+    // The form shown goes aside as it is, typing ended: coming back to its
+    // kind shows what was entered there, a refusal included.
+    if (m_optionsForm) {
+        m_optionsForm->commit();
+        m_optionsForm->hide();
+        alarmOptionsGroupBox->layout()->removeWidget(m_optionsForm);
+        m_optionsForm = nullptr;
+        m_formKind = nullptr;
+    }
+    ZaAlarmForm* form = m_forms.value(kind);
+    if (!form) {
+        form = ZaAlarmForm::create(kind->type(), alarmOptionsGroupBox);
+        if (!form)
+            return;
+        form->load(kind);
+        QFont font = form->font();
+        font.setBold(false);
+        form->setFont(font);
+        m_forms.insert(kind, form);
+    }
+    m_optionsForm = form;
     m_formKind = kind;
-    m_optionsForm->load(kind);
-    QFont font = m_optionsForm->font();
-    font.setBold(false);
-    m_optionsForm->setFont(font);
-    alarmOptionsGroupBox->layout()->addWidget(m_optionsForm);
-    m_optionsForm->show();
+    alarmOptionsGroupBox->layout()->addWidget(form);
+    form->show();
     // The form's fields come after the kind in the keyboard order, not after Cancel.
     QList<QWidget*> fields;
-    for (QWidget* next = m_optionsForm->nextInFocusChain(); m_optionsForm->isAncestorOf(next);
-         next = next->nextInFocusChain())
+    for (QWidget* next = form->nextInFocusChain(); form->isAncestorOf(next); next = next->nextInFocusChain())
         fields << next;
     QWidget* previous = m_alarmTypeComboBox;
     for (QWidget* field : fields) {

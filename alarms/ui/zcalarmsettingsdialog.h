@@ -2,6 +2,7 @@
 #define ZCALARMSETTINGSDIALOG_H
 
 #include <QDialog>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 
@@ -74,10 +75,9 @@ private:
     void buildTaskMenu();
     // Title and window icon for a kind; `editing` gives the title with the name.
     void setTitle(int type, bool editing);
-    // Shows the form of `kind` with its values, unless it is shown already.
+    // Shows the form of `kind`: made with the kind's values when first
+    // shown, then kept with what was entered in it.
     void showOptionsForm(ZaAlarm* kind);
-    // Writes the shown form back into its kind and removes it.
-    void closeOptionsForm();
     void appendTask(ZaTask* task);
     void moveCurrentTask(int step);
     void clearTasks();
@@ -107,6 +107,8 @@ private:
 
     ZaAlarmForm* m_optionsForm = nullptr;
     ZaAlarm* m_formKind = nullptr;
+    // The form of each kind shown so far, by the dialog's own copy of the kind.
+    QHash<ZaAlarm*, ZaAlarmForm*> m_forms;
     ZcAlarmInstance* alarm;
     QPointer<ZcFaderWidget> fader;
     QMap<int, int> typeToRow;

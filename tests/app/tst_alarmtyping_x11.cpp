@@ -14,6 +14,7 @@
 #include "xdesktop.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "zcdailyalarm.h"
 #include "zcdatafolder.h"
 #include "zconcealarm.h"
 #include "zcxmlserializer.h"
@@ -33,6 +34,8 @@ private slots:
 
 private:
     QString dialog() const;
+    // Every Add alarm dialog shown.
+    QStringList dialogs() const;
     // Add > Add alarm... of the clock's menu (after Add timezone...).
     QString openAddAlarm() const;
     // xdotool steps: {"type", text} or {"key", key...}.
@@ -51,7 +54,12 @@ void TestAlarmTypingX11::initTestCase()
 
 QString TestAlarmTypingX11::dialog() const
 {
-    return m_desktop.windows({"--name", "^Add alarm$"}).value(0);
+    return dialogs().value(0);
+}
+
+QStringList TestAlarmTypingX11::dialogs() const
+{
+    return m_desktop.windows({"--name", "^Add alarm$"});
 }
 
 QString TestAlarmTypingX11::openAddAlarm() const
@@ -177,6 +185,44 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     other.kill();
     other.waitForFinished(5000);
 
+    // A refused date stays refused across a change of kind and back: Enter
+    // stores nothing.
+    const QString kinds = openAddAlarm();
+    QVERIFY2(!kinds.isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Kinds"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab", "shift+Tab", "shift+Tab"},
+          {"key", "Down", "Up", "Return"}});
+    QTest::qWait(2000);
+    QVERIFY2(running(), "the program ended after a change of kind");
+    QVERIFY2(m_desktop.windows({"--name", "."}).contains(kinds), "OK took a date refused before a change of kind");
+    play({{"key", "Escape"}});
+    QVERIFY(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(kinds); }, 10000));
+
+    // A daily time typed, then another kind; a second Add alarm dialog from
+    // the clock's menu, escaped, leaves the first one's time as typed.
+    const QString first = openAddAlarm();
+    QVERIFY2(!first.isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "Daily"}, {"key", "Tab", "Down", "Down", "Tab"}, {"type", "7:15 AM"},
+          {"key", "shift+Tab", "Up", "Up"}});
+    QVERIFY2(m_desktop.chooseFromClockMenu(4, 1), "no clock menu for a second dialog");
+    const auto another = [&] {
+        for (const QString& id : dialogs()) {
+            if (id != first)
+                return id;
+        }
+        return QString();
+    };
+    QString second;
+    QVERIFY2(waitFor([&] { return !(second = another()).isEmpty(); }, 15000), "no second Add alarm dialog");
+    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == second; }, 10000);
+    play({{"key", "Escape"}});
+    QVERIFY(waitFor([&] { return !dialogs().contains(second); }, 10000));
+    m_desktop.xdotool({"windowactivate", first});
+    QVERIFY(waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == first; }, 10000));
+    play({{"key", "Down", "Down", "Return"}});
+    waitFor([&] { return program.state() != QProcess::Running || !dialogs().contains(first); }, 15000);
+    QVERIFY2(running(), "the program ended after a second dialog");
+    QVERIFY2(!dialogs().contains(first), "the dialog stays open after OK");
+
     // A refused date, then Language > Deutsch from the clock's menu (from
     // the bottom: Exit, About..., Remind me in, Add, Language; English first):
     // the dialog, retitled, still refuses; Enter stores nothing.
@@ -203,7 +249,7 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 5);
+    QCOMPARE(manager->loadAlarms(), 6);
     // The ones typed whole, the one typed again with PM, and those typed
     // across a menu or another window (the date only: the time is the one shown).
     struct Stored
@@ -226,6 +272,11 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
         if (alarm.time.isValid())
             QCOMPARE(once->time(), alarm.time);
     }
+    const ZcAlarmInstance* daily = manager->findAlarm(QStringLiteral("Daily"));
+    QVERIFY(daily);
+    const auto* dailyKind = qobject_cast<const ZcDailyAlarm*>(daily->alarm());
+    QVERIFY(dailyKind);
+    QCOMPARE(dailyKind->time(), QTime(7, 15));
 }
 
 QTEST_MAIN(TestAlarmTypingX11)

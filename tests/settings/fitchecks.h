@@ -38,13 +38,15 @@ inline QStringList foldedToolBars(const QWidget* root)
     return cut;
 }
 
-// The hints of the date and time fields under root that show a refusal cut,
-// each reason a field can give refused in turn; shown(reason) runs while it
-// shows, before the hint is measured.
+// The hints of the date and time fields shown under root that show a refusal
+// cut, each reason a field can give refused in turn; shown(reason) runs while
+// it shows, before the hint is measured.
 inline QStringList cutRefusals(QWidget* root, const std::function<void(const char*)>& shown)
 {
     QStringList cut;
     for (ZcDateTimeField* field : root->findChildren<ZcDateTimeField*>()) {
+        if (!field->isVisibleTo(root))
+            continue;
         for (const char* reason : {"Not a date", "Not a time", "No such day", "Year in four digits",
                                    "No such time that day", "Type it with its separators", "Type AM or PM"}) {
             field->refuse(QCoreApplication::translate("ZcDateTimeField", reason));

@@ -98,6 +98,10 @@ private slots:
     void refusalHoldsOk();
     void escapeStoresNothing_data();
     void escapeStoresNothing();
+    void refusalOutlastsKindChange_data();
+    void refusalOutlastsKindChange();
+    void secondDialogLeavesFirstAlone_data();
+    void secondDialogLeavesFirstAlone();
     void languageChangeWhileTyping_data();
     void languageChangeWhileTyping();
     void removedWhileOpen();
@@ -871,6 +875,139 @@ void TestAlarmSettingsDialog::escapeStoresNothing()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(storedRows(), 0);
+}
+
+void TestAlarmSettingsDialog::refusalOutlastsKindChange_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("refusedKeys");
+    QTest::addColumn<QString>("hint");
+    // From the kind's row to another kind and back.
+    QTest::addColumn<QString>("kindKeys");
+    QTest::addColumn<QString>("mendKeys");
+    QTest::addColumn<QDate>("stored");
+
+    // Today is 20 April 2024.
+    QTest::newRow("once") << int(ZaAlarm::OnceAlarm) << "2/29/27\t" << "No such day" << "{Down}{Up}" << "7/4/27\t"
+                          << QDate(2027, 7, 4);
+    QTest::newRow("birthday") << int(ZaAlarm::Birthday) << "1/1/2030\t" << "Not after today" << "{Up}{Down}"
+                              << "7/4/1985\t" << QDate(1985, 7, 4);
+}
+
+// A refused date stays refused when the user chooses another kind and comes
+// back: the hint shows, OK holds and stores nothing; the date mended, OK
+// stores it.
+void TestAlarmSettingsDialog::refusalOutlastsKindChange()
+{
+    QFETCH(int, type);
+    QFETCH(QString, refusedKeys);
+    QFETCH(QString, hint);
+    QFETCH(QString, kindKeys);
+    QFETCH(QString, mendKeys);
+    QFETCH(QDate, stored);
+
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Held")));
+    auto* date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
+    QVERIFY(date);
+    date->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&dialog, refusedKeys);
+    QCOMPARE(date->hint()->text(), hint);
+
+    QComboBox* combo = dialog.alarmTypeComboBox();
+    const int row = combo->currentIndex();
+    combo->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(&dialog, kindKeys);
+    QCOMPARE(combo->currentIndex(), row);
+    date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
+    QVERIFY(date);
+    QVERIFY(date->hint()->isVisible());
+    QCOMPARE(date->hint()->text(), hint);
+
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(date->hasFocus());
+    QCOMPARE(storedRows(), 0);
+
+    TestSupport::Keyboard::type(&dialog, mendKeys);
+    QVERIFY(!date->hint()->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(storedValue(QStringLiteral("Held")), QVariant(stored));
+}
+
+void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("add, escaped") << false << false;
+    QTest::newRow("add, accepted") << false << true;
+    QTest::newRow("edit, escaped") << true << false;
+    QTest::newRow("edit, accepted") << true << true;
+}
+
+// A dialog opened, and closed, beside an open one leaves every value of the
+// open one as it is: each stores its own.
+void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, accepted);
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcDailyAlarm weekdays;
+    weekdays.setDefaults();
+    weekdays.setTime(QTime(6, 45));
+    for (int day = 1; day <= 7; ++day)
+        weekdays.setDayChecked(day, day == 1 || day == 2 || day == 5);
+    ZcAlarmInstance* kd = manager->createAlarm(QStringLiteral("KD"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(kd, &weekdays);
+    kd->save();
+    ZcDailyAlarm defaults;
+    defaults.setDefaults();
+
+    ZcAlarmSettingsDialog first(nullptr);
+    QVERIFY(showKind(first, ZaAlarm::DailyAlarm, QStringLiteral("K1")));
+    auto* time = first.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
+    QVERIFY(time);
+    time->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&first, QStringLiteral("7:15 AM\t"));
+    first.selectAlarmType(ZaAlarm::OnceAlarm);
+
+    {
+        ZcAlarmSettingsDialog second(editing ? kd : nullptr);
+        if (!editing)
+            QVERIFY(showKind(second, ZaAlarm::DailyAlarm, QStringLiteral("K2")));
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QApplication::setActiveWindow(&second);
+        TestSupport::Keyboard::press(&second, accepted ? Qt::Key_Return : Qt::Key_Escape);
+        QCOMPARE(second.result(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
+    }
+
+    QApplication::setActiveWindow(&first);
+    first.selectAlarmType(ZaAlarm::DailyAlarm);
+    time = first.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
+    QVERIFY(time);
+    QCOMPARE(time->time(), QTime(7, 15));
+    first.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(first.result(), int(QDialog::Accepted));
+
+    const auto* k1 = qobject_cast<const ZcDailyAlarm*>(manager->findAlarm(QStringLiteral("K1"))->alarm());
+    QVERIFY(k1);
+    QCOMPARE(k1->time(), QTime(7, 15));
+    for (int day = 1; day <= 7; ++day)
+        QCOMPARE(k1->isDayChecked(day), defaults.isDayChecked(day));
+    const auto* kdKind = qobject_cast<const ZcDailyAlarm*>(kd->alarm());
+    QCOMPARE(kdKind->time(), QTime(6, 45));
+    for (int day = 1; day <= 7; ++day)
+        QCOMPARE(kdKind->isDayChecked(day), weekdays.isDayChecked(day));
+    if (!editing && accepted) {
+        const auto* k2 = qobject_cast<const ZcDailyAlarm*>(manager->findAlarm(QStringLiteral("K2"))->alarm());
+        QVERIFY(k2);
+        QCOMPARE(k2->time(), defaults.time());
+    }
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), !editing && accepted ? 3 : 2);
 }
 
 void TestAlarmSettingsDialog::languageChangeWhileTyping_data()
