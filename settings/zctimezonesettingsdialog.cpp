@@ -67,7 +67,8 @@ ZcTimezoneSettingsDialog::ZcTimezoneSettingsDialog(const QPair<QString, int>& en
       openedLabel(entry.first)
 {
     ui->setupUi(this);
-    ui->timezoneNameLineEdit->setValidator(new ZcNotEmptyValidator(ui->timezoneNameLineEdit));
+    ui->timezoneNameLineEdit->setValidator(
+        new ZcNotEmptyValidator(ui->timezoneNameLineEdit, ZcNotEmptyValidator::OneLine));
     if (!openedLabel.isEmpty()) {
         ui->timezoneNameLineEdit->setText(openedLabel);
         ui->timezoneSelectWidget->setTimeZone(entry.second);

@@ -1,5 +1,7 @@
 #include "zcnotemptyvalidator.h"
 
+#include "zconelinevalidator.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -7,12 +9,14 @@ namespace {
 const char kErrorTail[] = "background-position: right; background-repeat: no-repeat; }";
 }
 
-ZcNotEmptyValidator::ZcNotEmptyValidator(QObject* parent) : QValidator(parent)
+ZcNotEmptyValidator::ZcNotEmptyValidator(QObject* parent, Text text) : QValidator(parent), m_text(text)
 {
 }
 
 QValidator::State ZcNotEmptyValidator::validate(QString& input, int&) const
 {
+    if (m_text == OneLine)
+        ZcOneLineValidator::toOneLine(input);
     auto* edit = qobject_cast<QLineEdit*>(parent());
     auto* combo = qobject_cast<QComboBox*>(parent());
     if (edit)

@@ -1,6 +1,7 @@
 #include "zcalarmnamevalidator.h"
 
 #include "zcalarmmanager.h"
+#include "zconelinevalidator.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@ ZcAlarmNameValidator::ZcAlarmNameValidator(const QString& ownName, QObject* pare
 
 QValidator::State ZcAlarmNameValidator::validate(QString& input, int&) const
 {
+    ZcOneLineValidator::toOneLine(input);
     QLineEdit* edit = qobject_cast<QLineEdit*>(parent());
     if (edit)
         edit->setStyleSheet(QString());

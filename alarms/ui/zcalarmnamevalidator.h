@@ -3,9 +3,10 @@
 
 #include <QValidator>
 
-// Checks an alarm name in its line edit (the parent): not blank and not the
-// name of another alarm. Never Invalid, so typing is never blocked; a bad
-// name turns the line edit pink with an error icon.
+// Checks an alarm name in its line edit (the parent), kept to one line as
+// with ZcOneLineValidator: not blank and not the name of another alarm.
+// Never Invalid, so typing is never blocked; a bad name turns the line edit
+// pink with an error icon.
 class ZcAlarmNameValidator : public QValidator
 {
     Q_OBJECT

@@ -48,9 +48,10 @@ ZcAlarmSettingsDialog::ZcAlarmSettingsDialog(ZcAlarmInstance* alarm, QWidget* pa
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     optionsLayout->setSpacing(0);
 
+    m_alarmNameLineEdit->setValidator(new ZcAlarmNameValidator(alarm ? alarm->a_name() : QString(), m_alarmNameLineEdit));
+    // Through the validator: a stored name is shown, and stored again, on one line.
     if (alarm)
         m_alarmNameLineEdit->setText(alarm->a_name());
-    m_alarmNameLineEdit->setValidator(new ZcAlarmNameValidator(alarm ? alarm->a_name() : QString(), m_alarmNameLineEdit));
     m_alarmTypeComboBox->setItemDelegate(new ZcAlarmTypeItemDelegatePrivate(m_alarmTypeComboBox));
     fillAlarmTypes();
 

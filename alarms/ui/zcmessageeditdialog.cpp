@@ -6,6 +6,7 @@
 #include "zccolorlabel.h"
 #include "zcdialogbuttonbar.h"
 #include "zclazyiconengine.h"
+#include "zconelinevalidator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,6 +60,7 @@ ZcMessageEditDialog::ZcMessageEditDialog(ZaTask* task, bool popupMode, QWidget* 
     grid->addWidget(m_titleLabel, 0, 0);
     m_titleLineEdit = new QLineEdit(this);
     m_titleLineEdit->setObjectName(QStringLiteral("titleLineEdit"));
+    m_titleLineEdit->setValidator(new ZcOneLineValidator(m_titleLineEdit));
     grid->addWidget(m_titleLineEdit, 0, 1);
     m_avatarToolButton = new QToolButton(this);
     m_avatarToolButton->setObjectName(QStringLiteral("avatarToolButton"));

@@ -8,6 +8,7 @@
 #include "zcnotemanager.h"
 #include "zcnotemptyvalidator.h"
 #include "zcnotificationqueue.h"
+#include "zconelinevalidator.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
 
@@ -25,7 +26,8 @@ ZcNoteSettingsDialog::ZcNoteSettingsDialog(ZcNote* note, QWidget* parent)
     : QDialog(parent)
 {
     setupUi();
-    titleLineEdit->setValidator(new ZcNotEmptyValidator(titleLineEdit));
+    titleLineEdit->setValidator(new ZcNotEmptyValidator(titleLineEdit, ZcNotEmptyValidator::OneLine));
+    tagsLineEdit->setValidator(new ZcOneLineValidator(tagsLineEdit));
     titleLineEdit->setFocus();
     m_note = note;
     if (note) {

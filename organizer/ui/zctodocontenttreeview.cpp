@@ -3,6 +3,7 @@
 #include "formparts.h"
 #include "zcflickcharm.h"
 #include "zclazyiconengine.h"
+#include "zconelinedelegate.h"
 #include "zctimesource.h"
 #include "zctodo.h"
 #include "zctodocontenttreemodel.h"
@@ -25,6 +26,8 @@ ZcTodoContentTreeView::ZcTodoContentTreeView(QWidget* parent)
     , m_contextMenu(new QMenu(this))
 {
     setUpWrappedList(this);
+    // A to-do's text is edited on one line.
+    setItemDelegateForColumn(1, new ZcOneLineDelegate(this));
     m_flickCharm->activateOn(this);
 
     const auto icon = [](const char* name) { return ZcLazyIconEngine::icon(QStringLiteral(":/Images/") + QLatin1String(name)); };

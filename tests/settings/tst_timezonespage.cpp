@@ -1,3 +1,4 @@
+#include "keyboard.h"
 #include "settingstest.h"
 #include "zcdatafolder.h"
 #include "zcmainwindowform.h"
@@ -88,6 +89,7 @@ private slots:
     void addFromCalendarAndClockMenu();
     void linesSurviveARestart();
     void blankNamesAreRefused();
+    void pastedLineBreak();
     void splitterShowsAndIsSaved();
     void contextMenuOnlyOverALine();
     void pickerStartsOnLocalTime();
@@ -276,6 +278,21 @@ void TestTimezonesPage::blankNamesAreRefused()
     QCOMPARE(edit.windowTitle(), QStringLiteral("Timezone settings: \"Perth\""));
     QCOMPARE(edit.nameLineEdit()->text(), QStringLiteral("Perth"));
     QCOMPARE(edit.zoneSelect()->timeZone(), 60);
+}
+
+// A name pasted with a break in it is stored as the field shows it.
+void TestTimezonesPage::pastedLineBreak()
+{
+    ZcTimezoneSettingsDialog dialog(qMakePair(QString(), 0));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.nameLineEdit()->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::paste(dialog.nameLineEdit(), "Home\nOffice");
+    QCOMPARE(dialog.nameLineEdit()->text(), QStringLiteral("Home Office"));
+    dialog.findChild<QPushButton*>("okPushButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.entry().first, QStringLiteral("Home Office"));
 }
 
 void TestTimezonesPage::splitterShowsAndIsSaved()

@@ -3,6 +3,7 @@
 
 // For widget tests only: needs QtWidgets.
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QPointer>
 #include <QString>
@@ -160,6 +161,13 @@ inline void keys(QWidget* widget, const QString& text)
         press(widget, Qt::Key(combined & ~Qt::KeyboardModifierMask),
               Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
     }
+}
+
+// Puts text on the clipboard and pastes it with Ctrl+V, as a user does.
+inline void paste(QWidget* widget, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    press(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 }

@@ -5,7 +5,9 @@
 #include "zcbusywidget.h"
 #include "zcbuttongroup.h"
 #include "zcfaderwidget.h"
+#include "keyboard.h"
 #include "zcnotemptyvalidator.h"
+#include "zconelinevalidator.h"
 #include "zcpicturelabel.h"
 #include "zcrowcontextmenu.h"
 #include "zcsmartpopupmenu.h"
@@ -31,6 +33,8 @@ private slots:
     void validatorMarksBlankFields_data();
     void validatorMarksBlankFields();
     void formAcceptable();
+    void oneLineFieldShowsWhatItHolds_data();
+    void oneLineFieldShowsWhatItHolds();
     void checkedByValue();
     void widgetRetranslates();
     void faderFadesAndDeletesItself();
@@ -111,6 +115,49 @@ void TestSmallWidgets::formAcceptable()
     QVERIFY(combo->styleSheet().contains("#FFCCCC"));
     QVERIFY(later->styleSheet().isEmpty());
     QVERIFY(disabledEmpty->styleSheet().isEmpty());
+}
+
+void TestSmallWidgets::oneLineFieldShowsWhatItHolds_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");
+
+    QTest::newRow("line feed, carriage return") << "1\n2\r3" << "1 2 3";
+    QTest::newRow("other controls") << QStringLiteral("1\u00072\u007f3\u009f4\t5\v6") << "1 2 3 4 5 6";
+    QTest::newRow("line and paragraph separators") << QStringLiteral("1\u20282\u20293") << "1 2 3";
+    QTest::newRow("object replacement") << QStringLiteral("1\ufffc2") << "1 2";
+    // Joiners and marks show as nothing and shape the letters: kept.
+    QTest::newRow("joiners and marks kept") << QStringLiteral("\u0645\u200c\u0649 \u200fa\u00ad")
+                                            << QStringLiteral("\u0645\u200c\u0649 \u200fa\u00ad");
+}
+
+// Pasted between two letters, with a required field's check as with a plain one.
+void TestSmallWidgets::oneLineFieldShowsWhatItHolds()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QWidget window;
+    auto* plain = new QLineEdit(&window);
+    plain->setValidator(new ZcOneLineValidator(plain));
+    auto* required = new QLineEdit(&window);
+    required->setValidator(new ZcNotEmptyValidator(required, ZcNotEmptyValidator::OneLine));
+    auto* path = new QLineEdit(&window);
+    path->setValidator(new ZcNotEmptyValidator(path));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QLineEdit* edit : {plain, required, path}) {
+        edit->setText("ab");
+        edit->setFocus(Qt::TabFocusReason);
+        edit->setCursorPosition(1);
+        TestSupport::Keyboard::paste(edit, pasted);
+        const QString expected = edit == path ? pasted : held;
+        QCOMPARE(edit->text(), "a" + expected + "b");
+        QCOMPARE(edit->cursorPosition(), 1 + expected.size());
+    }
+    // Set by the program, as typed.
+    plain->setText(pasted);
+    QCOMPARE(plain->text(), held);
 }
 
 void TestSmallWidgets::checkedByValue()

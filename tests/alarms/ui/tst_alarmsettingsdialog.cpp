@@ -79,6 +79,9 @@ private slots:
     void kindRows();
     void nameCheck_data();
     void nameCheck();
+    void pastedNameKeepsToOneLine_data();
+    void pastedNameKeepsToOneLine();
+    void storedBreakEditedToOneLine();
     void predefinedTasks_data();
     void predefinedTasks();
     void reminderGetsFreshName();
@@ -289,6 +292,65 @@ void TestAlarmSettingsDialog::nameCheck()
     ZcAlarmSettingsDialog editing(taken);
     editing.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
     QCOMPARE(editing.result(), int(QDialog::Accepted));
+}
+
+void TestAlarmSettingsDialog::pastedNameKeepsToOneLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed") << "Line1\nLine2" << "Line1 Line2";
+    QTest::newRow("carriage return, line feed") << "Line1\r\nLine2" << "Line1  Line2";
+    QTest::newRow("line separator") << QStringLiteral("Line1\u2028Line2") << "Line1 Line2";
+    QTest::newRow("paragraph separator") << QStringLiteral("Line1\u2029Line2") << "Line1 Line2";
+    QTest::newRow("tab") << "Line1\tLine2" << "Line1 Line2";
+    QTest::newRow("next line") << QStringLiteral("Line1\u0085Line2") << "Line1 Line2";
+}
+
+// A name pasted with a break in it is stored as the field shows it, and that
+// name typed for another alarm is refused as taken.
+void TestAlarmSettingsDialog::pastedNameKeepsToOneLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    {
+        ZcAlarmSettingsDialog dialog(nullptr);
+        QVERIFY(showKind(dialog, ZaAlarm::DailyAlarm));
+        dialog.alarmNameLineEdit()->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::paste(&dialog, pasted);
+        QCOMPARE(dialog.alarmNameLineEdit()->text(), shown);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 1);
+    QCOMPARE(manager->alarmAt(0, ZaAlarm::AllCategories)->a_name(), shown);
+    QSqlQuery query(QStringLiteral("SELECT a_name FROM zcalarminstance"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), shown);
+
+    ZcAlarmSettingsDialog typing(nullptr);
+    QVERIFY(showKind(typing, ZaAlarm::DailyAlarm));
+    typing.alarmNameLineEdit()->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&typing, shown);
+    QTest::mouseClick(typing.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    QVERIFY(typing.isVisible());
+    QVERIFY(typing.alarmNameLineEdit()->styleSheet().contains(QLatin1String("#FFCCCC")));
+    QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 1);
+}
+
+// A name stored with a break in it shows, and is stored again, as one line.
+void TestAlarmSettingsDialog::storedBreakEditedToOneLine()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* stored = manager->createAlarm(QStringLiteral("Line1\nLine2"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(stored, manager->alarmPrototype(ZaAlarm::DailyAlarm));
+    ZcAlarmSettingsDialog dialog(stored);
+    QCOMPARE(dialog.alarmNameLineEdit()->text(), QStringLiteral("Line1 Line2"));
+    dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(stored->a_name(), QStringLiteral("Line1 Line2"));
 }
 
 void TestAlarmSettingsDialog::predefinedTasks_data()

@@ -1,4 +1,5 @@
 #include "alarmtasks.h"
+#include "keyboard.h"
 #include "programfolder.h"
 #include "programlauncher.h"
 #include "testsupport.h"
@@ -169,6 +170,24 @@ private slots:
                                                {"AVATAR", bob},           {"COLOR", QColor(Qt::black)},
                                                {"HIDEMOVE", false},       {"HIDECLICK", false}};
         QCOMPARE(task->parameters(), expected);
+    }
+
+    // A title pasted with a break in it is stored as the field shows it.
+    void pastedTitleLineBreak()
+    {
+        std::unique_ptr<ZaTask> task = makeTask(12);
+        ZcMessageEditDialog dialog(task.get(), true);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* title = child<QLineEdit>(&dialog, "titleLineEdit");
+        title->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::press(title, Qt::Key_A, Qt::ControlModifier);
+        TestSupport::Keyboard::paste(title, "Wake\nup");
+        QCOMPARE(title->text(), QStringLiteral("Wake up"));
+        click(&dialog, "okPushButton");
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(task->parameter("TITLE").toString(), QStringLiteral("Wake up"));
     }
 
     void soundEditorDefaults()

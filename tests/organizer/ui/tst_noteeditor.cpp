@@ -39,6 +39,8 @@ private slots:
     void plainForm_data();
     void plainForm();
     void newNoteTakesTheMinute();
+    void pastedLineBreaks_data();
+    void pastedLineBreaks();
     void acceptedNoteKeepsItsTime_data();
     void acceptedNoteKeepsItsTime();
     void textAndExcerptFollowTheEditor();
@@ -130,6 +132,33 @@ void TestNoteEditor::newNoteTakesTheMinute()
     ZcNoteSettingsDialog edit(&diary);
     edit.setDiaryEntry(true);
     QCOMPARE(edit.windowTitle(), QString("Edit diary entry"));
+}
+
+void TestNoteEditor::pastedLineBreaks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("title") << "titleLineEdit";
+    QTest::newRow("tags") << "tagsLineEdit";
+}
+
+// The title or tags pasted with breaks in them are stored as the field shows them.
+void TestNoteEditor::pastedLineBreaks()
+{
+    QFETCH(QString, field);
+    ZcNoteSettingsDialog dialog(nullptr);
+    dialog.findChild<QLineEdit*>("titleLineEdit")->setText("Title");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* edit = dialog.findChild<QLineEdit*>(field);
+    edit->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::press(edit, Qt::Key_A, Qt::ControlModifier);
+    TestSupport::Keyboard::paste(edit, QStringLiteral("Line1\r\nLine2\u2029Line3"));
+    const QString shown = QStringLiteral("Line1  Line2 Line3");
+    QCOMPARE(edit->text(), shown);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okPushButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(field == "titleLineEdit" ? dialog.note()->title() : dialog.note()->tags(), shown);
 }
 
 void TestNoteEditor::acceptedNoteKeepsItsTime_data()

@@ -16,6 +16,7 @@
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextDocument>
@@ -75,6 +76,7 @@ private slots:
     void enabling();
     void newPageShowsToday();
     void addRenameCompletePostpone();
+    void pastedLineBreak();
     void clipboardPasteRefusesDamage();
     void completedRowShowsTextNotMarkup();
     void narrowViewRowHeight();
@@ -201,6 +203,25 @@ void TestTodosPage::addRenameCompletePostpone()
     QCOMPARE(ZcTodoManager::instance()->todoCount(), 1);
     QCOMPARE(ZcTodoManager::instance()->todoAt(0)->date(), today.addDays(1));
     ZcTodoManager::setCompletionPrompt(ZcTodoManager::CompletionPrompt());
+}
+
+// A to-do's text pasted with a break in it is stored as its editor shows it.
+void TestTodosPage::pastedLineBreak()
+{
+    ZcTodosWidget widget;
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    widget.findChild<QAction*>("actionTodoAdd")->trigger();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    TestSupport::Keyboard::press(editor, Qt::Key_A, Qt::ControlModifier);
+    TestSupport::Keyboard::paste(editor, "buy\nmilk");
+    QCOMPARE(editor->text(), QString("buy milk"));
+    // Enter commits once the editor has had the key.
+    TestSupport::Keyboard::press(editor, Qt::Key_Return);
+    QCOMPARE(ZcTodoManager::instance()->todoCount(), 1);
+    QTRY_COMPARE(ZcTodoManager::instance()->todoAt(0)->text(), QString("buy milk"));
 }
 
 void TestTodosPage::clipboardPasteRefusesDamage()
