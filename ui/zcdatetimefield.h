@@ -14,6 +14,10 @@ class QLabel;
 // cannot read it refuses: it keeps its value and says why in its hint, a
 // label the form places beside the field, until it takes a value. Stepping
 // and the calendar popup work as usual; setters end the typing first.
+// The display format and the AM/PM words follow the language: the locale's
+// short format, or the form's rule for it, unless code set a format. Text
+// being typed at a change of language is read in the format it was typed
+// in; the field shows the new one once the typing ends.
 class ZcDateTimeField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ public:
         TimeField = 1,
         DateTimeField = 2
     };
+    // The display format for a locale.
+    using ZtFormatRule = QString (*)(const QLocale& locale);
 
     explicit ZcDateTimeField(ZeKind kind, QWidget* parent = nullptr);
     ~ZcDateTimeField() override;
@@ -42,6 +48,9 @@ public:
     // True while a text typed is not read yet.
     bool isTyping() const;
     void stepBy(int steps) override;
+    // The format follows the language by this rule from now on; null for
+    // the locale's short format. Ends the typing first.
+    void setFormatRule(ZtFormatRule rule);
 
 public slots:
     // These end the typing first. A day the clocks skip the time kept on is
@@ -51,6 +60,7 @@ public slots:
 public:
     void setTime(const QTime& time);
     void setDateTime(const QDateTime& dateTime);
+    // A format set here stays whatever the language.
     void setDisplayFormat(const QString& format);
 
 protected:
@@ -66,7 +76,10 @@ private:
     void startTyping(bool replaceFromStart);
     // Ends the typing: sets the value read or refuses the text. False when refused.
     bool finishTyping();
+    // Ends the typing without reading it; shows the kept value.
     void cancelTyping();
+    // Takes the language's locale and format, once no text is being typed.
+    void followLanguage();
     // Reads text as the display format shows a value: null with *value
     // set, or why not (untranslated).
     const char* read(const QString& text, QDateTime* value) const;
@@ -75,6 +88,12 @@ private:
     // The focus came to `now` while the field was left typing.
     void focusMoved(QWidget* old, QWidget* now);
 
+    ZeKind m_kind;
+    ZtFormatRule m_rule = nullptr;
+    // False once code set a format.
+    bool m_followsLanguage = true;
+    // The language changed while a text was typed.
+    bool m_languagePending = false;
     QPointer<QLabel> m_hint;
     // The field's own reason shown in the hint, if it is.
     const char* m_reason = nullptr;

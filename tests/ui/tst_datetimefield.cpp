@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ private slots:
     void typedAfterEnteringEitherWay();
     void typingOutlastsAPopupOrAnotherWindow_data();
     void typingOutlastsAPopupOrAnotherWindow();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
     void dayWithoutMidnight_data();
     void dayWithoutMidnight();
 
@@ -597,6 +601,138 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
     TestSupport::Keyboard::keys(field, more);
     QCOMPARE(field->date(), date);
     QVERIFY(!field->isRefused());
+}
+
+void TestDateTimeField::followsTheLanguage_data()
+{
+    // date, time, note (date and time), birthday (a format by the form's
+    // rule), fixed (a format set by code: M/d/yy), fixed time (h:mm ap).
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QLocale>("language");
+    // Typed before the language changes and after it; after, {commit},
+    // {set} (the time 9:15) and {calendar} end the typing as a form, code or
+    // the calendar popup do.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const QDate july(2027, 7, 4);
+    const QDate kept = kKept.date();
+    const QString noSuchDay = QStringLiteral("Diesen Tag gibt es nicht");
+
+    // Chosen before typing: typed and shown in the new language.
+    QTest::newRow("date, chosen first") << "date" << german << "" << "5.4.27\t" << QVariant(QDate(2027, 4, 5))
+                                        << "05.04.27" << "";
+    QTest::newRow("time, chosen first") << "time" << german << "" << "9:15\t" << QVariant(QTime(9, 15)) << "09:15"
+                                        << "";
+    QTest::newRow("note, chosen first") << "note" << german << "" << "5.4.27 9:15\t"
+                                        << QVariant(QDateTime(QDate(2027, 4, 5), QTime(9, 15))) << "05.04.27 09:15"
+                                        << "";
+    QTest::newRow("birthday, chosen first") << "birthday" << german << "" << "5.4.1985\t"
+                                            << QVariant(QDate(1985, 4, 5)) << "05.04.1985" << "";
+    QTest::newRow("fixed, chosen first") << "fixed" << german << "" << "7/4/27\t" << QVariant(july) << "7/4/27" << "";
+    // The AM/PM words follow too; the field shows them with a no-break space.
+    const QString evening = QString::fromUtf8("9:15 p.\u00a0m.");
+    QTest::newRow("fixed time, chosen first")
+        << "fixed time" << spanish << "" << "9:15 p. m.\t" << QVariant(QTime(21, 15)) << evening << "";
+
+    // Typed in English, ended after the change: read as typed, then shown
+    // in the new language.
+    QTest::newRow("date, Tab") << "date" << german << "7/4/2" << "7\t" << QVariant(july) << "04.07.27" << "";
+    QTest::newRow("date, Enter") << "date" << german << "7/4/27" << "\n" << QVariant(july) << "04.07.27" << "";
+    QTest::newRow("date, Up") << "date" << german << "7/4/27" << "{Up}" << QVariant(QDate(2027, 7, 5)) << "05.07.27"
+                              << "";
+    QTest::newRow("date, calendar") << "date" << german << "7/4/27" << "{calendar}" << QVariant(july) << "04.07.27"
+                                    << "";
+    QTest::newRow("date, by the form") << "date" << german << "7/4/27" << "{commit}" << QVariant(july) << "04.07.27"
+                                       << "";
+    QTest::newRow("note, a setter") << "note" << german << "7/4/27 8:00 PM" << "{set}"
+                                    << QVariant(QDateTime(july, QTime(9, 15))) << "04.07.27 09:15" << "";
+    QTest::newRow("date, Escape") << "date" << german << "7/4/2" << "{Escape}" << QVariant(kept) << "15.12.26" << "";
+    QTest::newRow("date, refused") << "date" << german << "2/29/2" << "7\t" << QVariant(kept) << "15.12.26"
+                                   << noSuchDay;
+    QTest::newRow("time, Tab") << "time" << german << "9:15 P" << "M\t" << QVariant(QTime(21, 15)) << "21:15" << "";
+    QTest::newRow("birthday, Tab") << "birthday" << german << "7/4/198" << "5\t" << QVariant(QDate(1985, 7, 4))
+                                   << "04.07.1985" << "";
+    QTest::newRow("fixed time, Tab") << "fixed time" << spanish << "9:15 P" << "M\t" << QVariant(QTime(21, 15))
+                                     << evening << "";
+    // A refusal shown at the change stays, in the new language.
+    QTest::newRow("date, refused before") << "date" << german << "2/29/27\t" << "" << QVariant(kept) << "15.12.26"
+                                          << noSuchDay;
+}
+
+// A change of language, made as the language menu makes it, gives every
+// field the new language's format and AM/PM words, but one given a format
+// by code; a text being typed then is read in the format it was typed in,
+// however its typing ends, and the field shows the new format after.
+void TestDateTimeField::followsTheLanguage()
+{
+    QFETCH(QString, kind);
+    QFETCH(QLocale, language);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    QTranslator translation;
+    QVERIFY(translation.load(TestSupport::binDir() + "/Languages/quillet_" + language.name().left(2) + ".qm"));
+    const auto english = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+    QWidget window;
+    const ZcDateTimeField::ZeKind type = kind.endsWith(QLatin1String("time")) ? ZcDateTimeField::TimeField
+        : kind == QLatin1String("note") ? ZcDateTimeField::DateTimeField
+                                        : ZcDateTimeField::DateField;
+    auto* field = new ZcDateTimeField(type, &window);
+    field->setCalendarPopup(type != ZcDateTimeField::TimeField);
+    if (kind == QLatin1String("birthday")) {
+        field->setFormatRule([](const QLocale& locale) {
+            QString format = locale.dateFormat(QLocale::ShortFormat);
+            return format.contains(QLatin1String("yyyy")) ? format : format.replace(QLatin1String("yy"), "yyyy");
+        });
+    } else if (kind == QLatin1String("fixed")) {
+        field->setDisplayFormat(QStringLiteral("M/d/yy"));
+    } else if (kind == QLatin1String("fixed time")) {
+        field->setDisplayFormat(QStringLiteral("h:mm ap"));
+    }
+    field->setDateTime(kKept);
+    QVERIFY(showFocused(window, field));
+    TestSupport::Keyboard::type(field, before);
+    const QString typed = field->text();
+    const bool typing = field->isTyping();
+
+    // As the language menu does it: the locale, then the translation.
+    QLocale::setDefault(language);
+    QCoreApplication::installTranslator(&translation);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(field->isTyping(), typing);
+    if (typing)
+        QCOMPARE(field->text(), typed);
+
+    if (after == QLatin1String("{commit}")) {
+        field->commit();
+    } else if (after == QLatin1String("{set}")) {
+        field->setTime(QTime(9, 15));
+    } else if (after == QLatin1String("{calendar}")) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
+        QTRY_VERIFY(field->calendarWidget()->isVisible());
+        TestSupport::Keyboard::press(field->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!field->calendarWidget()->isVisible());
+    } else {
+        TestSupport::Keyboard::keys(field, after);
+    }
+    QVERIFY(!field->isTyping());
+    QVERIFY2(denotes(field->dateTime(), value), qPrintable(field->dateTime().toString(Qt::ISODate)));
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->isRefused(), !hint.isEmpty());
+    QCOMPARE(field->hint()->isVisible(), !hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(field->hint()->text(), hint);
+    if (field->calendarPopup())
+        QCOMPARE(field->calendarWidget()->locale().language(), language.language());
 }
 
 void TestDateTimeField::dayWithoutMidnight_data()
