@@ -355,3 +355,17 @@ void ZcDateTimeField::changeEvent(QEvent* event)
     }
     QDateTimeEdit::changeEvent(event);
 }
+
+void ZcDateTimeField::showEvent(QShowEvent* event)
+{
+    // The spin box shows the kept value again; text being typed stays shown
+    // (its window or form was hidden for a while).
+    QLineEdit* line = lineEdit();
+    const QString typed = line->text();
+    const int cursor = line->cursorPosition();
+    QDateTimeEdit::showEvent(event);
+    if (m_typing && line->text() != typed) {
+        line->setText(typed);
+        line->setCursorPosition(cursor);
+    }
+}

@@ -10,10 +10,11 @@ class QLabel;
 // it. While the user types, the text is edited as plain text; Enter, Tab or
 // moving to another control reads the whole text against the display format,
 // with or without its separators and leading zeros. A popup menu or another
-// window taking the focus for a while leaves the typing as it is. What it
-// cannot read it refuses: it keeps its value and says why in its hint, a
-// label the form places beside the field, until it takes a value. Stepping
-// and the calendar popup work as usual; setters end the typing first.
+// window taking the focus for a while, or the field hidden for a while with
+// its window or form, leaves the typing as it is, shown. What it cannot read
+// it refuses: it keeps its value and says why in its hint, a label the form
+// places beside the field, until it takes a value. Stepping and the calendar
+// popup work as usual; setters end the typing first.
 // The display format and the AM/PM words follow the language: the locale's
 // short format, or the form's rule for it, unless code set a format. Text
 // being typed at a change of language is read in the format it was typed
@@ -71,6 +72,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void startTyping(bool replaceFromStart);

@@ -46,12 +46,17 @@ private slots:
     void dayWithoutMidnight();
 
 private:
-    // A window with the field and its hint, the field focused as by Tab.
+    // A window with the field and its hint, or the form that holds them, the
+    // field focused as by Tab.
     static bool showFocused(QWidget& window, ZcDateTimeField* field)
     {
         auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(field);
-        layout->addWidget(field->hint());
+        if (field->parentWidget() == &window) {
+            layout->addWidget(field);
+            layout->addWidget(field->hint());
+        } else {
+            layout->addWidget(field->parentWidget());
+        }
         layout->addWidget(new QLineEdit(&window));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -536,28 +541,41 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow_data()
     QTest::addColumn<QString>("away");
     QTest::addColumn<QString>("more");
     QTest::addColumn<QDate>("date");
+    // Still typing once back.
+    QTest::addColumn<bool>("typing");
 
     const QDate july(2027, 7, 4);
-    QTest::newRow("context menu") << "7/4/2" << "menu" << "7\t" << july;
-    QTest::newRow("another window") << "7/4/2" << "window" << "7\t" << july;
+    QTest::newRow("context menu") << "7/4/2" << "menu" << "7\t" << july << true;
+    QTest::newRow("another window") << "7/4/2" << "window" << "7\t" << july << true;
     // The format the text was begun in stays until it is read.
-    QTest::newRow("another window, the locale changed") << "7/4/2" << "locale" << "7\t" << july;
-    QTest::newRow("another window, back on another control") << "7/4/27" << "control" << "" << july;
-    QTest::newRow("its calendar") << "7/4/27" << "calendar" << "" << july;
+    QTest::newRow("another window, the locale changed") << "7/4/2" << "locale" << "7\t" << july << true;
+    QTest::newRow("another window, back on another control") << "7/4/27" << "control" << "" << july << false;
+    QTest::newRow("its calendar") << "7/4/27" << "calendar" << "" << july << false;
+    // Shown again, the field shows the text typed.
+    QTest::newRow("the window hidden and shown") << "7/4/2" << "hidden" << "7\t" << july << true;
+    QTest::newRow("its form hidden and shown, another window active") << "7/4/2" << "form" << "7\t" << july << true;
+    // The focus moves on from a form hidden: that ends the typing.
+    QTest::newRow("its form hidden and shown") << "7/4/27" << "form, focused" << "" << july << false;
 }
 
-// A context menu or another window taking the focus for a while leaves the
-// typing as it is; coming back on another control of the window ends it, and
-// so does opening the field's calendar.
+// A context menu, another window taking the focus for a while, or its window
+// or form hidden for a while leaves the typing as it is; coming back on
+// another control of the window ends it, and so does opening the field's
+// calendar.
 void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
 {
     QFETCH(QString, typed);
     QFETCH(QString, away);
     QFETCH(QString, more);
     QFETCH(QDate, date);
+    QFETCH(bool, typing);
 
     QWidget window;
-    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    auto* form = new QWidget(&window);
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, form);
+    auto* formLayout = new QVBoxLayout(form);
+    formLayout->addWidget(field);
+    formLayout->addWidget(field->hint());
     field->setCalendarPopup(true);
     field->setDate(QDate(2026, 12, 15));
     QVERIFY(showFocused(window, field));
@@ -588,6 +606,16 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
         QCOMPARE(field->date(), date);
         TestSupport::Keyboard::press(field->calendarWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!field->calendarWidget()->isVisible());
+    } else if (away == QLatin1String("hidden")) {
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QVERIFY(field->hasFocus());
+    } else if (away == QLatin1String("form, focused")) {
+        form->hide();
+        QVERIFY(!field->hasFocus());
+        form->show();
     } else {
         QApplication::setActiveWindow(&elsewhere);
         QVERIFY(!field->hasFocus());
@@ -595,9 +623,15 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
             other->setFocus(Qt::MouseFocusReason);
         if (away == QLatin1String("locale"))
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (away == QLatin1String("form")) {
+            form->hide();
+            form->show();
+        }
         QApplication::setActiveWindow(&window);
     }
-    QCOMPARE(field->isTyping(), away != QLatin1String("control") && away != QLatin1String("calendar"));
+    QCOMPARE(field->isTyping(), typing);
+    if (typing)
+        QCOMPARE(field->text(), typed);
     TestSupport::Keyboard::keys(field, more);
     QCOMPARE(field->date(), date);
     QVERIFY(!field->isRefused());
