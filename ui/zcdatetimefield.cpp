@@ -39,8 +39,11 @@ ZcDateTimeField::ZcDateTimeField(ZeKind kind, QWidget* parent)
                     : kind == DateField ? QMetaType::QDate
                                         : QMetaType::QDateTime,
                     parent)
+    , m_kind(kind)
     , m_hint(new QLabel(parent))
 {
+    // The locale the format comes from, not the window's of its making.
+    setLocale(QLocale());
     QPalette palette = m_hint->palette();
     palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
     m_hint->setPalette(palette);
@@ -119,7 +122,17 @@ void ZcDateTimeField::setDateTime(const QDateTime& dateTime)
 void ZcDateTimeField::setDisplayFormat(const QString& format)
 {
     commit();
+    m_followsLanguage = false;
     QDateTimeEdit::setDisplayFormat(format);
+}
+
+void ZcDateTimeField::setFormatRule(ZtFormatRule rule)
+{
+    commit();
+    m_rule = rule;
+    m_followsLanguage = true;
+    m_languagePending = true;
+    followLanguage();
 }
 
 QValidator::State ZcDateTimeField::validate(QString& input, int& pos) const
@@ -264,10 +277,11 @@ bool ZcDateTimeField::finishTyping()
 {
     if (!m_typing)
         return true;
-    const QString text = lineEdit()->text();
-    cancelTyping();
+    // Read in the format it was typed in, before a new one follows.
     QDateTime value;
-    if (const char* reason = read(text, &value)) {
+    const char* reason = read(lineEdit()->text(), &value);
+    cancelTyping();
+    if (reason) {
         refuse(tr(reason));
         m_reason = reason;
         return false;
@@ -283,6 +297,28 @@ void ZcDateTimeField::cancelTyping()
     lineEdit()->blockSignals(false);
     // Shows the kept value again.
     QDateTimeEdit::setDateTime(dateTime());
+    followLanguage();
+}
+
+void ZcDateTimeField::followLanguage()
+{
+    if (!m_languagePending || m_typing)
+        return;
+    m_languagePending = false;
+    setLocale(QLocale());
+    if (calendarPopup())
+        calendarWidget()->setLocale(locale());
+    if (!m_followsLanguage)
+        return;
+    const QLocale language = locale();
+    if (m_rule)
+        QDateTimeEdit::setDisplayFormat(m_rule(language));
+    else if (m_kind == TimeField)
+        QDateTimeEdit::setDisplayFormat(language.timeFormat(QLocale::ShortFormat));
+    else if (m_kind == DateField)
+        QDateTimeEdit::setDisplayFormat(language.dateFormat(QLocale::ShortFormat));
+    else
+        QDateTimeEdit::setDisplayFormat(language.dateTimeFormat(QLocale::ShortFormat));
 }
 
 const char* ZcDateTimeField::read(const QString& typed, QDateTime* value) const
@@ -311,7 +347,25 @@ void ZcDateTimeField::clearRefusal()
 
 void ZcDateTimeField::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_reason && m_hint)
-        m_hint->setText(tr(m_reason));
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_reason && m_hint)
+            m_hint->setText(tr(m_reason));
+        m_languagePending = true;
+        followLanguage();
+    }
     QDateTimeEdit::changeEvent(event);
+}
+
+void ZcDateTimeField::showEvent(QShowEvent* event)
+{
+    // The spin box shows the kept value again; text being typed stays shown
+    // (its window or form was hidden for a while).
+    QLineEdit* line = lineEdit();
+    const QString typed = line->text();
+    const int cursor = line->cursorPosition();
+    QDateTimeEdit::showEvent(event);
+    if (m_typing && line->text() != typed) {
+        line->setText(typed);
+        line->setCursorPosition(cursor);
+    }
 }

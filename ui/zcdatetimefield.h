@@ -10,10 +10,15 @@ class QLabel;
 // it. While the user types, the text is edited as plain text; Enter, Tab or
 // moving to another control reads the whole text against the display format,
 // with or without its separators and leading zeros. A popup menu or another
-// window taking the focus for a while leaves the typing as it is. What it
-// cannot read it refuses: it keeps its value and says why in its hint, a
-// label the form places beside the field, until it takes a value. Stepping
-// and the calendar popup work as usual; setters end the typing first.
+// window taking the focus for a while, or the field hidden for a while with
+// its window or form, leaves the typing as it is, shown. What it cannot read
+// it refuses: it keeps its value and says why in its hint, a label the form
+// places beside the field, until it takes a value. Stepping and the calendar
+// popup work as usual; setters end the typing first.
+// The display format and the AM/PM words follow the language: the locale's
+// short format, or the form's rule for it, unless code set a format. Text
+// being typed at a change of language is read in the format it was typed
+// in; the field shows the new one once the typing ends.
 class ZcDateTimeField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -24,6 +29,8 @@ public:
         TimeField = 1,
         DateTimeField = 2
     };
+    // The display format for a locale.
+    using ZtFormatRule = QString (*)(const QLocale& locale);
 
     explicit ZcDateTimeField(ZeKind kind, QWidget* parent = nullptr);
     ~ZcDateTimeField() override;
@@ -42,6 +49,9 @@ public:
     // True while a text typed is not read yet.
     bool isTyping() const;
     void stepBy(int steps) override;
+    // The format follows the language by this rule from now on; null for
+    // the locale's short format. Ends the typing first.
+    void setFormatRule(ZtFormatRule rule);
 
 public slots:
     // These end the typing first. A day the clocks skip the time kept on is
@@ -51,6 +61,7 @@ public slots:
 public:
     void setTime(const QTime& time);
     void setDateTime(const QDateTime& dateTime);
+    // A format set here stays whatever the language.
     void setDisplayFormat(const QString& format);
 
 protected:
@@ -61,12 +72,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void startTyping(bool replaceFromStart);
     // Ends the typing: sets the value read or refuses the text. False when refused.
     bool finishTyping();
+    // Ends the typing without reading it; shows the kept value.
     void cancelTyping();
+    // Takes the language's locale and format, once no text is being typed.
+    void followLanguage();
     // Reads text as the display format shows a value: null with *value
     // set, or why not (untranslated).
     const char* read(const QString& text, QDateTime* value) const;
@@ -75,6 +90,12 @@ private:
     // The focus came to `now` while the field was left typing.
     void focusMoved(QWidget* old, QWidget* now);
 
+    ZeKind m_kind;
+    ZtFormatRule m_rule = nullptr;
+    // False once code set a format.
+    bool m_followsLanguage = true;
+    // The language changed while a text was typed.
+    bool m_languagePending = false;
     QPointer<QLabel> m_hint;
     // The field's own reason shown in the hint, if it is.
     const char* m_reason = nullptr;

@@ -6,8 +6,10 @@
 // stores nothing, whichever field has the focus and whether or not a refusal
 // shows. Typing goes on across the field's context menu and another window;
 // a refusal stays, and holds OK, across a language change from the clock's
-// menu. The stored alarms are read back through the alarm engine once the
-// program has ended.
+// menu, and a date and time typed in the new language's order after it are
+// stored; a refusal stays across a change of kind and back, and a second
+// dialog from the clock's menu leaves what the first holds. The stored alarms
+// are read back through the alarm engine once the program has ended.
 #include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -225,7 +227,8 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
 
     // A refused date, then Language > Deutsch from the clock's menu (from
     // the bottom: Exit, About..., Remind me in, Add, Language; English first):
-    // the dialog, retitled, still refuses; Enter stores nothing.
+    // the dialog, retitled, still refuses; Enter stores nothing. The date
+    // and time typed in German order then are stored.
     const QString refused = openAddAlarm();
     QVERIFY2(!refused.isEmpty(), "no Add alarm dialog from the clock's menu");
     play({{"type", "Refused"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab"}});
@@ -238,8 +241,10 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QTest::qWait(2000);
     QVERIFY2(running(), "the program ended after the language change");
     QVERIFY2(m_desktop.windows({"--name", "."}).contains(refused), "OK took a refused date");
-    play({{"key", "Escape"}});
-    QVERIFY(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(refused); }, 10000));
+    // OK put the focus back in the date.
+    play({{"type", "5.4.27"}, {"key", "Tab"}, {"type", "9:15"}, {"key", "Return"}});
+    QVERIFY2(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(refused); }, 15000),
+             "the dialog stays open after the date and time typed in German");
 
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
@@ -249,9 +254,10 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 6);
-    // The ones typed whole, the one typed again with PM, and those typed
-    // across a menu or another window (the date only: the time is the one shown).
+    QCOMPARE(manager->loadAlarms(), 7);
+    // The ones typed whole, the one typed again with PM, those typed across
+    // a menu or another window (the date only: the time is the one shown),
+    // and the one typed in German.
     struct Stored
     {
         const char* name;
@@ -260,7 +266,8 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     };
     QList<Stored> stored = {{"Evening", QDate(2027, 7, 5), QTime(21, 15)},
                             {"Menu", QDate(2027, 7, 4), QTime()},
-                            {"Window", QDate(2027, 7, 5), QTime()}};
+                            {"Window", QDate(2027, 7, 5), QTime()},
+                            {"Refused", QDate(2027, 4, 5), QTime(9, 15)}};
     for (const auto& alarm : typed)
         stored.append({alarm.name, alarm.day, alarm.at});
     for (const Stored& alarm : qAsConst(stored)) {

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -38,16 +40,23 @@ private slots:
     void typedAfterEnteringEitherWay();
     void typingOutlastsAPopupOrAnotherWindow_data();
     void typingOutlastsAPopupOrAnotherWindow();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
     void dayWithoutMidnight_data();
     void dayWithoutMidnight();
 
 private:
-    // A window with the field and its hint, the field focused as by Tab.
+    // A window with the field and its hint, or the form that holds them, the
+    // field focused as by Tab.
     static bool showFocused(QWidget& window, ZcDateTimeField* field)
     {
         auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(field);
-        layout->addWidget(field->hint());
+        if (field->parentWidget() == &window) {
+            layout->addWidget(field);
+            layout->addWidget(field->hint());
+        } else {
+            layout->addWidget(field->parentWidget());
+        }
         layout->addWidget(new QLineEdit(&window));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -532,28 +541,41 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow_data()
     QTest::addColumn<QString>("away");
     QTest::addColumn<QString>("more");
     QTest::addColumn<QDate>("date");
+    // Still typing once back.
+    QTest::addColumn<bool>("typing");
 
     const QDate july(2027, 7, 4);
-    QTest::newRow("context menu") << "7/4/2" << "menu" << "7\t" << july;
-    QTest::newRow("another window") << "7/4/2" << "window" << "7\t" << july;
+    QTest::newRow("context menu") << "7/4/2" << "menu" << "7\t" << july << true;
+    QTest::newRow("another window") << "7/4/2" << "window" << "7\t" << july << true;
     // The format the text was begun in stays until it is read.
-    QTest::newRow("another window, the locale changed") << "7/4/2" << "locale" << "7\t" << july;
-    QTest::newRow("another window, back on another control") << "7/4/27" << "control" << "" << july;
-    QTest::newRow("its calendar") << "7/4/27" << "calendar" << "" << july;
+    QTest::newRow("another window, the locale changed") << "7/4/2" << "locale" << "7\t" << july << true;
+    QTest::newRow("another window, back on another control") << "7/4/27" << "control" << "" << july << false;
+    QTest::newRow("its calendar") << "7/4/27" << "calendar" << "" << july << false;
+    // Shown again, the field shows the text typed.
+    QTest::newRow("the window hidden and shown") << "7/4/2" << "hidden" << "7\t" << july << true;
+    QTest::newRow("its form hidden and shown, another window active") << "7/4/2" << "form" << "7\t" << july << true;
+    // The focus moves on from a form hidden: that ends the typing.
+    QTest::newRow("its form hidden and shown") << "7/4/27" << "form, focused" << "" << july << false;
 }
 
-// A context menu or another window taking the focus for a while leaves the
-// typing as it is; coming back on another control of the window ends it, and
-// so does opening the field's calendar.
+// A context menu, another window taking the focus for a while, or its window
+// or form hidden for a while leaves the typing as it is; coming back on
+// another control of the window ends it, and so does opening the field's
+// calendar.
 void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
 {
     QFETCH(QString, typed);
     QFETCH(QString, away);
     QFETCH(QString, more);
     QFETCH(QDate, date);
+    QFETCH(bool, typing);
 
     QWidget window;
-    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    auto* form = new QWidget(&window);
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, form);
+    auto* formLayout = new QVBoxLayout(form);
+    formLayout->addWidget(field);
+    formLayout->addWidget(field->hint());
     field->setCalendarPopup(true);
     field->setDate(QDate(2026, 12, 15));
     QVERIFY(showFocused(window, field));
@@ -584,6 +606,16 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
         QCOMPARE(field->date(), date);
         TestSupport::Keyboard::press(field->calendarWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!field->calendarWidget()->isVisible());
+    } else if (away == QLatin1String("hidden")) {
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QVERIFY(field->hasFocus());
+    } else if (away == QLatin1String("form, focused")) {
+        form->hide();
+        QVERIFY(!field->hasFocus());
+        form->show();
     } else {
         QApplication::setActiveWindow(&elsewhere);
         QVERIFY(!field->hasFocus());
@@ -591,12 +623,150 @@ void TestDateTimeField::typingOutlastsAPopupOrAnotherWindow()
             other->setFocus(Qt::MouseFocusReason);
         if (away == QLatin1String("locale"))
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (away == QLatin1String("form")) {
+            form->hide();
+            form->show();
+        }
         QApplication::setActiveWindow(&window);
     }
-    QCOMPARE(field->isTyping(), away != QLatin1String("control") && away != QLatin1String("calendar"));
+    QCOMPARE(field->isTyping(), typing);
+    if (typing)
+        QCOMPARE(field->text(), typed);
     TestSupport::Keyboard::keys(field, more);
     QCOMPARE(field->date(), date);
     QVERIFY(!field->isRefused());
+}
+
+void TestDateTimeField::followsTheLanguage_data()
+{
+    // date, time, note (date and time), birthday (a format by the form's
+    // rule), fixed (a format set by code: M/d/yy), fixed time (h:mm ap).
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QLocale>("language");
+    // Typed before the language changes and after it; after, {commit},
+    // {set} (the time 9:15) and {calendar} end the typing as a form, code or
+    // the calendar popup do.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const QDate july(2027, 7, 4);
+    const QDate kept = kKept.date();
+    const QString noSuchDay = QStringLiteral("Diesen Tag gibt es nicht");
+
+    // Chosen before typing: typed and shown in the new language.
+    QTest::newRow("date, chosen first") << "date" << german << "" << "5.4.27\t" << QVariant(QDate(2027, 4, 5))
+                                        << "05.04.27" << "";
+    QTest::newRow("time, chosen first") << "time" << german << "" << "9:15\t" << QVariant(QTime(9, 15)) << "09:15"
+                                        << "";
+    QTest::newRow("note, chosen first") << "note" << german << "" << "5.4.27 9:15\t"
+                                        << QVariant(QDateTime(QDate(2027, 4, 5), QTime(9, 15))) << "05.04.27 09:15"
+                                        << "";
+    QTest::newRow("birthday, chosen first") << "birthday" << german << "" << "5.4.1985\t"
+                                            << QVariant(QDate(1985, 4, 5)) << "05.04.1985" << "";
+    QTest::newRow("fixed, chosen first") << "fixed" << german << "" << "7/4/27\t" << QVariant(july) << "7/4/27" << "";
+    // The AM/PM words follow too; the field shows them with a no-break space.
+    const QString evening = QString::fromUtf8("9:15 p.\u00a0m.");
+    QTest::newRow("fixed time, chosen first")
+        << "fixed time" << spanish << "" << "9:15 p. m.\t" << QVariant(QTime(21, 15)) << evening << "";
+
+    // Typed in English, ended after the change: read as typed, then shown
+    // in the new language.
+    QTest::newRow("date, Tab") << "date" << german << "7/4/2" << "7\t" << QVariant(july) << "04.07.27" << "";
+    QTest::newRow("date, Enter") << "date" << german << "7/4/27" << "\n" << QVariant(july) << "04.07.27" << "";
+    QTest::newRow("date, Up") << "date" << german << "7/4/27" << "{Up}" << QVariant(QDate(2027, 7, 5)) << "05.07.27"
+                              << "";
+    QTest::newRow("date, calendar") << "date" << german << "7/4/27" << "{calendar}" << QVariant(july) << "04.07.27"
+                                    << "";
+    QTest::newRow("date, by the form") << "date" << german << "7/4/27" << "{commit}" << QVariant(july) << "04.07.27"
+                                       << "";
+    QTest::newRow("note, a setter") << "note" << german << "7/4/27 8:00 PM" << "{set}"
+                                    << QVariant(QDateTime(july, QTime(9, 15))) << "04.07.27 09:15" << "";
+    QTest::newRow("date, Escape") << "date" << german << "7/4/2" << "{Escape}" << QVariant(kept) << "15.12.26" << "";
+    QTest::newRow("date, refused") << "date" << german << "2/29/2" << "7\t" << QVariant(kept) << "15.12.26"
+                                   << noSuchDay;
+    QTest::newRow("time, Tab") << "time" << german << "9:15 P" << "M\t" << QVariant(QTime(21, 15)) << "21:15" << "";
+    QTest::newRow("birthday, Tab") << "birthday" << german << "7/4/198" << "5\t" << QVariant(QDate(1985, 7, 4))
+                                   << "04.07.1985" << "";
+    QTest::newRow("fixed time, Tab") << "fixed time" << spanish << "9:15 P" << "M\t" << QVariant(QTime(21, 15))
+                                     << evening << "";
+    // A refusal shown at the change stays, in the new language.
+    QTest::newRow("date, refused before") << "date" << german << "2/29/27\t" << "" << QVariant(kept) << "15.12.26"
+                                          << noSuchDay;
+}
+
+// A change of language, made as the language menu makes it, gives every
+// field the new language's format and AM/PM words, but one given a format
+// by code; a text being typed then is read in the format it was typed in,
+// however its typing ends, and the field shows the new format after.
+void TestDateTimeField::followsTheLanguage()
+{
+    QFETCH(QString, kind);
+    QFETCH(QLocale, language);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
+    QTranslator translation;
+    QVERIFY(translation.load(TestSupport::binDir() + "/Languages/quillet_" + language.name().left(2) + ".qm"));
+    const auto english = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+    QWidget window;
+    const ZcDateTimeField::ZeKind type = kind.endsWith(QLatin1String("time")) ? ZcDateTimeField::TimeField
+        : kind == QLatin1String("note") ? ZcDateTimeField::DateTimeField
+                                        : ZcDateTimeField::DateField;
+    auto* field = new ZcDateTimeField(type, &window);
+    field->setCalendarPopup(type != ZcDateTimeField::TimeField);
+    if (kind == QLatin1String("birthday")) {
+        field->setFormatRule([](const QLocale& locale) {
+            QString format = locale.dateFormat(QLocale::ShortFormat);
+            return format.contains(QLatin1String("yyyy")) ? format : format.replace(QLatin1String("yy"), "yyyy");
+        });
+    } else if (kind == QLatin1String("fixed")) {
+        field->setDisplayFormat(QStringLiteral("M/d/yy"));
+    } else if (kind == QLatin1String("fixed time")) {
+        field->setDisplayFormat(QStringLiteral("h:mm ap"));
+    }
+    field->setDateTime(kKept);
+    QVERIFY(showFocused(window, field));
+    TestSupport::Keyboard::type(field, before);
+    const QString typed = field->text();
+    const bool typing = field->isTyping();
+
+    // As the language menu does it: the locale, then the translation.
+    QLocale::setDefault(language);
+    QCoreApplication::installTranslator(&translation);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(field->isTyping(), typing);
+    if (typing)
+        QCOMPARE(field->text(), typed);
+
+    if (after == QLatin1String("{commit}")) {
+        field->commit();
+    } else if (after == QLatin1String("{set}")) {
+        field->setTime(QTime(9, 15));
+    } else if (after == QLatin1String("{calendar}")) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 5, field->height() / 2));
+        QTRY_VERIFY(field->calendarWidget()->isVisible());
+        TestSupport::Keyboard::press(field->calendarWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!field->calendarWidget()->isVisible());
+    } else {
+        TestSupport::Keyboard::keys(field, after);
+    }
+    QVERIFY(!field->isTyping());
+    QVERIFY2(denotes(field->dateTime(), value), qPrintable(field->dateTime().toString(Qt::ISODate)));
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->isRefused(), !hint.isEmpty());
+    QCOMPARE(field->hint()->isVisible(), !hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(field->hint()->text(), hint);
+    if (field->calendarPopup())
+        QCOMPARE(field->calendarWidget()->locale().language(), language.language());
 }
 
 void TestDateTimeField::dayWithoutMidnight_data()

@@ -58,7 +58,7 @@ ZcBirthdayForm::ZcBirthdayForm(QWidget* parent)
     // A date after today is refused once entered.
     m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setCalendarPopup(true);
-    m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
+    m_dateEdit->setFormatRule(fourDigitYearFormat);
     m_sourceGroup->setExclusive(true);
     m_sourceGroup->addButton(m_gravatarButton, GravatarSource);
     m_sourceGroup->addButton(m_customButton, CustomSource);
@@ -133,10 +133,6 @@ QLabel* ZcBirthdayForm::dateHint() const
 
 void ZcBirthdayForm::dateEditingFinished()
 {
-    if (m_formatPending && !m_dateEdit->isTyping()) {
-        m_formatPending = false;
-        m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
-    }
     const QDate date = m_dateEdit->date();
     // A stored date the user leaves alone stays, whatever it is.
     if (date > ZcTimeSource::today() && date != m_keptDate) {
@@ -178,10 +174,6 @@ void ZcBirthdayForm::typeButtonClicked(int)
 void ZcBirthdayForm::translate()
 {
     m_dateLabel->setText(ZcBirthday::tr("Date"));
-    // A text being typed is read as the format it was typed in.
-    m_formatPending = m_dateEdit->isTyping();
-    if (!m_formatPending)
-        m_dateEdit->setDisplayFormat(fourDigitYearFormat(QLocale()));
     if (m_afterToday && dateHint()->isVisible())
         dateHint()->setText(ZcBirthday::tr("Not after today"));
     m_emailLabel->setText(ZcBirthday::tr("E-mail"));

@@ -67,9 +67,6 @@ private:
     QDate m_keptDate;
     // The hint shows the refusal of a date after today.
     bool m_afterToday = false;
-    // The language changed while a date was typed: the format follows once
-    // the text is read.
-    bool m_formatPending = false;
 };
 
 #endif

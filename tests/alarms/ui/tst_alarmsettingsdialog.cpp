@@ -107,6 +107,8 @@ private slots:
     void secondDialogLeavesFirstAlone();
     void languageChangeWhileTyping_data();
     void languageChangeWhileTyping();
+    void languageChangeEveryField_data();
+    void languageChangeEveryField();
     void removedWhileOpen();
     void editingTitleFollowsKind();
     void languageChangeKeepsOptions();
@@ -1151,6 +1153,144 @@ void TestAlarmSettingsDialog::languageChangeWhileTyping()
     QCOMPARE(storedValue(QStringLiteral("Ann")), QVariant(stored));
     if (!shown.isEmpty())
         QCOMPARE(date->text(), shown);
+}
+
+void TestAlarmSettingsDialog::languageChangeEveryField_data()
+{
+    QTest::addColumn<int>("type");
+    // Each "field=keys", typed into that field entered by Tab, before the
+    // language changes and after it.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    // Each field's value stored (a date or a time) and its text after OK.
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QVariantMap>("shown");
+
+    const QDate april(2027, 4, 5);
+    const QDate july(2027, 7, 4);
+    const QTime quarterPast(9, 15);
+    const QTime evening(21, 15);
+    const QTime halfPast(17, 30);
+    const struct {
+        const char* name;
+        int type;
+        bool date;
+        // The time fields; a window's two.
+        QStringList times;
+    } kinds[] = {
+        {"once", ZaAlarm::OnceAlarm, true, {"timeEdit"}},
+        {"hourly", ZaAlarm::HourlyAlarm, false, {"beginTimeEdit", "endTimeEdit"}},
+        {"daily", ZaAlarm::DailyAlarm, false, {"timeEdit"}},
+        {"weekly", ZaAlarm::WeeklyAlarm, false, {"timeEdit"}},
+        {"monthly", ZaAlarm::MonthlyAlarm, false, {"timeEdit"}},
+        {"annual", ZaAlarm::AnnualyAlarm, false, {"timeEdit"}},
+        {"periodic", ZaAlarm::PeriodicAlarm, false, {"beginTimeEdit", "endTimeEdit"}},
+        {"event", ZaAlarm::Event, true, {"timeEdit"}},
+    };
+    for (const auto& kind : kinds) {
+        // German chosen before typing.
+        QStringList typed;
+        QVariantMap stored;
+        QVariantMap shown;
+        if (kind.date) {
+            typed << QStringLiteral("dateEdit=5.4.27");
+            stored.insert(QStringLiteral("dateEdit"), april);
+            shown.insert(QStringLiteral("dateEdit"), QStringLiteral("05.04.27"));
+        }
+        for (int i = 0; i < kind.times.size(); ++i) {
+            typed << kind.times.at(i) + (i ? QStringLiteral("=17:30") : QStringLiteral("=9:15"));
+            stored.insert(kind.times.at(i), i ? halfPast : quarterPast);
+            shown.insert(kind.times.at(i), i ? QStringLiteral("17:30") : QStringLiteral("09:15"));
+        }
+        QTest::addRow("%s, German first", kind.name) << kind.type << QStringList() << typed << stored << shown;
+
+        // Typed in English, the last field still typed at the change; OK
+        // ends it.
+        typed.clear();
+        stored.clear();
+        shown.clear();
+        if (kind.date) {
+            typed << QStringLiteral("dateEdit=7/4/27");
+            stored.insert(QStringLiteral("dateEdit"), july);
+            shown.insert(QStringLiteral("dateEdit"), QStringLiteral("04.07.27"));
+        }
+        for (int i = 0; i < kind.times.size(); ++i) {
+            typed << kind.times.at(i) + (i ? QStringLiteral("=5:30 PM") : QStringLiteral("=9:15 PM"));
+            stored.insert(kind.times.at(i), i ? halfPast : evening);
+            shown.insert(kind.times.at(i), i ? QStringLiteral("17:30") : QStringLiteral("21:15"));
+        }
+        QTest::addRow("%s, typed in English", kind.name) << kind.type << typed << QStringList() << stored << shown;
+    }
+    const QDate april85(1985, 4, 5);
+    QTest::newRow("birthday, German first") << int(ZaAlarm::Birthday) << QStringList()
+                                            << QStringList{"dateEdit=5.4.1985"}
+                                            << QVariantMap{{"dateEdit", april85}}
+                                            << QVariantMap{{"dateEdit", "05.04.1985"}};
+    QTest::newRow("birthday, typed in English")
+        << int(ZaAlarm::Birthday) << QStringList{"dateEdit=4/5/1985"} << QStringList()
+        << QVariantMap{{"dateEdit", april85}} << QVariantMap{{"dateEdit", "05.04.1985"}};
+    // Up reads the text as typed and steps it; typed on in the new order.
+    QTest::newRow("birthday, Up") << int(ZaAlarm::Birthday) << QStringList{"dateEdit=4/5/1985"}
+                                  << QStringList{"dateEdit={Up}5.4.1985\t"} << QVariantMap{{"dateEdit", april85}}
+                                  << QVariantMap{{"dateEdit", "05.04.1985"}};
+}
+
+// Every date and time field of every kind takes the new language's format
+// at a change of language: typed after it in its order, typed before it in
+// the order it was typed in; OK stores what was typed.
+void TestAlarmSettingsDialog::languageChangeEveryField()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QVariantMap, stored);
+    QFETCH(QVariantMap, shown);
+
+    QTranslator german;
+    QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Ann")));
+    QPointer<ZaAlarmForm> form = dialog.optionsForm();
+    QVERIFY(form);
+    const auto typeInto = [&dialog, &form](const QStringList& steps) {
+        for (const QString& step : steps) {
+            const int equals = step.indexOf(QLatin1Char('='));
+            auto* field = form->findChild<ZcDateTimeField*>(step.left(equals));
+            QVERIFY2(field, qPrintable(step));
+            field->setFocus(Qt::TabFocusReason);
+            TestSupport::Keyboard::keys(&dialog, step.mid(equals + 1));
+        }
+    };
+    typeInto(before);
+    if (QTest::currentTestFailed())
+        return;
+
+    // As the language menu does it.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(form);
+    typeInto(after);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // Read back through a form of the kind.
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Ann"));
+    QVERIFY(instance);
+    QScopedPointer<ZaAlarmForm> readBack(ZaAlarmForm::create(type, nullptr));
+    readBack->load(instance->alarm());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const auto* field = readBack->findChild<ZcDateTimeField*>(it.key());
+        QVERIFY2(field, qPrintable(it.key()));
+        if (it.value().type() == QVariant::Date)
+            QCOMPARE(field->date(), it.value().toDate());
+        else
+            QCOMPARE(field->time(), it.value().toTime());
+        QCOMPARE(form->findChild<ZcDateTimeField*>(it.key())->text(), shown.value(it.key()).toString());
+    }
 }
 
 void TestAlarmSettingsDialog::removedWhileOpen()

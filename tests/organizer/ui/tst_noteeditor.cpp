@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 
@@ -53,6 +54,8 @@ private slots:
     void insertDialogSizes();
     void typedDateAndTime_data();
     void typedDateAndTime();
+    void languageChange_data();
+    void languageChange();
     void dayWithoutMidnight_data();
     void dayWithoutMidnight();
 
@@ -540,6 +543,69 @@ void TestNoteEditor::typedDateAndTime()
     }
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.note()->dateTime(), stored);
+}
+
+void TestNoteEditor::languageChange_data()
+{
+    // Typed into the date and time before the language changes and after.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The refusal shown after the change.
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QDateTime>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("German first") << "" << "5.4.27 9:15" << "" << QDateTime(QDate(2027, 4, 5), QTime(9, 15))
+                                  << "05.04.27 09:15";
+    QTest::newRow("typed in English") << "7/4/27 9:15 PM" << "" << "" << QDateTime(QDate(2027, 7, 4), QTime(21, 15))
+                                      << "04.07.27 21:15";
+    QTest::newRow("refused in English") << "2/29/27 9:15 PM\t" << "5.4.27 9:15" << "Diesen Tag gibt es nicht"
+                                        << QDateTime(QDate(2027, 4, 5), QTime(9, 15)) << "05.04.27 09:15";
+}
+
+// The note's field takes the new language's format at a change of language;
+// what was typed before it is read as typed, a refusal stays.
+void TestNoteEditor::languageChange()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, hint);
+    QFETCH(QDateTime, stored);
+    QFETCH(QString, shown);
+
+    QTranslator german;
+    QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
+    const auto restore = qScopeGuard([&german] {
+        QCoreApplication::removeTranslator(&german);
+        QLocale::setDefault(QLocale::c());
+    });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ZcNoteSettingsDialog dialog(nullptr);
+    dialog.findChild<QLineEdit*>("titleLineEdit")->setText("typed");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    auto* field = dialog.findChild<QDateTimeEdit*>("dateTimeEdit");
+    field->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&dialog, before);
+
+    // As the language menu does it.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    if (!hint.isEmpty()) {
+        QStringList hints;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible())
+                hints << label->text();
+        QVERIFY2(hints.contains(hint), qPrintable(hints.join('|')));
+        field->setFocus(Qt::TabFocusReason);
+    }
+    TestSupport::Keyboard::type(&dialog, after);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okPushButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.note()->dateTime(), stored);
+    QCOMPARE(field->text(), shown);
 }
 
 void TestNoteEditor::dayWithoutMidnight_data()

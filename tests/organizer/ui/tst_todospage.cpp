@@ -86,6 +86,7 @@ private slots:
     void typedDate();
     void dayButtonsAfterTyping_data();
     void dayButtonsAfterTyping();
+    void dayTypedAcrossHiding();
     void dayWithoutMidnight_data();
     void dayWithoutMidnight();
 };
@@ -460,6 +461,31 @@ void TestTodosPage::dayButtonsAfterTyping()
     QCOMPARE(shownHints(widget), hint);
     QTest::mouseClick(clicked, Qt::LeftButton);
     QCOMPARE(field->date(), shown.addDays(1));
+    QCOMPARE(shownHints(widget), QString());
+}
+
+// The settings window hides rather than closes: a day half typed in the
+// page's field shows again with the page, and is typed on.
+void TestTodosPage::dayTypedAcrossHiding()
+{
+    const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
+    ZcTodosWidget widget;
+    widget.resize(648, 485);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::setActiveWindow(&widget);
+    auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
+    field->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(field, QStringLiteral("04.07.202"));
+    widget.hide();
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::setActiveWindow(&widget);
+    QCOMPARE(field->text(), QStringLiteral("04.07.202"));
+    TestSupport::Keyboard::type(field, QStringLiteral("7\n"));
+    QCOMPARE(field->date(), QDate(2027, 7, 4));
+    QCOMPARE(widget.findChild<QToolButton*>("nextDayToolButton")->text(), QStringLiteral("05.07.2027"));
     QCOMPARE(shownHints(widget), QString());
 }
 
