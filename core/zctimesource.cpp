@@ -24,6 +24,25 @@ QDateTime ZcTimeSource::now()
     return QDateTime::fromMSecsSinceEpoch(currentMSecsSinceEpoch());
 }
 
+QDateTime ZcTimeSource::localAt(qint64 msecsSinceEpoch)
+{
+    // The other pass lies as far away as the offsets differ, and a day
+    // either side shows the offset in force across any change near it.
+    const int offset = utcOffsetAt(msecsSinceEpoch);
+    for (const qint64 probe : {msecsSinceEpoch - 86400000, msecsSinceEpoch + 86400000}) {
+        const int other = utcOffsetAt(probe);
+        if (other != offset && utcOffsetAt(msecsSinceEpoch + qint64(offset - other) * 1000) == other)
+            return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC, offset);
+    }
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+}
+
+int ZcTimeSource::utcOffsetAt(qint64 msecsSinceEpoch)
+{
+    const qint64 secs = msecsSinceEpoch >= 0 ? msecsSinceEpoch / 1000 : -((999 - msecsSinceEpoch) / 1000);
+    return int(localUtcOffsetAt(secs));
+}
+
 QDate ZcTimeSource::today()
 {
     return now().date();
@@ -42,8 +61,7 @@ qint64 ZcTimeSource::currentMSecsSinceEpoch()
 qint64 ZcTimeSource::localWallMsecs()
 {
     const qint64 msecs = currentMSecsSinceEpoch();
-    const qint64 secs = msecs >= 0 ? msecs / 1000 : -((999 - msecs) / 1000);
-    return msecs + qint64(localUtcOffsetAt(secs)) * 1000;
+    return msecs + qint64(utcOffsetAt(msecs)) * 1000;
 }
 
 quint64 ZcTimeSource::uptimeMsecs()

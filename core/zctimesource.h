@@ -16,6 +16,14 @@ public:
     static QDateTime now();
     static QDate today();
     static qint64 currentMSecsSinceEpoch();
+    // The local date-time at a moment, which gives the moment back: a local
+    // time, but where the clocks went back and the wall clock shows the time
+    // twice, the wall clock with its offset from UTC. A local time there can
+    // read as the other pass (where both passes are standard time, it does).
+    static QDateTime localAt(qint64 msecsSinceEpoch);
+    // The local zone's offset from UTC at a moment, in seconds east; 0 when
+    // it cannot be told.
+    static int utcOffsetAt(qint64 msecsSinceEpoch);
     // The present local wall time as milliseconds since 1970-01-01 00:00 of
     // the local calendar: now()'s date and time as one number, without
     // building a date-time (no look at the zone file; cheap enough for every

@@ -973,7 +973,13 @@ void ZcXmlSerializer::setValue(const QString& name, const QVariant& value)
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(kStreamVersion);
-    stream << value;
+    // The stream's format keeps no offset from UTC: such a moment would read
+    // back as its wall time in UTC. In UTC it stays the same moment.
+    const Qt::TimeSpec spec = value.userType() == QMetaType::QDateTime ? value.toDateTime().timeSpec() : Qt::LocalTime;
+    if (spec == Qt::OffsetFromUTC || spec == Qt::TimeZone)
+        stream << QVariant(value.toDateTime().toUTC());
+    else
+        stream << value;
     QDomElement element = document.createElement(name);
     element.appendChild(document.createTextNode(QString::fromLatin1(bytes.toBase64())));
     currentElement().appendChild(element);

@@ -190,6 +190,7 @@ void ZcClockMenu::retranslate()
 void ZcClockMenu::remindMe(int entry)
 {
     const ZsQuickReminder& reminder = kQuickReminders[entry];
-    ZcAlarmManager::instance()->remindMe(ZcTimeSource::now(), reminder.minutes, text(reminder.title),
-                                         text(reminder.message));
+    // From the moment: a local time could read as the other pass of a repeated hour.
+    const QDateTime start = ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch());
+    ZcAlarmManager::instance()->remindMe(start, reminder.minutes, text(reminder.title), text(reminder.message));
 }

@@ -65,7 +65,7 @@ QString ZaAlarm::shortDate(const QDate& date)
 
 QPair<QDate, QTime> ZaAlarm::roundedAhead(int seconds, int minuteStep)
 {
-    const QDateTime ahead = ZcTimeSource::now().addSecs(seconds);
+    const QDateTime ahead = ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch() + qint64(seconds) * 1000);
     const QTime time = ahead.time();
     return qMakePair(ahead.date(), QTime(time.hour(), time.minute() / minuteStep * minuteStep));
 }
@@ -119,28 +119,25 @@ bool ZaAlarm::matchesCategory(int type, int mask)
 
 QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
 {
-    const QDateTime result(date, time, Qt::LocalTime);
-    if (!result.isValid()) {
-        if (!date.isValid() || !time.isValid())
-            return QDateTime();
-        // In the gap: read the wall time with the offset that held before it.
-        const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-        const int before = QDateTime::fromMSecsSinceEpoch(wall - 86400000).offsetFromUtc();
-        return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000);
-    }
-    // A repeated wall time is its first pass; the toolkit may give the second.
-    // Each offset in force a day around it is tried: the repeated period is as
-    // long as the change, whatever that is.
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    // The wall time read as UTC. Each offset in force a day around it gives
+    // a moment that shows this wall time where that offset holds: a repeated
+    // wall time has two such moments, a skipped one none.
     const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-    const qint64 at = result.toMSecsSinceEpoch();
-    qint64 first = at;
-    for (const qint64 probe : {at - 86400000, at + 86400000}) {
-        const qint64 candidate = wall - qint64(QDateTime::fromMSecsSinceEpoch(probe).offsetFromUtc()) * 1000;
-        if (candidate >= first)
-            continue;
-        const QDateTime pass = QDateTime::fromMSecsSinceEpoch(candidate);
-        if (pass.date() == date && pass.time() == time)
-            first = candidate;
-    }
-    return first == at ? result : QDateTime::fromMSecsSinceEpoch(first);
+    const int before = ZcTimeSource::utcOffsetAt(wall - 86400000);
+    const int after = ZcTimeSource::utcOffsetAt(wall + 86400000);
+    const int larger = qMax(before, after);
+    const int smaller = qMin(before, after);
+    const qint64 first = wall - qint64(larger) * 1000;
+    const qint64 second = wall - qint64(smaller) * 1000;
+    const bool firstShows = ZcTimeSource::utcOffsetAt(first) == larger;
+    const bool secondShows = ZcTimeSource::utcOffsetAt(second) == smaller;
+    if (firstShows && secondShows && first != second)
+        return QDateTime::fromMSecsSinceEpoch(first, Qt::OffsetFromUTC, larger);
+    if (firstShows || secondShows)
+        return QDateTime::fromMSecsSinceEpoch(firstShows ? first : second);
+    // In the gap: read with the offset that held before it, the time moves
+    // on by the gap.
+    return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000);
 }

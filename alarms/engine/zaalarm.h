@@ -76,7 +76,8 @@ public:
     static bool matchesCategory(int type, int mask);
 
     // The local date-time of `date` at `time`. A time in a spring-forward gap
-    // moves forward by the gap; a time that occurs twice gives the first one.
+    // moves forward by the gap; a time that occurs twice gives the first one,
+    // with its offset from UTC as ZcTimeSource::localAt gives it.
     static QDateTime localDateTime(const QDate& date, const QTime& time);
 
     // The limits of the date and time values the options forms can hold:

@@ -16,6 +16,13 @@ const QString kDateTimeKey = QStringLiteral("date-time");
 const QString kDescriptionKey = QStringLiteral("description");
 const QString kProcessedKey = QStringLiteral("processed");
 
+// The present as a moment: a local time could read as the other pass of a
+// repeated hour.
+QDateTime presentUtc()
+{
+    return QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
+}
+
 // Keeps a sub-reminder's popup an event or a birthday one.
 bool carriesReminders(int type)
 {
@@ -94,7 +101,7 @@ void ZcAlarmInstance::setD_createTime(const QDateTime& time)
 const QDateTime& ZcAlarmInstance::createTime() const
 {
     if (!m_createTimeKnown) {
-        m_createTime = QDateTime::fromMSecsSinceEpoch(m_constructedMsecs);
+        m_createTime = ZcTimeSource::localAt(m_constructedMsecs);
         m_createTimeKnown = true;
     }
     return m_createTime;
@@ -254,7 +261,9 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
         return QDateTime();
     if (!from.isValid()) {
         const QDateTime next = m_alarm->nextAlarm(from);
-        return next.isValid() ? next.addSecs(m_snoozeSeconds) : QDateTime();
+        if (!next.isValid() || !m_snoozeSeconds)
+            return next;
+        return ZcTimeSource::localAt(next.toMSecsSinceEpoch() + m_snoozeSeconds * 1000);
     }
     // Recurrences only move forward: the answer for a moment holds for every
     // later moment before it, so the tick rarely asks the kind. A new system
@@ -263,11 +272,12 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     const quint64 zone = systemTimeZoneChanges();
     if (m_answerKept && m_answerZone == zone && m_askedFrom <= fromMsecs && fromMsecs < m_answerMsecs)
         return m_answer;
-    const qint64 snooze = m_snoozeSeconds;
-    const QDateTime local = from.timeSpec() == Qt::LocalTime ? from : from.toLocalTime();
-    QDateTime next = m_alarm->nextAlarm(snooze ? local.addSecs(-snooze) : local);
-    if (next.isValid() && snooze)
-        next = next.addSecs(snooze);
+    // The kind reads the wall clock of the moment: worked out from the
+    // moment and its offset, so each pass of a repeated hour keeps its own.
+    const qint64 snoozeMsecs = m_snoozeSeconds * 1000;
+    QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
+    if (next.isValid() && snoozeMsecs)
+        next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);
     // None now may still become one later (a window that opens again).
     m_answerKept = next.isValid();
     m_answerZone = zone;
@@ -349,7 +359,7 @@ ZaAlarm* ZcAlarmInstance::addReminder(int minutes)
         return nullptr;
     ZaAlarm* reminder = prototype->clone();
     reminder->setData(kMinutesKey, minutes);
-    reminder->setData(kDateTimeKey, nextAlarm(ZcTimeSource::now()));
+    reminder->setData(kDateTimeKey, nextAlarm(presentUtc()));
     reminder->setData(kProcessedKey, false);
     const int type = b_type();
     if (type == ZaAlarm::Event)
@@ -407,7 +417,7 @@ void ZcAlarmInstance::removeReminders()
 
 void ZcAlarmInstance::updateReminders()
 {
-    const QDateTime next = nextAlarm(ZcTimeSource::now());
+    const QDateTime next = nextAlarm(presentUtc());
     for (ZaAlarm* reminder : m_reminders) {
         reminder->setData(kDateTimeKey, next);
         reminder->setData(kProcessedKey, false);
@@ -417,7 +427,7 @@ void ZcAlarmInstance::updateReminders()
 
 void ZcAlarmInstance::renewCreateTime()
 {
-    setD_createTime(ZcTimeSource::now());
+    setD_createTime(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
 }
 
 bool ZcAlarmInstance::resetSnooze()
@@ -433,8 +443,8 @@ QDateTime ZcAlarmInstance::skippedOccurrence() const
 {
     const QDateTime reference = m_lastActive.isValid() ? m_lastActive : createTime();
     const int window = lookBackSeconds();
-    const QDateTime next = nextAlarm(ZcTimeSource::now().addSecs(-window));
-    const QDateTime missed = nextAlarm(reference.addSecs(window));
+    const QDateTime next = nextAlarm(presentUtc().addSecs(-window));
+    const QDateTime missed = nextAlarm(reference.toUTC().addSecs(window));
     if ((!next.isValid() && missed.isValid()) || (missed.isValid() && next > missed))
         return missed;
     return QDateTime();
@@ -463,7 +473,7 @@ bool ZcAlarmInstance::runTasks()
         // Counted from the answer, to the second: a late answer still leaves a whole snooze.
         qint64 late = 0;
         if (m_lastActive.isValid())
-            late = qBound<qint64>(0, m_lastActive.secsTo(ZcTimeSource::now()), 525600 * 60);
+            late = qBound<qint64>(0, m_lastActive.secsTo(presentUtc()), 525600 * 60);
         m_snoozeSeconds = qMin<qint64>(m_snoozeSeconds + snooze * 60 + late, qint64(std::numeric_limits<int>::max() / 60) * 60);
         m_snoozeTime = int((m_snoozeSeconds + 59) / 60);
     } else {

@@ -34,6 +34,13 @@ const qint64 kIdleRecheckMsecs = 3600000;
 const QColor kReminderPopupColor(51, 153, 51, 255);
 const QColor kQuickReminderColor(51, 102, 255, 255);
 
+// The present in UTC: moments compare without conversions, and a local time
+// could read as the other pass of a repeated hour.
+QDateTime presentUtc()
+{
+    return QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
+}
+
 // The order in which the alarm dialog offers the task kinds.
 int taskRank(int type)
 {
@@ -527,7 +534,7 @@ bool ZcAlarmManager::dueOn(const ZcAlarmInstance* instance, const QDate& date, i
     if (!instance->g_isActive() || !instance->showInCalendar() || !ZaAlarm::matchesCategory(instance->b_type(), mask))
         return false;
     // From just before midnight, so an occurrence at 00:00 counts for its day.
-    const QDateTime from = ZaAlarm::localDateTime(date, QTime(0, 0)).addMSecs(-1);
+    const QDateTime from = ZaAlarm::localDateTime(date, QTime(0, 0)).toUTC().addMSecs(-1);
     const QDateTime next = instance->nextAlarm(from);
     return next.isValid() && next.date() == date;
 }
@@ -688,9 +695,8 @@ void ZcAlarmManager::on_alarmTimer_timeout()
 {
     // Armed first: nested event loops of the tasks keep the tick going.
     armAlarmTimer();
-    // In UTC: the instances' answers are kept per moment, and UTC moments
-    // compare without conversions.
-    const QDateTime nowUtc = QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
+    // The instances' answers are kept per moment.
+    const QDateTime nowUtc = presentUtc();
     QDateTime previousUtc = m_previousTick;
     m_previousTick = nowUtc;
     // A new system time zone moves every local occurrence: each instance
@@ -741,7 +747,7 @@ void ZcAlarmManager::on_alarmTimer_timeout()
             continue;
         tickInstance(instance, previousUtc);
         if (isFiled(instance)) {
-            const QDateTime after = ZcTimeSource::now().toUTC();
+            const QDateTime after = presentUtc();
             schedule(instance, after, after);
         }
     }
@@ -751,15 +757,14 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
 {
     // Taken afresh for each instance: the tasks of one before it may have
     // kept a dialog open for minutes.
-    const QDateTime now = ZcTimeSource::now();
-    const QDateTime nowUtc = now.toUTC();
+    const QDateTime nowUtc = presentUtc();
     QDateTime lower = nowUtc.addSecs(-instance->lookBackSeconds());
     if (previous.isValid() && previous < lower)
         lower = previous; // a late tick loses nothing
     const QDateTime ahead = instance->nextAlarm(nowUtc);
     const QDateTime passed = instance->nextAlarm(lower);
 
-    showDueReminders(instance, now, ahead);
+    showDueReminders(instance, nowUtc, ahead);
 
     // An occurrence at or before the last one handled never fires again.
     const QDateTime last = instance->e_lastActive();
@@ -824,7 +829,7 @@ void ZcAlarmManager::checkSkippedAlarms()
             continue;
         if (m_changedInMemory.contains(instance) || !instance->pk().isValid())
             saveAlarm(instance);
-        if (instance->autoDelete() && !instance->nextAlarm(ZcTimeSource::now()).isValid())
+        if (instance->autoDelete() && !instance->nextAlarm(presentUtc()).isValid())
             removeAlarm(instance);
     }
     if (m_batching)

@@ -37,7 +37,7 @@ void ZcAnnualyAlarm::setTime(const QTime& time)
 
 void ZcAnnualyAlarm::setDefaults()
 {
-    const QDateTime ahead = ZcTimeSource::now().addSecs(3600);
+    const QDateTime ahead = ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch() + 3600000);
     m_time = QTime(ahead.time().hour(), 0);
     setDayAndMonth(ahead.date().day(), ahead.date().month() - 1);
 }

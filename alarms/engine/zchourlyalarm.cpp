@@ -1,5 +1,7 @@
 #include "zchourlyalarm.h"
 
+#include "zctimesource.h"
+
 #include <QVarLengthArray>
 
 namespace {
@@ -19,11 +21,12 @@ qint64 floorMod(qint64 a, qint64 b)
     return a - floorDiv(a, b) * b;
 }
 
-// The first moment after `after` (ms since the epoch) at which the wall clock
+// The first second after `after` (ms since the epoch) at which the wall clock
 // shows minute `minute`, second 0, under one of `offsets` (seconds east of UTC):
-// under one offset such moments lie an hour apart, and a moment counts only
-// where its offset is the one in force. False when there is none close by.
-bool nextWallMinute(qint64 after, int minute, const QVarLengthArray<int, 2>& offsets, qint64* found)
+// under one offset such seconds lie an hour apart, and one counts only where
+// its offset is the one in force. Its wall time (seconds since the epoch of
+// the local calendar) goes to *wall. False when there is none close by.
+bool nextWallMinute(qint64 after, int minute, const QVarLengthArray<int, 2>& offsets, qint64* found, qint64* wall)
 {
     QVarLengthArray<qint64, 2> next; // seconds since the epoch, one per offset
     const qint64 firstSecond = floorDiv(after, 1000) + 1;
@@ -36,12 +39,10 @@ bool nextWallMinute(qint64 after, int minute, const QVarLengthArray<int, 2>& off
             if (next[i] < next[least])
                 least = i;
         }
-        const QDateTime candidate = QDateTime::fromMSecsSinceEpoch(next[least] * 1000);
-        if (!candidate.isValid())
-            return false;
-        const QTime time = candidate.time();
-        if (time.minute() == minute && time.second() == 0) {
+        const qint64 shown = next[least] + ZcTimeSource::utcOffsetAt(next[least] * 1000);
+        if (floorMod(shown, 3600) == minute * 60) {
             *found = next[least];
+            *wall = shown;
             return true;
         }
         next[least] += 3600;
@@ -78,23 +79,21 @@ QDateTime ZcHourlyAlarm::nextAlarm(const QDateTime& from) const
     const qint64 start = from.toMSecsSinceEpoch();
     QVarLengthArray<int, 2> offsets;
     for (const qint64 probe : {start, start + kOffsetSpanMsecs}) {
-        const int offset = QDateTime::fromMSecsSinceEpoch(probe).offsetFromUtc();
+        const int offset = ZcTimeSource::utcOffsetAt(probe);
         if (!offsets.contains(offset))
             offsets.append(offset);
     }
-    const QTime begin = beginTime();
-    const QTime end = endTime();
+    const qint64 begin = beginTime().msecsSinceStartOfDay();
+    const qint64 end = endTime().msecsSinceStartOfDay();
     qint64 after = start;
     for (int i = 0; i < kCandidateHours; ++i) {
         qint64 second = 0;
-        if (!nextWallMinute(after, minutes(), offsets, &second))
+        qint64 wall = 0;
+        if (!nextWallMinute(after, minutes(), offsets, &second, &wall))
             break;
-        const QDateTime candidate = QDateTime::fromMSecsSinceEpoch(second * 1000);
-        if (!limitTime())
-            return candidate;
-        const QTime time = candidate.time();
-        if (begin <= time && time <= end)
-            return candidate;
+        const qint64 time = floorMod(wall, 86400) * 1000;
+        if (!limitTime() || (begin <= time && time <= end))
+            return ZcTimeSource::localAt(second * 1000);
         after = second * 1000;
     }
     return QDateTime();

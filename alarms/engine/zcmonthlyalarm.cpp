@@ -11,7 +11,7 @@ ZcMonthlyAlarm::ZcMonthlyAlarm(QObject* parent)
 
 void ZcMonthlyAlarm::setDefaults()
 {
-    const QDateTime ahead = ZcTimeSource::now().addSecs(3600);
+    const QDateTime ahead = ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch() + 3600000);
     m_time = QTime(ahead.time().hour(), 0);
     setDay(ahead.date().day());
 }

@@ -20,7 +20,7 @@ const QIcon& ZcReminder::icon() const
 
 void ZcReminder::setDefaults()
 {
-    m_start = ZcTimeSource::now();
+    m_start = ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch());
     m_minutes = 5;
     m_description = tr("It's time to ...");
     m_processed = false;
@@ -48,7 +48,7 @@ QDateTime ZcReminder::nextAlarm(const QDateTime& from) const
 {
     if (m_processed || !m_start.isValid())
         return QDateTime();
-    const QDateTime occurrence = m_start.addSecs(qint64(m_minutes) * 60);
+    const QDateTime occurrence = ZcTimeSource::localAt(m_start.toMSecsSinceEpoch() + qint64(m_minutes) * 60000);
     if (from.isValid() && from > occurrence)
         return QDateTime();
     return occurrence;
@@ -93,7 +93,8 @@ QVariant ZcReminder::data(const QString& key) const
 QString ZcReminder::title() const
 {
     // A start that has passed (or none) leaves less than a minute.
-    const qint64 minutes = m_start.isValid() ? ZcTimeSource::now().secsTo(m_start) / 60 : 0;
+    const qint64 minutes =
+        m_start.isValid() ? (m_start.toMSecsSinceEpoch() - ZcTimeSource::currentMSecsSinceEpoch()) / 60000 : 0;
     if (minutes <= 0)
         return tr("Less than a minute left");
     if (minutes < 60)

@@ -13,7 +13,7 @@ ZcWeeklyAlarm::ZcWeeklyAlarm(QObject* parent)
 
 void ZcWeeklyAlarm::setDefaults()
 {
-    const QDateTime ahead = ZcTimeSource::now().addSecs(3600);
+    const QDateTime ahead = ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch() + 3600000);
     m_time = QTime(ahead.time().hour(), 0);
     setDayIndex(ahead.date().dayOfWeek() - 1);
 }

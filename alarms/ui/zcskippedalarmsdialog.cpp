@@ -156,7 +156,8 @@ void ZcSkippedAlarmsDialog::finish(bool perform)
         ZcAlarmInstance* instance = instanceAt(row);
         if (!instance)
             continue;
-        instance->setE_lastActive(ZcTimeSource::now());
+        // From the moment: a local time could read as the other pass of a repeated hour.
+        instance->setE_lastActive(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
         ZcAlarmManager::instance()->saveAlarm(instance);
         if (perform && checked)
             instance->runTasks();

@@ -246,6 +246,32 @@ void TestAlarmKinds::nextAlarm_data()
                                                     << "2026-05-05T01:45:00+10:30";
     QTest::newRow("half-hour autumn, yearly once") << 6 << "Time=01:30;Day=5;Month=3" << "2026-04-05T01:30:00.001+11:00" + howe
                                                    << "2027-04-05T01:30:00+10:30";
+
+    // Standard time moved back, no summer time on either side: Almaty 2024-03-01
+    // 00:00 +06 -> 2024-02-29 23:00 +05; Caracas 2007-12-09 03:00 -04 -> 02:30 -04:30.
+    const QString almaty = "[Asia/Almaty]";
+    QTest::newRow("standard time back, hourly first pass") << 2 << "MinutesAfter=30" << "2024-02-29T23:00:00+06:00" + almaty
+                                                           << "2024-02-29T23:30:00+06:00";
+    QTest::newRow("standard time back, hourly second pass") << 2 << "MinutesAfter=30" << "2024-02-29T23:30:00+06:00" + almaty
+                                                            << "2024-02-29T23:30:00+05:00";
+    QTest::newRow("standard time back, hourly on the hour") << 2 << "MinutesAfter=0" << "2024-02-29T23:00:00+06:00" + almaty
+                                                            << "2024-02-29T23:00:00+05:00";
+    QTest::newRow("standard time back, hourly after it") << 2 << "MinutesAfter=30" << "2024-02-29T23:30:00+05:00" + almaty
+                                                         << "2024-03-01T00:30:00+05:00";
+    QTest::newRow("standard time back, periodic in each pass") << 7 << "Step=30" << "2024-02-29T23:30:00+06:00" + almaty
+                                                               << "2024-02-29T23:00:00+05:00";
+    const QString once2330 = "Date=2024-02-29;Time=23:30";
+    QTest::newRow("standard time back, once first pass") << 1 << once2330 << "2024-02-29T00:00:00+06:00" + almaty
+                                                         << "2024-02-29T23:30:00+06:00";
+    QTest::newRow("standard time back, once not in the second pass")
+        << 1 << once2330 << "2024-02-29T23:10:00+05:00" + almaty << "invalid";
+    QTest::newRow("standard time back, daily once") << 3 << "Time=23:30;WeekButton4=true"
+                                                    << "2024-02-29T23:30:00.001+06:00" + almaty << "2024-03-07T23:30:00+05:00";
+    const QString caracas = "[America/Caracas]";
+    QTest::newRow("half-hour back, hourly not before the moment")
+        << 2 << "MinutesAfter=30" << "2007-12-09T02:30:00.001-04:30" + caracas << "2007-12-09T03:30:00-04:30";
+    QTest::newRow("half-hour back, periodic not before the moment")
+        << 7 << "Step=30" << "2007-12-09T02:30:00.001-04:30" + caracas << "2007-12-09T03:00:00-04:30";
 }
 
 void TestAlarmKinds::nextAlarm()
@@ -334,6 +360,14 @@ void TestAlarmKinds::setDefaults_data()
     QTest::newRow("event") << 8 << "2011-05-10T09:58:00" << "Date=2011-05-10;Time=10:00:00;Description=";
     QTest::newRow("reminder") << 9 << "2011-05-10T09:58:00"
                               << "Minutes=5;Description=It's time to ...;StartDateTime=2011-05-10T09:58:00.000;Processed=false";
+    // In the first pass of the hour Almaty repeats (00:00 +06 -> 23:00 +05).
+    const QString firstPass = "[Asia/Almaty]";
+    QTest::newRow("once, first pass of a repeated hour") << 1 << "2024-02-29T23:58:00+06:00" + firstPass
+                                                         << "Date=2024-02-29;Time=23:00:00";
+    QTest::newRow("weekly, first pass of a repeated hour") << 4 << "2024-02-29T23:30:00+06:00" + firstPass
+                                                           << "Time=23:00:00;DayOfWeek=3";
+    QTest::newRow("reminder, first pass of a repeated hour") << 9 << "2024-02-29T23:30:00+06:00" + firstPass
+                                                             << "StartDateTime=2024-02-29T17:30:00.000Z";
 }
 
 void TestAlarmKinds::setDefaults()
@@ -342,6 +376,9 @@ void TestAlarmKinds::setDefaults()
     QFETCH(QString, now);
     QFETCH(QString, expected);
 
+    TemporaryZoneFile zone;
+    now = selectZoneOf(now, &zone);
+    QVERIFY(!now.isEmpty());
     ZcTimeSource::setFixed(parse(now));
     ZaAlarm* alarm = kind(type, type == ZaAlarm::Event ? "Description=old" : QString());
     alarm->setDefaults();

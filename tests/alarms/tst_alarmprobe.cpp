@@ -63,6 +63,15 @@ void TestAlarmProbe::next_data()
         << QStringList{"--kind", "once", "--opt", "Date=2026-04-05", "--opt", "Time=01:45",
                        "--from", "2026-04-05T01:30:00+10:30[Australia/Lord_Howe]"}
         << "invalid";
+    // Standard time moved back: Almaty 2024-03-01 00:00 +06 -> 2024-02-29 23:00 +05,
+    // Caracas 2007-12-09 03:00 -04 -> 02:30 -04:30.
+    QTest::newRow("standard time back, one-off first pass")
+        << QStringList{"--kind", "1", "--opt", "Date=2024-02-29", "--opt", "Time=23:30",
+                       "--from", "2024-02-29T00:00:00.000+06:00[Asia/Almaty]"}
+        << "2024-02-29T23:30:00+06:00";
+    QTest::newRow("half-hour back, hourly not before the moment")
+        << QStringList{"--kind", "2", "--opt", "MinutesAfter=30", "--from", "2007-12-09T02:30:00.001-04:30[America/Caracas]"}
+        << "2007-12-09T03:30:00-04:30";
 }
 
 void TestAlarmProbe::next()

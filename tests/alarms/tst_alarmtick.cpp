@@ -673,6 +673,23 @@ void TestAlarmTick::daylightSavingNights_data()
     QTest::newRow("half-hour spring, hourly skips the lost time")
         << howeSpring << 2 << "MinutesAfter=15"
         << QStringList{"2026-10-04T01:15:00+10:30", "2026-10-04T03:15:00+11:00", "2026-10-04T04:15:00+11:00"};
+    // Almaty moves its standard time back, no summer time on either side:
+    // 2024-03-01 00:00 +06 -> 2024-02-29 23:00 +05.
+    const QString almaty = "2024-02-29T21:59:00+06:00[Asia/Almaty]";
+    QTest::newRow("standard time back, hourly in each pass")
+        << almaty << 2 << "MinutesAfter=30"
+        << QStringList{"2024-02-29T22:30:00+06:00", "2024-02-29T23:30:00+06:00", "2024-02-29T23:30:00+05:00"};
+    QTest::newRow("standard time back, hourly on the hour")
+        << almaty << 2 << "MinutesAfter=0"
+        << QStringList{"2024-02-29T22:00:00+06:00", "2024-02-29T23:00:00+06:00", "2024-02-29T23:00:00+05:00"};
+    QTest::newRow("standard time back, periodic in each pass")
+        << almaty << 7 << "Step=30"
+        << QStringList{"2024-02-29T22:00:00+06:00", "2024-02-29T22:30:00+06:00", "2024-02-29T23:00:00+06:00",
+                       "2024-02-29T23:30:00+06:00", "2024-02-29T23:00:00+05:00", "2024-02-29T23:30:00+05:00"};
+    QTest::newRow("standard time back, once once") << almaty << 1 << "Date=2024-02-29;Time=23:30"
+                                                   << QStringList{"2024-02-29T23:30:00+06:00"};
+    QTest::newRow("standard time back, daily once") << almaty << 3 << "Time=23:30;WeekButton4=true"
+                                                    << QStringList{"2024-02-29T23:30:00+06:00"};
 }
 
 void TestAlarmTick::daylightSavingNights()

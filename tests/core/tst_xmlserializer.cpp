@@ -302,6 +302,8 @@ void TestXmlSerializer::variantRoundTrip_data()
 
     QTest::newRow("double") << QVariant(2.75);
     QTest::newRow("date-time") << QVariant(QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC));
+    QTest::newRow("date-time with an offset from UTC")
+        << QVariant(QDateTime(QDate(2024, 2, 29), QTime(23, 30), Qt::OffsetFromUTC, 6 * 3600));
     QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4));
     QTest::newRow("byte array") << QVariant(QByteArray("\0\1\2", 3));
     QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("two"), QVariantList{3.0}});

@@ -7,6 +7,7 @@
 #include "registeralarmkinds.h"
 #include "settingstest.h"
 #include "smalldisk.h"
+#include "temporaryzonefile.h"
 #include "zcaddonmanager.h"
 #include "zcapplicationpage.h"
 #include "zcapplicationpageform.h"
@@ -48,6 +49,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtCrypto>
@@ -106,6 +108,7 @@ private slots:
     void colorsDialogDisablesInvalidRows();
     void customizeColorsWritesTheSkin();
     void aboutShowsTheBuild();
+    void remindMeInAnHour_data();
     void remindMeInAnHour();
     void firstRunLanguageFromRegistry_data();
     void firstRunLanguageFromRegistry();
@@ -728,12 +731,30 @@ void TestMainWindow::aboutShowsTheBuild()
     QCOMPARE(dialog.buildText(), QStringLiteral("Build: 2180"));
 }
 
+void TestMainWindow::remindMeInAnHour_data()
+{
+    QTest::addColumn<QString>("zone"); // empty: the tests' own
+    QTest::addColumn<QDateTime>("start");
+    QTest::newRow("an ordinary hour") << QString() << QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+    // Almaty's clocks go back from 00:00 +06 to 23:00 +05, no summer time on either side.
+    QTest::newRow("first pass of a repeated hour")
+        << "Asia/Almaty" << QDateTime(QDate(2024, 2, 29), QTime(23, 10), Qt::OffsetFromUTC, 6 * 3600);
+}
+
 void TestMainWindow::remindMeInAnHour()
 {
-    QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.sqlite")));
-    registerAlarmKinds(ZcAlarmManager::instance());
-    ZcAlarmManager::instance()->loadAlarms();
-    const QDateTime start(QDate(2026, 3, 5), QTime(10, 0));
+    QFETCH(QString, zone);
+    QFETCH(QDateTime, start);
+    TemporaryZoneFile zoneFile;
+    if (!zone.isEmpty()) {
+        QVERIFY(zoneFile.linkTo(zone));
+        zoneFile.select();
+    }
+    if (!QSqlDatabase::contains()) { // once for every row
+        QVERIFY(TestSupport::openDatabase(QStringLiteral("alarms.sqlite")));
+        registerAlarmKinds(ZcAlarmManager::instance());
+        ZcAlarmManager::instance()->loadAlarms();
+    }
     ZcTimeSource::setFixed(start);
     TestWindow window;
     QList<const ZcAlarmInstance*> changed;

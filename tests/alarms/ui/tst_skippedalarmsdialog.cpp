@@ -95,18 +95,26 @@ void TestSkippedAlarmsDialog::endings_data()
 {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("at"); // the moment of the offer, in the zone it names; empty for the usual one
 
-    QTest::newRow("perform with nothing checked") << "perform" << int(QDialog::Accepted);
-    QTest::newRow("skip all") << "skip" << int(QDialog::Rejected);
-    QTest::newRow("close button") << "close" << int(QDialog::Rejected);
-    QTest::newRow("escape") << "escape" << int(QDialog::Rejected);
+    QTest::newRow("perform with nothing checked") << "perform" << int(QDialog::Accepted) << QString();
+    QTest::newRow("skip all") << "skip" << int(QDialog::Rejected) << QString();
+    QTest::newRow("close button") << "close" << int(QDialog::Rejected) << QString();
+    QTest::newRow("escape") << "escape" << int(QDialog::Rejected) << QString();
+    // Almaty's clocks go back from 00:00 +06 to 23:00 +05, no summer time on either side.
+    QTest::newRow("skip all in the first pass of a repeated hour")
+        << "skip" << int(QDialog::Rejected) << "2024-02-29T23:10:00+06:00[Asia/Almaty]";
 }
 
 void TestSkippedAlarmsDialog::endings()
 {
     QFETCH(QString, ending);
     QFETCH(int, result);
+    QFETCH(QString, at);
 
+    TemporaryZoneFile zone;
+    if (!at.isEmpty())
+        ZcTimeSource::setFixed(QDateTime::fromString(selectZoneOf(at, &zone), Qt::ISODate));
     ZcSkippedAlarmsDialog dialog(offer({"one", "two"}));
     ZcTimeSource::advance(60000); // the moment of the click
     dialog.show();
@@ -122,7 +130,8 @@ void TestSkippedAlarmsDialog::endings()
     QCOMPARE(dialog.result(), result);
     QVERIFY(m_ran.isEmpty());
     for (const char* name : {"one", "two"}) {
-        QCOMPARE(ZcAlarmManager::instance()->findAlarm(name)->e_lastActive(), ZcTimeSource::now());
+        QCOMPARE(ZcAlarmManager::instance()->findAlarm(name)->e_lastActive().toMSecsSinceEpoch(),
+                 ZcTimeSource::currentMSecsSinceEpoch());
         QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().filter(QDjangoWhere("a_name", QDjangoWhere::Equals, name)).count(), 1);
     }
 }
