@@ -14,6 +14,7 @@
 #include "zcdatetimefield.h"
 #include "zcfancytabbar.h"
 #include "zcfancytabwidget.h"
+#include "zconcealarm.h"
 #include "zctimesource.h"
 #include "zonescope.h"
 
@@ -111,6 +112,7 @@ private slots:
     void languageChangeEveryField();
     void removedWhileOpen();
     void editingTitleFollowsKind();
+    void editingKeepsFirstKindsValues();
     void languageChangeKeepsOptions();
     void taskColours();
     void taskRestrictionAndEditors();
@@ -1310,6 +1312,25 @@ void TestAlarmSettingsDialog::removedWhileOpen()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 0);
+}
+
+// The kind of the first row, edited and confirmed unchanged, keeps its values.
+void TestAlarmSettingsDialog::editingKeepsFirstKindsValues()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcOnceAlarm dentist;
+    dentist.setDefaults();
+    dentist.setDate(QDate(2027, 7, 4));
+    dentist.setTime(QTime(7, 30));
+    ZcAlarmInstance* instance = manager->createAlarm(QStringLiteral("Dentist"), ZaAlarm::OnceAlarm);
+    manager->setAlarm(instance, &dentist);
+    ZcAlarmSettingsDialog dialog(instance);
+    dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const auto* once = qobject_cast<const ZcOnceAlarm*>(instance->alarm());
+    QVERIFY(once);
+    QCOMPARE(once->date(), QDate(2027, 7, 4));
+    QCOMPARE(once->time(), QTime(7, 30));
 }
 
 void TestAlarmSettingsDialog::editingTitleFollowsKind()
