@@ -123,7 +123,20 @@ void ZcDateTimeField::setDisplayFormat(const QString& format)
 {
     commit();
     m_followsLanguage = false;
-    QDateTimeEdit::setDisplayFormat(format);
+    applyFormat(format);
+}
+
+void ZcDateTimeField::applyFormat(const QString& format)
+{
+    // A date-only format puts the value at midnight, which a day the clocks
+    // skip has not: the value stays as it was.
+    const QDateTime kept = dateTime();
+    {
+        const QSignalBlocker quiet(this);
+        QDateTimeEdit::setDisplayFormat(format);
+        if (dateTime() != kept)
+            QDateTimeEdit::setDateTime(kept);
+    }
 }
 
 void ZcDateTimeField::setFormatRule(ZtFormatRule rule)
@@ -312,13 +325,13 @@ void ZcDateTimeField::followLanguage()
         return;
     const QLocale language = locale();
     if (m_rule)
-        QDateTimeEdit::setDisplayFormat(m_rule(language));
+        applyFormat(m_rule(language));
     else if (m_kind == TimeField)
-        QDateTimeEdit::setDisplayFormat(language.timeFormat(QLocale::ShortFormat));
+        applyFormat(language.timeFormat(QLocale::ShortFormat));
     else if (m_kind == DateField)
-        QDateTimeEdit::setDisplayFormat(language.dateFormat(QLocale::ShortFormat));
+        applyFormat(language.dateFormat(QLocale::ShortFormat));
     else
-        QDateTimeEdit::setDisplayFormat(language.dateTimeFormat(QLocale::ShortFormat));
+        applyFormat(language.dateTimeFormat(QLocale::ShortFormat));
 }
 
 const char* ZcDateTimeField::read(const QString& typed, QDateTime* value) const

@@ -82,6 +82,8 @@ private:
     void cancelTyping();
     // Takes the language's locale and format, once no text is being typed.
     void followLanguage();
+    // Sets the display format and keeps the value.
+    void applyFormat(const QString& format);
     // Reads text as the display format shows a value: null with *value
     // set, or why not (untranslated).
     const char* read(const QString& text, QDateTime* value) const;

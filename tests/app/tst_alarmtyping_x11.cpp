@@ -7,9 +7,10 @@
 // shows. Typing goes on across the field's context menu and another window;
 // a refusal stays, and holds OK, across a language change from the clock's
 // menu, and a date and time typed in the new language's order after it are
-// stored; a refusal stays across a change of kind and back, and a second
-// dialog from the clock's menu leaves what the first holds. The stored alarms
-// are read back through the alarm engine once the program has ended.
+// stored, as is a day whose midnight the clocks skip across a change back; a
+// refusal stays across a change of kind and back, and a second dialog from
+// the clock's menu leaves what the first holds. The stored alarms are read
+// back through the alarm engine once the program has ended.
 #include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -246,6 +247,21 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(refused); }, 15000),
              "the dialog stays open after the date and time typed in German");
 
+    // In German, the day whose midnight the clocks skip, then Language >
+    // English: the field keeps the day in the new format, and Enter stores it.
+    const QString skipped = m_desktop.openFromClockMenu(1, QString::fromUtf8("Wecker hinzuf\u00fcgen"));
+    QVERIFY2(!skipped.isEmpty(), "no German Add alarm dialog from the clock's menu");
+    play({{"type", "Skipped"}, {"key", "Tab", "Tab"}, {"type", "5.9.27"}, {"key", "Tab"}, {"type", "21:15"},
+          {"key", "Tab"}});
+    QVERIFY2(m_desktop.chooseFromClockMenu(5, 0), "no clock menu for the language");
+    QVERIFY2(waitFor([&] { return m_desktop.xdotool({"getwindowname", skipped}).trimmed() == "Add alarm"; }, 15000),
+             "the dialog's title stays in German");
+    m_desktop.xdotool({"windowactivate", skipped});
+    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == skipped; }, 10000);
+    play({{"key", "Return"}});
+    QVERIFY2(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(skipped); }, 15000),
+             "the dialog stays open after the language change");
+
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -254,7 +270,7 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     registerAlarmKinds(manager);
-    QCOMPARE(manager->loadAlarms(), 7);
+    QCOMPARE(manager->loadAlarms(), 8);
     // The ones typed whole, the one typed again with PM, those typed across
     // a menu or another window (the date only: the time is the one shown),
     // and the one typed in German.
@@ -267,7 +283,8 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QList<Stored> stored = {{"Evening", QDate(2027, 7, 5), QTime(21, 15)},
                             {"Menu", QDate(2027, 7, 4), QTime()},
                             {"Window", QDate(2027, 7, 5), QTime()},
-                            {"Refused", QDate(2027, 4, 5), QTime(9, 15)}};
+                            {"Refused", QDate(2027, 4, 5), QTime(9, 15)},
+                            {"Skipped", QDate(2027, 9, 5), QTime(21, 15)}};
     for (const auto& alarm : typed)
         stored.append({alarm.name, alarm.day, alarm.at});
     for (const Stored& alarm : qAsConst(stored)) {

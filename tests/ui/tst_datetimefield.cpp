@@ -44,6 +44,8 @@ private slots:
     void followsTheLanguage();
     void dayWithoutMidnight_data();
     void dayWithoutMidnight();
+    void dayWithoutMidnightOutlastsANewFormat_data();
+    void dayWithoutMidnightOutlastsANewFormat();
 
 private:
     // A window with the field and its hint, or the form that holds them, the
@@ -837,6 +839,55 @@ void TestDateTimeField::dayWithoutMidnight()
     QVERIFY(!changes.isEmpty());
     for (const QList<QVariant>& change : changes)
         QCOMPARE(change.at(0).toDate(), day);
+}
+
+void TestDateTimeField::dayWithoutMidnightOutlastsANewFormat_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    // language: German chosen as the menu does it, to a date field or one
+    // with a rule (a birthday's); format: a format set by code.
+    QTest::addColumn<QString>("road");
+
+    for (const TestSupport::DayWithoutMidnight& z : TestSupport::daysWithoutMidnight()) {
+        for (const char* road : {"language", "language, rule", "format"})
+            QTest::addRow("%s, %s", z.zone, road) << QByteArray(z.zone) << z.day << road;
+    }
+}
+
+// A day whose midnight the clocks skip stays the field's day when the field
+// takes another format.
+void TestDateTimeField::dayWithoutMidnightOutlastsANewFormat()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QString, road);
+
+    const TestSupport::ZoneScope inZone(zone);
+    QTranslator german;
+    QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    QWidget window;
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &window);
+    if (road == QLatin1String("language, rule"))
+        field->setFormatRule([](const QLocale& locale) { return locale.dateFormat(QLocale::LongFormat); });
+    field->setDate(day);
+    QVERIFY(showFocused(window, field));
+    QSignalSpy changes(field, &QDateTimeEdit::dateChanged);
+    QString format = QStringLiteral("dd.MM.yyyy");
+    if (road == QLatin1String("format")) {
+        field->setDisplayFormat(format);
+    } else {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        format = road == QLatin1String("language") ? QLocale().dateFormat(QLocale::ShortFormat)
+                                                   : QLocale().dateFormat(QLocale::LongFormat);
+    }
+    QCOMPARE(field->displayFormat(), format);
+    QCOMPARE(field->date(), day);
+    QCOMPARE(field->text(), field->locale().toString(day, format));
+    QVERIFY(changes.isEmpty());
 }
 
 QTEST_MAIN(TestDateTimeField)
