@@ -102,8 +102,6 @@ private slots:
     void refusalHoldsOk();
     void escapeStoresNothing_data();
     void escapeStoresNothing();
-    void refusalOutlastsKindChange_data();
-    void refusalOutlastsKindChange();
     void secondDialogLeavesFirstAlone_data();
     void secondDialogLeavesFirstAlone();
     void languageChangeWhileTyping_data();
@@ -856,26 +854,34 @@ void TestAlarmSettingsDialog::refusalHoldsOk_data()
     QTest::addColumn<QString>("calendarKeys");
     QTest::addColumn<QString>("endKeys");
     QTest::addColumn<QDate>("stored");
+    // In the kind's list before OK: another kind and back.
+    QTest::addColumn<QString>("kindKeys");
 
     const int once = ZaAlarm::OnceAlarm;
     const int birthday = ZaAlarm::Birthday;
     // Today is 20 April 2024.
     const QString noSuchDay = QStringLiteral("2/29/27\t7:30 AM\t");
     const QString afterToday = QStringLiteral("4/21/2024\tann@example.com");
-    QTest::newRow("once, typed") << once << noSuchDay << "" << "7/4/27\t" << QDate(2027, 7, 4);
-    QTest::newRow("once, the kept one typed") << once << noSuchDay << "" << "4/20/24\t" << QDate(2024, 4, 20);
-    QTest::newRow("once, stepped") << once << noSuchDay << "" << "{Up}" << QDate(2024, 5, 20);
-    QTest::newRow("once, picked") << once << noSuchDay << "{Right}{Return}" << "" << QDate(2024, 4, 21);
-    QTest::newRow("birthday, typed") << birthday << afterToday << "" << "7/4/1985\t" << QDate(1985, 7, 4);
+    QTest::newRow("once, typed") << once << noSuchDay << "" << "7/4/27\t" << QDate(2027, 7, 4) << "";
+    QTest::newRow("once, the kept one typed") << once << noSuchDay << "" << "4/20/24\t" << QDate(2024, 4, 20) << "";
+    QTest::newRow("once, stepped") << once << noSuchDay << "" << "{Up}" << QDate(2024, 5, 20) << "";
+    QTest::newRow("once, picked") << once << noSuchDay << "{Right}{Return}" << "" << QDate(2024, 4, 21) << "";
+    QTest::newRow("once, another kind and back")
+        << once << noSuchDay << "" << "7/4/27\t" << QDate(2027, 7, 4) << "{Down}{Up}";
+    QTest::newRow("birthday, typed") << birthday << afterToday << "" << "7/4/1985\t" << QDate(1985, 7, 4) << "";
     QTest::newRow("birthday, the kept one typed")
-        << birthday << afterToday << "" << "4/20/2024\t" << QDate(2024, 4, 20);
-    QTest::newRow("birthday, stepped") << birthday << afterToday << "" << "{Down}" << QDate(2024, 3, 20);
-    QTest::newRow("birthday, picked") << birthday << afterToday << "{Left}{Return}" << "" << QDate(2024, 4, 19);
+        << birthday << afterToday << "" << "4/20/2024\t" << QDate(2024, 4, 20) << "";
+    QTest::newRow("birthday, stepped") << birthday << afterToday << "" << "{Down}" << QDate(2024, 3, 20) << "";
+    QTest::newRow("birthday, picked")
+        << birthday << afterToday << "{Left}{Return}" << "" << QDate(2024, 4, 19) << "";
+    QTest::newRow("birthday, another kind and back")
+        << birthday << afterToday << "" << "7/4/1985\t" << QDate(1985, 7, 4) << "{Up}{Down}";
 }
 
 // While a field shows a refusal, OK keeps the dialog open, stores nothing and
-// puts the focus in the field, however far the user has moved on; a value
-// taken in the field lets OK through.
+// puts the focus in the field, however far the user has moved on, another
+// kind chosen and this one again included; a value taken in the field lets
+// OK through.
 void TestAlarmSettingsDialog::refusalHoldsOk()
 {
     QFETCH(int, type);
@@ -883,6 +889,7 @@ void TestAlarmSettingsDialog::refusalHoldsOk()
     QFETCH(QString, calendarKeys);
     QFETCH(QString, endKeys);
     QFETCH(QDate, stored);
+    QFETCH(QString, kindKeys);
 
     ZcAlarmSettingsDialog dialog(nullptr);
     QVERIFY(showKind(dialog, type, QStringLiteral("Held")));
@@ -892,6 +899,16 @@ void TestAlarmSettingsDialog::refusalHoldsOk()
     TestSupport::Keyboard::type(&dialog, refusedKeys);
     QVERIFY(date->hint()->isVisible());
     QVERIFY(!date->hasFocus());
+    if (!kindKeys.isEmpty()) {
+        QComboBox* combo = dialog.alarmTypeComboBox();
+        const int row = combo->currentIndex();
+        combo->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::keys(&dialog, kindKeys);
+        QCOMPARE(combo->currentIndex(), row);
+        date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
+        QVERIFY(date);
+        QVERIFY(date->hint()->isVisible());
+    }
 
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
     for (int click = 0; click < 2; ++click) {
@@ -941,66 +958,6 @@ void TestAlarmSettingsDialog::escapeStoresNothing()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(storedRows(), 0);
-}
-
-void TestAlarmSettingsDialog::refusalOutlastsKindChange_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("refusedKeys");
-    QTest::addColumn<QString>("hint");
-    // From the kind's row to another kind and back.
-    QTest::addColumn<QString>("kindKeys");
-    QTest::addColumn<QString>("mendKeys");
-    QTest::addColumn<QDate>("stored");
-
-    // Today is 20 April 2024.
-    QTest::newRow("once") << int(ZaAlarm::OnceAlarm) << "2/29/27\t" << "No such day" << "{Down}{Up}" << "7/4/27\t"
-                          << QDate(2027, 7, 4);
-    QTest::newRow("birthday") << int(ZaAlarm::Birthday) << "1/1/2030\t" << "Not after today" << "{Up}{Down}"
-                              << "7/4/1985\t" << QDate(1985, 7, 4);
-}
-
-// A refused date stays refused when the user chooses another kind and comes
-// back: the hint shows, OK holds and stores nothing; the date mended, OK
-// stores it.
-void TestAlarmSettingsDialog::refusalOutlastsKindChange()
-{
-    QFETCH(int, type);
-    QFETCH(QString, refusedKeys);
-    QFETCH(QString, hint);
-    QFETCH(QString, kindKeys);
-    QFETCH(QString, mendKeys);
-    QFETCH(QDate, stored);
-
-    ZcAlarmSettingsDialog dialog(nullptr);
-    QVERIFY(showKind(dialog, type, QStringLiteral("Held")));
-    auto* date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
-    QVERIFY(date);
-    date->setFocus(Qt::TabFocusReason);
-    TestSupport::Keyboard::type(&dialog, refusedKeys);
-    QCOMPARE(date->hint()->text(), hint);
-
-    QComboBox* combo = dialog.alarmTypeComboBox();
-    const int row = combo->currentIndex();
-    combo->setFocus(Qt::TabFocusReason);
-    TestSupport::Keyboard::keys(&dialog, kindKeys);
-    QCOMPARE(combo->currentIndex(), row);
-    date = dialog.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("dateEdit"));
-    QVERIFY(date);
-    QVERIFY(date->hint()->isVisible());
-    QCOMPARE(date->hint()->text(), hint);
-
-    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QVERIFY(dialog.isVisible());
-    QVERIFY(date->hasFocus());
-    QCOMPARE(storedRows(), 0);
-
-    TestSupport::Keyboard::type(&dialog, mendKeys);
-    QVERIFY(!date->hint()->isVisible());
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(storedValue(QStringLiteral("Held")), QVariant(stored));
 }
 
 void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone_data()
