@@ -304,8 +304,8 @@ void ZcAlarmSettingsDialog::on_alarmTypeComboBox_currentIndexChanged(int index)
     if (!kind)
         return;
     showOptionsForm(kind);
-    if (!kind->hasTasks())
-        clearTasks();
+    // The list stays as it is across a kind without tasks; OK hands it over
+    // only with a kind that has tasks.
     tabWidget->setTabEnabled(1, kind->hasTasks());
     setTitle(kind->type(), false);
     const bool named = kind->type() != ZaAlarm::Reminder;

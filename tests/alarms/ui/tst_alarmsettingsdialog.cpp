@@ -116,6 +116,8 @@ private slots:
     void taskRestrictionAndEditors();
     void taskMovesAndButtons();
     void tasksHandedOverOnOk();
+    void tasksOutliveKindWithoutTasks_data();
+    void tasksOutliveKindWithoutTasks();
 
 private:
     static int storedRows();
@@ -382,7 +384,7 @@ void TestAlarmSettingsDialog::predefinedTasks()
     ZcAlarmSettingsDialog dialog(nullptr);
     addTasks(dialog, {ZaTask::PlaySoundTask});
     dialog.selectAlarmType(type);
-    QCOMPARE(dialog.tasksListWidget()->count(), 0);
+    QCOMPARE(dialog.tasksListWidget()->count(), 1);
     QVERIFY(!dialog.tabs()->tabBar()->isTabEnabled(1));
     QWidget* form = dialog.optionsForm();
     if (type == ZaAlarm::Event) {
@@ -964,10 +966,14 @@ void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone_data()
 {
     QTest::addColumn<bool>("editing");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("add, escaped") << false << false;
-    QTest::newRow("add, accepted") << false << true;
-    QTest::newRow("edit, escaped") << true << false;
-    QTest::newRow("edit, accepted") << true << true;
+    // The first dialog's daily time typed before the second opens; else the
+    // first chooses the daily alarm only after it.
+    QTest::addColumn<bool>("typedBefore");
+    QTest::newRow("add, escaped") << false << false << true;
+    QTest::newRow("add, accepted") << false << true << true;
+    QTest::newRow("edit, escaped") << true << false << true;
+    QTest::newRow("edit, accepted") << true << true << true;
+    QTest::newRow("edit, escaped, daily chosen after") << true << false << false;
 }
 
 // A dialog opened, and closed, beside an open one leaves every value of the
@@ -976,6 +982,7 @@ void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone()
 {
     QFETCH(bool, editing);
     QFETCH(bool, accepted);
+    QFETCH(bool, typedBefore);
 
     ZcAlarmManager* manager = ZcAlarmManager::instance();
     ZcDailyAlarm weekdays;
@@ -990,12 +997,18 @@ void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone()
     defaults.setDefaults();
 
     ZcAlarmSettingsDialog first(nullptr);
-    QVERIFY(showKind(first, ZaAlarm::DailyAlarm, QStringLiteral("K1")));
-    auto* time = first.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
-    QVERIFY(time);
-    time->setFocus(Qt::TabFocusReason);
-    TestSupport::Keyboard::type(&first, QStringLiteral("7:15 AM\t"));
-    first.selectAlarmType(ZaAlarm::OnceAlarm);
+    ZcDateTimeField* time = nullptr;
+    if (typedBefore) {
+        QVERIFY(showKind(first, ZaAlarm::DailyAlarm, QStringLiteral("K1")));
+        time = first.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
+        QVERIFY(time);
+        time->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::type(&first, QStringLiteral("7:15 AM\t"));
+        first.selectAlarmType(ZaAlarm::OnceAlarm);
+    } else {
+        QVERIFY(showKind(first, ZaAlarm::OnceAlarm, QStringLiteral("K1")));
+    }
+    const QTime firstTime = typedBefore ? QTime(7, 15) : defaults.time();
 
     {
         ZcAlarmSettingsDialog second(editing ? kd : nullptr);
@@ -1012,13 +1025,13 @@ void TestAlarmSettingsDialog::secondDialogLeavesFirstAlone()
     first.selectAlarmType(ZaAlarm::DailyAlarm);
     time = first.optionsForm()->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
     QVERIFY(time);
-    QCOMPARE(time->time(), QTime(7, 15));
+    QCOMPARE(time->time(), firstTime);
     first.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
     QCOMPARE(first.result(), int(QDialog::Accepted));
 
     const auto* k1 = qobject_cast<const ZcDailyAlarm*>(manager->findAlarm(QStringLiteral("K1"))->alarm());
     QVERIFY(k1);
-    QCOMPARE(k1->time(), QTime(7, 15));
+    QCOMPARE(k1->time(), firstTime);
     for (int day = 1; day <= 7; ++day)
         QCOMPARE(k1->isDayChecked(day), defaults.isDayChecked(day));
     const auto* kdKind = qobject_cast<const ZcDailyAlarm*>(kd->alarm());
@@ -1398,11 +1411,12 @@ void TestAlarmSettingsDialog::taskMovesAndButtons()
     QVERIFY(!button("removeTaskToolButton")->isEnabled());
     QVERIFY(!dialog.tasksListWidget()->currentItem());
 
-    // Choosing a kind without tasks empties the list and disables the tab.
+    // A kind without tasks disables the tab; the list waits behind it.
     dialog.selectAlarmType(ZaAlarm::Birthday);
-    QCOMPARE(dialog.tasksListWidget()->count(), 0);
+    QVERIFY(!dialog.tabs()->tabBar()->isTabEnabled(1));
     dialog.selectAlarmType(ZaAlarm::DailyAlarm);
-    QCOMPARE(dialog.tasksListWidget()->count(), 0);
+    QVERIFY(dialog.tabs()->tabBar()->isTabEnabled(1));
+    QCOMPARE(dialog.tasksListWidget()->count(), 2);
 }
 
 void TestAlarmSettingsDialog::tasksHandedOverOnOk()
@@ -1434,6 +1448,63 @@ void TestAlarmSettingsDialog::tasksHandedOverOnOk()
     }
     QCOMPARE(work->tasks().size(), 2);
     QCOMPARE(work->tasks().at(0), first);
+}
+
+void TestAlarmSettingsDialog::tasksOutliveKindWithoutTasks_data()
+{
+    // In the kind's list, from the daily alarm.
+    QTest::addColumn<QString>("kindKeys");
+    QTest::addColumn<int>("storedType");
+
+    const QString down = QStringLiteral("{Down}");
+    const QString up = QStringLiteral("{Up}");
+    QTest::newRow("event and back") << down.repeated(5) + up.repeated(5) << int(ZaAlarm::DailyAlarm);
+    QTest::newRow("reminder and back") << down.repeated(6) + up.repeated(6) << int(ZaAlarm::DailyAlarm);
+    QTest::newRow("birthday and back") << down.repeated(7) + up.repeated(7) << int(ZaAlarm::DailyAlarm);
+    QTest::newRow("event, stored") << down.repeated(5) << int(ZaAlarm::Event);
+}
+
+// A stored daily alarm's tasks stay in the list across a kind without tasks
+// and back, and are stored with it; stored as such a kind, it runs only that
+// kind's fixed pair.
+void TestAlarmSettingsDialog::tasksOutliveKindWithoutTasks()
+{
+    QFETCH(QString, kindKeys);
+    QFETCH(int, storedType);
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcDailyAlarm daily;
+    daily.setDefaults();
+    ZcAlarmInstance* wake = manager->createAlarm(QStringLiteral("Wake"), ZaAlarm::DailyAlarm);
+    manager->setAlarm(wake, &daily);
+    wake->addTask(ZaTask::PopupBoxTask);
+    wake->addTask(ZaTask::PlaySoundTask)->setParameter(QStringLiteral("FILE"), QStringLiteral("wake.wav"));
+    wake->save();
+
+    ZcAlarmSettingsDialog dialog(wake);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    QComboBox* combo = dialog.alarmTypeComboBox();
+    combo->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::keys(&dialog, kindKeys);
+    QCOMPARE(combo->currentData().value<ZaAlarm*>()->type(), storedType);
+    QCOMPARE(dialog.tabs()->tabBar()->isTabEnabled(1), storedType == ZaAlarm::DailyAlarm);
+    QCOMPARE(dialog.tasksListWidget()->count(), 2);
+    QCOMPARE(dialog.taskAt(1)->parameter(QStringLiteral("FILE")).toString(), QStringLiteral("wake.wav"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QCOMPARE(wake->b_type(), storedType);
+    QCOMPARE(wake->tasks().size(), 2);
+    QCOMPARE(wake->tasks().at(0)->type(), int(ZaTask::PopupBoxTask));
+    QCOMPARE(wake->tasks().at(1)->type(), int(ZaTask::PlaySoundTask));
+    const QMap<QString, QVariant> sound = wake->tasks().at(1)->parameters();
+    if (storedType == ZaAlarm::DailyAlarm)
+        QCOMPARE(sound, (QMap<QString, QVariant>{{QStringLiteral("FILE"), QStringLiteral("wake.wav")}}));
+    else
+        QCOMPARE(sound, (QMap<QString, QVariant>{{QStringLiteral("TYPE"), QStringLiteral("predefined")},
+                                                 {QStringLiteral("PREDEFINED"), QStringLiteral("Event.mp3")}}));
 }
 
 QTEST_MAIN(TestAlarmSettingsDialog)
