@@ -323,6 +323,12 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
         return true;
     }
 
+    // A second editor would write back its own copy over what the first
+    // accepted meanwhile.
+    if (m_openEditors.contains(pk)) {
+        emit editorWanted(pk);
+        return false;
+    }
     // A change that was not written yet is what the user last saw.
     std::unique_ptr<ZcNote> note = takeUnsaved(pk);
     const bool unsaved = bool(note);
@@ -330,10 +336,9 @@ bool ZcNoteManager::editEntry(int pk, QWidget* parent, bool isDiaryEntry)
         note.reset(noteByPk(pk));
     if (!note)
         return false;
-    ++m_openEditors[pk];
+    m_openEditors.insert(pk);
     const bool accepted = s_noteEditor(note.get(), note->isDiaryEntry(), parent);
-    if (--m_openEditors[pk] == 0)
-        m_openEditors.remove(pk);
+    m_openEditors.remove(pk);
     // Removed while its editor was open: nothing comes back.
     const bool removed = !std::unique_ptr<ZcNote>(noteByPk(pk));
     if (!accepted || removed) {

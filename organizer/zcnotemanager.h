@@ -3,8 +3,8 @@
 
 #include "zcrowmap.h"
 
-#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -69,10 +69,11 @@ public:
     int indexOfTag(const QString& name, int list) const;
 
     // Adds (pk below 0) or edits a note in the editor; true when accepted.
-    // Edits of a note removed meanwhile are dropped.
+    // Edits of a note removed meanwhile are dropped. A note has one editor at
+    // a time: asked again, the open one is called forward (editorWanted).
     bool editEntry(int pk, QWidget* parent, bool isDiaryEntry);
     // Removes a note once the user agrees; true when removed. Its open
-    // editors are told to close through entryRemoved.
+    // editor is told to close through entryRemoved.
     bool removeEntry(int pk, QWidget* parent);
     // Clears the note's pin flag and takes its sticky note off the desktop.
     bool unpinEntry(int pk);
@@ -83,8 +84,10 @@ public:
 
 signals:
     void entriesMapChanged(const ZcNote* note);
-    // The note's row is gone; its editors close.
+    // The note's row is gone; its editor closes.
     void entryRemoved(int pk);
+    // The note was asked for again while its editor is open; that editor comes forward.
+    void editorWanted(int pk);
 
 private:
     typedef ZcRowMap<int, ZsNoteEntry> EntryMap;
@@ -117,8 +120,8 @@ private:
     TagMap m_diaryTags;
     // Notes whose row could not be written, oldest first.
     std::vector<std::unique_ptr<ZcNote>> m_unsaved;
-    // Open editors by note key.
-    QHash<int, int> m_openEditors;
+    // Keys of the notes whose editor is open.
+    QSet<int> m_openEditors;
 };
 
 #endif

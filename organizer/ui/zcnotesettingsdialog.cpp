@@ -91,6 +91,14 @@ ZcNote* ZcNoteSettingsDialog::run(ZcNote* note, bool diary, QWidget* parent)
             if (changed && changed->pk() == pk)
                 dialog.pinToDesktopCheckBox->setChecked(changed->pinToDesktop());
         });
+        // Asked for again (the notes page, the sticky note): this editor is the one.
+        connect(notes, &ZcNoteManager::editorWanted, &dialog, [&dialog, pk](int wanted) {
+            if (wanted != pk.toInt())
+                return;
+            dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
+            dialog.raise();
+            dialog.activateWindow();
+        });
     }
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

@@ -60,6 +60,8 @@ private slots:
     void excerpt();
     void imagesStream();
     void addEditRemoveThroughHooks();
+    void askedForAgainWhileOpen_data();
+    void askedForAgainWhileOpen();
     void indexOfGivesZeroWhenMissing();
     void listedValuesMatchTheStoredNote();
     void changesWaitForAFullDisk();
@@ -277,6 +279,49 @@ void TestNoteManager::addEditRemoveThroughHooks()
     QCOMPARE(notes.tagCount(ZcNoteManager::DiaryTags), 0);
     QCOMPARE(QDjangoQuerySet<ZcNote>().count(), 0);
     QVERIFY(!notes.noteByPk(pk));
+}
+
+void TestNoteManager::askedForAgainWhileOpen_data()
+{
+    QTest::addColumn<bool>("diary");
+    QTest::newRow("note") << false;
+    QTest::newRow("diary entry") << true;
+}
+
+// With its editor open (the notes page), the note is asked for again (its
+// sticky note's gear): the user gives it a new title in the editor that shows
+// and accepts it, then accepts the first one as it is. The new title stays.
+void TestNoteManager::askedForAgainWhileOpen()
+{
+    QFETCH(bool, diary);
+    const int pk = storeNote("NoteL", "", diary);
+    ZcNoteManager notes;
+    notes.loadEntries();
+    QList<int> wanted;
+    connect(&notes, &ZcNoteManager::editorWanted, this, [&](int key) { wanted << key; });
+    int editors = 0;
+    bool secondAccepted = false;
+    ZcNoteManager::setNoteEditor([&](ZcNote* note, bool, QWidget*) {
+        if (++editors > 1) {
+            note->setTitle("NoteB");
+            return note;
+        }
+        secondAccepted = notes.editEntry(pk, nullptr, false);
+        // Called forward, this editor is the one the user types into.
+        if (wanted.contains(pk))
+            note->setTitle("NoteB");
+        return note;
+    });
+    QVERIFY(notes.editEntry(pk, nullptr, false));
+    QCOMPARE(std::unique_ptr<ZcNote>(notes.noteByPk(pk))->title(), QString("NoteB"));
+    QCOMPARE(notes.entryAt(0, ZcNoteManager::AllEntries)->title, QString("NoteB"));
+    QCOMPARE(editors, 1);
+    QVERIFY(!secondAccepted);
+    QCOMPARE(wanted, QList<int>({pk}));
+
+    // Closed, the note opens again.
+    QVERIFY(notes.editEntry(pk, nullptr, false));
+    QCOMPARE(editors, 2);
 }
 
 void TestNoteManager::indexOfGivesZeroWhenMissing()

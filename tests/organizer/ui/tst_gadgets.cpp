@@ -63,6 +63,7 @@ private slots:
     void unpinGoesThroughManager();
     void editorOpenWhileItsNoteGoes_data();
     void editorOpenWhileItsNoteGoes();
+    void editorAskedForAgainComesForward();
     void sharedBlockExchange();
     void fullSharedMemoryKeepsPinnedNotes_data();
     void fullSharedMemoryKeepsPinnedNotes();
@@ -328,6 +329,82 @@ void TestGadgets::editorOpenWhileItsNoteGoes()
         QCOMPARE(notes->entryCount(ZcNoteManager::AllEntries), listed);
     }
     QCOMPARE(ZcGadgetManager::instance()->gadgetCount(), 0);
+}
+
+// The sticky note's gear while its editor is open: no second editor opens,
+// the open one comes forward, and the title set there is what is stored.
+void TestGadgets::editorAskedForAgainComesForward()
+{
+    const int pk = storeNote("NoteL", "x", true);
+    ZcNoteManager* notes = ZcNoteManager::instance();
+    notes->loadEntries();
+    ZcNoteGadget* gadget = static_cast<ZcNoteGadget*>(
+        ZcGadgetManager::instance()->createGadget("note", QString::number(pk), "NoteL", pk));
+    QVERIFY(gadget);
+    tick(gadget, 16);
+    QCoreApplication::processEvents();
+    const auto openEditors = [] {
+        QList<QPointer<ZcNoteSettingsDialog>> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<ZcNoteSettingsDialog*>(w); d && d->isVisible())
+                open << d;
+        return open;
+    };
+    // Each step waits a bounded number of ticks for the window it expects in front.
+    enum { FirstEditorShown, StickyNoteInFront, EditorInFront } step = FirstEditorShown;
+    QPointer<ZcNoteSettingsDialog> first;
+    bool firstInFront = false;
+    int editorsSeen = 0;
+    int waited = 0;
+    bool driven = false;
+    QTimer driver;
+    driver.setInterval(5);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        switch (step) {
+        case FirstEditorShown:
+            if (openEditors().isEmpty())
+                return;
+            first = openEditors().first();
+            // The user goes back to the sticky note.
+            gadget->activateWindow();
+            step = StickyNoteInFront;
+            return;
+        case StickyNoteInFront:
+            if (QApplication::activeWindow() != gadget && ++waited < 200)
+                return;
+            emit gadget->menuItemClicked(ZcNoteGadget::EditItem);
+            waited = 0;
+            step = EditorInFront;
+            return;
+        case EditorInFront:
+            if (!qobject_cast<ZcNoteSettingsDialog*>(QApplication::activeWindow()) && ++waited < 200)
+                return;
+            break;
+        }
+        driver.stop();
+        QWidget* front = QApplication::activeWindow();
+        firstInFront = front == first;
+        const QList<QPointer<ZcNoteSettingsDialog>> open = openEditors();
+        editorsSeen = open.size();
+        if (auto* shown = qobject_cast<ZcNoteSettingsDialog*>(front)) {
+            shown->findChild<QLineEdit*>("titleLineEdit")->setText("NoteB");
+            shown->findChild<QPushButton*>("okPushButton")->click();
+        }
+        for (const QPointer<ZcNoteSettingsDialog>& other : open)
+            if (other && other != front)
+                other->findChild<QPushButton*>("okPushButton")->click();
+        driven = true;
+    });
+    driver.start();
+    emit gadget->menuItemClicked(ZcNoteGadget::EditItem);
+    QTRY_VERIFY(driven);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(editorsSeen, 1);
+    QVERIFY(firstInFront);
+    const std::unique_ptr<ZcNote> stored(notes->noteByPk(pk));
+    QCOMPARE(stored->title(), QString("NoteB"));
 }
 
 namespace {
