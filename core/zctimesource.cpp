@@ -17,11 +17,25 @@ struct FixedTime
 QMutex g_mutex;
 FixedTime g_fixed;
 
+// The local date-time of a moment at which the zone is `offset` seconds
+// east of UTC. Outside the years it reads the zone data for, the toolkit
+// guesses its own offset; where its wall clock differs, the offset given holds.
+QDateTime localWithOffset(qint64 msecsSinceEpoch, int offset)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    static const QDate epoch(1970, 1, 1);
+    const qint64 shown = epoch.daysTo(local.date()) * 86400000 + local.time().msecsSinceStartOfDay();
+    if (shown == msecsSinceEpoch + qint64(offset) * 1000)
+        return local;
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC, offset);
+}
+
 } // namespace
 
 QDateTime ZcTimeSource::now()
 {
-    return QDateTime::fromMSecsSinceEpoch(currentMSecsSinceEpoch());
+    const qint64 msecs = currentMSecsSinceEpoch();
+    return localWithOffset(msecs, utcOffsetAt(msecs));
 }
 
 QDateTime ZcTimeSource::localAt(qint64 msecsSinceEpoch)
@@ -34,7 +48,7 @@ QDateTime ZcTimeSource::localAt(qint64 msecsSinceEpoch)
         if (other != offset && utcOffsetAt(msecsSinceEpoch + qint64(offset - other) * 1000) == other)
             return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC, offset);
     }
-    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    return localWithOffset(msecsSinceEpoch, offset);
 }
 
 int ZcTimeSource::utcOffsetAt(qint64 msecsSinceEpoch)

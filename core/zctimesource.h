@@ -12,7 +12,8 @@
 class ZcTimeSource
 {
 public:
-    // The present local date-time (system clock unless fixed).
+    // The present local date-time (system clock unless fixed); like localAt,
+    // with the zone's offset where the toolkit's reading of the zone differs.
     static QDateTime now();
     static QDate today();
     static qint64 currentMSecsSinceEpoch();
@@ -20,6 +21,8 @@ public:
     // time, but where the clocks went back and the wall clock shows the time
     // twice, the wall clock with its offset from UTC. A local time there can
     // read as the other pass (where both passes are standard time, it does).
+    // Far from 1970 the toolkit guesses the zone's offset: where its wall
+    // clock differs, the date-time has the zone's offset too.
     static QDateTime localAt(qint64 msecsSinceEpoch);
     // The local zone's offset from UTC at a moment, in seconds east; 0 when
     // it cannot be told.

@@ -136,8 +136,8 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
     if (firstShows && secondShows && first != second)
         return QDateTime::fromMSecsSinceEpoch(first, Qt::OffsetFromUTC, larger);
     if (firstShows || secondShows)
-        return QDateTime::fromMSecsSinceEpoch(firstShows ? first : second);
+        return ZcTimeSource::localAt(firstShows ? first : second);
     // In the gap: read with the offset that held before it, the time moves
     // on by the gap.
-    return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000);
+    return ZcTimeSource::localAt(wall - qint64(before) * 1000);
 }

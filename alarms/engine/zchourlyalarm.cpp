@@ -6,48 +6,14 @@
 
 namespace {
 
-// Candidate hours looked at: a whole day, the 25 hours of an autumn change included.
-const int kCandidateHours = 25;
-// How far on the offsets in force are looked up: the candidates' span and some.
-const qint64 kOffsetSpanMsecs = 26 * 3600 * qint64(1000);
+const qint64 kDayMsecs = 86400000;
+// Wall days looked at after the reference's: a day the clocks skip whole,
+// a day of more than 24 hours or a gap over the window, and some.
+const int kSearchDays = 7;
 
 qint64 floorDiv(qint64 a, qint64 b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-qint64 floorMod(qint64 a, qint64 b)
-{
-    return a - floorDiv(a, b) * b;
-}
-
-// The first second after `after` (ms since the epoch) at which the wall clock
-// shows minute `minute`, second 0, under one of `offsets` (seconds east of UTC):
-// under one offset such seconds lie an hour apart, and one counts only where
-// its offset is the one in force. Its wall time (seconds since the epoch of
-// the local calendar) goes to *wall. False when there is none close by.
-bool nextWallMinute(qint64 after, int minute, const QVarLengthArray<int, 2>& offsets, qint64* found, qint64* wall)
-{
-    QVarLengthArray<qint64, 2> next; // seconds since the epoch, one per offset
-    const qint64 firstSecond = floorDiv(after, 1000) + 1;
-    for (const int offset : offsets)
-        next.append(firstSecond + floorMod(minute * 60 - offset - firstSecond, 3600));
-    // Each offset's candidate fails at most while another offset is in force.
-    for (int tries = 0; tries < 4 * offsets.size(); ++tries) {
-        int least = 0;
-        for (int i = 1; i < next.size(); ++i) {
-            if (next[i] < next[least])
-                least = i;
-        }
-        const qint64 shown = next[least] + ZcTimeSource::utcOffsetAt(next[least] * 1000);
-        if (floorMod(shown, 3600) == minute * 60) {
-            *found = next[least];
-            *wall = shown;
-            return true;
-        }
-        next[least] += 3600;
-    }
-    return false;
 }
 
 }
@@ -74,27 +40,50 @@ QDateTime ZcHourlyAlarm::nextAlarm(const QDateTime& from) const
 {
     if (!from.isValid())
         return QDateTime();
-    // Every wall-clock time with minute M: a repeated hour comes twice, a
-    // skipped one not at all, and a change by half an hour keeps the minute.
-    const qint64 start = from.toMSecsSinceEpoch();
-    QVarLengthArray<int, 2> offsets;
-    for (const qint64 probe : {start, start + kOffsetSpanMsecs}) {
-        const int offset = ZcTimeSource::utcOffsetAt(probe);
-        if (!offsets.contains(offset))
-            offsets.append(offset);
-    }
-    const qint64 begin = beginTime().msecsSinceStartOfDay();
-    const qint64 end = endTime().msecsSinceStartOfDay();
-    qint64 after = start;
-    for (int i = 0; i < kCandidateHours; ++i) {
-        qint64 second = 0;
-        qint64 wall = 0;
-        if (!nextWallMinute(after, minutes(), offsets, &second, &wall))
-            break;
-        const qint64 time = floorMod(wall, 86400) * 1000;
+    // The hours whose minute M the window admits; none, and there is no time.
+    const int minute = minutes();
+    const int begin = beginTime().msecsSinceStartOfDay();
+    const int end = endTime().msecsSinceStartOfDay();
+    QVarLengthArray<int, 24> hours;
+    for (int hour = 0; hour < 24; ++hour) {
+        const int time = hour * 3600000 + minute * 60000;
         if (!limitTime() || (begin <= time && time <= end))
-            return ZcTimeSource::localAt(second * 1000);
-        after = second * 1000;
+            hours.append(hour);
+    }
+    if (hours.isEmpty())
+        return QDateTime();
+
+    // Every wall-clock time with minute M in those hours, day by day: a
+    // repeated hour comes twice, a skipped one not at all, and a change by
+    // half an hour keeps the minute. The day before the reference's too,
+    // as clocks put back over midnight show its times again.
+    const qint64 start = from.toMSecsSinceEpoch();
+    const qint64 firstDay = floorDiv(start + qint64(ZcTimeSource::utcOffsetAt(start)) * 1000, kDayMsecs) - 1;
+    for (qint64 day = firstDay; day <= firstDay + 1 + kSearchDays; ++day) {
+        const qint64 dayWall = day * kDayMsecs;
+        // The offsets in force around the day (seconds east of UTC): a wall
+        // time shows under one of them where that one holds.
+        QVarLengthArray<int, 3> offsets;
+        for (const qint64 probe : {dayWall - kDayMsecs, dayWall + kDayMsecs / 2, dayWall + 2 * kDayMsecs}) {
+            const int offset = ZcTimeSource::utcOffsetAt(probe);
+            if (!offsets.contains(offset))
+                offsets.append(offset);
+        }
+        bool found = false;
+        qint64 first = 0;
+        for (const int hour : hours) {
+            const qint64 wall = dayWall + hour * 3600000 + minute * 60000;
+            for (const int offset : offsets) {
+                const qint64 moment = wall - qint64(offset) * 1000;
+                if (moment > start && (!found || moment < first) && ZcTimeSource::utcOffsetAt(moment) == offset) {
+                    first = moment;
+                    found = true;
+                }
+            }
+        }
+        // A later day's times all lie after this day's.
+        if (found)
+            return ZcTimeSource::localAt(first);
     }
     return QDateTime();
 }

@@ -100,6 +100,15 @@ void TestAlarmKinds::nextAlarm_data()
     QTest::newRow("hourly narrow, spring eve") << 2 << narrow << "2026-03-28T10:20:00" << "2026-03-29T10:15:00+02:00";
     QTest::newRow("hourly window of one minute") << 2 << "MinutesAfter=15;LimitTime=true;BeginTime=10:15;EndTime=10:15"
                                                  << "2011-05-10T10:15:00" << "2011-05-11T10:15:00";
+    // The window's only time further on than a day: a spring gap over the
+    // window's hour (Berlin), a day of 26 hours (Troll: 2026-10-25 01:00 UTC
+    // +02 -> +00).
+    const QString gapHour = "MinutesAfter=30;LimitTime=true;BeginTime=02:00;EndTime=02:59";
+    QTest::newRow("hourly window in the spring gap, the eve") << 2 << gapHour << "2026-03-28T02:30:00.001+01:00"
+                                                              << "2026-03-30T02:30:00+02:00";
+    QTest::newRow("hourly window, a day of 26 hours")
+        << 2 << "MinutesAfter=15;LimitTime=true;BeginTime=10:15;EndTime=10:15"
+        << "2026-10-24T10:15:00.001+02:00[Antarctica/Troll]" << "2026-10-25T10:15:00Z";
     QTest::newRow("hourly, begin after end") << 2 << "MinutesAfter=15;LimitTime=true;BeginTime=22:00;EndTime=06:00"
                                              << "2011-05-10T10:00:00" << "invalid";
     QTest::newRow("hourly, window without the minute") << 2 << "MinutesAfter=15;LimitTime=true;BeginTime=10:20;EndTime=10:40"
@@ -267,6 +276,15 @@ void TestAlarmKinds::nextAlarm_data()
         << 1 << once2330 << "2024-02-29T23:10:00+05:00" + almaty << "invalid";
     QTest::newRow("standard time back, daily once") << 3 << "Time=23:30;WeekButton4=true"
                                                     << "2024-02-29T23:30:00.001+06:00" + almaty << "2024-03-07T23:30:00+05:00";
+    // Far from 1970 the toolkit guesses the zone's offset: the wall clock
+    // shown is the zone's (Berlin 2040-03-25 02:00 -> 03:00; New York in
+    // summer time in 1965).
+    QTest::newRow("far future, once") << 1 << "Date=2040-03-25;Time=12:00" << "2040-01-01T00:00:00.000+01:00"
+                                      << "2040-03-25T12:00:00+02:00";
+    QTest::newRow("far future, hourly") << 2 << "MinutesAfter=15" << "2040-03-25T12:00:00+02:00"
+                                        << "2040-03-25T12:15:00+02:00";
+    QTest::newRow("far past, daily") << 3 << "Time=12:00;WeekButton7=true" << "1965-07-01T00:00:00-04:00[America/New_York]"
+                                     << "1965-07-04T12:00:00-04:00";
     const QString caracas = "[America/Caracas]";
     QTest::newRow("half-hour back, hourly not before the moment")
         << 2 << "MinutesAfter=30" << "2007-12-09T02:30:00.001-04:30" + caracas << "2007-12-09T03:30:00-04:30";
@@ -292,7 +310,10 @@ void TestAlarmKinds::nextAlarm()
     } else {
         const QDateTime want = parse(expected);
         QVERIFY(want.isValid());
-        QVERIFY2(next == want, qPrintable(next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs)));
+        const QString shown = next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs);
+        QVERIFY2(next == want, qPrintable(shown));
+        if (want.timeSpec() != Qt::LocalTime) // the wall clock and offset named
+            QVERIFY2(next.offsetFromUtc() == want.offsetFromUtc(), qPrintable(shown));
     }
 }
 

@@ -69,6 +69,10 @@ void TestAlarmProbe::next_data()
         << QStringList{"--kind", "1", "--opt", "Date=2024-02-29", "--opt", "Time=23:30",
                        "--from", "2024-02-29T00:00:00.000+06:00[Asia/Almaty]"}
         << "2024-02-29T23:30:00+06:00";
+    QTest::newRow("far future, the zone's offset")
+        << QStringList{"--kind", "1", "--opt", "Date=2040-03-25", "--opt", "Time=12:00",
+                       "--from", "2040-01-01T00:00:00.000+01:00"}
+        << "2040-03-25T12:00:00+02:00";
     QTest::newRow("half-hour back, hourly not before the moment")
         << QStringList{"--kind", "2", "--opt", "MinutesAfter=30", "--from", "2007-12-09T02:30:00.001-04:30[America/Caracas]"}
         << "2007-12-09T03:30:00-04:30";

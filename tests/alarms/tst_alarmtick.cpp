@@ -93,6 +93,8 @@ private slots:
     void birthdayRemindersComeBackEveryYear();
     void startupCheck_data();
     void startupCheck();
+    void startupCheckAfterLongDays_data();
+    void startupCheckAfterLongDays();
     void daylightSavingNights_data();
     void daylightSavingNights();
     void newSystemZoneMovesOccurrences();
@@ -445,6 +447,45 @@ void TestAlarmTick::startupCheck()
         snoozes << rows.value(0).toString() + "=" + rows.value(1).toString();
     QCOMPARE(snoozes, QStringList({"daily=0", stored ? "later=7" : "later=0", "off=0",
                                    stored ? "plain=7" : "plain=0"}));
+}
+
+void TestAlarmTick::startupCheckAfterLongDays_data()
+{
+    QTest::addColumn<QString>("options"); // an hourly alarm
+    QTest::addColumn<QString>("lastFired");
+    QTest::addColumn<QString>("started");
+    QTest::addColumn<QString>("offered");
+
+    // Berlin 2026-03-29 02:00 -> 03:00 swallows the window's hour.
+    QTest::newRow("spring gap over the window")
+        << "MinutesAfter=30;LimitTime=true;BeginTime=02:00;EndTime=02:59" << "2026-03-28T02:30:00+01:00"
+        << "2026-03-30T12:00:00+02:00" << "2026-03-30T02:30:00+02:00";
+    // Troll 2026-10-25 01:00 UTC, +02 -> +00: a day of 26 hours.
+    QTest::newRow("day of 26 hours")
+        << "MinutesAfter=15;LimitTime=true;BeginTime=10:15;EndTime=10:15" << "2026-10-24T10:15:00+02:00[Antarctica/Troll]"
+        << "2026-10-25T12:00:00Z" << "2026-10-25T10:15:00Z";
+}
+
+// Off across the window's only time, more than a day after the last firing:
+// the start-up check offers it.
+void TestAlarmTick::startupCheckAfterLongDays()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, lastFired);
+    QFETCH(QString, started);
+    QFETCH(QString, offered);
+
+    TemporaryZoneFile zone;
+    lastFired = selectZoneOf(lastFired, &zone);
+    QVERIFY(!lastFired.isEmpty());
+    ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+    QVERIFY(applyAlarmOptions(hourly->alarm(), parseOptions(options)));
+    hourly->setE_lastActive(QDateTime::fromString(lastFired, Qt::ISODate));
+    ZcTimeSource::setFixed(QDateTime::fromString(started, Qt::ISODate));
+    m_manager->on_skippedAlarmTimer_timeout();
+    QCOMPARE(m_offered.size(), 1);
+    QCOMPARE(m_offered.first().keys(), QStringList({"hourly"}));
+    QCOMPARE(m_offered.first().value("hourly").first, QDateTime::fromString(offered, Qt::ISODate));
 }
 
 void TestAlarmTick::leavingStopsTheWalks_data()

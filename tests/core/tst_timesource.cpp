@@ -38,6 +38,8 @@ void TestTimeSource::localWallMsecs_data()
     QTest::newRow("Kathmandu, quarter hours east") << QByteArray("Asia/Kathmandu") << utc(2026, 12, 31, 18, 14, 59, 999);
     QTest::newRow("UTC, before the epoch") << QByteArray("UTC") << qint64(-500);
     QTest::newRow("Berlin, before the epoch") << QByteArray("Europe/Berlin") << qint64(-1);
+    QTest::newRow("Berlin, summer 2040") << QByteArray("Europe/Berlin") << utc(2040, 3, 25, 10, 0, 0, 0);
+    QTest::newRow("New York, summer 1965") << QByteArray("America/New_York") << utc(1965, 7, 4, 16, 0, 0, 0);
 }
 
 void TestTimeSource::localWallMsecs()
@@ -52,6 +54,16 @@ void TestTimeSource::localWallMsecs()
     const qint64 expected =
         QDate(1970, 1, 1).daysTo(now.date()) * 86400000 + now.time().msecsSinceStartOfDay();
     QCOMPARE(ZcTimeSource::localWallMsecs(), expected);
+
+    // The date-time of the moment shows the C library's wall clock and offset.
+    const time_t secs = time_t(utcMsecs >= 0 ? utcMsecs / 1000 : -((999 - utcMsecs) / 1000));
+    struct tm parts;
+    QVERIFY(::localtime_r(&secs, &parts));
+    const QDateTime at = ZcTimeSource::localAt(utcMsecs);
+    QCOMPARE(at.toMSecsSinceEpoch(), utcMsecs);
+    QCOMPARE(at.offsetFromUtc(), int(parts.tm_gmtoff));
+    QCOMPARE(at.time().hour(), parts.tm_hour);
+    QCOMPARE(now.offsetFromUtc(), int(parts.tm_gmtoff));
 }
 
 QTEST_GUILESS_MAIN(TestTimeSource)
