@@ -445,11 +445,8 @@ void ZcAlarmInstance::renewCreateTime()
 
 bool ZcAlarmInstance::saveMoments(QString* reason) const
 {
-    if (!pk().isValid()) {
-        if (reason)
-            *reason = QStringLiteral("the row was not saved");
+    if (!pk().isValid())
         return false;
-    }
     QSqlQuery query(QDjango::database());
     query.prepare(QStringLiteral("UPDATE zcalarminstance SET d_createTime = ?, e_lastActive = ? WHERE id = ?"));
     query.addBindValue(utcText(createTime()));

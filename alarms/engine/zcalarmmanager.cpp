@@ -10,6 +10,7 @@
 #include "zcxmlserializer.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
@@ -473,6 +474,8 @@ bool ZcAlarmManager::saveMoments(ZcAlarmInstance* instance)
     QString reason;
     if (instance->saveMoments(&reason))
         return true;
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate("Database", "the database refused the change");
     // The row holds its moments as local times: taken as not written, so the
     // next save writes them again.
     return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, QDjango::database().databaseName(),
