@@ -7,6 +7,10 @@
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
+#include <QDjango.h>
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <limits>
 
 namespace {
@@ -21,6 +25,15 @@ const QString kProcessedKey = QStringLiteral("processed");
 QDateTime presentUtc()
 {
     return QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC);
+}
+
+// A moment as the toolkit writes a date-time in UTC ("...Z"), which reads
+// back in UTC; NULL when there is none.
+QVariant utcText(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return QVariant(QVariant::String);
+    return moment.toUTC().toString(Qt::ISODateWithMs);
 }
 
 // Keeps a sub-reminder's popup an event or a birthday one.
@@ -428,6 +441,22 @@ void ZcAlarmInstance::updateReminders()
 void ZcAlarmInstance::renewCreateTime()
 {
     setD_createTime(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
+}
+
+bool ZcAlarmInstance::saveMoments(QString* reason) const
+{
+    if (!pk().isValid())
+        return false;
+    QSqlQuery query(QDjango::database());
+    query.prepare(QStringLiteral("UPDATE zcalarminstance SET d_createTime = ?, e_lastActive = ? WHERE id = ?"));
+    query.addBindValue(utcText(createTime()));
+    query.addBindValue(utcText(m_lastActive));
+    query.addBindValue(pk());
+    if (query.exec())
+        return true;
+    if (reason)
+        *reason = query.lastError().databaseText();
+    return false;
 }
 
 bool ZcAlarmInstance::resetSnooze()

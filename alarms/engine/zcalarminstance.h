@@ -115,6 +115,14 @@ public:
     void updateReminders();
 
     void renewCreateTime();
+    // Writes the stored row's creation time and last occurrence again, as
+    // UTC text: the object-relational layer writes every date-time as a
+    // local time, which after a change of zone, or in an hour the clocks
+    // repeat, reads back as another moment. A row holding local times (as
+    // earlier builds wrote it) reads as before. Once the row is saved; false
+    // when the row has no key or the write failed (*reason tells the
+    // database's refusal).
+    bool saveMoments(QString* reason = nullptr) const;
     // Drops a pending snooze; whether there was one.
     bool resetSnooze();
 

@@ -5,10 +5,12 @@
 #include "zaalarm.h"
 #include "zatask.h"
 #include "zcalarminstance.h"
+#include "zcsavemonitor.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
@@ -411,7 +413,8 @@ ZcAlarmInstance* ZcAlarmManager::remindMe(const QDateTime& start, int minutes, c
     const ZaAlarm* prototype = alarmPrototype(ZaAlarm::Reminder);
     ZaAlarm* source = prototype ? prototype->clone() : nullptr;
     if (source) {
-        source->setData(QStringLiteral("date-time"), start);
+        // A moment: in UTC it is stored as one, and reads back as itself in any zone.
+        source->setData(QStringLiteral("date-time"), start.toUTC());
         source->setData(QStringLiteral("minutes"), minutes);
         source->setData(QStringLiteral("description"), message);
         source->setData(QStringLiteral("processed"), false);
@@ -453,7 +456,7 @@ bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
 bool ZcAlarmManager::writeAlarm(ZcAlarmInstance* instance)
 {
     const bool inserting = !instance->pk().isValid();
-    if (!saveRecord(instance)) {
+    if (!saveRecord(instance) || !saveMoments(instance)) {
         if (m_batching)
             endBatch(false);
         return false;
@@ -464,6 +467,19 @@ bool ZcAlarmManager::writeAlarm(ZcAlarmInstance* instance)
     else
         m_changedInMemory.remove(instance);
     return true;
+}
+
+bool ZcAlarmManager::saveMoments(ZcAlarmInstance* instance)
+{
+    QString reason;
+    if (instance->saveMoments(&reason))
+        return true;
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate("Database", "the database refused the change");
+    // The row holds its moments as local times: taken as not written, so the
+    // next save writes them again.
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, QDjango::database().databaseName(),
+                                             reason);
 }
 
 void ZcAlarmManager::endBatch(bool commit)

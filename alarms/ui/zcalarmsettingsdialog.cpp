@@ -408,8 +408,9 @@ void ZcAlarmSettingsDialog::on_okPushButton_clicked()
             sound->setParameter(QStringLiteral("TYPE"), QStringLiteral("predefined"));
             sound->setParameter(QStringLiteral("PREDEFINED"), ring);
         }
+        // A moment: in UTC it is stored as one, and reads back as itself in any zone.
         if (type == ZaAlarm::Reminder)
-            instance->setData(QStringLiteral("date-time"), instance->d_createTime());
+            instance->setData(QStringLiteral("date-time"), instance->d_createTime().toUTC());
     }
     ZcAlarmManager::instance()->saveAlarm(instance);
     accept();

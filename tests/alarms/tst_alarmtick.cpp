@@ -6,6 +6,7 @@
 #include "testalarmkit.h"
 #include "testsupport.h"
 #include "toldsaves.h"
+#include "zonescope.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zctimesource.h"
@@ -98,6 +99,8 @@ private slots:
     void daylightSavingNights_data();
     void daylightSavingNights();
     void newSystemZoneMovesOccurrences();
+    void restartedElsewhere_data();
+    void restartedElsewhere();
     void leavingStopsTheWalks_data();
     void leavingStopsTheWalks();
     void missedCheckWritesOnce();
@@ -787,6 +790,115 @@ void TestAlarmTick::newSystemZoneMovesOccurrences()
     for (int minute = 1; minute <= 24 * 60; ++minute)
         tickAt(start.addSecs(60 * minute));
     QCOMPARE(fired, QStringList({"2024-04-20T23:00:00Z"})); // 08:00 of Sunday in Tokyo, once
+}
+
+void TestAlarmTick::restartedElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("zoneBefore");
+    QTest::addColumn<QString>("made"); // the alarm, or a quick reminder in 10 minutes (kind 9)
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("firedBefore");
+    QTest::addColumn<bool>("storedByOlderBuild"); // the row as a build before this one wrote it
+    QTest::addColumn<QByteArray>("zoneAfter");
+    QTest::addColumn<QString>("restart"); // ticks for a minute from here; the missed check at the fifth
+    QTest::addColumn<QStringList>("firedAfter");
+    QTest::addColumn<QStringList>("offered");
+
+    const QByteArray berlin = "Europe/Berlin";
+    const QByteArray newYork = "America/New_York";
+    QTest::newRow("hourly fired in Berlin, next :30 in New York")
+        << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
+        << QStringList{"2024-01-15T14:30:00+01:00"} << false << newYork << "2024-01-15T09:29:40-05:00"
+        << QStringList{"2024-01-15T14:30:00Z"} << QStringList();
+    QTest::newRow("quick reminder made in Berlin, due in New York")
+        << berlin << "2024-01-15T14:00:00+01:00" << 9 << "" << QStringList() << false << newYork
+        << "2024-01-15T08:09:40-05:00" << QStringList{"2024-01-15T13:10:00Z"} << QStringList();
+    QTest::newRow("hourly made in Berlin, missed in New York")
+        << berlin << "2024-01-15T14:10:00+01:00" << 2 << "MinutesAfter=30" << QStringList() << false << newYork
+        << "2024-01-15T09:45:00-05:00" << QStringList() << QStringList{"2024-01-15T13:30:00Z"};
+    QTest::newRow("hourly fired in New York, nothing missed in Berlin")
+        << newYork << "2024-01-15T04:00:00-05:00" << 2 << "MinutesAfter=30"
+        << QStringList{"2024-01-15T08:30:00-05:00"} << false << berlin << "2024-01-15T14:35:00+01:00"
+        << QStringList() << QStringList();
+    QTest::newRow("quick reminder made in New York, not missed in Berlin")
+        << newYork << "2024-01-15T08:00:00-05:00" << 9 << "" << QStringList() << false << berlin
+        << "2024-01-15T14:09:40+01:00" << QStringList{"2024-01-15T13:10:00Z"} << QStringList();
+    // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET.
+    QTest::newRow("hourly after both passes of a repeated hour")
+        << berlin << "2026-10-24T12:00:00+02:00" << 2 << "MinutesAfter=30"
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:30:00+01:00"} << false << berlin
+        << "2026-10-25T02:30:25+01:00" << QStringList() << QStringList();
+    QTest::newRow("older row: wall times of the zone it is read in")
+        << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
+        << QStringList{"2024-01-15T14:30:00+01:00"} << true << newYork << "2024-01-15T15:29:40-05:00"
+        << QStringList{"2024-01-15T20:30:00Z"} << QStringList();
+}
+
+// The program quits in one zone and starts in another (a laptop taken
+// abroad), or again inside an hour the clocks repeat: what fired, was made
+// or was handled is the same moment after the start.
+void TestAlarmTick::restartedElsewhere()
+{
+    QFETCH(QByteArray, zoneBefore);
+    QFETCH(QString, made);
+    QFETCH(int, kind);
+    QFETCH(QString, options);
+    QFETCH(QStringList, firedBefore);
+    QFETCH(bool, storedByOlderBuild);
+    QFETCH(QByteArray, zoneAfter);
+    QFETCH(QString, restart);
+    QFETCH(QStringList, firedAfter);
+    QFETCH(QStringList, offered);
+
+    {
+        TestSupport::ZoneScope zone(zoneBefore);
+        ZcTimeSource::setFixed(QDateTime::fromString(made, Qt::ISODate));
+        ZcAlarmInstance* instance = nullptr;
+        if (kind == ZaAlarm::Reminder) {
+            instance = m_manager->remindMe(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()), 10,
+                                           "10 minutes elapsed", "It's time.");
+        } else {
+            instance = m_manager->createAlarm("moved", kind);
+            QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
+            instance->addTask(ZaTask::MessageBoxTask);
+            QVERIFY(m_manager->saveAlarm(instance));
+        }
+        for (const QString& fired : firedBefore) {
+            const QDateTime at = QDateTime::fromString(fired, Qt::ISODate);
+            tickAt(at.addSecs(-1));
+            tickAt(at.addMSecs(400));
+            QCOMPARE(instance->e_lastActive(), at);
+        }
+        QCoreApplication::processEvents();
+        if (storedByOlderBuild)
+            QVERIFY(instance->save());
+        m_manager->discardAlarm(instance->a_name());
+    }
+
+    TestSupport::ZoneScope zone(zoneAfter);
+    ZcAlarmManager next;
+    QStringList seenOffered;
+    next.setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        for (const auto& entry : skipped)
+            seenOffered << entry.first.toUTC().toString(Qt::ISODate);
+    });
+    QCOMPARE(next.loadAlarms(), 1);
+    ZcAlarmInstance* loaded = next.alarmAt(0, ZaAlarm::AllCategories);
+    QVERIFY(loaded && !loaded->tasks().isEmpty());
+    QStringList seenFired;
+    static_cast<TestTask*>(loaded->tasks().first())->onExecute = [&](TestTask*) {
+        seenFired << loaded->e_lastActive().toUTC().toString(Qt::ISODate);
+    };
+    const QDateTime first = QDateTime::fromString(restart, Qt::ISODate);
+    for (int second = 0; second <= 60; ++second) {
+        ZcTimeSource::setFixed(first.addSecs(second));
+        next.on_alarmTimer_timeout();
+        if (second == 5)
+            next.on_skippedAlarmTimer_timeout();
+    }
+    QCOMPARE(seenFired, firedAfter);
+    QCOMPARE(seenOffered, offered);
 }
 
 QTEST_GUILESS_MAIN(TestAlarmTick)

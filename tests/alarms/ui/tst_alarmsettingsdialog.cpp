@@ -422,9 +422,17 @@ void TestAlarmSettingsDialog::predefinedTasks()
                                         : QStringLiteral(":/Images/ReminderIcon_48.png"));
     QCOMPARE(sound->parameters(), (QMap<QString, QVariant>{{QStringLiteral("TYPE"), QStringLiteral("predefined")},
                                                            {QStringLiteral("PREDEFINED"), ring}}));
-    if (type == ZaAlarm::Reminder)
-        QCOMPARE(instance->data(QStringLiteral("date-time")).toDateTime(), m_now);
     QVERIFY(instance->pk().isValid());
+    if (type == ZaAlarm::Reminder) {
+        QCOMPARE(instance->data(QStringLiteral("date-time")).toDateTime(), m_now);
+        // The stored start is a moment: read in another zone, it is the same one.
+        const QDateTime made = m_now.toUTC();
+        TestSupport::ZoneScope elsewhere("America/New_York");
+        ZcAlarmInstance read;
+        read.setB_type(ZaAlarm::Reminder);
+        read.setC_alarmData(instance->c_alarmData());
+        QCOMPARE(read.data(QStringLiteral("date-time")).toDateTime(), made);
+    }
 }
 
 void TestAlarmSettingsDialog::reminderGetsFreshName()
