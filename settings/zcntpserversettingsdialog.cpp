@@ -37,7 +37,7 @@ ZcNtpServerSettingsDialog::ZcNtpServerSettingsDialog(const QString& server, int 
     serverLabel->setObjectName(QStringLiteral("serverLabel"));
     serverLineEdit = new QLineEdit(this);
     serverLineEdit->setObjectName(QStringLiteral("serverLineEdit"));
-    serverLineEdit->setValidator(new ZcNotEmptyValidator(serverLineEdit));
+    serverLineEdit->setValidator(new ZcNotEmptyValidator(serverLineEdit, ZcNotEmptyValidator::OneLine));
     portLabel = new QLabel(this);
     portLabel->setObjectName(QStringLiteral("portLabel"));
     portSpinBox = new QSpinBox(this);

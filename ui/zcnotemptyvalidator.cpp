@@ -1,5 +1,6 @@
 #include "zcnotemptyvalidator.h"
 
+#include "zconelineinputfilter.h"
 #include "zconelinevalidator.h"
 
 #include <QComboBox>
@@ -11,6 +12,8 @@ const char kErrorTail[] = "background-position: right; background-repeat: no-rep
 
 ZcNotEmptyValidator::ZcNotEmptyValidator(QObject* parent, Text text) : QValidator(parent), m_text(text)
 {
+    if (text == OneLine)
+        ZcOneLineInputFilter::install(qobject_cast<QLineEdit*>(parent));
 }
 
 QValidator::State ZcNotEmptyValidator::validate(QString& input, int&) const

@@ -1,7 +1,12 @@
 #include "zconelinevalidator.h"
 
+#include "zconelineinputfilter.h"
+
+#include <QLineEdit>
+
 ZcOneLineValidator::ZcOneLineValidator(QObject* parent) : QValidator(parent)
 {
+    ZcOneLineInputFilter::install(qobject_cast<QLineEdit*>(parent));
 }
 
 QValidator::State ZcOneLineValidator::validate(QString& input, int&) const

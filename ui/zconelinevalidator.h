@@ -7,7 +7,8 @@
 // blank (line and paragraph breaks, tabs and the other control characters,
 // the object replacement character) becomes a space as it comes in, typed,
 // pasted, dropped or set, the cursor where it was; so the field holds, and
-// gives, what it shows. Never refuses.
+// gives, what it shows. Never refuses. A parent line edit gets a
+// ZcOneLineInputFilter, so a cleaned paste keeps its undo step.
 class ZcOneLineValidator : public QValidator
 {
 public:

@@ -1,6 +1,7 @@
 #include "zcalarmnamevalidator.h"
 
 #include "zcalarmmanager.h"
+#include "zconelineinputfilter.h"
 #include "zconelinevalidator.h"
 
 #include <QLineEdit>
@@ -9,6 +10,7 @@ ZcAlarmNameValidator::ZcAlarmNameValidator(const QString& ownName, QObject* pare
     : QValidator(parent)
     , ownName(ownName)
 {
+    ZcOneLineInputFilter::install(qobject_cast<QLineEdit*>(parent));
 }
 
 QValidator::State ZcAlarmNameValidator::validate(QString& input, int&) const

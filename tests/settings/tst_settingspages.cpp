@@ -2,6 +2,7 @@
 // real add-ons, chronyd on loopback, scripted service and update servers.
 #include "builtinnames.h"
 #include "chronyserver.h"
+#include "keyboard.h"
 #include "registry.h"
 #include "scriptedtcpserver.h"
 #include "settingstest.h"
@@ -88,6 +89,7 @@ private slots:
     void automaticSyncNeedsNoPage();
     void serverList();
     void serverDialog();
+    void pastedServerKeepsToOneLine();
     void autoSynchronize();
     void launchAtLogon();
     void updateNotice_data();
@@ -528,6 +530,29 @@ void TestSettingsPages::serverDialog()
     ui->ntpServerEditPushButton->click();
     QCOMPARE(steps, QStringList({"65535", "1"}));
     QCOMPARE(ui->ntpServersComboBox->currentText(), QStringLiteral("time.example"));
+}
+
+// A host pasted with a break in it is stored as the field shows it.
+void TestSettingsPages::pastedServerKeepsToOneLine()
+{
+    TestWindow window;
+    auto* ui = window.form<ZcSyncPage>();
+    QString shown;
+    TestSupport::answerModal<QDialog>([&](QDialog* dialog) {
+        auto* host = dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"));
+        host->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::paste(host, QStringLiteral("pool\nntp.org"));
+        shown = host->text();
+        dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    });
+    ui->ntpServerAddPushButton->click();
+    QCOMPARE(shown, QStringLiteral("pool ntp.org"));
+    QCOMPARE(ui->ntpServersComboBox->currentText(), shown);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+    document.beginGroup(QStringLiteral("Sync"));
+    const QStringList stored = document.value(QStringLiteral("NtpServers")).toStringList();
+    QCOMPARE(stored.mid(stored.size() - 2), QStringList({shown, QStringLiteral("123")}));
 }
 
 void TestSettingsPages::autoSynchronize()

@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeLine>
@@ -35,6 +37,8 @@ private slots:
     void formAcceptable();
     void oneLineFieldShowsWhatItHolds_data();
     void oneLineFieldShowsWhatItHolds();
+    void cleanedPasteUndoes_data();
+    void cleanedPasteUndoes();
     void checkedByValue();
     void widgetRetranslates();
     void faderFadesAndDeletesItself();
@@ -158,6 +162,79 @@ void TestSmallWidgets::oneLineFieldShowsWhatItHolds()
     // Set by the program, as typed.
     plain->setText(pasted);
     QCOMPARE(plain->text(), held);
+}
+
+void TestSmallWidgets::cleanedPasteUndoes_data()
+{
+    QTest::addColumn<QString>("road");
+    // What the first Ctrl+Z leaves: an input method's text joins the typing,
+    // as it does in any line edit.
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("Ctrl+V") << "Ctrl+V" << "abc";
+    QTest::newRow("Shift+Insert") << "Shift+Insert" << "abc";
+    QTest::newRow("context menu") << "menu" << "abc";
+    QTest::newRow("drop") << "drop" << "abc";
+    QTest::newRow("input method") << "input" << "";
+}
+
+// "abc" typed, then a break pasted in: the cleaned paste is one undo step.
+void TestSmallWidgets::cleanedPasteUndoes()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, undone);
+    QWidget window;
+    auto* plain = new QLineEdit(&window);
+    plain->setValidator(new ZcOneLineValidator(plain));
+    auto* required = new QLineEdit(&window);
+    required->setValidator(new ZcNotEmptyValidator(required, ZcNotEmptyValidator::OneLine));
+    window.setLayout(new QVBoxLayout);
+    window.layout()->addWidget(plain);
+    window.layout()->addWidget(required);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString pasted = QStringLiteral("Line1\nLine2");
+    for (QLineEdit* edit : {plain, required}) {
+        edit->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::type(edit, "abc");
+        QApplication::clipboard()->setText(pasted);
+        if (road == "Ctrl+V") {
+            TestSupport::Keyboard::press(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (road == "Shift+Insert") {
+            TestSupport::Keyboard::press(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (road == "menu") {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(edit, &click);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith("&Paste"))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        } else if (road == "drop") {
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint end(edit->width() - 2, edit->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            QInputMethodEvent input;
+            input.setCommitString(pasted);
+            QApplication::sendEvent(edit, &input);
+        }
+        QCOMPARE(edit->text(), "abcLine1 Line2");
+        TestSupport::Keyboard::press(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), undone);
+        TestSupport::Keyboard::press(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+    }
 }
 
 void TestSmallWidgets::checkedByValue()

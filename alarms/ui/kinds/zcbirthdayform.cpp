@@ -5,6 +5,7 @@
 #include "zcbuttongroup.h"
 #include "zcdatetimefield.h"
 #include "zcgravatarframe.h"
+#include "zconelinevalidator.h"
 #include "zctimesource.h"
 
 #include <QCalendarWidget>
@@ -59,6 +60,7 @@ ZcBirthdayForm::ZcBirthdayForm(QWidget* parent)
     m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setCalendarPopup(true);
     m_dateEdit->setFormatRule(fourDigitYearFormat);
+    m_emailEdit->setValidator(new ZcOneLineValidator(m_emailEdit));
     m_sourceGroup->setExclusive(true);
     m_sourceGroup->addButton(m_gravatarButton, GravatarSource);
     m_sourceGroup->addButton(m_customButton, CustomSource);

@@ -82,6 +82,7 @@ private slots:
     void nameCheck();
     void pastedNameKeepsToOneLine_data();
     void pastedNameKeepsToOneLine();
+    void pastedNameUndoes();
     void storedBreakEditedToOneLine();
     void predefinedTasks_data();
     void predefinedTasks();
@@ -342,6 +343,22 @@ void TestAlarmSettingsDialog::pastedNameKeepsToOneLine()
     QVERIFY(typing.isVisible());
     QVERIFY(typing.alarmNameLineEdit()->styleSheet().contains(QLatin1String("#FFCCCC")));
     QCOMPARE(manager->alarmCount(ZaAlarm::AllCategories), 1);
+}
+
+// Typing and a paste cleaned to one line are taken back a step at a time.
+void TestAlarmSettingsDialog::pastedNameUndoes()
+{
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, ZaAlarm::DailyAlarm));
+    QLineEdit* name = dialog.alarmNameLineEdit();
+    name->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::type(&dialog, "abc");
+    TestSupport::Keyboard::paste(&dialog, "Line1\nLine2");
+    QCOMPARE(name->text(), QStringLiteral("abcLine1 Line2"));
+    TestSupport::Keyboard::press(&dialog, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("abc"));
+    TestSupport::Keyboard::press(&dialog, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString());
 }
 
 // A name stored with a break in it shows, and is stored again, as one line.

@@ -38,6 +38,7 @@ private slots:
     void dataKeys();
     void storedRoundTrip();
     void sourceButtonsEnableTiles();
+    void pastedAddressKeepsToOneLine();
     void remindersArmedAgain();
     void dateOfBirthToCome();
     void dateShowsFourDigitYear_data();
@@ -278,6 +279,23 @@ void TestBirthday::sourceButtonsEnableTiles()
     QVERIFY(!copy.gravatarFrame()->currentReciever());
     QCOMPARE(copy.emailEdit()->text(), QStringLiteral("copy@example.com"));
     QCOMPARE(copy.gravatarFrame()->icon().pixmap(80, 80).toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+// An address pasted with a break in it is stored as the field shows it.
+void TestBirthday::pastedAddressKeepsToOneLine()
+{
+    ZcBirthday kind;
+    kind.setDefaults();
+    ZcBirthdayForm form;
+    form.load(&kind);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    form.emailEdit()->setFocus(Qt::TabFocusReason);
+    TestSupport::Keyboard::paste(form.emailEdit(), QStringLiteral("someone@\r\nexample.com"));
+    QCOMPARE(form.emailEdit()->text(), QStringLiteral("someone@  example.com"));
+    form.store(&kind);
+    QCOMPARE(kind.email(), QStringLiteral("someone@  example.com"));
 }
 
 void TestBirthday::remindersArmedAgain()
