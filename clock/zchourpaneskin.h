@@ -261,8 +261,6 @@ public:
     ZcGlFont* timezoneFontInUse() const { return m_timezoneFontInUse; }
     const QMap<QString, int>& timezoneColumnWidths() const { return m_timezoneColumnWidths; }
     bool timezoneThreeRows() const { return m_timezoneThreeRows; }
-    // How many entries of the time-zone list the clock has room for, from the first.
-    int timezonesShown() const { return m_timezonesShown; }
 
     // ---- Frame drawing (zchourpaneskindraw.cpp) -----------------------------
     QList<QRect> paintBackground(QPainter* painter, const QRect& timeArea);
@@ -410,7 +408,7 @@ protected:
     ZcGlFont* m_timezoneFontInUse;
     QMap<QString, int> m_timezoneColumnWidths;
     bool m_timezoneThreeRows;
-    int m_timezonesShown;
+    int m_timezonesShown; // entries of the list the clock has room for, from the first
     QString m_timeFormat;
     int m_lastMsec;
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -198,13 +199,13 @@ QSize ZcHourpaneSkin::dateElementSize()
 
 QSize ZcHourpaneSkin::timezoneElementSize()
 {
+    m_timezonesShown = m_timezones.size();
     if (m_timezones.isEmpty())
         return QSize(0, 0);
     if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
     auto timeTextWidth = [this](ZcGlFont* f) { return timezoneTimeWidth(f); };
-    m_timezonesShown = m_timezones.size();
 
     if (m_options.isHorizontal()) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
@@ -214,10 +215,10 @@ QSize ZcHourpaneSkin::timezoneElementSize()
         // The label is painted upper-cased; measure it that way.
         for (const ZsTimezoneEntry& entry : qAsConst(m_timezones))
             m_timezoneColumnWidths.insert(entry.label, std::max(timeWidth, textWidth(f, entry.label.toUpper())));
-        int length = -8;
+        qint64 length = -8;
         for (const ZsTimezoneEntry& entry : qAsConst(m_timezones))
             length += m_timezoneColumnWidths.value(entry.label) + 8;
-        return QSize(length, m_height);
+        return QSize(int(std::min<qint64>(length, std::numeric_limits<int>::max())), m_height);
     }
 
     const int n = m_timezones.size();
@@ -232,8 +233,8 @@ QSize ZcHourpaneSkin::timezoneElementSize()
         m_timezoneThreeRows = true;
     }
     const int size = lineHeight(m_timezoneFontInUse);
-    const int length = m_timezoneThreeRows ? n * (3 * size + 10) - 8 : n * (2 * size + 9) - 8;
-    return QSize(m_width, length);
+    const qint64 length = qint64(n) * (m_timezoneThreeRows ? 3 * size + 10 : 2 * size + 9) - 8;
+    return QSize(m_width, int(std::min<qint64>(length, std::numeric_limits<int>::max())));
 }
 
 int ZcHourpaneSkin::timezoneTimeWidth(ZcGlFont* font) const

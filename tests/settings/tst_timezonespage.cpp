@@ -279,8 +279,11 @@ void TestTimezonesPage::linesSurviveARestart()
 void TestTimezonesPage::longLabelKeepsTheClock_data()
 {
     QTest::addColumn<bool>("throughDialog");
-    QTest::newRow("stored document") << false;
-    QTest::newRow("time-zone dialog") << true;
+    QTest::addColumn<QString>("label");
+    QTest::newRow("stored document, 2000 characters")
+        << false << QStringLiteral("Far away ").repeated(222) + QStringLiteral("XY");
+    // Wider than the companion takes: the running clock stood still.
+    QTest::newRow("time-zone dialog, 300 characters") << true << QString(300, QLatin1Char('W'));
 }
 
 // However long a label, the clock stays within what its companion shows:
@@ -288,11 +291,10 @@ void TestTimezonesPage::longLabelKeepsTheClock_data()
 void TestTimezonesPage::longLabelKeepsTheClock()
 {
     QFETCH(bool, throughDialog);
+    QFETCH(QString, label);
     QVERIFY(ZcDataFolder::create());
     ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
     const int tokyo = zoneNamed("Tokyo");
-    const QString label = QStringLiteral("Far away ").repeated(222) + QStringLiteral("XY");
-    QCOMPARE(label.size(), 2000);
     {
         TestWindow window;
         if (throughDialog) {
