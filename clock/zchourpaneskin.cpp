@@ -2,6 +2,7 @@
 
 #include "zcglfont.h"
 #include "zihourpaneaddon.h"
+#include "zsclockhookheader.h"
 
 #include <QLinearGradient>
 
@@ -74,6 +75,7 @@ ZcHourpaneSkin::ZcHourpaneSkin(QObject* parent)
     , m_dateFontInUse(nullptr)
     , m_timezoneFontInUse(nullptr)
     , m_timezoneThreeRows(false)
+    , m_timezonesShown(0)
     , m_lastMsec(0)
 {
     createSharedFonts();
@@ -690,17 +692,29 @@ QSize ZcHourpaneSkin::calculateSize()
     auto lengthOf = [horizontal](const QSize& element) { return horizontal ? element.width() : element.height(); };
     auto present = [](const QSize& element) { return element != QSize(0, 0); };
 
-    int length = lengthOf(m_dateSize) + lengthOf(m_timeSize) + lengthOf(m_weekdaySize) + lengthOf(m_timezoneSize)
-        + lengthOf(m_addonSize) + 16;
-    if (present(m_weekdaySize))
-        length += 2;
-    length += present(m_dateSize) ? 2 : 8;
-    if (present(m_timezoneSize))
-        length += 8;
-    if (present(m_addonSize))
-        length += 8;
+    auto clockLength = [&] {
+        qint64 length = qint64(lengthOf(m_dateSize)) + lengthOf(m_timeSize) + lengthOf(m_weekdaySize)
+            + lengthOf(m_timezoneSize) + lengthOf(m_addonSize) + 16;
+        if (present(m_weekdaySize))
+            length += 2;
+        length += present(m_dateSize) ? 2 : 8;
+        if (present(m_timezoneSize))
+            length += 8;
+        if (present(m_addonSize))
+            length += 8;
+        return length;
+    };
+    qint64 length = clockLength();
+    // The hook shows no clock longer than this: the time-zone lines give
+    // way first; what still does not fit is cut at the clock's start.
+    const int longest = ClockHook::kMaxClockExtent;
+    if (length > longest && present(m_timezoneSize)) {
+        fitTimezones(int(qMax<qint64>(-8, longest - (length - lengthOf(m_timezoneSize)))));
+        length = clockLength();
+    }
+    const int shown = int(qMin<qint64>(length, longest));
 
-    return horizontal ? QSize(length, m_height) : QSize(m_width, length);
+    return horizontal ? QSize(shown, m_height) : QSize(m_width, shown);
 }
 
 void ZcHourpaneSkin::updateSize()

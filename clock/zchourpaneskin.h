@@ -231,6 +231,12 @@ public:
     QSize dateElementSize();
     QSize timezoneElementSize();
     QSize addonElementSize();
+    // Width of a time-zone entry's time text in font.
+    int timezoneTimeWidth(ZcGlFont* font) const;
+    // Narrows the time-zone element to at most room along the clock: wide
+    // labels are cut to what is left, and the lines that still do not fit
+    // are not shown.
+    void fitTimezones(int room);
     // The widest upper-cased short month name (one trailing "." removed) and
     // the widest upper-cased short day name of the default locale.
     int monthWidth(ZcGlFont* font) const;
@@ -402,6 +408,7 @@ protected:
     ZcGlFont* m_timezoneFontInUse;
     QMap<QString, int> m_timezoneColumnWidths;
     bool m_timezoneThreeRows;
+    int m_timezonesShown; // entries of the list the clock has room for, from the first
     QString m_timeFormat;
     int m_lastMsec;
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -198,15 +199,13 @@ QSize ZcHourpaneSkin::dateElementSize()
 
 QSize ZcHourpaneSkin::timezoneElementSize()
 {
+    m_timezonesShown = m_timezones.size();
     if (m_timezones.isEmpty())
         return QSize(0, 0);
     if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
-    // Day, month name, hour, separator and minute: the same for every entry.
-    auto timeTextWidth = [this](ZcGlFont* f) {
-        return monthWidth(f) + 8 * widestDigitWidth(f) + textWidth(f, m_timeSeparator);
-    };
+    auto timeTextWidth = [this](ZcGlFont* f) { return timezoneTimeWidth(f); };
 
     if (m_options.isHorizontal()) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
@@ -216,10 +215,10 @@ QSize ZcHourpaneSkin::timezoneElementSize()
         // The label is painted upper-cased; measure it that way.
         for (const ZsTimezoneEntry& entry : qAsConst(m_timezones))
             m_timezoneColumnWidths.insert(entry.label, std::max(timeWidth, textWidth(f, entry.label.toUpper())));
-        int length = -8;
+        qint64 length = -8;
         for (const ZsTimezoneEntry& entry : qAsConst(m_timezones))
             length += m_timezoneColumnWidths.value(entry.label) + 8;
-        return QSize(length, m_height);
+        return QSize(int(std::min<qint64>(length, std::numeric_limits<int>::max())), m_height);
     }
 
     const int n = m_timezones.size();
@@ -234,8 +233,54 @@ QSize ZcHourpaneSkin::timezoneElementSize()
         m_timezoneThreeRows = true;
     }
     const int size = lineHeight(m_timezoneFontInUse);
-    const int length = m_timezoneThreeRows ? n * (3 * size + 10) - 8 : n * (2 * size + 9) - 8;
-    return QSize(m_width, length);
+    const qint64 length = qint64(n) * (m_timezoneThreeRows ? 3 * size + 10 : 2 * size + 9) - 8;
+    return QSize(m_width, int(std::min<qint64>(length, std::numeric_limits<int>::max())));
+}
+
+int ZcHourpaneSkin::timezoneTimeWidth(ZcGlFont* font) const
+{
+    // Day, month name, hour, separator and minute: the same for every entry.
+    return monthWidth(font) + 8 * widestDigitWidth(font) + textWidth(font, m_timeSeparator);
+}
+
+void ZcHourpaneSkin::fitTimezones(int room)
+{
+    const int n = m_timezonesShown;
+    if (n <= 0 || !m_timezoneFontInUse)
+        return;
+    if (m_options.isVertical()) {
+        const int size = lineHeight(m_timezoneFontInUse);
+        const int entry = m_timezoneThreeRows ? 3 * size + 10 : 2 * size + 9;
+        const int shown = std::min(n, entry > 0 ? std::max(0, room + 8) / entry : n);
+        m_timezonesShown = shown;
+        m_timezoneSize = shown > 0 ? QSize(m_width, shown * entry - 8) : QSize(0, 0);
+        return;
+    }
+
+    // Labels give way first, down to the time text; then the last lines.
+    const int narrowest = timezoneTimeWidth(m_timezoneFontInUse);
+    const int shown = std::min(n, std::max(0, room + 8) / (narrowest + 8));
+    auto lengthAt = [this, shown](int cap) {
+        qint64 length = -8;
+        for (int i = 0; i < shown; ++i)
+            length += std::min(m_timezoneColumnWidths.value(m_timezones.at(i).label), cap) + 8;
+        return length;
+    };
+    int low = narrowest;
+    int high = narrowest;
+    for (int i = 0; i < shown; ++i)
+        high = std::max(high, m_timezoneColumnWidths.value(m_timezones.at(i).label));
+    while (low < high) {
+        const int cap = low + (high - low + 1) / 2;
+        if (lengthAt(cap) <= room)
+            low = cap;
+        else
+            high = cap - 1;
+    }
+    for (auto column = m_timezoneColumnWidths.begin(); column != m_timezoneColumnWidths.end(); ++column)
+        column.value() = std::min(column.value(), low);
+    m_timezonesShown = shown;
+    m_timezoneSize = shown > 0 ? QSize(int(lengthAt(low)), m_height) : QSize(0, 0);
 }
 
 QSize ZcHourpaneSkin::addonElementSize()

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const int CenterFlags = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -91,6 +93,22 @@ QString withoutTrailingDot(QString text)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
+}
+
+// text, or as much of its start as fits width with "..." after it.
+QString elided(const ZcGlFont* font, const QString& text, int width)
+{
+    if (font->textWidth(text) <= width)
+        return text;
+    const QString dots = QStringLiteral("...");
+    const int room = width - font->textWidth(dots);
+    int used = 0;
+    int kept = 0;
+    while (kept < text.size() && used + font->charWidth(text.at(kept)) <= room)
+        used += font->charWidth(text.at(kept++));
+    if (kept > 0 && kept < text.size() && text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept) + dots;
 }
 
 // True when key is line1 followed by line2, without joining them.
@@ -247,7 +265,8 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
 {
     QList<QRect> rects;
     ZcGlFont* const font = m_timezoneFontInUse;
-    if (m_timezones.isEmpty() || !font || m_timezoneSize.width() <= 0 || m_timezoneSize.height() <= 0)
+    const int shown = std::min(m_timezonesShown, int(m_timezones.size()));
+    if (shown <= 0 || !font || m_timezoneSize.width() <= 0 || m_timezoneSize.height() <= 0)
         return rects;
     const QPoint at = m_options.isVertical() ? QPoint(0, pos) : QPoint(pos, 0);
 
@@ -267,9 +286,10 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
     const QLocale locale;
     const QString keyFormat = QLatin1String("dd MMM hh") + m_timeSeparator + QLatin1String("mm");
     QVector<QDateTime> times;
-    times.reserve(m_timezones.size());
+    times.reserve(shown);
     QString key;
-    for (const ZsTimezoneEntry& entry : qAsConst(m_timezones)) {
+    for (int i = 0; i < shown; ++i) {
+        const ZsTimezoneEntry& entry = m_timezones.at(i);
         const QDateTime t = entry.zone.currentDateTime();
         times.append(t);
         key += entry.label.toUpper();
@@ -290,7 +310,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
     const QString timeFormat = QLatin1String("dd %1 hh") + m_timeSeparator + QLatin1String("mm");
     const QString shortTimeFormat = QLatin1String("hh") + m_timeSeparator + QLatin1String("mm");
     int q = 0;
-    for (int i = 0; i < m_timezones.size(); ++i) {
+    for (int i = 0; i < shown; ++i) {
         const ZsTimezoneEntry& entry = m_timezones.at(i);
         const QDateTime& t = times.at(i);
         QString label = entry.label.toUpper();
@@ -313,6 +333,7 @@ QList<QRect> ZcHourpaneSkin::paintTimezones(QPainter* painter, int pos)
             }
         } else {
             const int cw = m_timezoneColumnWidths.value(entry.label, 0);
+            label = elided(font, label, cw);
             font->drawText(&element, q, H / 2 - size, cw, size, CenterFlags, label, m_timezoneNameColor, m_options.dropShadow);
             font->drawText(&element, q, H / 2 + 1, cw, size, CenterFlags, text, m_timezoneTimeColor, m_options.dropShadow);
             q += cw;

@@ -120,6 +120,7 @@ private slots:
     void translatedTextsRepaint();
     void timezones();
     void timezoneLabelCutOnNarrowClock();
+    void timezoneLabelCutToItsColumn();
     void splitterOnlyBetweenZones();
     void addons();
     void addonSizeChange();
@@ -390,6 +391,31 @@ void TestElementPainters::timezoneLabelCutOnNarrowClock()
     font->drawText(&painter, 0, 0, size.width(), font->size(), Flags, QStringLiteral("INT"), Qt::white, true);
     painter.end();
     const QRect labelRow(0, 0, size.width(), font->size());
+    QCOMPARE(picture(m_skin->timezonePicture()).copy(labelRow), expected.copy(labelRow));
+}
+
+// A label too long for the clock keeps the start that fits its column, with
+// "..." after it.
+void TestElementPainters::timezoneLabelCutToItsColumn()
+{
+    m_skin->setOrientation(1);
+    m_skin->setShowSplitter(false);
+    m_skin->setTimezones({ZsTimezoneEntry(QString(2000, QLatin1Char('w')), 1)});
+    m_skin->updateSize();
+    ZcGlFont* font = m_skin->timezoneFontInUse();
+    const int column = m_skin->timezoneSize().width();
+    QVERIFY(column < 4096);
+    const int kept = (column - font->textWidth(QStringLiteral("..."))) / font->charWidth(QLatin1Char('W'));
+
+    onFrame([&](QPainter* p) { return m_skin->paintTimezones(p, Pos); });
+    const QSize size = m_skin->timezoneSize();
+    const int top = size.height() / 2 - font->size();
+    QImage expected = transparentImage(size);
+    QPainter painter(&expected);
+    font->drawText(&painter, 0, top, column, font->size(), Flags, QString(kept, QLatin1Char('W')) + QStringLiteral("..."),
+                   Qt::white, true);
+    painter.end();
+    const QRect labelRow(0, top, size.width(), font->size());
     QCOMPARE(picture(m_skin->timezonePicture()).copy(labelRow), expected.copy(labelRow));
 }
 

@@ -187,6 +187,19 @@ void TestHourpaneLayout::clockSize_data()
     QTest::newRow("v narrow") << 2 << 30 << true << true << false << false << none << 0 << QSize(30, 120);
 
     QTest::newRow("no orientation") << 3 << 40 << true << true << false << false << two << 1 << QSize(0, 0);
+
+    // The companion shows at most 4096 along the clock. Beyond, a label is
+    // cut to the room left, then the last lines go (36 columns of 99 and
+    // 108 entries of 37 fit); what still does not fit is cut at the start.
+    QStringList many;
+    for (int i = 0; i < 600; ++i)
+        many << QStringLiteral("Z%1").arg(i);
+    const QStringList longLabel{QStringLiteral("Far away ").repeated(222) + QStringLiteral("XY")};
+    QTest::newRow("h 2000-character label") << 1 << 40 << true << true << false << false << longLabel << 0 << QSize(4096, 40);
+    QTest::newRow("h 600 zones") << 1 << 40 << true << true << false << false << many << 0 << QSize(4078, 40);
+    QTest::newRow("v 600 zones") << 2 << 118 << true << true << false << false << many << 0 << QSize(118, 4089);
+    QTest::newRow("h 60 add-ons") << 1 << 40 << true << true << false << false << none << 60 << QSize(4096, 40);
+    QTest::newRow("h label and add-ons") << 1 << 40 << true << true << false << false << longLabel << 3 << QSize(4096, 40);
 }
 
 void TestHourpaneLayout::clockSize()

@@ -1,3 +1,4 @@
+#include "clockhookblock.h"
 #include "keyboard.h"
 #include "settingstest.h"
 #include "zcdatafolder.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -49,6 +52,19 @@ int zoneNamed(const QString& part)
             return zone.key();
     }
     return -1;
+}
+
+// What the companion takes from the shared block: a clock size within its
+// bounds and a last rectangle inside that clock.
+bool companionCanShowTheClock()
+{
+    ZcSharedMemory block(ClockHook::kBlockName);
+    if (!block.attach())
+        return false;
+    const ZsClockHookHeader h = copyClockHookHeader(block);
+    block.detach();
+    return ClockHook::isClockExtent(h.clockWidth) && ClockHook::isClockExtent(h.clockHeight) && h.ready == 1
+        && ClockHook::fitsBlock(h.left, h.top, h.width, h.height, QSize(h.clockWidth, h.clockHeight));
 }
 
 // Fills the time-zone dialog and presses OK (or Cancel when label is null).
@@ -89,6 +105,8 @@ private slots:
     void addFromCalendarAndClockMenu();
     void linesSurviveARestart();
     void blankNamesAreRefused();
+    void longLabelKeepsTheClock_data();
+    void longLabelKeepsTheClock();
     void pastedLineBreak();
     void splitterShowsAndIsSaved();
     void contextMenuOnlyOverALine();
@@ -256,6 +274,60 @@ void TestTimezonesPage::linesSurviveARestart()
     QCOMPARE(window.form<ZcTimezonesPage>()->trayTimezonesTreeView->model()->index(1, 1).data().toString(),
              ZcTimeZone(tokyo).displayName());
     QVERIFY(ZcTimeZone(tokyo).displayName().startsWith("(GMT+09:00)"));
+}
+
+void TestTimezonesPage::longLabelKeepsTheClock_data()
+{
+    QTest::addColumn<bool>("throughDialog");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("stored document, 2000 characters")
+        << false << QStringLiteral("Far away ").repeated(222) + QStringLiteral("XY");
+    // Wider than the companion takes: the running clock stood still.
+    QTest::newRow("time-zone dialog, 300 characters") << true << QString(300, QLatin1Char('W'));
+}
+
+// However long a label, the clock stays within what its companion shows:
+// drawn at once, and after a restart drawn again with its menu opening.
+void TestTimezonesPage::longLabelKeepsTheClock()
+{
+    QFETCH(bool, throughDialog);
+    QFETCH(QString, label);
+    QVERIFY(ZcDataFolder::create());
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    const int tokyo = zoneNamed("Tokyo");
+    {
+        TestWindow window;
+        if (throughDialog) {
+            QTRY_VERIFY_WITH_TIMEOUT(clock->isAttached(), 10000);
+            answerTimezoneDialog(label, tokyo);
+            window.form<ZcTimezonesPage>()->actionTimezoneAdd->trigger();
+            QVERIFY(companionCanShowTheClock());
+        } else {
+            clock->skinInstance()->addTimezone(label, tokyo);
+            window.saveSettings();
+        }
+    }
+    ZcHourpaneSkinInstance* options = clock->skinInstance();
+    while (options->timezoneCount() > 0)
+        options->removeTimezoneAt(0);
+
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("clock.png"));
+    QFile script(dir.filePath(QStringLiteral("start.script")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("1000 snapshot " + QFile::encodeName(shot) + "\n1200 click right\n");
+    script.close();
+    const QString companion = TestSupport::binDir() + QStringLiteral("/x64/Tickrunner");
+    ZcHourpaneWidget::setHookProgram(companion, {QStringLiteral("--script"), script.fileName()});
+    const auto plain = qScopeGuard([companion] { ZcHourpaneWidget::setHookProgram(companion); });
+    TestWindow window;
+    QCOMPARE(SettingsTest::clockLines(), Lines({{label, tokyo}}));
+    QImage snapshot;
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(shot) && snapshot.load(shot), 10000);
+    QVERIFY(companionCanShowTheClock());
+    QCOMPARE(snapshot.size(), clock->clockSize());
+    QTRY_VERIFY_WITH_TIMEOUT(window.clockMenu()->isVisible(), 10000);
+    window.clockMenu()->hide();
 }
 
 void TestTimezonesPage::blankNamesAreRefused()
