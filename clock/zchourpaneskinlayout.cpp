@@ -205,12 +205,10 @@ QSize ZcHourpaneSkin::timezoneElementSize()
     if (!m_options.isHorizontal() && !m_options.isVertical())
         return QSize(0, 0);
 
-    auto timeTextWidth = [this](ZcGlFont* f) { return timezoneTimeWidth(f); };
-
     if (m_options.isHorizontal()) {
         ZcGlFont* const f = 2 * lineHeight(m_smallFont) + 5 > m_height ? m_smallMiniFont : m_smallFont;
         m_timezoneFontInUse = f;
-        const int timeWidth = timeTextWidth(f);
+        const int timeWidth = timezoneTimeWidth(f);
         m_timezoneColumnWidths.clear();
         // The label is painted upper-cased; measure it that way.
         for (const ZsTimezoneEntry& entry : qAsConst(m_timezones))
@@ -222,10 +220,10 @@ QSize ZcHourpaneSkin::timezoneElementSize()
     }
 
     const int n = m_timezones.size();
-    if (timeTextWidth(m_smallFont) <= m_width) {
+    if (timezoneTimeWidth(m_smallFont) <= m_width) {
         m_timezoneFontInUse = m_smallFont;
         m_timezoneThreeRows = false;
-    } else if (timeTextWidth(m_smallMiniFont) <= m_width) {
+    } else if (timezoneTimeWidth(m_smallMiniFont) <= m_width) {
         m_timezoneFontInUse = m_smallMiniFont;
         m_timezoneThreeRows = false;
     } else {

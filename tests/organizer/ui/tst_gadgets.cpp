@@ -9,6 +9,7 @@
 #include "zcorganizerui.h"
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
+#include "keyboard.h"
 #include "modalanswer.h"
 #include "smalldisk.h"
 #include "testsupport.h"
@@ -387,7 +388,10 @@ void TestGadgets::editorAskedForAgainComesForward()
         const QList<QPointer<ZcNoteSettingsDialog>> open = openEditors();
         editorsSeen = open.size();
         if (auto* shown = qobject_cast<ZcNoteSettingsDialog*>(front)) {
-            shown->findChild<QLineEdit*>("titleLineEdit")->setText("NoteB");
+            auto* title = shown->findChild<QLineEdit*>("titleLineEdit");
+            title->setFocus(Qt::TabFocusReason);
+            title->selectAll();
+            TestSupport::Keyboard::type(title, "NoteB");
             shown->findChild<QPushButton*>("okPushButton")->click();
         }
         for (const QPointer<ZcNoteSettingsDialog>& other : open)
