@@ -9,8 +9,10 @@
 // menu, and a date and time typed in the new language's order after it are
 // stored, as is a day whose midnight the clocks skip across a change back; a
 // refusal stays across a change of kind and back, and a second dialog from
-// the clock's menu leaves what the first holds. The stored alarms are read
-// back through the alarm engine once the program has ended.
+// the clock's menu leaves what the first holds. A line break pasted into the
+// name is stored as a space, and Ctrl+Z takes the paste back whole. The
+// stored alarms are read back through the alarm engine once the program has
+// ended.
 #include "processwait.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
@@ -23,6 +25,8 @@
 #include "zcxmlserializer.h"
 
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -34,6 +38,7 @@ class TestAlarmTypingX11 : public QObject
 private slots:
     void initTestCase();
     void typeNewAlarmThenEscape();
+    void pasteLineBreakIntoName();
 
 private:
     QString dialog() const;
@@ -43,9 +48,12 @@ private:
     QString openAddAlarm() const;
     // xdotool steps: {"type", text} or {"key", key...}.
     void play(const QList<QStringList>& steps) const;
+    // Opens the program's database for the alarm engine, once.
+    bool openStored();
 
     TestSupport::XDesktop m_desktop;
     QCA::Initializer m_crypto;
+    bool m_storedOpen = false;
 };
 
 void TestAlarmTypingX11::initTestCase()
@@ -78,6 +86,17 @@ void TestAlarmTypingX11::play(const QList<QStringList>& steps) const
         else
             m_desktop.xdotool(step);
     }
+}
+
+bool TestAlarmTypingX11::openStored()
+{
+    if (m_storedOpen)
+        return true;
+    if (!ZcXmlSerializer::setUpCipher() || !TestSupport::openDatabase(ZcDataFolder::databaseFile()))
+        return false;
+    registerAlarmKinds(ZcAlarmManager::instance());
+    m_storedOpen = true;
+    return true;
 }
 
 void TestAlarmTypingX11::typeNewAlarmThenEscape()
@@ -266,10 +285,8 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 
-    QVERIFY(ZcXmlSerializer::setUpCipher());
-    QVERIFY(TestSupport::openDatabase(ZcDataFolder::databaseFile()));
+    QVERIFY(openStored());
     ZcAlarmManager* manager = ZcAlarmManager::instance();
-    registerAlarmKinds(manager);
     QCOMPARE(manager->loadAlarms(), 8);
     // The ones typed whole, the one typed again with PM, those typed across
     // a menu or another window (the date only: the time is the one shown),
@@ -301,6 +318,54 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     const auto* dailyKind = qobject_cast<const ZcDailyAlarm*>(daily->alarm());
     QVERIFY(dailyKind);
     QCOMPARE(dailyKind->time(), QTime(7, 15));
+}
+
+void TestAlarmTypingX11::pasteLineBreakIntoName()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        QSKIP("xclip missing");
+    // xclip owns the clipboard in the foreground until it is ended.
+    QProcess clipboard;
+    clipboard.setProcessEnvironment(m_desktop.environment());
+    clipboard.start(QStringLiteral("xclip"), {"-quiet", "-selection", "clipboard", "-i"});
+    const auto endClipboard = qScopeGuard([&clipboard] {
+        clipboard.kill();
+        clipboard.waitForFinished(5000);
+    });
+    QVERIFY2(clipboard.waitForStarted(5000), "xclip does not start");
+    clipboard.write("Line1\nLine2");
+    clipboard.closeWriteChannel();
+    const auto owned = [this] {
+        QProcess out;
+        out.setProcessEnvironment(m_desktop.environment());
+        out.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"});
+        return out.waitForFinished(5000) && out.readAllStandardOutput() == "Line1\nLine2";
+    };
+    QVERIFY2(waitFor(owned, 10000), "xclip does not own the clipboard");
+
+    QProcess program;
+    QVERIFY(m_desktop.startProgram(program));
+    const auto running = [&program] { return TestSupport::XDesktop::stillRunning(program); };
+    // Ctrl+Z takes back the paste only, "d" goes after "abc", and the second
+    // paste comes in with a space for its break.
+    QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu");
+    play({{"type", "abc"}, {"key", "ctrl+v"}, {"key", "ctrl+z"}, {"type", "d"}, {"key", "ctrl+v"}, {"key", "Tab", "Tab"},
+          {"type", "7/6/27"}, {"key", "Tab"}, {"type", "8:00 AM"}, {"key", "Return"}});
+    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+    QVERIFY2(running(), "the program ended while pasting");
+    QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+
+    QVERIFY(openStored());
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    QVERIFY(manager->loadAlarms() > 0);
+    QStringList onceThatDay;
+    for (const ZcAlarmInstance* instance : manager->alarmsOn(QDate(2027, 7, 6), ZaAlarm::AllCategories)) {
+        if (qobject_cast<const ZcOnceAlarm*>(instance->alarm()))
+            onceThatDay << instance->a_name();
+    }
+    QCOMPARE(onceThatDay, QStringList{"abcdLine1 Line2"});
 }
 
 QTEST_MAIN(TestAlarmTypingX11)
