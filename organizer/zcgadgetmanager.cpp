@@ -123,13 +123,23 @@ void ZcGadgetManager::restoreHeld(ZiGadget* gadget, const ZsHeldGadget& held)
         return;
     ZcXmlSerializer document(QStringLiteral("GadgetDatabase"));
     document.beginSection(QStringLiteral("Gadget"));
-    for (const auto& value : held.section)
-        document.setStoredBytes(value.first, value.second);
+    writeHeldSection(&document, held);
     // Placed as a load places it; its moves save nothing meanwhile.
     const bool loading = m_loading;
     m_loading = true;
     gadget->deserialize(&document);
     m_loading = loading;
+}
+
+void ZcGadgetManager::writeHeldSection(ZcXmlSerializer* document, const ZsHeldGadget& held)
+{
+    // As stored, but with the title it was renamed to meanwhile.
+    for (const auto& value : held.section) {
+        if (value.first == QLatin1String("Title"))
+            document->setValue(value.first, held.title);
+        else
+            document->setStoredBytes(value.first, value.second);
+    }
 }
 
 bool ZcGadgetManager::setGadgetData(const QString& fullKey, const QVariant& data)
@@ -210,8 +220,7 @@ int ZcGadgetManager::saveGadgets()
         // One pinned while there was no room has no place yet: its title only.
         if (held.section.isEmpty())
             document.setValue(QStringLiteral("Title"), held.title);
-        for (const auto& value : held.section)
-            document.setStoredBytes(value.first, value.second);
+        writeHeldSection(&document, held);
     }
     QString reason;
     const bool saved = document.save(ZcDataFolder::gadgetsFile(), true, &reason);

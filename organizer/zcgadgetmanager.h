@@ -12,6 +12,7 @@
 
 #include "zcsharedmemory.h"
 
+class ZcXmlSerializer;
 class ZiGadget;
 
 // Makes a gadget of one kind from its title, data and shared block; null when
@@ -108,6 +109,8 @@ private:
               ZcSharedMemory::ZeFailure reason);
     // Gives a gadget made for a held key its stored section.
     void restoreHeld(ZiGadget* gadget, const ZsHeldGadget& held);
+    // Writes a held gadget's stored section into the current section of the document.
+    static void writeHeldSection(ZcXmlSerializer* document, const ZsHeldGadget& held);
 
     QMap<QString, ZsHeldGadget> m_held;
     QString m_keptAside;

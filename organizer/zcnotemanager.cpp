@@ -303,7 +303,10 @@ void ZcNoteManager::syncGadget(const ZcNote* note)
     ZcGadgetManager* gadgets = ZcGadgetManager::instance();
     const int pk = note->pk().toInt();
     if (note->pinToDesktop()) {
-        if (!gadgets->setGadgetData(gadgetKey(pk), pk))
+        // A sticky note shown already takes the note's new title too.
+        if (gadgets->setGadgetData(gadgetKey(pk), pk))
+            gadgets->renameGadget(gadgets->gadget(gadgetKey(pk)), note->title());
+        else
             gadgets->createGadget(gadgetType(), QString::number(pk), note->title(), pk);
     } else {
         gadgets->removeGadget(gadgetKey(pk));

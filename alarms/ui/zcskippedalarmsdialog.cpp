@@ -6,6 +6,7 @@
 #include "zclazyiconengine.h"
 #include "zctimesource.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,16 +24,17 @@ ZcSkippedAlarmsDialog::ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms
     : QDialog(parent)
 {
     setupUi();
-    const QLocale locale;
     for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it) {
         auto* item = new QTreeWidgetItem(skippedAlarmsTreeWidget);
         item->setText(0, it.key());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         item->setData(0, Qt::UserRole, QVariant::fromValue(it.value().second));
-        item->setText(1, locale.toString(it.value().first, QLocale::LongFormat));
+        item->setData(1, Qt::UserRole, it.value().first);
         m_instances << it.value().second;
     }
+    // The moments in the current language, and the size that shows them.
+    retranslateUi();
 }
 
 ZcSkippedAlarmsDialog::~ZcSkippedAlarmsDialog() = default;
@@ -107,8 +110,30 @@ void ZcSkippedAlarmsDialog::retranslateUi()
     skippedAlarmsTreeWidget->headerItem()->setText(1, tr("Skipped date & time"));
     performPushButton->setText(tr("Perform"));
     skipPushButton->setText(tr("Skip all"));
-    setFittingColumnWidths(skippedAlarmsTreeWidget);
+    const QLocale locale;
+    for (int row = 0; row < skippedAlarmsTreeWidget->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = skippedAlarmsTreeWidget->topLevelItem(row);
+        item->setText(1, locale.toString(item->data(1, Qt::UserRole).toDateTime(), QLocale::LongFormat));
+    }
+    fitColumns();
     setFittingFixedSize(this, QSize(360, 405));
+}
+
+void ZcSkippedAlarmsDialog::fitColumns()
+{
+    QTreeWidget* list = skippedAlarmsTreeWidget;
+    setFittingColumnWidths(list);
+    // Each moment shows whole, its zone too: in a repeated hour the zone is
+    // what tells the two passes apart. Measured on one line, as drawn.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    int widest = 0;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        widest = qMax(widest, list->itemDelegate()->sizeHint(option, list->model()->index(row, 1)).width());
+    const int caption = headerCaptionWidth(list->header(), 1);
+    if (widest > caption)
+        list->setMinimumWidth(list->minimumWidth() + widest - caption);
 }
 
 void ZcSkippedAlarmsDialog::changeEvent(QEvent* event)

@@ -39,6 +39,8 @@ private slots:
 private:
     void setupUi();
     void retranslateUi();
+    // The column widths, and a list wide enough for the moments whole.
+    void fitColumns();
     void changeEvent(QEvent* event) override;
     void setAllChecked(bool checked);
     // The row's instance while the manager still holds it, else null.

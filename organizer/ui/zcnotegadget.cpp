@@ -26,13 +26,15 @@ ZcNoteGadget::~ZcNoteGadget()
 
 ZiGadget* ZcNoteGadget::createNoteGadget(const QString& title, const QVariant& data, ZcSharedMemory* block)
 {
+    Q_UNUSED(title)
     ZcNoteGadget* gadget = new ZcNoteGadget(data.toInt());
     if (!gadget->note()) {
         delete gadget;
         return nullptr;
     }
     gadget->init();
-    gadget->setTitle(title);
+    // The note's stored title, whatever the layout says.
+    gadget->setTitle(gadget->note()->title());
     // A sticky note exchanges nothing through its block.
     releaseBlock(block);
     ++s_created;
@@ -118,6 +120,15 @@ void ZcNoteGadget::setData(const QVariant& data)
     m_note = ZcNoteManager::instance()->noteByPk(m_pk);
     m_picture = QPixmap();
     update();
+}
+
+bool ZcNoteGadget::deserialize(ZcXmlSerializer* serializer)
+{
+    const bool read = ZaGadget::deserialize(serializer);
+    // A layout stored before the note was renamed keeps its old title.
+    if (m_note)
+        setTitle(m_note->title());
+    return read;
 }
 
 void ZcNoteGadget::init()

@@ -24,7 +24,8 @@ public:
     ~ZcNoteGadget() override;
 
     // The creator of the gadget type "note": null when no note has the key
-    // that the data holds (the block then stays with the caller).
+    // that the data holds (the block then stays with the caller). The sticky
+    // note takes its note's stored title, not the one given.
     static ZiGadget* createNoteGadget(const QString& title, const QVariant& data, ZcSharedMemory* block);
     // Sticky notes made since start; chooses each new one's background.
     static int creationCount();
@@ -39,6 +40,8 @@ public:
     void setData(const QVariant& data) override;
     void init() override;
     void save() override;
+    // The window's stored settings; the title stays its note's.
+    bool deserialize(ZcXmlSerializer* serializer) override;
     QSize gadgetSize() const override;
     QPoint gadgetOffset() const override;
     void paintGadget(QPainter* painter) override;

@@ -1,15 +1,22 @@
+#include "zcdatafolder.h"
 #include "zcgadgetmanager.h"
 #include "zcnote.h"
 #include "zcnotemanager.h"
 #include "zsnoteentry.h"
 #include "zsnotetag.h"
+#include "zcsharedmemory.h"
+#include "zcxmlserializer.h"
+#include "zigadget.h"
 #include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QScopeGuard>
+#include <QtCrypto>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +50,58 @@ QStringList tagNames(const ZcNoteManager& notes, int list)
     return result;
 }
 
+// A sticky note without a window: it stores its title in its section, as a
+// window does, and reads it back from there.
+class TitledGadget : public ZiGadget
+{
+public:
+    QString type() const override { return ZcNoteManager::gadgetType(); }
+    QVariant data() const override { return m_data; }
+    void setData(const QVariant& data) override { m_data = data; }
+    const QString& title() const override { return m_title; }
+    void setTitle(const QString& title) override { m_title = title; }
+    void fadeOutAndClose() override {}
+    bool serialize(ZcXmlSerializer* serializer) override
+    {
+        serializer->beginSection(QStringLiteral("Gadget"));
+        serializer->setValue(QStringLiteral("Title"), m_title);
+        return true;
+    }
+    bool deserialize(ZcXmlSerializer* serializer) override
+    {
+        serializer->beginSection(QStringLiteral("Gadget"));
+        m_title = serializer->value(QStringLiteral("Title")).toString();
+        return true;
+    }
+
+    QVariant m_data;
+    QString m_title;
+    std::unique_ptr<ZcSharedMemory> block;
+};
+
+std::vector<std::unique_ptr<TitledGadget>> s_gadgets;
+
+ZiGadget* makeTitled(const QString& title, const QVariant& data, ZcSharedMemory* block)
+{
+    s_gadgets.emplace_back(new TitledGadget);
+    s_gadgets.back()->setTitle(title);
+    s_gadgets.back()->setData(data);
+    s_gadgets.back()->block.reset(block);
+    return s_gadgets.back().get();
+}
+
+// The titles the gadgets file stores for its first gadget: its own and its section's.
+QStringList storedTitles()
+{
+    ZcXmlSerializer file(QStringLiteral("GadgetDatabase"));
+    if (!file.load(ZcDataFolder::gadgetsFile(), true))
+        return {};
+    file.beginGroup(QStringLiteral("Gadget1"));
+    const QString title = file.value(QStringLiteral("Title")).toString();
+    file.beginSection(QStringLiteral("Gadget"));
+    return {title, file.value(QStringLiteral("Title")).toString()};
+}
+
 }
 
 class TestNoteManager : public QObject
@@ -66,6 +125,11 @@ private slots:
     void listedValuesMatchTheStoredNote();
     void changesWaitForAFullDisk();
     void readStopsWhenAsked();
+    void renamedNoteRenamesItsStickyNote_data();
+    void renamedNoteRenamesItsStickyNote();
+
+private:
+    QCA::Initializer m_crypto;
 };
 
 void TestNoteManager::initTestCase()
@@ -452,6 +516,83 @@ void TestNoteManager::readStopsWhenAsked()
     QCOMPARE(QDjangoQuerySet<ZcNote>().count(), stored);
     QCOMPARE(notes.loadEntries([] { return false; }), stored);
     QCOMPARE(notes.entryCount(ZcNoteManager::AllEntries), stored);
+}
+
+void TestNoteManager::renamedNoteRenamesItsStickyNote_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("sticky note shown") << false;
+    QTest::newRow("sticky note held: runtime folder open to others") << true;
+}
+
+// A pinned note renamed in its editor: its sticky note, shown or held for want
+// of a shared block, takes the new title, the gadgets file stores it, and the
+// next start makes the sticky note with it.
+void TestNoteManager::renamedNoteRenamesItsStickyNote()
+{
+    QFETCH(bool, held);
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    gadgets->registerGadgetType(ZcNoteManager::gadgetType(), &makeTitled);
+    QFile::remove(ZcDataFolder::gadgetsFile());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto forget = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        for (const std::unique_ptr<TitledGadget>& gadget : s_gadgets) {
+            gadgets->forgetGadget(gadget.get());
+            if (gadget->block)
+                gadget->block->remove();
+        }
+        s_gadgets.clear();
+        for (const QString& key : gadgets->heldGadgets())
+            gadgets->removeGadget(key);
+        gadgets->registerGadgetType(ZcNoteManager::gadgetType(), nullptr);
+    });
+
+    ZcNoteManager notes;
+    QString title = "T1";
+    ZcNoteManager::setNoteEditor([&](ZcNote* note, bool, QWidget*) {
+        if (!note)
+            note = new ZcNote;
+        note->setTitle(title);
+        note->setPinToDesktop(true);
+        return note;
+    });
+    QVERIFY(notes.editEntry(-1, nullptr, false));
+    const int pk = notes.entryAt(0, ZcNoteManager::AllEntries)->pk;
+    const QString key = ZcGadgetManager::fullKey(ZcNoteManager::gadgetType(), QString::number(pk));
+    QCOMPARE(gadgets->gadget(key)->title(), QString("T1"));
+    QCOMPARE(storedTitles(), QStringList({"T1", "T1"}));
+    if (held) {
+        // The next start finds the runtime folder open to others.
+        gadgets->forgetGadget(s_gadgets.back().get());
+        s_gadgets.back()->block->remove();
+        s_gadgets.clear();
+        const QString open = QDir::homePath() + "/open-runtime";
+        QVERIFY(QDir().mkpath(open + "/quillet"));
+        QVERIFY(QFile::setPermissions(open + "/quillet", QFile::Permissions(0x7777)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+        QCOMPARE(gadgets->loadGadgets(), 0);
+        QCOMPARE(gadgets->heldGadgets(), QStringList({key}));
+    }
+
+    title = "T2";
+    QVERIFY(notes.editEntry(pk, nullptr, false));
+    if (!held)
+        QCOMPARE(gadgets->gadget(key)->title(), QString("T2"));
+    QCOMPARE(storedTitles(), QStringList({"T2", "T2"}));
+
+    // The program ended; the next start makes it again.
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    for (const std::unique_ptr<TitledGadget>& gadget : s_gadgets) {
+        gadgets->forgetGadget(gadget.get());
+        gadget->block->remove();
+    }
+    s_gadgets.clear();
+    ZcGadgetManager next;
+    next.registerGadgetType(ZcNoteManager::gadgetType(), &makeTitled);
+    QCOMPARE(next.loadGadgets(), 1);
+    QCOMPARE(next.gadget(key)->title(), QString("T2"));
+    next.forgetGadget(next.gadget(key));
 }
 
 QTEST_MAIN(TestNoteManager)

@@ -12,21 +12,39 @@
 // For tests that drive programs from outside (xdotool on a private Xvfb ...).
 namespace TestSupport {
 
-// Runs `program` in `env` from the build's program folder, waiting up to 20 s
-// for its end, and answers its output; its exit code (-1 after a crash) into
-// *exitCode and its error output into *log when asked.
+// How long runOutput waits for a program by default: room for a loaded machine.
+const int kProgramWaitMsecs = 60000;
+
+// Runs `program` in `env` from the build's program folder, waiting up to
+// waitMsecs for its end, and answers its output; its exit code into *exitCode
+// and its error output into *log when asked. The exit code is -1 after a
+// crash, and for a program that did not start or did not end in time (it is
+// killed then): that is said in *log and in the test's log.
 inline QString runOutput(const QProcessEnvironment& env, const QString& program, const QStringList& args,
-                         int* exitCode = nullptr, QString* log = nullptr)
+                         int* exitCode = nullptr, QString* log = nullptr, int waitMsecs = kProgramWaitMsecs)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(binDir());
     process.start(program, args);
-    process.waitForFinished(20000);
+    const bool ended = process.waitForFinished(waitMsecs);
+    QString failure;
+    if (!ended && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+        failure = QStringLiteral("%1 did not end within %2 ms: killed").arg(program).arg(waitMsecs);
+    } else if (!ended) {
+        failure = QStringLiteral("%1 did not run: %2").arg(program, process.errorString());
+    }
+    if (!failure.isEmpty())
+        qWarning("%s", qPrintable(failure));
     if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    if (log)
+        *exitCode = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (log) {
         *log = QString::fromLocal8Bit(process.readAllStandardError());
+        if (!failure.isEmpty())
+            *log += failure + QLatin1Char('\n');
+    }
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 

@@ -7,7 +7,12 @@
 
 #include <QDjangoQuerySet.h>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtCrypto>
 #include <QtTest>
@@ -23,6 +28,8 @@ private slots:
     void endings_data();
     void endings();
     void checkedRowsRunInOrder();
+    void momentsShowWhole_data();
+    void momentsShowWhole();
 
 private:
     ZcAlarmManager::SkippedAlarms offer(const QStringList& names);
@@ -73,7 +80,9 @@ void TestSkippedAlarmsDialog::rowsInNameOrder()
 {
     ZcSkippedAlarmsDialog dialog(offer({"zeta", "Alpha", "beta"}));
     QCOMPARE(dialog.windowTitle(), QString("Skipped alarm(s)"));
-    QCOMPARE(dialog.size(), QSize(360, 405));
+    // Its designed height; as wide as its moments need.
+    QCOMPARE(dialog.height(), 405);
+    QVERIFY(dialog.width() >= 360);
     QTreeWidget* rows = tree(dialog);
     QCOMPARE(rows->topLevelItemCount(), 3);
     QStringList names;
@@ -148,6 +157,87 @@ void TestSkippedAlarmsDialog::checkedRowsRunInOrder()
     dialog.findChild<QPushButton*>("performPushButton")->click();
     QCOMPARE(m_ran, QStringList({"a", "c"}));
     QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3);
+}
+
+void TestSkippedAlarmsDialog::momentsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("en") << QString() << false;
+    for (const char* language : {"de", "es", "fr", "it", "ru"}) {
+        QTest::addRow("%s", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s chosen while open", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// At the dialog's own size, in every language, each moment shows whole with
+// its zone, which tells the two passes of a repeated hour apart; also with
+// more rows than the list shows at once.
+void TestSkippedAlarmsDialog::momentsShowWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, whileOpen);
+    const QLocale before;
+    QTranslator translator;
+    QLocale locale = before;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("%1/Languages/quillet_%2.qm").arg(TestSupport::binDir(), language)));
+        locale = QLocale(language);
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(before);
+    });
+    // What the language switch does.
+    const auto choose = [&] {
+        QLocale::setDefault(locale);
+        if (!language.isEmpty())
+            QCoreApplication::installTranslator(&translator);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+    };
+    if (!whileOpen)
+        choose();
+
+    // Berlin's clocks go back from 03:00 CEST to 02:00 CET: both passes of
+    // 02:30; then long day and month names.
+    const qint64 firstPass = QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch();
+    const QList<QDateTime> moments = {QDateTime::fromMSecsSinceEpoch(firstPass),
+                                      QDateTime::fromMSecsSinceEpoch(firstPass + 3600 * 1000),
+                                      QDateTime(QDate(2026, 9, 16), QTime(22, 30, 59)),
+                                      QDateTime(QDate(2026, 11, 10), QTime(9, 30))};
+    ZcAlarmManager::SkippedAlarms skipped;
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("alarm %1").arg(i, 2, 10, QLatin1Char('0'));
+        skipped.insert(name, qMakePair(moments.at(i % moments.size()),
+                                       ZcAlarmManager::instance()->createAlarm(name, ZaAlarm::DailyAlarm)));
+    }
+    ZcSkippedAlarmsDialog dialog(skipped);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (whileOpen)
+        choose();
+
+    QTreeWidget* rows = tree(dialog);
+    QVERIFY(rows->verticalScrollBar()->isVisible());
+    // What a moment needs on one line, as the list's delegate measures it.
+    QStyleOptionViewItem oneLine;
+    oneLine.initFrom(rows);
+    oneLine.font = rows->font();
+    QStringList cut;
+    for (int row = 0; row < rows->topLevelItemCount(); ++row) {
+        const QModelIndex index = rows->model()->index(row, 1);
+        const QString text = index.data().toString();
+        QCOMPARE(text, locale.toString(moments.at(row % moments.size()), QLocale::LongFormat));
+        const QRect cell = rows->visualRect(index);
+        const int needed = rows->itemDelegate()->sizeHint(oneLine, index).width();
+        if (cell.width() < needed || cell.left() + needed > rows->viewport()->width())
+            cut << QStringLiteral("\"%1\" in %2 px of %3").arg(text).arg(cell.width()).arg(needed);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QVERIFY(rows->topLevelItem(0)->text(1) != rows->topLevelItem(1)->text(1));
+    QCOMPARE(dialog.height(), 405);
+    QVERIFY(dialog.frameGeometry().width() <= dialog.screen()->availableGeometry().width());
 }
 
 QTEST_MAIN(TestSkippedAlarmsDialog)

@@ -31,6 +31,18 @@
 
 namespace {
 
+// The titles the gadgets file stores for its first gadget: its own and its window's.
+QStringList storedTitles()
+{
+    ZcXmlSerializer file(QStringLiteral("GadgetDatabase"));
+    if (!file.load(ZcDataFolder::gadgetsFile(), true))
+        return {};
+    file.beginGroup(QStringLiteral("Gadget1"));
+    const QString title = file.value(QStringLiteral("Title")).toString();
+    file.beginSection(QStringLiteral("Gadget"));
+    return {title, file.value(QStringLiteral("Title")).toString()};
+}
+
 int storeNote(const QString& title, const QString& excerpt, bool pinned)
 {
     ZcNote note;
@@ -68,6 +80,8 @@ private slots:
     void sharedBlockExchange();
     void fullSharedMemoryKeepsPinnedNotes_data();
     void fullSharedMemoryKeepsPinnedNotes();
+    void renamedNoteRenamesItsStickyNote_data();
+    void renamedNoteRenamesItsStickyNote();
 
 private:
     QCA::Initializer m_crypto;
@@ -570,6 +584,56 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
         QCOMPARE(again->pos(), it.value());
         QCOMPARE(again->title(), titles.value(it.key()));
     }
+}
+
+void TestGadgets::renamedNoteRenamesItsStickyNote_data()
+{
+    QTest::addColumn<bool>("throughEditor");
+    QTest::newRow("renamed in its editor") << true;
+    QTest::newRow("layout stored with the old title") << false;
+}
+
+// A pinned note renamed in its editor: its sticky note and the stored layout
+// take the new title, also when the sticky notes are made again. A layout
+// that still holds the old title (an earlier build kept it) shows the note's.
+void TestGadgets::renamedNoteRenamesItsStickyNote()
+{
+    QFETCH(bool, throughEditor);
+    const int pk = storeNote("T1", "text", true);
+    ZcNoteManager* notes = ZcNoteManager::instance();
+    notes->loadEntries();
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    ZaGadget* gadget = dynamic_cast<ZaGadget*>(gadgets->createGadget("note", QString::number(pk), "T1", pk));
+    QVERIFY(gadget);
+    tick(gadget, 2);
+    QCOMPARE(gadgets->saveGadgets(), 1);
+
+    if (throughEditor) {
+        const auto answered = TestSupport::answerModal<ZcNoteSettingsDialog>([](ZcNoteSettingsDialog* dialog) {
+            auto* title = dialog->findChild<QLineEdit*>("titleLineEdit");
+            title->setFocus(Qt::TabFocusReason);
+            title->selectAll();
+            TestSupport::Keyboard::type(title, "T2");
+            dialog->findChild<QPushButton*>("okPushButton")->click();
+        });
+        QVERIFY(notes->editEntry(pk, nullptr, false));
+        QVERIFY(*answered);
+        QCOMPARE(gadget->title(), QString("T2"));
+        QCOMPARE(storedTitles(), QStringList({"T2", "T2"}));
+    } else {
+        const std::unique_ptr<ZcNote> note(notes->noteByPk(pk));
+        note->setTitle("T2");
+        QVERIFY(note->save());
+        QCOMPARE(storedTitles(), QStringList({"T1", "T1"}));
+    }
+
+    cleanup(); // the program ended
+    QCOMPARE(gadgets->loadGadgets(), 1);
+    ZaGadget* again = dynamic_cast<ZaGadget*>(gadgets->gadget("note" + QString::number(pk)));
+    QVERIFY(again);
+    QCOMPARE(again->title(), QString("T2"));
+    QCOMPARE(gadgets->saveGadgets(), 1);
+    QCOMPARE(storedTitles(), QStringList({"T2", "T2"}));
 }
 
 QTEST_MAIN(TestGadgets)

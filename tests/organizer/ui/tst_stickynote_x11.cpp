@@ -82,7 +82,12 @@ void TestStickyNoteX11::stop(QProcess* program, bool kill)
         program->kill();
     else
         program->terminate();
-    program->waitForFinished(20000);
+    // A loaded machine may take long; one that does not end is said so, not left behind.
+    if (!program->waitForFinished(TestSupport::kProgramWaitMsecs)) {
+        qWarning("QuilletApp did not end within %d ms: killed", TestSupport::kProgramWaitMsecs);
+        program->kill();
+        program->waitForFinished(10000);
+    }
     delete program;
 }
 
