@@ -1,5 +1,6 @@
 #include "zcadobebrush.h"
 
+#include "regularfile.h"
 #include "zsbrushlocation.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -131,10 +133,10 @@ QImage ZcAdobeBrush::brushImage(int index, const QColor& startColor, const QColo
 
 bool ZcAdobeBrush::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = RegularFile::openFile(path);
+    if (!file)
         return false;
-    return load(file.readAll());
+    return load(file->readAll());
 }
 
 bool ZcAdobeBrush::load(const QByteArray& contents)

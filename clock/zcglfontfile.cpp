@@ -3,6 +3,7 @@
 
 #include "zcglfont.h"
 
+#include "regularfile.h"
 #include "sidebyside.h"
 #include "zcglcharprivate.h"
 
@@ -13,6 +14,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -192,13 +194,13 @@ bool readFont(const QByteArray& data, ZsGlFontText* info)
 // file longer than it said is read on up to the limit.
 bool readFontFile(const QString& fileName, QByteArray* data)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = RegularFile::openFile(fileName);
+    if (!file)
         return false;
-    const qint64 size = qBound<qint64>(0, file.size(), ZcGlFont::MaxFileSize);
-    *data = file.read(size + 1);
+    const qint64 size = qBound<qint64>(0, file->size(), ZcGlFont::MaxFileSize);
+    *data = file->read(size + 1);
     if (data->size() > size)
-        *data += file.read(ZcGlFont::MaxFileSize + 1 - data->size());
+        *data += file->read(ZcGlFont::MaxFileSize + 1 - data->size());
     return data->size() <= ZcGlFont::MaxFileSize;
 }
 

@@ -1,5 +1,6 @@
 #include "zcxmlserializer.h"
 
+#include "regularfile.h"
 #include "sidebyside.h"
 #include "wholefile.h"
 #include "zcaesprovider.h"
@@ -28,6 +29,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -1227,25 +1229,26 @@ bool ZcXmlSerializer::load(const QString& fileName, bool encrypted)
 
 bool ZcXmlSerializer::load(const QString& fileName, bool encrypted, const QStringList& onlyGroups)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device is no document: it is not waited on.
+    const std::unique_ptr<QFile> file = RegularFile::openFile(fileName);
+    if (!file)
         return false;
     // An encrypted file is its compressed text: at most a little more than the text.
     const qint64 maxFileBytes = qMin(kMaxDocumentBytes, textCeiling + textCeiling / 64 + 64);
-    if (file.size() > maxFileBytes)
+    if (file->size() > maxFileBytes)
         return false;
     QByteArray bytes;
-    bytes.reserve(int(file.size()));
+    bytes.reserve(int(file->size()));
     char chunk[16384];
     for (;;) {
-        const qint64 n = file.read(chunk, sizeof(chunk));
+        const qint64 n = file->read(chunk, sizeof(chunk));
         if (n < 0 || bytes.size() + n > maxFileBytes)
             return false;
         if (n == 0)
             break;
         bytes.append(chunk, int(n));
     }
-    file.close();
+    file->close();
     return decode(bytes, encrypted, onlyGroups);
 }
 
@@ -1255,10 +1258,8 @@ bool ZcXmlSerializer::loadKeepingDamaged(const QString& fileName, QString* keptA
         keptAsidePath->clear();
     if (load(fileName, true))
         return true;
-    QFile file(fileName);
-    if (!hasSettingsKey() || !file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!hasSettingsKey() || !RegularFile::isReadable(fileName))
         return false;
-    file.close();
     const QString kept = ZcDataFolder::keepAside(fileName);
     if (kept.isEmpty()) {
         qWarning("Cannot keep the damaged document %s aside", qPrintable(fileName));

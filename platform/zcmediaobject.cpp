@@ -1,5 +1,6 @@
 #include "zcmediaobject.h"
 
+#include "regularfile.h"
 #include "zcaudiooutput.h"
 #include "zcsoundmodule.h"
 
@@ -20,8 +21,13 @@ ZcMediaObject::~ZcMediaObject() = default;
 
 void ZcMediaObject::setFile(const QString& file)
 {
+    // A FIFO or a device would hold the back-end in its open: it is not
+    // handed over, and plays as a missing file does, in the error state.
+    refused = !RegularFile::isReadable(file);
+    if (media && refused)
+        media->clear();
     // A relative path would make a relative URL, which the back-end never opens.
-    if (media)
+    if (media && !refused)
         media->setFile(QFileInfo(file).absoluteFilePath());
     else
         setOwnState(ZeSoundState::Stopped);
@@ -29,7 +35,7 @@ void ZcMediaObject::setFile(const QString& file)
 
 void ZcMediaObject::rewind()
 {
-    if (media)
+    if (media && !refused)
         media->rewind();
     else
         setOwnState(ZeSoundState::Stopped);
@@ -37,6 +43,7 @@ void ZcMediaObject::rewind()
 
 void ZcMediaObject::clear()
 {
+    refused = false;
     if (media)
         media->clear();
     else
@@ -45,7 +52,7 @@ void ZcMediaObject::clear()
 
 void ZcMediaObject::play()
 {
-    if (media) {
+    if (media && !refused) {
         media->play();
         return;
     }
@@ -56,7 +63,7 @@ void ZcMediaObject::play()
 
 void ZcMediaObject::stop()
 {
-    if (media)
+    if (media && !refused)
         media->stop();
     else
         setOwnState(ZeSoundState::Stopped);
@@ -64,7 +71,7 @@ void ZcMediaObject::stop()
 
 ZeSoundState ZcMediaObject::state() const
 {
-    return media ? media->state() : ownState;
+    return media && !refused ? media->state() : ownState;
 }
 
 void ZcMediaObject::setOwnState(ZeSoundState state)

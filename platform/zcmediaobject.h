@@ -21,6 +21,8 @@ public:
     ~ZcMediaObject() override;
 
     // A file of the disk (a relative path is taken from the working folder).
+    // One that is not a regular file is refused: it plays as without a
+    // back-end, ending in the error state.
     void setFile(const QString& file);
     // The current file again, from its start.
     void rewind();
@@ -38,6 +40,7 @@ private:
 
     std::unique_ptr<ZiSoundMedia> media;
     ZeSoundState ownState = ZeSoundState::Stopped;
+    bool refused = false;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "zcmpgloopplayer.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 
 #include <mpg123.h>
@@ -7,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -91,7 +94,9 @@ int ZcMpgLoopPlayer::openFile(const QByteArray& path, int, int, int)
     mpg123_format_none(decoder);
     for (long candidate : {8000L, 11025L, 12000L, 16000L, 22050L, 24000L, 32000L, 44100L, 48000L})
         mpg123_format(decoder, candidate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    bool ok = mpg123_open(decoder, path.constData()) == MPG123_OK;
+    // Only a regular file: a FIFO would hold the open for good.
+    const int fd = RegularFile::open(QFile::decodeName(path));
+    bool ok = fd >= 0 && mpg123_open_fd(decoder, fd) == MPG123_OK;
     int channels = 0;
     int encoding = 0;
     if (ok)
@@ -120,6 +125,8 @@ int ZcMpgLoopPlayer::openFile(const QByteArray& path, int, int, int)
     }
     mpg123_close(decoder);
     mpg123_delete(decoder);
+    if (fd >= 0)
+        ::close(fd);
     samples.resize(samples.size() - samples.size() % kChannels);
     if (!ok || samples.empty()) {
         samples.clear();

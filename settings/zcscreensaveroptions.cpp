@@ -1,21 +1,29 @@
 #include "zcscreensaveroptions.h"
 
 #include "builtinnames.h"
+#include "regularfile.h"
 #include "screensaverregistration.h"
 #include "zcdatafolder.h"
 #include "zcsavemonitor.h"
 #include "zcxmlserializer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QtMath>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
 const char* const kRoot = "QuilletScreensaverSettings";
 // Larger pictures are refused as background.
 const int kMaxImageSide = 8192;
+// How long the end of the program waits for a look at the custom picture.
+const unsigned long kReaderWaitAtEndMsecs = 2000;
 const double kMinBounceSpeed = 10.0;
 const double kMaxBounceSpeed = 100.0;
 const int kBounceSpeedDecimals = 2;
@@ -71,11 +79,20 @@ ZcScreensaverOptions::ZcScreensaverOptions(QObject* parent)
     setObjectName(QStringLiteral("screensaverOptions"));
 }
 
+ZcScreensaverOptions::~ZcScreensaverOptions()
+{
+    // A look that is nearly done ends before the program does; one held by a
+    // file that does not answer is left behind.
+    if (m_customImageReader && m_customImageReader->wait(kReaderWaitAtEndMsecs))
+        delete m_customImageReader;
+}
+
 ZcScreensaverOptions::ZeImageCheck ZcScreensaverOptions::checkBackgroundImage(const QString& path)
 {
-    if (path.isEmpty())
+    const std::unique_ptr<QFile> file = RegularFile::openFile(path);
+    if (!file)
         return UnreadableImage;
-    QImageReader reader(path);
+    QImageReader reader(file.get());
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid())
         return UnreadableImage;
@@ -147,6 +164,31 @@ void ZcScreensaverOptions::setCustomImage(const QString& path)
     emit changed();
 }
 
+void ZcScreensaverOptions::restoreCustomImage(const QString& path)
+{
+    if (path == m_customImage)
+        return;
+    m_customImage = path;
+    if (path.isEmpty()) {
+        m_customImageCheck = UnreadableImage;
+        return;
+    }
+    // Looked at beside the start: a file on a mount that stopped answering
+    // holds up only this thread.
+    m_customImageCheck = UncheckedImage;
+    auto answer = std::make_shared<std::atomic<int>>(UnreadableImage);
+    QThread* reader = QThread::create([path, answer] { answer->store(checkBackgroundImage(path)); });
+    connect(reader, &QThread::finished, this, [this, path, answer] {
+        if (path != m_customImage || m_customImageCheck != UncheckedImage)
+            return;
+        m_customImageCheck = ZeImageCheck(answer->load());
+        emit customImageChecked();
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    m_customImageReader = reader;
+    reader->start();
+}
+
 void ZcScreensaverOptions::setSkin(const QString& folder, const QString& name)
 {
     const QString folderBefore = skinFolder();
@@ -216,7 +258,7 @@ bool ZcScreensaverOptions::load(bool settingsRead)
     setGradientColor(GradientEnd, storedColor(document, "GradientColor2"));
     setImageIndex(m_images.indexOf(storedText(document, "Image")));
     // Kept whether or not the picture can be had now (a drive not mounted yet).
-    setCustomImage(storedText(document, "CustomImage"));
+    restoreCustomImage(storedText(document, "CustomImage"));
 
     document.beginGroup(QStringLiteral("Skins"));
     restoreSkin(storedText(document, "SkinPath"), storedText(document, "Skin"));

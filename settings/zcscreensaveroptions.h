@@ -5,8 +5,11 @@
 #include "zcskinchoice.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class QThread;
 
 // The screensaver's options, whatever shows them: whether it is the user's
 // screen saver (kept in the main settings document) and the values of its own
@@ -25,11 +28,14 @@ public:
     enum ZeMotion { StaticMotion, BounceMotion, RandomMotion };
     enum ZeClockTick { ShowSeconds, Use12HourFormat, ShowSystemUpTime, ShowReflection, ClockTickCount };
     enum ZeGradientEnd { GradientStart, GradientEnd };
-    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage };
+    // UncheckedImage: a stored picture not looked at yet.
+    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage, UncheckedImage };
 
     explicit ZcScreensaverOptions(QObject* parent = nullptr);
+    ~ZcScreensaverOptions() override;
 
-    // A custom background must be a readable picture of at most 8192 pixels a side.
+    // A custom background must be a readable picture of at most 8192 pixels a
+    // side, in a regular file (a FIFO or a device is unreadable).
     static ZeImageCheck checkBackgroundImage(const QString& path);
 
     bool isEnabled() const { return m_enabled; }
@@ -55,7 +61,9 @@ public:
     void setImageIndex(int index);
 
     QString customImage() const { return m_customImage; }
-    // The custom picture as it was when its path was set or read.
+    // The custom picture as it was when its path was set or read. A read one
+    // is looked at on a thread of its own, so that a file that does not
+    // answer holds nothing up: UncheckedImage until customImageChecked.
     ZeImageCheck customImageCheck() const { return m_customImageCheck; }
     void setCustomImage(const QString& path);
 
@@ -94,9 +102,12 @@ signals:
     void enabledChanged(bool on);
     // A value of the document changed.
     void changed();
+    // The stored custom picture has been looked at.
+    void customImageChecked();
 
 private:
     void applyRegistration();
+    void restoreCustomImage(const QString& path);
 
     QStringList m_images;
     bool m_enabled = false;
@@ -107,6 +118,7 @@ private:
     int m_imageIndex = 0;
     QString m_customImage;
     ZeImageCheck m_customImageCheck = UnreadableImage;
+    QPointer<QThread> m_customImageReader;
     ZcSkinChoice m_skinChoice;
     bool m_ticks[ClockTickCount] = {};
     ZeMotion m_motion = StaticMotion;

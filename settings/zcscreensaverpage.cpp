@@ -86,6 +86,7 @@ void ZcScreensaverPage::connectControls()
     using Page = ZcScreensaverPage;
     connect(m_options, &ZcScreensaverOptions::changed, this, &Page::showOptions);
     connect(m_options, &ZcScreensaverOptions::enabledChanged, this, &Page::showOptions);
+    connect(m_options, &ZcScreensaverOptions::customImageChecked, this, &Page::showOptions);
     connect(ui->enableScreensaverCheckBox, &QCheckBox::stateChanged, this, &Page::on_enableScreensaverCheckBox_stateChanged);
     connect(ui->previewScreensaverPushButton, &QPushButton::clicked, this, &Page::on_previewScreensaverPushButton_clicked);
     connect(ui->solidBackgroundRadioButton, &QRadioButton::toggled, this, &Page::on_solidBackgroundRadioButton_toggled);
@@ -174,11 +175,13 @@ void ZcScreensaverPage::showOptions()
         ui->backgroundImageComboBox->setCurrentIndex(options->backgroundImages().isEmpty() ? -1 : options->imageIndex());
     }
     const QString imageName = QFileInfo(options->customImage()).fileName();
-    const bool available =
-        imageName.isEmpty() || options->customImageCheck() == ZcScreensaverOptions::UsableImage;
+    // Named as it is until it has been looked at.
+    const ZcScreensaverOptions::ZeImageCheck check = options->customImageCheck();
+    const bool available = imageName.isEmpty() || check == ZcScreensaverOptions::UsableImage
+        || check == ZcScreensaverOptions::UncheckedImage;
     ui->backgroundCustomImageLineEdit->setText(available ? imageName : tr("%1 (unavailable)").arg(imageName));
     ui->backgroundCustomImageLineEdit->setToolTip(
-        available ? QString() : imageRefusal(options->customImageCheck(), imageName));
+        available ? QString() : imageRefusal(check, imageName));
 
     const struct {
         QCheckBox* box;

@@ -1,24 +1,7 @@
 #include "zcmessageboxtask.h"
 
+#include "taskpicture.h"
 #include "zctaskhooks.h"
-
-#include <QImageReader>
-
-namespace {
-
-// Pictures larger than this are not shown.
-const int kMaxPictureSide = 1024;
-
-QPixmap pictureFromFile(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
-}
-
-}
 
 ZcMessageBoxTask::ZcMessageBoxTask(QObject* parent)
     : ZaTask(parent)
@@ -38,7 +21,7 @@ int ZcMessageBoxTask::execute()
     const QVariant avatar = parameter(QStringLiteral("AVATAR"));
     QPixmap picture;
     if (avatar.userType() == QMetaType::QString)
-        picture = pictureFromFile(avatar.toString());
+        picture = taskPicture(avatar.toString());
     else if (avatar.userType() == QMetaType::QIcon)
         picture = avatar.value<QIcon>().pixmap(48, 48);
     return ZcTaskHooks::showMessage(title, message, picture);

@@ -1,5 +1,6 @@
 #include "zcpopupboxtask.h"
 
+#include "taskpicture.h"
 #include "zcalarmmanager.h"
 #include "zctaskhooks.h"
 
@@ -23,7 +24,7 @@ int ZcPopupBoxTask::execute()
     const QVariant avatar = parameter(QStringLiteral("AVATAR"));
     QIcon icon;
     if (avatar.userType() == QMetaType::QString)
-        icon.addFile(avatar.toString());
+        icon.addPixmap(taskPicture(avatar.toString()));
     else if (avatar.userType() == QMetaType::QIcon)
         icon = avatar.value<QIcon>();
     const QVariant colorValue = parameter(QStringLiteral("COLOR"));

@@ -2,6 +2,7 @@
 
 #include "formhelpers.h"
 #include "programfolder.h"
+#include "taskpicture.h"
 #include "zatask.h"
 #include "zccolorlabel.h"
 #include "zcdialogbuttonbar.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,22 +24,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Avatar pictures larger than this are not shown.
-const int kMaxAvatarSide = 1024;
-
-QPixmap avatarPicture(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxAvatarSide || size.height() > kMaxAvatarSide)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
-}
-
-}
 
 ZcMessageEditDialog::ZcMessageEditDialog(ZaTask* task, bool popupMode, QWidget* parent)
     : QDialog(parent)
@@ -162,7 +146,7 @@ void ZcMessageEditDialog::fillForm()
                               QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
-        QAction* action = menu->addAction(QIcon(avatarPicture(path)), file.baseName());
+        QAction* action = menu->addAction(QIcon(taskPicture(path)), file.baseName());
         action->setData(path);
         connect(action, &QAction::triggered, this, &ZcMessageEditDialog::onAvatarActionTriggered);
         if ((storedAvatar.isEmpty() && file.baseName().toLower() == QLatin1String("default"))
@@ -199,7 +183,7 @@ void ZcMessageEditDialog::onAvatarActionTriggered()
     const QString path = action->data().toString();
     if (!QFileInfo(path).isFile())
         return;
-    m_avatarLabel->setPixmap(avatarPicture(path));
+    m_avatarLabel->setPixmap(taskPicture(path));
     m_pickedAvatar = path;
 }
 

@@ -1,5 +1,6 @@
 #include "zcskinselectionwidget.h"
 
+#include "regularfile.h"
 #include "zcbusywidget.h"
 #include "zcfancyframe.h"
 #include "zcfancylabel.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -18,6 +20,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -29,7 +33,11 @@ const int kMaxPictureSide = 2048;
 // larger than a picture of the list can use.
 QPixmap folderPicture(const QString& folder)
 {
-    QImageReader reader(folder + QDir::separator() + QStringLiteral(".Folder.img"));
+    const std::unique_ptr<QFile> file =
+        RegularFile::openFile(folder + QDir::separator() + QStringLiteral(".Folder.img"));
+    if (!file)
+        return QPixmap();
+    QImageReader reader(file.get());
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
         return QPixmap();

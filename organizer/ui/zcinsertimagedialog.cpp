@@ -2,15 +2,18 @@
 
 #include "formhelpers.h"
 #include "formparts.h"
+#include "regularfile.h"
 #include "zclazyiconengine.h"
 #include "zcnote.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
 
 ZcInsertImageDialog::ZcInsertImageDialog(QTextDocument* document, QWidget* parent)
     : QDialog(parent)
@@ -165,8 +170,12 @@ void ZcInsertImageDialog::on_browseImageFileToolButton_clicked()
 
 bool ZcInsertImageDialog::loadImageFile(const QString& fileName)
 {
-    QPixmap picture;
-    if (!picture.load(fileName))
+    const std::unique_ptr<QFile> file = RegularFile::openFile(fileName);
+    if (!file)
+        return false;
+    QImageReader reader(file.get());
+    const QPixmap picture = QPixmap::fromImage(reader.read());
+    if (picture.isNull())
         return false;
     m_picture = picture;
     imagePreviewLabel->setPixmap(

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zcglcharprivate.h"
 #include "zcglfont.h"
 #include "zcglfontwriter.h"
@@ -234,6 +235,11 @@ void TestGlFont::loadFile()
     const QString endless = dir.filePath(QStringLiteral("endless.xbf"));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), endless));
     QVERIFY(!font.loadFile(endless));
+    // Not a regular file: refused without being opened.
+    const TestSupport::WatchedFifo fifo(dir.filePath(QStringLiteral("fifo.xbf")));
+    QVERIFY(fifo.isMade());
+    QVERIFY(!font.loadFile(fifo.path()));
+    QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
 
     // Loading a second document merges its glyphs and keeps the earlier ones.
     QVERIFY(font.loadFontData(blockFont(10, {{QLatin1Char('a'), 3}})));

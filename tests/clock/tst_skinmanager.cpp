@@ -1,5 +1,6 @@
 #include "skinfixture.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zcadobebrush.h"
 #include "zchourpaneskin.h"
 #include "zcskinchoice.h"
@@ -41,6 +42,7 @@ private slots:
     void previewTile();
     void defaultSkinIsGenerated();
     void choiceComesFromTheFolderShown();
+    void fifoSkinFilesAreNotOpened();
 
 private:
     QCA::Initializer m_crypto;
@@ -258,6 +260,24 @@ void TestSkinManager::choiceComesFromTheFolderShown()
     choice.setFolder(m_root + "/E");
     QCOMPARE(choice.skin(), QStringLiteral("Top"));
     QCOMPARE(choice.skinFolder(), m_root + "/E");
+}
+
+// A skin file that is a FIFO, in a skin folder or named like a skin, is
+// passed over without being opened.
+void TestSkinManager::fifoSkinFilesAreNotOpened()
+{
+    const QString root = QDir::home().filePath(QStringLiteral("FifoSkins"));
+    QVERIFY(QDir().mkpath(root + "/F"));
+    QVERIFY(writeSkin(root + "/fine.skin", {"Fine", "", 1}));
+    const TestSupport::WatchedFifo inFolder(root + "/F/skin.xml");
+    const TestSupport::WatchedFifo named(root + "/fifo.skin");
+    QVERIFY(inFolder.isMade() && named.isMade());
+    ZcSkinManager manager;
+    manager.setRootFolder(root);
+    QCOMPARE(names(manager.skins()), QStringList{"Fine"});
+    manager.setBrowseFolder(root);
+    QCOMPARE(names(manager.browseSkins()), QStringList{"Fine"});
+    QVERIFY2(!inFolder.wasOpened() && !named.wasOpened(), "a FIFO was opened");
 }
 
 QTEST_MAIN(TestSkinManager)

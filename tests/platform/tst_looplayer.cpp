@@ -1,6 +1,7 @@
 #include "screensaverregistration.h"
 #include "registry.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zcmpgloopplayer.h"
 
 #include <QElapsedTimer>
@@ -158,6 +159,16 @@ private slots:
         player.queryEnd(&end);
         player.playLoop(1, start, 1, end, -1);
         QVERIFY(!player.isPlaying());
+    }
+
+    // A FIFO named like a sound is refused without being opened.
+    void fifoIsRefused()
+    {
+        const TestSupport::WatchedFifo fifo(QDir::home().filePath("fifo.mp3"));
+        QVERIFY(fifo.isMade());
+        ZcMpgLoopPlayer player;
+        QCOMPARE(player.openFile(QFile::encodeName(fifo.path()), 800, 0, 0), 0);
+        QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
     }
 
     // A lock left by a killed writer does not keep the screen-saver switch

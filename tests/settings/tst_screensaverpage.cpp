@@ -2,6 +2,7 @@
 #include "registry.h"
 #include "screensaverregistration.h"
 #include "settingstest.h"
+#include "watchedfifo.h"
 #include "zcscreensaverpage.h"
 #include "zcscreensaverpageform.h"
 #include "zcsettingsdocument.h"
@@ -66,7 +67,8 @@ QString storedCustomImage()
 }
 
 // "<kind>.png" in the home folder: a picture of 40 x 30 (any kind but those
-// below), one wider than 8192 ("wide"), a script ("text") or none ("missing").
+// below), one wider than 8192 ("wide"), a script ("text") or none ("missing",
+// and "fifo", made by the test).
 QString makeImage(const QString& kind)
 {
     const QString path = QDir::home().filePath(kind + ".png");
@@ -78,7 +80,7 @@ QString makeImage(const QString& kind)
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("#!/bin/sh\necho not a picture\n");
-    } else if (kind != "missing") {
+    } else if (kind != "missing" && kind != "fifo") {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         image.save(path);
@@ -275,6 +277,8 @@ void TestScreensaverPage::customImageFromTheDocumentIsKept_data()
                                      << "\"wide.png\" is larger than 8192 pixels on a side.";
     QTest::newRow("missing") << "missing" << "missing.png (unavailable)"
                              << "\"missing.png\" can't be read as a picture.";
+    // Told as a missing file is, and never opened: the start does not wait on it.
+    QTest::newRow("FIFO") << "fifo" << "fifo.png (unavailable)" << "\"fifo.png\" can't be read as a picture.";
 }
 
 void TestScreensaverPage::customImageFromTheDocumentIsKept()
@@ -282,6 +286,8 @@ void TestScreensaverPage::customImageFromTheDocumentIsKept()
     QFETCH(QString, kind);
     QFETCH(QString, shown);
     QFETCH(QString, reason);
+    const TestSupport::WatchedFifo fifo(QDir::home().filePath("fifo.png"));
+    QVERIFY(fifo.isMade());
     const QString path = makeImage(kind);
     writeMainDocument(true);
     writeScreensaverDocument([&](ZcXmlSerializer& document) {
@@ -293,7 +299,8 @@ void TestScreensaverPage::customImageFromTheDocumentIsKept()
         TestWindow window;
         auto* ui = window.form<ZcScreensaverPage>();
         QVERIFY(ui->customImageBackgroundRadioButton->isChecked());
-        QCOMPARE(ui->backgroundCustomImageLineEdit->text(), shown);
+        // The stored picture is looked at beside the start.
+        QTRY_COMPARE(ui->backgroundCustomImageLineEdit->text(), shown);
         QCOMPARE(ui->backgroundCustomImageLineEdit->toolTip(), reason);
         // Another change rewrites the document with the path as it was.
         ui->screensaverShowSecondsCheckBox->setChecked(true);
@@ -304,6 +311,7 @@ void TestScreensaverPage::customImageFromTheDocumentIsKept()
     QVERIFY(document.value(QStringLiteral("ShowSeconds")).toBool());
     document.beginGroup(QStringLiteral("Background"));
     QCOMPARE(document.value(QStringLiteral("CustomImage")).toString(), path);
+    QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
 }
 
 void TestScreensaverPage::browsingForAnImage()
@@ -331,12 +339,15 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("text named like a picture") << "text" << "\"text.png\" can't be read as a picture.";
     QTest::newRow("wider than 8192") << "wide" << "\"wide.png\" is larger than 8192 pixels on a side.";
+    QTest::newRow("FIFO") << "fifo" << "\"fifo.png\" can't be read as a picture.";
 }
 
 void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    const TestSupport::WatchedFifo fifo(QDir::home().filePath("fifo.png"));
+    QVERIFY(fifo.isMade());
     const QString usable = makeImage("picture");
     const QString refused = makeImage(kind);
     TestWindow window;
@@ -352,6 +363,7 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
     const QList<ZcNotificationWidget*> told = SettingsTest::popups(title);
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.first()->text(), reason);
+    QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
 }
 
 void TestScreensaverPage::choicesEnableTheirControls()

@@ -119,6 +119,15 @@ QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QStrin
     return QString();
 }
 
+bool XDesktop::clockMenuShows() const
+{
+    QStringList shownBefore;
+    if (!showClockMenu(&shownBefore))
+        return false;
+    xdotool({"key", "Escape"});
+    return true;
+}
+
 bool XDesktop::chooseFromClockMenu(int ups, int downs) const
 {
     return walkClockMenu(menuWalk(ups, downs));

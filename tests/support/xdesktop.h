@@ -43,6 +43,9 @@ public:
     // The same walk given as its steps: the keys of each pressed in turn,
     // every step but the last opening a submenu.
     QString openFromClockMenu(const QList<QStringList>& walk, const QString& title) const;
+    // Right-clicks the clock until its menu shows, then closes it with
+    // Escape; false when it did not show.
+    bool clockMenuShows() const;
     // Right-clicks the clock, goes `ups` entries up its menu from the bottom,
     // opens that submenu, goes `downs` entries down it and presses Return;
     // false when the menu does not show.

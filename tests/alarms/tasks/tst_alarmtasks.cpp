@@ -7,6 +7,7 @@
 #include "taskfakes.h"
 #include "taskbytes.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zasoundplayer.h"
 #include "zatask.h"
 #include "zcalarmmanager.h"
@@ -28,6 +29,11 @@ struct ZsPosted {
     bool hideOnMouseOver;
     bool hideOnClick;
 };
+
+QString fifoPath()
+{
+    return QDir::home().filePath(QStringLiteral("fifo.png"));
+}
 
 std::unique_ptr<ZaTask> makeTask(int type, const QMap<QString, QVariant>& parameters = {})
 {
@@ -209,6 +215,13 @@ private slots:
         QTest::newRow("missing file, snooze 5") << QVariant("/nonexistent/a.png") << QSize() << 1;
         QTest::newRow("compiled-in picture, snooze 10")
             << QVariant(":/Images/Tasks/MessageBox.png") << QSize(32, 32) << 2;
+        QImage onDisk(40, 30, QImage::Format_RGB32);
+        onDisk.fill(Qt::darkCyan);
+        QVERIFY(onDisk.save(QDir::home().filePath("picture.png")));
+        QTest::newRow("picture file") << QVariant(QDir::home().filePath("picture.png")) << QSize(40, 30) << 0;
+        // Named like pictures, never opened: the message shows without one.
+        QTest::newRow("FIFO") << QVariant(fifoPath()) << QSize() << 0;
+        QTest::newRow("folder") << QVariant(QDir::homePath()) << QSize() << 0;
         QPixmap large(64, 64);
         large.fill(Qt::red);
         QTest::newRow("icon") << QVariant::fromValue(QIcon(large)) << QSize(48, 48) << 0;
@@ -218,6 +231,8 @@ private slots:
         QFETCH(QVariant, avatar);
         QFETCH(QSize, pictureSize);
         QFETCH(int, answer);
+        const TestSupport::WatchedFifo fifo(fifoPath());
+        QVERIFY(fifo.isMade());
         QStringList texts;
         QPixmap shown;
         ZcTaskHooks::setMessageDialog([&](const QString& title, const QString& message, const QPixmap& picture) {
@@ -233,6 +248,7 @@ private slots:
         QVERIFY(task->isFinished());
         QCOMPARE(texts, (QStringList{"Wake up", "It is time"}));
         QCOMPARE(shown.isNull() ? QSize() : shown.size(), pictureSize);
+        QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
     }
 
     void popup()
@@ -256,6 +272,15 @@ private slots:
         QVERIFY(m_posted[1].title.isEmpty());
         QVERIFY(!m_posted[1].icon.isNull());
         QVERIFY(!m_posted[1].color.isValid()); // not a colour value
+
+        // A FIFO named like a picture is never opened: the popup shows without it.
+        const TestSupport::WatchedFifo fifo(fifoPath());
+        QVERIFY(fifo.isMade());
+        QCOMPARE(makeTask(12, {{"TITLE", "F"}, {"AVATAR", fifo.path()}})->execute(), 0);
+        QCOMPARE(m_posted.size(), 3);
+        QCOMPARE(m_posted[2].title, QStringLiteral("F"));
+        QVERIFY(m_posted[2].icon.isNull());
+        QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
     }
 
     void sound_data()

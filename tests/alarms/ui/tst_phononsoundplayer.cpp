@@ -2,6 +2,7 @@
 #include "programfolder.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcphononsoundplayer.h"
@@ -114,6 +115,24 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(finished.count(), 0);
+    }
+
+    // A FIFO named like a sound fails without being opened (the back-end
+    // would wait in its open); the player then plays a sound file again.
+    void fifoFailsUnopened()
+    {
+        const TestSupport::WatchedFifo fifo(QDir::home().filePath("fifo.mp3"));
+        QVERIFY(fifo.isMade());
+        ZcPhononSoundPlayer player;
+        QSignalSpy finished(&player, &ZaSoundPlayer::finished);
+        QSignalSpy failed(&player, &ZaSoundPlayer::failed);
+        player.play(fifo.path());
+        QVERIFY(failed.wait(ZcPhononSoundPlayer::kStartTimeoutMs + 2000));
+        QCOMPARE(finished.count(), 0);
+        QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
+        player.play(TestSupport::binDir() + "/Rings/Reminder.mp3");
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.count(), 1);
     }
 
     // Without the sound module, or with a file that is not one, a play fails

@@ -1,5 +1,6 @@
 #include "skinfixture.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zcskinselectionwidget.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ private slots:
     void fillingIgnoresInput();
     void folderTiles();
     void oversizedFolderPicture();
+    void fifoFolderPicture();
     void languageChange();
 
 private:
@@ -248,6 +250,19 @@ void TestSkinSelection::oversizedFolderPicture()
     QCOMPARE(m_widget->currentDirectory(), path("C"));
     QVERIFY(m_widget->findChild<QLabel*>("directoryImageLabel")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(file.remove());
+}
+
+// A folder picture that is a FIFO is not opened: the folder shows none.
+void TestSkinSelection::fifoFolderPicture()
+{
+    const TestSupport::WatchedFifo fifo(path("D/.Folder.img"));
+    QVERIFY(fifo.isMade());
+    m_widget->setDirectory(path("D"), false);
+    QCOMPARE(m_widget->currentDirectory(), path("D"));
+    QVERIFY(m_widget->findChild<QLabel*>("directoryImageLabel")->pixmap(Qt::ReturnByValue).isNull());
+    m_widget->setDirectory(m_root, false);
+    QVERIFY(itemWith(path("D")));
+    QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
 }
 
 void TestSkinSelection::languageChange()

@@ -1,6 +1,7 @@
 #include "keyboard.h"
 #include "modalanswer.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zcinsertimagedialog.h"
 #include "zcnote.h"
 #include "zcnotesettingsdialog.h"
@@ -451,6 +452,12 @@ void TestNoteEditor::insertDialogSizes()
     QCOMPARE(dialog.findChild<QSpinBox*>("heightSpinBox")->value(), 480);
     QCOMPARE(dialog.findChild<QLabel*>("imagePreviewLabel")->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
     QVERIFY(!dialog.loadImageFile(m_dir.filePath("missing.png")));
+    QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
+    // A FIFO named like a picture is refused as a missing file, unopened.
+    const TestSupport::WatchedFifo fifo(m_dir.filePath("fifo.png"));
+    QVERIFY(fifo.isMade());
+    QVERIFY(!dialog.loadImageFile(fifo.path()));
+    QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
     QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
 
     dialog.findChild<QSpinBox*>("widthSpinBox")->setValue(100);

@@ -1,0 +1,71 @@
+#include "regularfile.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file opened from a descriptor that still answers to its name: picture
+// readers take the kind of picture from the name's suffix.
+class NamedFile : public QFile
+{
+public:
+    explicit NamedFile(const QString& name) : m_name(name) {}
+    QString fileName() const override { return m_name; }
+
+private:
+    QString m_name;
+};
+
+}
+
+namespace RegularFile {
+
+int open(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    const QByteArray native = QFile::encodeName(path);
+    // Looked at before the open: opening a device can do something by itself.
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    // Not blocking, should it have become a FIFO since.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::unique_ptr<QFile> openFile(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        auto resource = std::make_unique<QFile>(path);
+        return resource->open(QIODevice::ReadOnly) ? std::move(resource) : nullptr;
+    }
+    const int fd = open(path);
+    if (fd < 0)
+        return nullptr;
+    std::unique_ptr<QFile> file = std::make_unique<NamedFile>(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+bool isReadable(const QString& path)
+{
+    return openFile(path) != nullptr;
+}
+
+}

@@ -1,0 +1,30 @@
+#ifndef REGULARFILE_H
+#define REGULARFILE_H
+
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+// Files the user names (pictures, sounds, skins, fonts, documents) are read
+// only when they are regular files. A FIFO, a device, a socket or a folder is
+// refused as a missing file is, at once: nothing waits for a writer, and a
+// device is not even opened. A symbolic link is followed.
+namespace RegularFile {
+
+// A descriptor open for reading (blocking, close-on-exec) on the regular file
+// at path; -1 when there is none.
+int open(const QString& path);
+
+// The regular file at path open for reading, answering to path as its name;
+// null when there is none. A path of the compiled-in resources (":/...")
+// opens the resource.
+std::unique_ptr<QFile> openFile(const QString& path);
+
+// Whether openFile would open path.
+bool isReadable(const QString& path);
+
+}
+
+#endif
