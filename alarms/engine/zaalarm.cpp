@@ -117,7 +117,27 @@ bool ZaAlarm::matchesCategory(int type, int mask)
     }
 }
 
+namespace {
+
+const qint64 kDayMsecs = 86400000;
+// More than the largest offset from UTC any zone has used: a wall date's
+// moments lie no earlier than its midnight read this far east.
+const qint64 kLargestOffsetMsecs = 16 * 3600000;
+const QDate kEpoch(1970, 1, 1);
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+}
+
 QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
+{
+    return localDateTime(date, time, QDateTime());
+}
+
+QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDateTime& made)
 {
     if (!date.isValid() || !time.isValid())
         return QDateTime();
@@ -125,19 +145,60 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
     // a moment that shows this wall time where that offset holds: a repeated
     // wall time has two such moments, a skipped one none.
     const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-    const int before = ZcTimeSource::utcOffsetAt(wall - 86400000);
-    const int after = ZcTimeSource::utcOffsetAt(wall + 86400000);
+    const int before = ZcTimeSource::utcOffsetAt(wall - kDayMsecs);
+    const int after = ZcTimeSource::utcOffsetAt(wall + kDayMsecs);
     const int larger = qMax(before, after);
     const int smaller = qMin(before, after);
     const qint64 first = wall - qint64(larger) * 1000;
     const qint64 second = wall - qint64(smaller) * 1000;
     const bool firstShows = ZcTimeSource::utcOffsetAt(first) == larger;
     const bool secondShows = ZcTimeSource::utcOffsetAt(second) == smaller;
-    if (firstShows && secondShows && first != second)
+    if (firstShows && secondShows && first != second) {
+        // Made after the first pass, the time is still ahead on the clock.
+        const qint64 madeMsecs = made.isValid() ? made.toMSecsSinceEpoch() : first;
+        if (first < madeMsecs && madeMsecs <= second)
+            return QDateTime::fromMSecsSinceEpoch(second, Qt::OffsetFromUTC, smaller);
         return QDateTime::fromMSecsSinceEpoch(first, Qt::OffsetFromUTC, larger);
+    }
     if (firstShows || secondShows)
         return ZcTimeSource::localAt(firstShows ? first : second);
     // In the gap: read with the offset that held before it, the time moves
     // on by the gap.
     return ZcTimeSource::localAt(wall - qint64(before) * 1000);
+}
+
+void ZaAlarm::setMadeAt(const QDateTime& moment)
+{
+    m_madeAt = moment;
+}
+
+QDateTime ZaAlarm::occurrenceOn(const QDate& date, const QTime& time) const
+{
+    return localDateTime(date, time, m_madeAt);
+}
+
+QDateTime ZaAlarm::earliestOnDates(const QDateTime& from, bool orAt, int daysAhead,
+                                   const std::function<QDate(const QDate&)>& nextDate,
+                                   const std::function<QDateTime(const QDate&)>& onDate)
+{
+    if (!from.isValid())
+        return QDateTime();
+    const qint64 start = from.toMSecsSinceEpoch();
+    const QDate wallDate = kEpoch.addDays(floorDiv(start + qint64(ZcTimeSource::utcOffsetAt(start)) * 1000, kDayMsecs));
+    const QDate last = wallDate.addDays(qint64(daysAhead) + 1);
+    QDateTime best;
+    qint64 bestMsecs = 0;
+    for (QDate date = nextDate(wallDate.addDays(-1)); date.isValid() && date <= last; date = nextDate(date.addDays(1))) {
+        if (best.isValid() && kEpoch.daysTo(date) * kDayMsecs - kLargestOffsetMsecs >= bestMsecs)
+            break;
+        const QDateTime moment = onDate(date);
+        if (!moment.isValid())
+            continue;
+        const qint64 msecs = moment.toMSecsSinceEpoch();
+        if ((msecs > start || (orAt && msecs == start)) && (!best.isValid() || msecs < bestMsecs)) {
+            best = moment;
+            bestMsecs = msecs;
+        }
+    }
+    return best;
 }

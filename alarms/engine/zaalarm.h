@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // An alarm kind: a recurrence rule that tells the next occurrence after a
 // moment. Concrete kinds keep their settings as plain values; the options
 // form of the ui reads them in and writes them back. They reach the engine
@@ -80,6 +82,18 @@ public:
     // with its offset from UTC as ZcTimeSource::localAt gives it.
     static QDateTime localDateTime(const QDate& date, const QTime& time);
 
+    // The same, for an alarm made at `made`: a time that occurs twice is its
+    // second pass where `made` lies after the first and not after the second,
+    // when the time is still ahead on the clock (invalid: made before both).
+    static QDateTime localDateTime(const QDate& date, const QTime& time, const QDateTime& made);
+
+    // When the alarm was made or last changed, which decides the pass of a
+    // wall time the clocks show twice (localDateTime above). Invalid, as
+    // after construction: made before any pass. The instance that owns the
+    // kind sets it; clones and copies do not take it.
+    void setMadeAt(const QDateTime& moment);
+    QDateTime madeAt() const { return m_madeAt; }
+
     // The limits of the date and time values the options forms can hold:
     // a value is brought within them as the form would.
     static QDate boundedDate(const QDate& date);
@@ -98,9 +112,26 @@ protected:
     static QPair<QDate, QTime> roundedAhead(int seconds, int minuteStep);
     // The icon of `file`, loaded on the first call; empty without the gui application.
     const QIcon& iconFrom(const QString& file) const;
+    // The occurrence of `date` at `time` for this alarm: localDateTime as
+    // madeAt() meets it.
+    QDateTime occurrenceOn(const QDate& date, const QTime& time) const;
+
+    // The earliest moment later than `from` (or equal to it, with `orAt`)
+    // among those `onDate` gives for the dates `nextDate` leads to: nextDate(d)
+    // is the first date on or after d that may hold one (invalid: none),
+    // onDate(d) that date's moment (its earliest one after `from` where it
+    // has several; invalid: none). The dates run from the day before the wall
+    // date of `from`, as clocks put back over midnight show a date again, to
+    // `daysAhead` days after it and one more: a date shown again may have had
+    // its moment before `from`. Past the first answer, a later date is looked
+    // at while its moments could still lie before it.
+    static QDateTime earliestOnDates(const QDateTime& from, bool orAt, int daysAhead,
+                                     const std::function<QDate(const QDate&)>& nextDate,
+                                     const std::function<QDateTime(const QDate&)>& onDate);
 
 private:
     mutable QIcon m_icon;
+    QDateTime m_madeAt;
 };
 
 #endif

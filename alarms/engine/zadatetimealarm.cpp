@@ -36,7 +36,7 @@ void ZaDateTimeAlarm::copyDateTime(const ZaDateTimeAlarm* source)
 
 QDateTime ZaDateTimeAlarm::nextAlarm(const QDateTime& from) const
 {
-    const QDateTime occurrence = localDateTime(m_date, m_time);
+    const QDateTime occurrence = occurrenceOn(m_date, m_time);
     if (from.isNull() || from < occurrence)
         return occurrence;
     return QDateTime();

@@ -17,7 +17,9 @@ public:
 
     // Date and time five minutes ahead, the minutes cut down to a multiple of five.
     void setDefaults() override;
-    // The occurrence when `from` is null or earlier, else none.
+    // The occurrence when `from` is null or earlier, else none. A time that
+    // occurs twice is its first pass, or its second for an alarm made between
+    // the two (madeAt).
     QDateTime nextAlarm(const QDateTime& from) const override;
     int lookBackSeconds() const override;
     bool showInCalendar() const override;

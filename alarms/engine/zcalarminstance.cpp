@@ -107,6 +107,7 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
 QDateTime ZcAlarmInstance::d_createTime() const { return createTime(); }
 void ZcAlarmInstance::setD_createTime(const QDateTime& time)
 {
+    forgetNextAlarm();
     m_createTime = time;
     m_createTimeKnown = true;
 }
@@ -272,7 +273,10 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
 {
     if (!m_alarm)
         return QDateTime();
+    // A wall time the clocks show twice is the pass still ahead when the
+    // alarm was made or last changed.
     if (!from.isValid()) {
+        m_alarm->setMadeAt(createTime());
         const QDateTime next = m_alarm->nextAlarm(from);
         if (!next.isValid() || !m_snoozeSeconds)
             return next;
@@ -288,6 +292,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // The kind reads the wall clock of the moment: worked out from the
     // moment and its offset, so each pass of a repeated hour keeps its own.
     const qint64 snoozeMsecs = m_snoozeSeconds * 1000;
+    m_alarm->setMadeAt(createTime());
     QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
     if (next.isValid() && snoozeMsecs)
         next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);

@@ -56,6 +56,8 @@ public:
     // The encrypted "AlarmData" document built from the kind.
     QByteArray c_alarmData() const;
     void setC_alarmData(const QByteArray& data);
+    // When the alarm was made or last changed; the moment of construction
+    // unless set. Invalid: not known, made before any occurrence.
     QDateTime d_createTime() const;
     void setD_createTime(const QDateTime& time);
     QDateTime e_lastActive() const;
@@ -81,9 +83,10 @@ public:
     ZaAlarm* alarm() const;
 
     // The kind's next occurrence after `from` (asked in local time), shifted
-    // by the snooze minutes; invalid without a kind. The last answer is kept
-    // while `from` stays before it: a kind changed in place through alarm()
-    // must be handed back through setAlarm.
+    // by the snooze minutes; invalid without a kind. The kind meets a wall
+    // time the clocks show twice as one made at the creation time would.
+    // The last answer is kept while `from` stays before it: a kind changed in
+    // place through alarm() must be handed back through setAlarm.
     QDateTime nextAlarm(const QDateTime& from) const;
     QVariant data(const QString& key) const;
     void setData(const QString& key, const QVariant& value);
@@ -114,6 +117,7 @@ public:
     // Every sub-reminder is armed again for the next occurrence.
     void updateReminders();
 
+    // The creation time becomes the present: the alarm was changed.
     void renewCreateTime();
     // Writes the stored row's creation time and last occurrence again, as
     // UTC text: the object-relational layer writes every date-time as a

@@ -61,24 +61,20 @@ ZaAlarm* ZcAnnualyAlarm::clone() const
 
 QDateTime ZcAnnualyAlarm::nextAlarm(const QDateTime& from) const
 {
-    if (!from.isValid())
-        return QDateTime();
     const int day = m_day;
     const int month = m_monthIndex + 1;
-    const QTime time = m_time;
-    const QDate thisYear(from.date().year(), month, day);
-    if (thisYear.isValid()) {
-        const QDateTime candidate = localDateTime(thisYear, time);
-        if (candidate >= from)
-            return candidate;
-    }
     // 29 February waits for the next leap year.
-    for (int year = 1; year <= kYearsAhead; ++year) {
-        const QDate date(from.date().year() + year, month, day);
-        if (date.isValid())
-            return localDateTime(date, time);
-    }
-    return QDateTime();
+    return earliestOnDates(
+        from, true, kYearsAhead * 366,
+        [day, month](const QDate& date) {
+            for (int year = date.year(); year <= date.year() + kYearsAhead; ++year) {
+                const QDate candidate(year, month, day);
+                if (candidate.isValid() && candidate >= date)
+                    return candidate;
+            }
+            return QDate();
+        },
+        [this](const QDate& date) { return occurrenceOn(date, m_time); });
 }
 
 QString ZcAnnualyAlarm::description() const

@@ -125,10 +125,14 @@ QDateTime ZcBirthday::nextAlarm(const QDateTime& from) const
     // A date of birth still to come has no birthday yet.
     if (m_date > fromDate)
         return QDateTime();
-    QDate day = occurrenceIn(fromDate.year(), m_date);
-    if (day <= fromDate)
-        day = occurrenceIn(fromDate.year() + 1, m_date);
-    return localDateTime(day, QTime(0, 0));
+    const auto dayFrom = [this](const QDate& date) {
+        const QDate day = occurrenceIn(date.year(), m_date);
+        return day >= date ? day : occurrenceIn(date.year() + 1, m_date);
+    };
+    if (!from.isValid())
+        return occurrenceOn(dayFrom(fromDate.addDays(1)), QTime(0, 0));
+    return earliestOnDates(from, false, 366, dayFrom,
+                           [this](const QDate& date) { return occurrenceOn(date, QTime(0, 0)); });
 }
 
 QString ZcBirthday::description() const

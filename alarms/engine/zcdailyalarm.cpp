@@ -59,15 +59,17 @@ QDateTime ZcDailyAlarm::nextAlarm(const QDateTime& from) const
 {
     if (!from.isValid() || !m_days)
         return QDateTime();
-    for (int k = 0; k <= 7; ++k) {
-        const QDate date = from.date().addDays(k);
-        if (!isDayChecked(date.dayOfWeek()))
-            continue;
-        const QDateTime candidate = localDateTime(date, m_time);
-        if (candidate > from)
-            return candidate;
-    }
-    return QDateTime();
+    // A week of dates holds every ticked weekday.
+    return earliestOnDates(
+        from, false, 7,
+        [this](const QDate& date) {
+            for (int k = 0; k < 7; ++k) {
+                if (isDayChecked(date.addDays(k).dayOfWeek()))
+                    return date.addDays(k);
+            }
+            return QDate();
+        },
+        [this](const QDate& date) { return occurrenceOn(date, m_time); });
 }
 
 QString ZcDailyAlarm::description() const

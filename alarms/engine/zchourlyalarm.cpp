@@ -7,14 +7,10 @@
 namespace {
 
 const qint64 kDayMsecs = 86400000;
+const QDate kEpoch(1970, 1, 1);
 // Wall days looked at after the reference's: a day the clocks skip whole,
 // a day of more than 24 hours or a gap over the window, and some.
 const int kSearchDays = 7;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
 
 }
 
@@ -55,37 +51,35 @@ QDateTime ZcHourlyAlarm::nextAlarm(const QDateTime& from) const
 
     // Every wall-clock time with minute M in those hours, day by day: a
     // repeated hour comes twice, a skipped one not at all, and a change by
-    // half an hour keeps the minute. The day before the reference's too,
-    // as clocks put back over midnight show its times again.
+    // half an hour keeps the minute.
     const qint64 start = from.toMSecsSinceEpoch();
-    const qint64 firstDay = floorDiv(start + qint64(ZcTimeSource::utcOffsetAt(start)) * 1000, kDayMsecs) - 1;
-    for (qint64 day = firstDay; day <= firstDay + 1 + kSearchDays; ++day) {
-        const qint64 dayWall = day * kDayMsecs;
-        // The offsets in force around the day (seconds east of UTC): a wall
-        // time shows under one of them where that one holds.
-        QVarLengthArray<int, 3> offsets;
-        for (const qint64 probe : {dayWall - kDayMsecs, dayWall + kDayMsecs / 2, dayWall + 2 * kDayMsecs}) {
-            const int offset = ZcTimeSource::utcOffsetAt(probe);
-            if (!offsets.contains(offset))
-                offsets.append(offset);
-        }
-        bool found = false;
-        qint64 first = 0;
-        for (const int hour : hours) {
-            const qint64 wall = dayWall + hour * 3600000 + minute * 60000;
-            for (const int offset : offsets) {
-                const qint64 moment = wall - qint64(offset) * 1000;
-                if (moment > start && (!found || moment < first) && ZcTimeSource::utcOffsetAt(moment) == offset) {
-                    first = moment;
-                    found = true;
+    const QDateTime next = earliestOnDates(
+        from, false, kSearchDays, [](const QDate& date) { return date; },
+        [&](const QDate& date) {
+            const qint64 dayWall = kEpoch.daysTo(date) * kDayMsecs;
+            // The offsets in force around the day (seconds east of UTC): a
+            // wall time shows under one of them where that one holds.
+            QVarLengthArray<int, 3> offsets;
+            for (const qint64 probe : {dayWall - kDayMsecs, dayWall + kDayMsecs / 2, dayWall + 2 * kDayMsecs}) {
+                const int offset = ZcTimeSource::utcOffsetAt(probe);
+                if (!offsets.contains(offset))
+                    offsets.append(offset);
+            }
+            bool found = false;
+            qint64 first = 0;
+            for (const int hour : hours) {
+                const qint64 wall = dayWall + hour * 3600000 + minute * 60000;
+                for (const int offset : offsets) {
+                    const qint64 moment = wall - qint64(offset) * 1000;
+                    if (moment > start && (!found || moment < first) && ZcTimeSource::utcOffsetAt(moment) == offset) {
+                        first = moment;
+                        found = true;
+                    }
                 }
             }
-        }
-        // A later day's times all lie after this day's.
-        if (found)
-            return ZcTimeSource::localAt(first);
-    }
-    return QDateTime();
+            return found ? QDateTime::fromMSecsSinceEpoch(first, Qt::UTC) : QDateTime();
+        });
+    return next.isValid() ? ZcTimeSource::localAt(next.toMSecsSinceEpoch()) : QDateTime();
 }
 
 int ZcHourlyAlarm::type() const { return HourlyAlarm; }

@@ -43,22 +43,25 @@ ZaAlarm* ZcMonthlyAlarm::clone() const
     return copy;
 }
 
-QDateTime ZcMonthlyAlarm::occurrenceIn(int year, int month) const
+QDate ZcMonthlyAlarm::dayIn(int year, int month) const
 {
-    const int length = QDate(year, month, 1).daysInMonth();
-    return localDateTime(QDate(year, month, qMin(m_day, length)), m_time);
+    const QDate first(year, month, 1);
+    return QDate(year, month, qMin(m_day, first.daysInMonth()));
 }
 
 QDateTime ZcMonthlyAlarm::nextAlarm(const QDateTime& from) const
 {
-    if (!from.isValid())
-        return QDateTime();
-    const QDate date = from.date();
-    const QDateTime candidate = occurrenceIn(date.year(), date.month());
-    if (candidate >= from)
-        return candidate;
-    const QDate following = QDate(date.year(), date.month(), 1).addMonths(1);
-    return occurrenceIn(following.year(), following.month());
+    // The day of a month is at most 62 days on from any date.
+    return earliestOnDates(
+        from, true, 62,
+        [this](const QDate& date) {
+            const QDate day = dayIn(date.year(), date.month());
+            if (day >= date)
+                return day;
+            const QDate following = QDate(date.year(), date.month(), 1).addMonths(1);
+            return dayIn(following.year(), following.month());
+        },
+        [this](const QDate& date) { return occurrenceOn(date, m_time); });
 }
 
 QString ZcMonthlyAlarm::description() const

@@ -34,7 +34,8 @@ public:
     void setDay(int day);
 
 private:
-    QDateTime occurrenceIn(int year, int month) const;
+    // The alarm's day of that month: its last where the month is shorter.
+    QDate dayIn(int year, int month) const;
 
     QTime m_time;
     int m_day = 1;

@@ -47,19 +47,11 @@ ZaAlarm* ZcWeeklyAlarm::clone() const
 
 QDateTime ZcWeeklyAlarm::nextAlarm(const QDateTime& from) const
 {
-    if (!from.isValid())
-        return QDateTime();
     const int weekday = m_dayIndex + 1;
-    const int today = from.date().dayOfWeek();
-    if (today == weekday) {
-        const QDateTime candidate = localDateTime(from.date(), m_time);
-        if (candidate >= from)
-            return candidate;
-    }
-    int days = (weekday - today + 7) % 7;
-    if (days == 0)
-        days = 7;
-    return localDateTime(from.date().addDays(days), m_time);
+    return earliestOnDates(
+        from, true, 7,
+        [weekday](const QDate& date) { return date.addDays((weekday - date.dayOfWeek() + 7) % 7); },
+        [this](const QDate& date) { return occurrenceOn(date, m_time); });
 }
 
 QString ZcWeeklyAlarm::description() const

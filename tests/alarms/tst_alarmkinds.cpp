@@ -26,6 +26,8 @@ private slots:
     void cleanup();
     void nextAlarm_data();
     void nextAlarm();
+    void backAcrossMidnight_data();
+    void backAcrossMidnight();
     void constants_data();
     void constants();
     void setDefaults_data();
@@ -315,6 +317,71 @@ void TestAlarmKinds::nextAlarm()
         if (want.timeSpec() != Qt::LocalTime) // the wall clock and offset named
             QVERIFY2(next.offsetFromUtc() == want.offsetFromUtc(), qPrintable(shown));
     }
+}
+
+void TestAlarmKinds::backAcrossMidnight_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("expected");
+
+    // Casey: 2010-03-05 02:00 +11 -> 2010-03-04 23:00 +08 (15:00 UTC), a Thursday
+    // night; the three hours before 02:00 come again.
+    const QString casey = "[Antarctica/Casey]";
+    QTest::newRow("Casey, hourly: the next date's first pass")
+        << 2 << "MinutesAfter=30" << "2010-03-04T23:40:00+11:00" + casey << "2010-03-05T00:30:00+11:00";
+    QTest::newRow("Casey, hourly: the date shown again")
+        << 2 << "MinutesAfter=30" << "2010-03-05T01:30:00+11:00" + casey << "2010-03-04T23:30:00+08:00";
+    QTest::newRow("Casey, daily with one weekday") << 3 << "Time=00:29;WeekButton5=true"
+                                                   << "2010-03-04T23:00:00.001+08:00" + casey << "2010-03-12T00:29:00+08:00";
+    QTest::newRow("Casey, daily before the change") << 3 << "Time=00:29;WeekButton5=true"
+                                                    << "2010-03-04T23:40:00+11:00" + casey << "2010-03-05T00:29:00+11:00";
+    QTest::newRow("Casey, weekly") << 4 << "Time=00:29;DayOfWeek=4" << "2010-03-04T15:00:00.001Z" + casey
+                                   << "2010-03-12T00:29:00+08:00";
+    QTest::newRow("Casey, monthly") << 5 << "Time=00:29;DayOfMonth=5" << "2010-03-04T23:00:00.001+08:00" + casey
+                                    << "2010-04-05T00:29:00+08:00";
+    QTest::newRow("Casey, birthday") << 10 << "Date=1980-03-05" << "2010-03-04T23:30:00+08:00" + casey
+                                     << "2011-03-05T00:00:00+08:00";
+    // Goose Bay: 2009-11-01 00:01 -03 -> 2009-10-31 23:01 -04, a Saturday night;
+    // the first minute of Sunday comes twice.
+    const QString gooseBay = "[America/Goose_Bay]";
+    QTest::newRow("Goose Bay, hourly before the change")
+        << 2 << "MinutesAfter=0" << "2009-10-31T23:30:00-03:00" + gooseBay << "2009-11-01T00:00:00-03:00";
+    QTest::newRow("Goose Bay, hourly in each pass")
+        << 2 << "MinutesAfter=0" << "2009-11-01T00:00:00-03:00" + gooseBay << "2009-11-01T00:00:00-04:00";
+    QTest::newRow("Goose Bay, daily with one weekday") << 3 << "Time=00:00;WeekButton7=true"
+                                                       << "2009-10-31T23:30:00-04:00" + gooseBay << "2009-11-08T00:00:00-04:00";
+    QTest::newRow("Goose Bay, weekly") << 4 << "Time=00:00;DayOfWeek=6" << "2009-10-31T23:30:00-04:00" + gooseBay
+                                       << "2009-11-08T00:00:00-04:00";
+    QTest::newRow("Goose Bay, monthly") << 5 << "Time=00:00;DayOfMonth=1" << "2009-10-31T23:30:00-04:00" + gooseBay
+                                        << "2009-12-01T00:00:00-04:00";
+    // Phoenix: 1944-01-01 00:01 -06 -> 1943-12-31 23:01 -07, back over the new year.
+    QTest::newRow("Phoenix, yearly") << 6 << "Time=00:00;Day=1;Month=0" << "1943-12-31T23:30:00-07:00[America/Phoenix]"
+                                     << "1945-01-01T00:00:00-07:00";
+}
+
+// Where the clocks go back across midnight, a later date's time can come
+// before an earlier date's: the answer is the earliest, never one before the
+// reference, and a date shown again leaves none out.
+void TestAlarmKinds::backAcrossMidnight()
+{
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QString, from);
+    QFETCH(QString, expected);
+
+    TemporaryZoneFile zone;
+    const QString reference = selectZoneOf(from, &zone);
+    QVERIFY(!reference.isEmpty());
+    ZaAlarm* alarm = kind(type, options);
+    QVERIFY(alarm);
+    const QDateTime after = parse(reference);
+    const QDateTime next = alarm->nextAlarm(after);
+    const QString shown = next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    QVERIFY2(next.isValid() && next >= after, qPrintable(shown));
+    const QDateTime want = parse(expected);
+    QVERIFY2(next == want && next.offsetFromUtc() == want.offsetFromUtc(), qPrintable(shown));
 }
 
 void TestAlarmKinds::constants_data()

@@ -76,6 +76,14 @@ void TestAlarmProbe::next_data()
     QTest::newRow("half-hour back, hourly not before the moment")
         << QStringList{"--kind", "2", "--opt", "MinutesAfter=30", "--from", "2007-12-09T02:30:00.001-04:30[America/Caracas]"}
         << "2007-12-09T03:30:00-04:30";
+    // Casey: 2010-03-05 02:00 +11 -> 2010-03-04 23:00 +08.
+    QTest::newRow("back across midnight, hourly: the earliest")
+        << QStringList{"--kind", "hourly", "--opt", "MinutesAfter=30", "--from", "2010-03-04T23:40:00+11:00[Antarctica/Casey]"}
+        << "2010-03-05T00:30:00+11:00";
+    QTest::newRow("back across midnight, weekly: not before --from")
+        << QStringList{"--kind", "4", "--opt", "Time=00:29", "--opt", "DayOfWeek=4",
+                       "--from", "2010-03-04T15:00:00.001Z[Antarctica/Casey]"}
+        << "2010-03-12T00:29:00+08:00";
 }
 
 void TestAlarmProbe::next()

@@ -98,6 +98,8 @@ private slots:
     void startupCheckAfterLongDays();
     void daylightSavingNights_data();
     void daylightSavingNights();
+    void madeInARepeatedHour_data();
+    void madeInARepeatedHour();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -765,6 +767,70 @@ void TestAlarmTick::daylightSavingNights()
     QCOMPARE(seen, fired);
 }
 
+void TestAlarmTick::madeInARepeatedHour_data()
+{
+    QTest::addColumn<QString>("made"); // ninety minutes of ticks from here, the start-up check at the first
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("fired");
+
+    // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET.
+    const QString secondPass = "2026-10-25T02:10:00+01:00";
+    QTest::newRow("once made in the second pass") << secondPass << 1 << "Date=2026-10-25;Time=02:30;AutoDelete=true"
+                                                  << QStringList{"2026-10-25T02:30:00+01:00"};
+    QTest::newRow("once at the dialog's default") << secondPass << 1 << "Date=2026-10-25;Time=02:15;AutoDelete=true"
+                                                  << QStringList{"2026-10-25T02:15:00+01:00"};
+    QTest::newRow("daily made in the second pass fires today")
+        << secondPass << 3 << "Time=02:30;WeekButton7=true" << QStringList{"2026-10-25T02:30:00+01:00"};
+    QTest::newRow("weekly made in the second pass fires today")
+        << secondPass << 4 << "Time=02:30;DayOfWeek=6" << QStringList{"2026-10-25T02:30:00+01:00"};
+    QTest::newRow("once made between the passes") << "2026-10-25T02:40:00+02:00" << 1
+                                                  << "Date=2026-10-25;Time=02:30;AutoDelete=false"
+                                                  << QStringList{"2026-10-25T02:30:00+01:00"};
+    QTest::newRow("once made in the first pass fires there only")
+        << "2026-10-25T02:10:00+02:00" << 1 << "Date=2026-10-25;Time=02:30;AutoDelete=false"
+        << QStringList{"2026-10-25T02:30:00+02:00"};
+    QTest::newRow("daily made in the first pass fires there only")
+        << "2026-10-25T02:10:00+02:00" << 3 << "Time=02:30;WeekButton7=true" << QStringList{"2026-10-25T02:30:00+02:00"};
+    // Almaty: 2024-03-01 00:00 +06 -> 2024-02-29 23:00 +05.
+    QTest::newRow("standard time back, once made in the second pass")
+        << "2024-02-29T23:10:00+05:00[Asia/Almaty]" << 1 << "Date=2024-02-29;Time=23:30;AutoDelete=true"
+        << QStringList{"2024-02-29T23:30:00+05:00"};
+}
+
+// An alarm made for a wall time still ahead on the clock fires at it, also
+// where that time came once already before the clocks went back; nothing
+// fires twice.
+void TestAlarmTick::madeInARepeatedHour()
+{
+    QFETCH(QString, made);
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QStringList, fired);
+
+    TemporaryZoneFile zone;
+    made = selectZoneOf(made, &zone);
+    QVERIFY(!made.isEmpty());
+    const QDateTime first = QDateTime::fromString(made, Qt::ISODate);
+    ZcTimeSource::setFixed(first);
+    ZcAlarmInstance* instance = m_manager->createAlarm("made", type);
+    QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
+    QStringList seen;
+    auto* task = static_cast<TestTask*>(instance->addTask(ZaTask::MessageBoxTask));
+    task->onExecute = [&](TestTask*) {
+        const QDateTime at = instance->e_lastActive();
+        seen << at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
+    };
+    QVERIFY(m_manager->saveAlarm(instance));
+    tickAt(first);
+    m_manager->on_skippedAlarmTimer_timeout();
+    QVERIFY(m_manager->findAlarm("made"));
+    for (int second = 1; second <= 90 * 60; ++second)
+        tickAt(first.addSecs(second));
+    QCOMPARE(seen, fired);
+    QVERIFY(m_offered.isEmpty());
+}
+
 // The system's zone file is chosen anew while the program runs (TZ names the
 // file here, as /etc/localtime is not the test's to change): an alarm planned
 // in the old zone rings at its time in the new one.
@@ -829,6 +895,14 @@ void TestAlarmTick::restartedElsewhere_data()
         << berlin << "2026-10-24T12:00:00+02:00" << 2 << "MinutesAfter=30"
         << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:30:00+01:00"} << false << berlin
         << "2026-10-25T02:30:25+01:00" << QStringList() << QStringList();
+    QTest::newRow("once made in the second pass, started again before it")
+        << berlin << "2026-10-25T02:10:00+01:00" << 1 << "Date=2026-10-25;Time=02:30;AutoDelete=true"
+        << QStringList() << false << berlin << "2026-10-25T02:29:30+01:00" << QStringList{"2026-10-25T01:30:00Z"}
+        << QStringList();
+    QTest::newRow("daily made in the second pass, started again after it")
+        << berlin << "2026-10-25T02:10:00+01:00" << 3 << "Time=02:30;WeekButton7=true"
+        << QStringList{"2026-10-25T02:30:00+01:00"} << false << berlin << "2026-10-25T02:30:25+01:00" << QStringList()
+        << QStringList();
     QTest::newRow("older row: wall times of the zone it is read in")
         << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
         << QStringList{"2024-01-15T14:30:00+01:00"} << true << newYork << "2024-01-15T15:29:40-05:00"

@@ -112,7 +112,10 @@ int next(const QStringList& args)
     if (!prototype)
         return fail(QStringLiteral("unknown kind"));
 
+    // An alarm made long before: a wall time the clocks show twice is its
+    // first pass.
     ZcAlarmInstance instance;
+    instance.setD_createTime(QDateTime());
     instance.setAlarm(prototype->clone());
     instance.setF_snoozeTime(snooze);
     QString error;

@@ -99,6 +99,8 @@ private slots:
     void onceTimeNeedsItsHalf();
     void dayWithoutMidnightStored_data();
     void dayWithoutMidnightStored();
+    void defaultInTheSecondPass_data();
+    void defaultInTheSecondPass();
     void refusalHoldsOk_data();
     void refusalHoldsOk();
     void escapeStoresNothing_data();
@@ -869,6 +871,33 @@ void TestAlarmSettingsDialog::dayWithoutMidnightStored()
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okPushButton")), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(storedValue(QStringLiteral("Skipped")), QVariant(day));
+}
+
+void TestAlarmSettingsDialog::defaultInTheSecondPass_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("once") << int(ZaAlarm::OnceAlarm);
+    QTest::newRow("daily") << int(ZaAlarm::DailyAlarm);
+}
+
+// Berlin, 2026-10-25 at 02:10 CET, after the clocks went back from 03:00
+// CEST: a new alarm at the dialog's default time, 02:15, is due at 02:15 CET.
+void TestAlarmSettingsDialog::defaultInTheSecondPass()
+{
+    QFETCH(int, type);
+
+    const TestSupport::ZoneScope inZone("Europe/Berlin");
+    const QDateTime made = QDateTime::fromString(QStringLiteral("2026-10-25T02:10:00+01:00"), Qt::ISODate);
+    ZcTimeSource::setFixed(made);
+    ZcAlarmSettingsDialog dialog(nullptr);
+    QVERIFY(showKind(dialog, type, QStringLiteral("Second pass")));
+    dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    ZcAlarmInstance* instance = ZcAlarmManager::instance()->findAlarm(QStringLiteral("Second pass"));
+    QVERIFY(instance);
+    const QDateTime next = instance->nextAlarm(made.toUTC());
+    const QDateTime want = QDateTime::fromString(QStringLiteral("2026-10-25T02:15:00+01:00"), Qt::ISODate);
+    QVERIFY2(next == want && next.offsetFromUtc() == 3600, qPrintable(next.toString(Qt::ISODate)));
 }
 
 void TestAlarmSettingsDialog::refusalHoldsOk_data()
