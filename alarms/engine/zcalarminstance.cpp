@@ -443,20 +443,16 @@ void ZcAlarmInstance::renewCreateTime()
     setD_createTime(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
 }
 
-bool ZcAlarmInstance::saveMoments(QString* reason) const
+QSqlError ZcAlarmInstance::saveMoments() const
 {
     if (!pk().isValid())
-        return false;
+        return QSqlError(QStringLiteral("the row has no key"), QString(), QSqlError::StatementError);
     QSqlQuery query(QDjango::database());
     query.prepare(QStringLiteral("UPDATE zcalarminstance SET d_createTime = ?, e_lastActive = ? WHERE id = ?"));
     query.addBindValue(utcText(createTime()));
     query.addBindValue(utcText(m_lastActive));
     query.addBindValue(pk());
-    if (query.exec())
-        return true;
-    if (reason)
-        *reason = query.lastError().databaseText();
-    return false;
+    return query.exec() ? QSqlError() : query.lastError();
 }
 
 bool ZcAlarmInstance::resetSnooze()

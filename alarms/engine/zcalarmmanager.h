@@ -176,8 +176,6 @@ private:
     bool m_removedInCheckWalk = false;
     // Writes the row; inside the batch it counts as saved once the batch commits.
     bool writeAlarm(ZcAlarmInstance* instance);
-    // The row's moments in UTC, after the layer wrote them as local times.
-    bool saveMoments(ZcAlarmInstance* instance);
     // Commits the batch, or rolls it back, and settles the rows written in it.
     // A removal taken back leaves its row, which the next start's check removes.
     void endBatch(bool commit);

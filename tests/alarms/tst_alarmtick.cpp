@@ -71,6 +71,22 @@ QStringList storedSnoozes()
     return rows;
 }
 
+// The stored rows as "name|creation time|last occurrence|snooze|alarm
+// document in hex", in name order, as the columns hold them.
+QStringList storedRows()
+{
+    QStringList rows;
+    QSqlQuery stored("SELECT a_name, d_createTime, e_lastActive, f_snoozeTime, hex(c_alarmData) "
+                     "FROM zcalarminstance ORDER BY a_name");
+    while (stored.next()) {
+        QStringList columns;
+        for (int i = 0; i < 5; ++i)
+            columns << stored.value(i).toString();
+        rows << columns.join('|');
+    }
+    return rows;
+}
+
 }
 
 // The one-second tick and the missed-occurrence check, driven by a fixed clock.
@@ -101,6 +117,8 @@ private slots:
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
+    void rowAndMomentsTogether_data();
+    void rowAndMomentsTogether();
     void leavingStopsTheWalks_data();
     void leavingStopsTheWalks();
     void missedCheckWritesOnce();
@@ -590,7 +608,8 @@ void TestAlarmTick::missedCheckWritesOnce()
 }
 
 // A commit the database refuses (another program holds it for reading) takes
-// back the whole check: the user is told once, every row written in it is
+// back the whole check: the user is told once (a check that comes again
+// before anything was saved tells nothing more), every row written in it is
 // written again with the next row that is (a new row under a key of its
 // own), and the rows it removed stay stored until the next start's check.
 void TestAlarmTick::refusedCommitIsDoneAgain()
@@ -609,6 +628,9 @@ void TestAlarmTick::refusedCommitIsDoneAgain()
         QVERIFY(QSqlQuery().exec("PRAGMA busy_timeout = 50"));
         ToldSaves saves;
         ZcTimeSource::setFixed(m_t0);
+        m_manager->on_skippedAlarmTimer_timeout();
+        // Checked again (after a jump of the clock): its rows were not saved
+        // in between, so nothing more is told.
         m_manager->on_skippedAlarmTimer_timeout();
         QCOMPARE(saves.told.size(), 1);
         QVERIFY2(saves.told.first().startsWith(ToldSaves::line(ZcSaveMonitor::DatabaseStore, file, QString())),
@@ -899,6 +921,59 @@ void TestAlarmTick::restartedElsewhere()
     }
     QCOMPARE(seenFired, firedAfter);
     QCOMPARE(seenOffered, offered);
+}
+
+void TestAlarmTick::rowAndMomentsTogether_data()
+{
+    QTest::addColumn<bool>("storedBefore");
+    QTest::newRow("stored row") << true;
+    QTest::newRow("new row") << false;
+}
+
+// The row and its moments in UTC are written in one transaction: when the
+// database refuses the moments, the row stays as it was stored (or is not
+// stored at all), the user hears of it once however many saves fail, and a
+// save that goes through costs one commit.
+void TestAlarmTick::rowAndMomentsTogether()
+{
+    QFETCH(bool, storedBefore);
+    ZcTimeSource::setFixed(m_t0);
+    QVERIFY(m_manager->saveAlarm(m_manager->createAlarm("other", ZaAlarm::DailyAlarm)));
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    QVERIFY(applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}}));
+    daily->setE_lastActive(m_t0.addDays(-1));
+    if (storedBefore)
+        QVERIFY(m_manager->saveAlarm(daily));
+    const QStringList stored = storedRows();
+
+    // Refuses the moments' statement only: the layer writes local times.
+    QVERIFY(QSqlQuery().exec("CREATE TRIGGER refuse BEFORE UPDATE OF e_lastActive ON zcalarminstance "
+                             "WHEN NEW.e_lastActive LIKE '%Z' BEGIN SELECT RAISE(ABORT, 'no moments now'); END"));
+    auto dropped = qScopeGuard([] { QSqlQuery().exec("DROP TRIGGER refuse"); });
+    ToldSaves saves;
+    for (int save = 1; save <= 3; ++save) {
+        daily->setF_snoozeTime(save);
+        daily->setE_lastActive(m_t0.addSecs(save));
+        QVERIFY(!m_manager->saveAlarm(daily));
+    }
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::DatabaseStore,
+                                                     QDjango::database().databaseName(), "no moments now")});
+    QCOMPARE(storedRows(), stored);
+
+    QVERIFY(QSqlQuery().exec("DROP TRIGGER refuse"));
+    dropped.dismiss();
+    JournalCount journals(QDjango::database().databaseName());
+    daily->setF_snoozeTime(4);
+    daily->setE_lastActive(m_t0.addSecs(4));
+    QVERIFY(m_manager->saveAlarm(daily));
+    QCOMPARE(journals.created(), 1);
+    const QStringList rows = storedRows();
+    QCOMPARE(rows.size(), 2);
+    const QStringList columns = rows.first().split('|');
+    QCOMPARE(columns.value(0), QString("daily"));
+    QVERIFY2(columns.value(1).endsWith('Z') && columns.value(2).endsWith('Z'), qPrintable(rows.first()));
+    QCOMPARE(QDateTime::fromString(columns.value(2), Qt::ISODate), m_t0.addSecs(4));
+    QCOMPARE(columns.value(3), QString("4"));
 }
 
 QTEST_GUILESS_MAIN(TestAlarmTick)
