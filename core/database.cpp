@@ -382,6 +382,29 @@ bool saveRecord(QDjangoModel* record, const std::function<QSqlError()>& alsoWrit
     return writeRow(record, &QDjangoModel::save, alsoWrite);
 }
 
+bool writeTogether(const std::function<QSqlError()>& writes)
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    // A database that did not open was told at start.
+    if (!db.isOpen())
+        return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false);
+    QSqlError error;
+    if (!db.transaction()) {
+        error = db.lastError();
+    } else {
+        error = writes();
+        if (!error.isValid() && db.commit())
+            return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, true);
+        if (!error.isValid())
+            error = db.lastError();
+        db.rollback();
+    }
+    QString reason = WholeFile::writeObstacle(db.databaseName());
+    if (reason.isEmpty())
+        reason = refusalText(error);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, db.databaseName(), reason);
+}
+
 bool beginRecords()
 {
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);

@@ -45,6 +45,11 @@ bool removeRecord(QDjangoModel* record);
 // back). The outcome is recorded once; false when they were not written.
 bool saveRecord(QDjangoModel* record, const std::function<QSqlError()>& alsoWrite);
 
+// Runs `writes` (statements on the default connection; an invalid error when
+// they were written) in one transaction and records the outcome for the
+// database store: false when they did not all reach the file, and then none did.
+bool writeTogether(const std::function<QSqlError()>& writes);
+
 // Opens a transaction on the default connection for a batch of saveRecord and
 // removeRecord calls, which then reach the file together, with one sync, at
 // commitRecords(). False when none was opened: each write stands alone.

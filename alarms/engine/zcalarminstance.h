@@ -122,6 +122,13 @@ public:
     // repeat, reads back as another moment. Run once the row is saved, in
     // the same transaction; the database's refusal, or an invalid error.
     QSqlError saveMoments() const;
+    // Rows of earlier builds hold their moments (creation time, last
+    // occurrence, a reminder's start) as local times: these become UTC, read
+    // in the present zone, every row in one transaction. Rows in UTC, and
+    // rows this build cannot read, are left as they are. False when the rows
+    // could not be written (recorded for the database store); they then
+    // read as before.
+    static bool convertLocalMoments();
     // Drops a pending snooze; whether there was one.
     bool resetSnooze();
 

@@ -184,6 +184,9 @@ bool ZcAlarmManager::leaving() const
 int ZcAlarmManager::loadAlarms()
 {
     m_unreadableAlarms.clear();
+    // Before any row is read: rows of an earlier build hold local times,
+    // which in another zone would read as other moments.
+    ZcAlarmInstance::convertLocalMoments();
     const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
     int loaded = 0;
     QVariant lastPk;
