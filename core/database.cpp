@@ -228,13 +228,56 @@ QSqlError writeRefusal(const QSqlDatabase& db)
     return error;
 }
 
-// Writes one row and records the outcome for the database store. SQLite
-// keeps a connection read-only when its disk was so at the open: once the
-// disk takes files again, the connection is opened anew and the row written.
-bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)())
+// The database's own words for a refusal, or a plain one when it gave none.
+QString refusalText(const QSqlError& error)
 {
+    if (error.isValid() && !error.databaseText().isEmpty())
+        return error.databaseText();
+    return QCoreApplication::translate("Database", "the database refused the change");
+}
+
+// Writes the row and then what `alsoWrite` writes, in one transaction of
+// their own unless one is open already (the batch's): together or not at
+// all. A new row's key goes with a rollback, as another row may take it.
+// *error: the database's refusal of the statements after the row or of the
+// commit (the layer keeps its own).
+bool writeRowTogether(QSqlDatabase& db, QDjangoModel* record, bool (QDjangoModel::*write)(),
+                      const std::function<QSqlError()>& alsoWrite, QSqlError* error)
+{
+    const QVariant key = record->pk();
+    const bool own = alsoWrite && !s_batchOpen && db.isOpen() && db.transaction();
     bool written = (record->*write)();
+    if (written && alsoWrite) {
+        *error = alsoWrite();
+        written = !error->isValid();
+    }
+    if (!own)
+        return written;
+    if (written && db.commit())
+        return true;
+    if (written)
+        *error = db.lastError();
+    // A refused commit (busy, full) leaves the transaction open; a full disk
+    // may have taken it back already.
+    db.rollback();
+    if (!key.isValid())
+        record->setPk(QVariant());
+    return false;
+}
+
+// Writes one row (and what goes with it) and records the outcome for the
+// database store; inside a batch only a failure, as the row is saved once
+// the batch commits. SQLite keeps a connection read-only when its disk was
+// so at the open: once the disk takes files again, the connection is opened
+// anew and the row written.
+bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)(),
+              const std::function<QSqlError()>& alsoWrite = std::function<QSqlError()>())
+{
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    QSqlError error;
+    bool written = writeRowTogether(db, record, write, alsoWrite, &error);
+    if (written && s_batchOpen)
+        return true;
     // A database that did not open was told at start.
     if (written || !db.isOpen())
         return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written);
@@ -244,10 +287,10 @@ bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)())
         // Opened anew inside a batch, the batch would be gone unseen.
         if (!s_batchOpen && (refusal.nativeErrorCode().toInt() & 0xff) == kSqliteReadOnly) {
             db.close();
-            written = db.open() && (record->*write)();
+            error = QSqlError();
+            written = db.open() && writeRowTogether(db, record, write, alsoWrite, &error);
         }
-        reason = refusal.isValid() ? refusal.databaseText()
-                                   : QCoreApplication::translate("Database", "the database refused the change");
+        reason = refusalText(refusal.isValid() ? refusal : error);
     }
     return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written, db.databaseName(), reason);
 }
@@ -332,6 +375,34 @@ bool saveRecord(QDjangoModel* record)
 bool removeRecord(QDjangoModel* record)
 {
     return writeRow(record, &QDjangoModel::remove);
+}
+
+bool saveRecord(QDjangoModel* record, const std::function<QSqlError()>& alsoWrite)
+{
+    return writeRow(record, &QDjangoModel::save, alsoWrite);
+}
+
+bool writeTogether(const std::function<QSqlError()>& writes)
+{
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    // A database that did not open was told at start.
+    if (!db.isOpen())
+        return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false);
+    QSqlError error;
+    if (!db.transaction()) {
+        error = db.lastError();
+    } else {
+        error = writes();
+        if (!error.isValid() && db.commit())
+            return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, true);
+        if (!error.isValid())
+            error = db.lastError();
+        db.rollback();
+    }
+    QString reason = WholeFile::writeObstacle(db.databaseName());
+    if (reason.isEmpty())
+        reason = refusalText(error);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, db.databaseName(), reason);
 }
 
 bool beginRecords()

@@ -2,7 +2,10 @@
 #define DATABASE_H
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
+
+#include <functional>
 
 class QDjangoModel;
 
@@ -35,6 +38,17 @@ void releaseDatabaseMemory();
 // written.
 bool saveRecord(QDjangoModel* record);
 bool removeRecord(QDjangoModel* record);
+// Saves the record and then runs `alsoWrite` (statements on the default
+// connection; it answers an invalid error when they were written) in one
+// transaction, or in the batch when one is open: both reach the file
+// together, with one sync, or neither does (a new record's key is taken
+// back). The outcome is recorded once; false when they were not written.
+bool saveRecord(QDjangoModel* record, const std::function<QSqlError()>& alsoWrite);
+
+// Runs `writes` (statements on the default connection; an invalid error when
+// they were written) in one transaction and records the outcome for the
+// database store: false when they did not all reach the file, and then none did.
+bool writeTogether(const std::function<QSqlError()>& writes);
 
 // Opens a transaction on the default connection for a batch of saveRecord and
 // removeRecord calls, which then reach the file together, with one sync, at

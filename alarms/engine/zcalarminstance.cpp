@@ -1,5 +1,6 @@
 #include "zcalarminstance.h"
 
+#include "database.h"
 #include "zaalarm.h"
 #include "zatask.h"
 #include "systemtimezone.h"
@@ -8,10 +9,14 @@
 #include "zcxmlserializer.h"
 
 #include <QDjango.h>
+#include <QDjangoQuerySet.h>
+#include <QDjangoWhere.h>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -19,6 +24,9 @@ const QString kMinutesKey = QStringLiteral("minutes");
 const QString kDateTimeKey = QStringLiteral("date-time");
 const QString kDescriptionKey = QStringLiteral("description");
 const QString kProcessedKey = QStringLiteral("processed");
+
+// The rows looked at together when stored moments are converted.
+const int kRowsPerLook = 500;
 
 // The present as a moment: a local time could read as the other pass of a
 // repeated hour.
@@ -34,6 +42,18 @@ QVariant utcText(const QDateTime& moment)
     if (!moment.isValid())
         return QVariant(QVariant::String);
     return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// A moment stored as local text (as earlier builds wrote every one), read
+// as the row would read it and written in UTC; null for any other value.
+QVariant momentInUtc(const QVariant& stored)
+{
+    if (stored.userType() != QMetaType::QString)
+        return QVariant();
+    const QDateTime moment = stored.toDateTime();
+    if (!moment.isValid() || moment.timeSpec() != Qt::LocalTime)
+        return QVariant();
+    return utcText(moment);
 }
 
 // Keeps a sub-reminder's popup an event or a birthday one.
@@ -448,20 +468,85 @@ void ZcAlarmInstance::renewCreateTime()
     setD_createTime(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
 }
 
-bool ZcAlarmInstance::saveMoments(QString* reason) const
+QSqlError ZcAlarmInstance::saveMoments() const
 {
     if (!pk().isValid())
-        return false;
+        return QSqlError(QStringLiteral("the row has no key"), QString(), QSqlError::StatementError);
     QSqlQuery query(QDjango::database());
     query.prepare(QStringLiteral("UPDATE zcalarminstance SET d_createTime = ?, e_lastActive = ? WHERE id = ?"));
     query.addBindValue(utcText(createTime()));
     query.addBindValue(utcText(m_lastActive));
     query.addBindValue(pk());
-    if (query.exec())
+    return query.exec() ? QSqlError() : query.lastError();
+}
+
+bool ZcAlarmInstance::convertLocalMoments()
+{
+    struct ZsConverted
+    {
+        QVariant createTime;  // null: left as it is
+        QVariant lastActive;
+        QVariant alarmData;
+    };
+    QMap<qlonglong, ZsConverted> rows;
+    {
+        // This build writes every moment as UTC text, ending in "Z".
+        QSqlQuery query(QDjango::database());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT id, d_createTime, e_lastActive FROM zcalarminstance "
+                                       "WHERE d_createTime NOT LIKE '%Z' OR e_lastActive NOT LIKE '%Z'")))
+            return false; // the rows cannot be read either
+        while (query.next()) {
+            const ZsConverted row{momentInUtc(query.value(1)), momentInUtc(query.value(2)), QVariant()};
+            if (!row.createTime.isNull() || !row.lastActive.isNull())
+                rows.insert(query.value(0).toLongLong(), row);
+        }
+    }
+    // Only rows this build reads are written: any other is left as it is
+    // stored. A reminder's start lives in its alarm document.
+    const QVariantList keys = [&rows] {
+        QVariantList list;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            list << it.key();
+        return list;
+    }();
+    QSet<qlonglong> readable;
+    for (int from = 0; from < keys.size(); from += kRowsPerLook) {
+        QDjangoQuerySet<ZcAlarmInstance> slice = QDjangoQuerySet<ZcAlarmInstance>().filter(
+            QDjangoWhere(QStringLiteral("pk"), QDjangoWhere::IsIn, keys.mid(from, kRowsPerLook)));
+        const int count = slice.size();
+        for (int i = 0; i < count; ++i) {
+            const std::unique_ptr<ZcAlarmInstance> instance(slice.at(i));
+            if (!instance || instance->isUnreadable() || !instance->hasStoredKind())
+                continue;
+            const qlonglong key = instance->pk().toLongLong();
+            readable.insert(key);
+            const QDateTime start = instance->data(kDateTimeKey).toDateTime();
+            if (instance->b_type() == ZaAlarm::Reminder && start.isValid() && start.timeSpec() == Qt::LocalTime) {
+                instance->setData(kDateTimeKey, start.toUTC());
+                rows[key].alarmData = instance->c_alarmData();
+            }
+        }
+    }
+    if (readable.isEmpty())
         return true;
-    if (reason)
-        *reason = query.lastError().databaseText();
-    return false;
+    return writeTogether([&rows, &readable]() {
+        QSqlQuery query(QDjango::database());
+        query.prepare(QStringLiteral("UPDATE zcalarminstance SET d_createTime = COALESCE(?, d_createTime), "
+                                     "e_lastActive = COALESCE(?, e_lastActive), "
+                                     "c_alarmData = COALESCE(?, c_alarmData) WHERE id = ?"));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (!readable.contains(it.key()))
+                continue;
+            query.addBindValue(it->createTime);
+            query.addBindValue(it->lastActive);
+            query.addBindValue(it->alarmData);
+            query.addBindValue(it.key());
+            if (!query.exec())
+                return query.lastError();
+        }
+        return QSqlError();
+    });
 }
 
 bool ZcAlarmInstance::resetSnooze()

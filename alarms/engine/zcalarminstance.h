@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSet>
+#include <QSqlError>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
@@ -122,11 +123,16 @@ public:
     // Writes the stored row's creation time and last occurrence again, as
     // UTC text: the object-relational layer writes every date-time as a
     // local time, which after a change of zone, or in an hour the clocks
-    // repeat, reads back as another moment. A row holding local times (as
-    // earlier builds wrote it) reads as before. Once the row is saved; false
-    // when the row has no key or the write failed (*reason tells the
-    // database's refusal).
-    bool saveMoments(QString* reason = nullptr) const;
+    // repeat, reads back as another moment. Run once the row is saved, in
+    // the same transaction; the database's refusal, or an invalid error.
+    QSqlError saveMoments() const;
+    // Rows of earlier builds hold their moments (creation time, last
+    // occurrence, a reminder's start) as local times: these become UTC, read
+    // in the present zone, every row in one transaction. Rows in UTC, and
+    // rows this build cannot read, are left as they are. False when the rows
+    // could not be written (recorded for the database store); they then
+    // read as before.
+    static bool convertLocalMoments();
     // Drops a pending snooze; whether there was one.
     bool resetSnooze();
 

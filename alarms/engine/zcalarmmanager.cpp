@@ -5,12 +5,10 @@
 #include "zaalarm.h"
 #include "zatask.h"
 #include "zcalarminstance.h"
-#include "zcsavemonitor.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
@@ -186,6 +184,9 @@ bool ZcAlarmManager::leaving() const
 int ZcAlarmManager::loadAlarms()
 {
     m_unreadableAlarms.clear();
+    // Before any row is read: rows of an earlier build hold local times,
+    // which in another zone would read as other moments.
+    ZcAlarmInstance::convertLocalMoments();
     const auto forget = qScopeGuard([] { ZcXmlSerializer::forgetOpenedAhead(); });
     int loaded = 0;
     QVariant lastPk;
@@ -456,7 +457,9 @@ bool ZcAlarmManager::saveAlarm(ZcAlarmInstance* instance)
 bool ZcAlarmManager::writeAlarm(ZcAlarmInstance* instance)
 {
     const bool inserting = !instance->pk().isValid();
-    if (!saveRecord(instance) || !saveMoments(instance)) {
+    // The layer writes the moments as local times; they follow as UTC, in
+    // the same transaction.
+    if (!saveRecord(instance, [instance]() { return instance->saveMoments(); })) {
         if (m_batching)
             endBatch(false);
         return false;
@@ -467,19 +470,6 @@ bool ZcAlarmManager::writeAlarm(ZcAlarmInstance* instance)
     else
         m_changedInMemory.remove(instance);
     return true;
-}
-
-bool ZcAlarmManager::saveMoments(ZcAlarmInstance* instance)
-{
-    QString reason;
-    if (instance->saveMoments(&reason))
-        return true;
-    if (reason.isEmpty())
-        reason = QCoreApplication::translate("Database", "the database refused the change");
-    // The row holds its moments as local times: taken as not written, so the
-    // next save writes them again.
-    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, QDjango::database().databaseName(),
-                                             reason);
 }
 
 void ZcAlarmManager::endBatch(bool commit)

@@ -68,7 +68,9 @@ public:
     // by the next start, whose check offers what did not fire.
     void setLeaveRequested(const std::function<bool()>& asked);
 
-    // Reads every stored row into the map; returns the number of rows. A row
+    // Reads every stored row into the map; returns the number of rows. The
+    // moments rows of an earlier build hold as local times are first stored
+    // in UTC (ZcAlarmInstance::convertLocalMoments). A row
     // whose documents cannot be read, or without a known kind or its alarm
     // document, is left in the table as it is, is not scheduled, and is
     // reported through the notifier. A read stopped to leave (between slices
@@ -176,8 +178,6 @@ private:
     bool m_removedInCheckWalk = false;
     // Writes the row; inside the batch it counts as saved once the batch commits.
     bool writeAlarm(ZcAlarmInstance* instance);
-    // The row's moments in UTC, after the layer wrote them as local times.
-    bool saveMoments(ZcAlarmInstance* instance);
     // Commits the batch, or rolls it back, and settles the rows written in it.
     // A removal taken back leaves its row, which the next start's check removes.
     void endBatch(bool commit);

@@ -71,6 +71,22 @@ QStringList storedSnoozes()
     return rows;
 }
 
+// The stored rows as "name|creation time|last occurrence|snooze|alarm
+// document in hex", in name order, as the columns hold them.
+QStringList storedRows()
+{
+    QStringList rows;
+    QSqlQuery stored("SELECT a_name, d_createTime, e_lastActive, f_snoozeTime, hex(c_alarmData) "
+                     "FROM zcalarminstance ORDER BY a_name");
+    while (stored.next()) {
+        QStringList columns;
+        for (int i = 0; i < 5; ++i)
+            columns << stored.value(i).toString();
+        rows << columns.join('|');
+    }
+    return rows;
+}
+
 }
 
 // The one-second tick and the missed-occurrence check, driven by a fixed clock.
@@ -103,6 +119,9 @@ private slots:
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
+    void olderRowsReadAsBeforeWhenNotConverted();
+    void rowAndMomentsTogether_data();
+    void rowAndMomentsTogether();
     void leavingStopsTheWalks_data();
     void leavingStopsTheWalks();
     void missedCheckWritesOnce();
@@ -592,7 +611,8 @@ void TestAlarmTick::missedCheckWritesOnce()
 }
 
 // A commit the database refuses (another program holds it for reading) takes
-// back the whole check: the user is told once, every row written in it is
+// back the whole check: the user is told once (a check that comes again
+// before anything was saved tells nothing more), every row written in it is
 // written again with the next row that is (a new row under a key of its
 // own), and the rows it removed stay stored until the next start's check.
 void TestAlarmTick::refusedCommitIsDoneAgain()
@@ -611,6 +631,9 @@ void TestAlarmTick::refusedCommitIsDoneAgain()
         QVERIFY(QSqlQuery().exec("PRAGMA busy_timeout = 50"));
         ToldSaves saves;
         ZcTimeSource::setFixed(m_t0);
+        m_manager->on_skippedAlarmTimer_timeout();
+        // Checked again (after a jump of the clock): its rows were not saved
+        // in between, so nothing more is told.
         m_manager->on_skippedAlarmTimer_timeout();
         QCOMPARE(saves.told.size(), 1);
         QVERIFY2(saves.told.first().startsWith(ToldSaves::line(ZcSaveMonitor::DatabaseStore, file, QString())),
@@ -866,6 +889,7 @@ void TestAlarmTick::restartedElsewhere_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QStringList>("firedBefore");
     QTest::addColumn<bool>("storedByOlderBuild"); // the row as a build before this one wrote it
+    QTest::addColumn<QString>("startedBefore"); // a start in the first zone with nothing due (none: empty)
     QTest::addColumn<QByteArray>("zoneAfter");
     QTest::addColumn<QString>("restart"); // ticks for a minute from here; the missed check at the fifth
     QTest::addColumn<QStringList>("firedAfter");
@@ -875,25 +899,25 @@ void TestAlarmTick::restartedElsewhere_data()
     const QByteArray newYork = "America/New_York";
     QTest::newRow("hourly fired in Berlin, next :30 in New York")
         << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
-        << QStringList{"2024-01-15T14:30:00+01:00"} << false << newYork << "2024-01-15T09:29:40-05:00"
+        << QStringList{"2024-01-15T14:30:00+01:00"} << false << "" << newYork << "2024-01-15T09:29:40-05:00"
         << QStringList{"2024-01-15T14:30:00Z"} << QStringList();
     QTest::newRow("quick reminder made in Berlin, due in New York")
-        << berlin << "2024-01-15T14:00:00+01:00" << 9 << "" << QStringList() << false << newYork
+        << berlin << "2024-01-15T14:00:00+01:00" << 9 << "" << QStringList() << false << "" << newYork
         << "2024-01-15T08:09:40-05:00" << QStringList{"2024-01-15T13:10:00Z"} << QStringList();
     QTest::newRow("hourly made in Berlin, missed in New York")
-        << berlin << "2024-01-15T14:10:00+01:00" << 2 << "MinutesAfter=30" << QStringList() << false << newYork
+        << berlin << "2024-01-15T14:10:00+01:00" << 2 << "MinutesAfter=30" << QStringList() << false << "" << newYork
         << "2024-01-15T09:45:00-05:00" << QStringList() << QStringList{"2024-01-15T13:30:00Z"};
     QTest::newRow("hourly fired in New York, nothing missed in Berlin")
         << newYork << "2024-01-15T04:00:00-05:00" << 2 << "MinutesAfter=30"
-        << QStringList{"2024-01-15T08:30:00-05:00"} << false << berlin << "2024-01-15T14:35:00+01:00"
+        << QStringList{"2024-01-15T08:30:00-05:00"} << false << "" << berlin << "2024-01-15T14:35:00+01:00"
         << QStringList() << QStringList();
     QTest::newRow("quick reminder made in New York, not missed in Berlin")
-        << newYork << "2024-01-15T08:00:00-05:00" << 9 << "" << QStringList() << false << berlin
+        << newYork << "2024-01-15T08:00:00-05:00" << 9 << "" << QStringList() << false << "" << berlin
         << "2024-01-15T14:09:40+01:00" << QStringList{"2024-01-15T13:10:00Z"} << QStringList();
     // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET.
     QTest::newRow("hourly after both passes of a repeated hour")
         << berlin << "2026-10-24T12:00:00+02:00" << 2 << "MinutesAfter=30"
-        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:30:00+01:00"} << false << berlin
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:30:00+01:00"} << false << "" << berlin
         << "2026-10-25T02:30:25+01:00" << QStringList() << QStringList();
     QTest::newRow("once made in the second pass, started again before it")
         << berlin << "2026-10-25T02:10:00+01:00" << 1 << "Date=2026-10-25;Time=02:30;AutoDelete=true"
@@ -905,8 +929,17 @@ void TestAlarmTick::restartedElsewhere_data()
         << QStringList();
     QTest::newRow("older row: wall times of the zone it is read in")
         << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
-        << QStringList{"2024-01-15T14:30:00+01:00"} << true << newYork << "2024-01-15T15:29:40-05:00"
+        << QStringList{"2024-01-15T14:30:00+01:00"} << true << "" << newYork << "2024-01-15T15:29:40-05:00"
         << QStringList{"2024-01-15T20:30:00Z"} << QStringList();
+    // An earlier build fired it at 14:30 CET; this one started at 14:35 in
+    // Berlin, then in New York.
+    QTest::newRow("older row started where it was written, then abroad")
+        << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
+        << QStringList{"2024-01-15T14:30:00+01:00"} << true << "2024-01-15T14:35:00+01:00" << newYork
+        << "2024-01-15T09:29:40-05:00" << QStringList{"2024-01-15T14:30:00Z"} << QStringList();
+    QTest::newRow("older quick reminder started where it was made, then abroad")
+        << berlin << "2024-01-15T14:00:00+01:00" << 9 << "" << QStringList() << true << "2024-01-15T14:05:00+01:00"
+        << newYork << "2024-01-15T08:09:40-05:00" << QStringList{"2024-01-15T13:10:00Z"} << QStringList();
 }
 
 // The program quits in one zone and starts in another (a laptop taken
@@ -920,6 +953,7 @@ void TestAlarmTick::restartedElsewhere()
     QFETCH(QString, options);
     QFETCH(QStringList, firedBefore);
     QFETCH(bool, storedByOlderBuild);
+    QFETCH(QString, startedBefore);
     QFETCH(QByteArray, zoneAfter);
     QFETCH(QString, restart);
     QFETCH(QStringList, firedAfter);
@@ -945,9 +979,29 @@ void TestAlarmTick::restartedElsewhere()
             QCOMPARE(instance->e_lastActive(), at);
         }
         QCoreApplication::processEvents();
-        if (storedByOlderBuild)
+        if (storedByOlderBuild) {
+            // Every moment as a local time.
+            if (kind == ZaAlarm::Reminder)
+                instance->setData("date-time", instance->data("date-time").toDateTime().toLocalTime());
             QVERIFY(instance->save());
+        }
         m_manager->discardAlarm(instance->a_name());
+
+        if (!startedBefore.isEmpty()) {
+            const QDateTime at = QDateTime::fromString(startedBefore, Qt::ISODate);
+            ZcTimeSource::setFixed(at);
+            ZcAlarmManager between;
+            QCOMPARE(between.loadAlarms(), 1);
+            ZcAlarmInstance* loaded = between.alarmAt(0, ZaAlarm::AllCategories);
+            QVERIFY(loaded && !loaded->tasks().isEmpty());
+            for (int second = 0; second <= 10; ++second) {
+                ZcTimeSource::setFixed(at.addSecs(second));
+                between.on_alarmTimer_timeout();
+                if (second == 5)
+                    between.on_skippedAlarmTimer_timeout();
+            }
+            QCOMPARE(static_cast<TestTask*>(loaded->tasks().first())->runs, 0);
+        }
     }
 
     TestSupport::ZoneScope zone(zoneAfter);
@@ -957,9 +1011,19 @@ void TestAlarmTick::restartedElsewhere()
         for (const auto& entry : skipped)
             seenOffered << entry.first.toUTC().toString(Qt::ISODate);
     });
+    const QStringList stored = storedRows();
     QCOMPARE(next.loadAlarms(), 1);
+    // Every moment is stored in UTC from the first start on; a row that held
+    // them so already is left as it was.
+    const QStringList columns = storedRows().value(0).split('|');
+    QVERIFY2(columns.value(1).endsWith('Z') && (columns.value(2).isEmpty() || columns.value(2).endsWith('Z')),
+             qPrintable(columns.join(", ")));
+    if (stored.value(0).split('|').value(1).endsWith('Z'))
+        QCOMPARE(storedRows(), stored);
     ZcAlarmInstance* loaded = next.alarmAt(0, ZaAlarm::AllCategories);
     QVERIFY(loaded && !loaded->tasks().isEmpty());
+    if (kind == ZaAlarm::Reminder)
+        QCOMPARE(loaded->data("date-time").toDateTime().timeSpec(), Qt::UTC);
     QStringList seenFired;
     static_cast<TestTask*>(loaded->tasks().first())->onExecute = [&](TestTask*) {
         seenFired << loaded->e_lastActive().toUTC().toString(Qt::ISODate);
@@ -973,6 +1037,91 @@ void TestAlarmTick::restartedElsewhere()
     }
     QCOMPARE(seenFired, firedAfter);
     QCOMPARE(seenOffered, offered);
+}
+
+// Rows an earlier build wrote with local times, whose conversion at start
+// the database refuses part-way: the user is told once, no row is changed,
+// and each reads its moments as before.
+void TestAlarmTick::olderRowsReadAsBeforeWhenNotConverted()
+{
+    const QDateTime fired = QDateTime::fromString("2024-01-15T14:30:00+01:00", Qt::ISODate);
+    ZcTimeSource::setFixed(fired.addSecs(-3600));
+    for (const QString name : {"first", "second"}) {
+        ZcAlarmInstance* hourly = m_manager->createAlarm(name, ZaAlarm::HourlyAlarm);
+        QVERIFY(applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "30"}}));
+        hourly->setE_lastActive(fired);
+        QVERIFY(m_manager->saveAlarm(hourly));
+        QVERIFY(hourly->save()); // as an earlier build wrote it
+        m_manager->discardAlarm(name);
+    }
+    const QStringList stored = storedRows();
+    QVERIFY2(!stored.first().split('|').value(2).endsWith('Z'), qPrintable(stored.first()));
+    QVERIFY(QSqlQuery().exec("CREATE TRIGGER refuse BEFORE UPDATE ON zcalarminstance WHEN OLD.a_name = 'second' "
+                             "BEGIN SELECT RAISE(ABORT, 'no moments now'); END"));
+    const auto dropped = qScopeGuard([] { QSqlQuery().exec("DROP TRIGGER refuse"); });
+
+    ToldSaves saves;
+    ZcTimeSource::setFixed(fired.addSecs(300));
+    ZcAlarmManager next;
+    QCOMPARE(next.loadAlarms(), 2);
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::DatabaseStore,
+                                                     QDjango::database().databaseName(), "no moments now")});
+    QCOMPARE(storedRows(), stored);
+    for (const QString name : {"first", "second"})
+        QCOMPARE(next.findAlarm(name)->e_lastActive().toUTC(), fired.toUTC());
+}
+
+void TestAlarmTick::rowAndMomentsTogether_data()
+{
+    QTest::addColumn<bool>("storedBefore");
+    QTest::newRow("stored row") << true;
+    QTest::newRow("new row") << false;
+}
+
+// The row and its moments in UTC are written in one transaction: when the
+// database refuses the moments, the row stays as it was stored (or is not
+// stored at all), the user hears of it once however many saves fail, and a
+// save that goes through costs one commit.
+void TestAlarmTick::rowAndMomentsTogether()
+{
+    QFETCH(bool, storedBefore);
+    ZcTimeSource::setFixed(m_t0);
+    QVERIFY(m_manager->saveAlarm(m_manager->createAlarm("other", ZaAlarm::DailyAlarm)));
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    QVERIFY(applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}}));
+    daily->setE_lastActive(m_t0.addDays(-1));
+    if (storedBefore)
+        QVERIFY(m_manager->saveAlarm(daily));
+    const QStringList stored = storedRows();
+
+    // Refuses the moments' statement only: the layer writes local times.
+    QVERIFY(QSqlQuery().exec("CREATE TRIGGER refuse BEFORE UPDATE OF e_lastActive ON zcalarminstance "
+                             "WHEN NEW.e_lastActive LIKE '%Z' BEGIN SELECT RAISE(ABORT, 'no moments now'); END"));
+    auto dropped = qScopeGuard([] { QSqlQuery().exec("DROP TRIGGER refuse"); });
+    ToldSaves saves;
+    for (int save = 1; save <= 3; ++save) {
+        daily->setF_snoozeTime(save);
+        daily->setE_lastActive(m_t0.addSecs(save));
+        QVERIFY(!m_manager->saveAlarm(daily));
+    }
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::DatabaseStore,
+                                                     QDjango::database().databaseName(), "no moments now")});
+    QCOMPARE(storedRows(), stored);
+
+    QVERIFY(QSqlQuery().exec("DROP TRIGGER refuse"));
+    dropped.dismiss();
+    JournalCount journals(QDjango::database().databaseName());
+    daily->setF_snoozeTime(4);
+    daily->setE_lastActive(m_t0.addSecs(4));
+    QVERIFY(m_manager->saveAlarm(daily));
+    QCOMPARE(journals.created(), 1);
+    const QStringList rows = storedRows();
+    QCOMPARE(rows.size(), 2);
+    const QStringList columns = rows.first().split('|');
+    QCOMPARE(columns.value(0), QString("daily"));
+    QVERIFY2(columns.value(1).endsWith('Z') && columns.value(2).endsWith('Z'), qPrintable(rows.first()));
+    QCOMPARE(QDateTime::fromString(columns.value(2), Qt::ISODate), m_t0.addSecs(4));
+    QCOMPARE(columns.value(3), QString("4"));
 }
 
 QTEST_GUILESS_MAIN(TestAlarmTick)

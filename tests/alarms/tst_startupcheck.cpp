@@ -68,7 +68,7 @@ private slots:
             ZcAlarmInstance* event = manager->createAlarm(name, ZaAlarm::Event);
             QVERIFY(applyAlarmOptions(event->alarm(), {{"Date", "2024-04-19"}, {"Time", "09:00"}}));
             event->setD_createTime(t0.addDays(-3));
-            QVERIFY(event->save());
+            QVERIFY(manager->saveAlarm(event));
             manager->discardAlarm(name);
         }
         QVERIFY(QDjango::database().commit());
