@@ -2,6 +2,7 @@
 #define ZALOOPLAYER_H
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -34,6 +35,12 @@ public:
     virtual void queryEnd(ZsLoopPosition* position) = 0;
     // Stops and frees the player; the object is deleted.
     virtual void release() = 0;
+
+    // Told, on the player's own thread, when a loop's sound output cannot be
+    // opened or fails; that loop goes on in silence. Takes effect from the
+    // next playLoop. A player that cannot tell ignores it.
+    using ZsFailureHandler = std::function<void(const QString& problem)>;
+    virtual void setFailureHandler(const ZsFailureHandler&) {}
 
     // The player factory: a new player, or null when there is none.
     static ZaLoopPlayer* create();

@@ -1,21 +1,22 @@
 #include "zcmpgloopplayer.h"
 
 #include "regularfile.h"
+#include "zcout123output.h"
 
 #include <QFile>
 
 #include <mpg123.h>
-#include <out123.h>
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
 
 const int kChannels = 2;
-// Frames written at once: 50 ms at 48 kHz.
-const int kChunkFrames = 2400;
+const int kChunkFrames = ZcMpgLoopPlayer::kChunkFrames;
 
 ZaLoopPlayer::ZsFactory& factorySlot()
 {
@@ -42,23 +43,21 @@ ZsOutputChoice outputChoice()
     return choice;
 }
 
-// An opened and started out123 output, or null.
-out123_handle* openOutput(const ZsOutputChoice& choice, long rate)
+// The opened output of `choice`, or null: for nothing, or with `problem` set.
+ZiLoopOutput* openOutput(const ZsOutputChoice& choice, long rate, const ZcMpgLoopPlayer::ZsOutputOpener& device,
+                         QString* problem)
 {
-    if (choice.kind == ZsOutputChoice::Null)
+    switch (choice.kind) {
+    case ZsOutputChoice::Null:
         return nullptr;
-    out123_handle* output = out123_new();
-    if (!output)
-        return nullptr;
-    out123_param_int(output, OUT123_ADD_FLAGS, OUT123_QUIET);
-    const int opened = choice.kind == ZsOutputChoice::WavFile
-                           ? out123_open(output, "wav", choice.file.constData())
-                           : out123_open(output, nullptr, nullptr);
-    if (opened != OUT123_OK || out123_start(output, rate, kChannels, MPG123_ENC_SIGNED_16) != OUT123_OK) {
-        out123_del(output);
-        return nullptr;
+    case ZsOutputChoice::WavFile:
+        return ZcOut123Output::open("wav", choice.file, rate, problem);
+    case ZsOutputChoice::Device:
+        break;
     }
-    return output;
+    if (device)
+        return device(rate, problem);
+    return ZcOut123Output::open(QByteArray(), QByteArray(), rate, problem);
 }
 
 }
@@ -158,7 +157,7 @@ void ZcMpgLoopPlayer::playLoop(int, const ZsLoopPosition& start, int, const ZsLo
         return;
     loops = 0;
     running = true;
-    worker = std::thread(&ZcMpgLoopPlayer::play, this, first, last);
+    worker = std::thread(&ZcMpgLoopPlayer::play, this, first, last, deviceOpener, failureHandler);
 }
 
 void ZcMpgLoopPlayer::stop()
@@ -180,18 +179,38 @@ void ZcMpgLoopPlayer::release()
     delete this;
 }
 
-void ZcMpgLoopPlayer::play(qint64 first, qint64 last)
+void ZcMpgLoopPlayer::setFailureHandler(const ZsFailureHandler& handler)
+{
+    failureHandler = handler;
+}
+
+void ZcMpgLoopPlayer::setDeviceOpener(const ZsOutputOpener& opener)
+{
+    deviceOpener = opener;
+}
+
+void ZcMpgLoopPlayer::play(qint64 first, qint64 last, const ZsOutputOpener& opener, const ZsFailureHandler& failed)
 {
     const ZsOutputChoice choice = outputChoice();
-    out123_handle* output = openOutput(choice, rate);
-    // Files and silence are paced by the clock, a device by itself.
-    const bool paced = !output || choice.kind != ZsOutputChoice::Device;
+    QString problem;
+    std::unique_ptr<ZiLoopOutput> output(openOutput(choice, rate, opener, &problem));
+    if (!output && choice.kind != ZsOutputChoice::Null && failed)
+        failed(problem);
+    // The clock paces every output, also one that blocks: a device that takes
+    // samples at once, or a file, is never fed more than the lead ahead.
+    const qint64 lead = choice.kind == ZsOutputChoice::Device ? qint64(rate) * kDeviceLeadMsecs / 1000 : kChunkFrames;
     const auto begin = std::chrono::steady_clock::now();
     qint64 framesWritten = 0;
     qint64 position = first;
     std::vector<qint16> chunk(kChunkFrames * kChannels);
     while (running) {
         const qint64 count = qMin<qint64>(kChunkFrames, last - position);
+        const auto due = begin + std::chrono::microseconds((framesWritten + count - lead) * 1000000 / rate);
+        // Sleeps in short steps so that stop is prompt.
+        while (running && std::chrono::steady_clock::now() < due)
+            std::this_thread::sleep_until(qMin(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(60)));
+        if (!running)
+            break;
         const int left = leftVolume;
         const int right = rightVolume;
         const qint16* source = samples.data() + position * kChannels;
@@ -199,24 +218,18 @@ void ZcMpgLoopPlayer::play(qint64 first, qint64 last)
             chunk[i * kChannels] = qint16(source[i * kChannels] * left / 100);
             chunk[i * kChannels + 1] = qint16(source[i * kChannels + 1] * right / 100);
         }
-        if (output)
-            out123_play(output, chunk.data(), size_t(count * kChannels * sizeof(qint16)));
+        const size_t bytes = size_t(count * kChannels * sizeof(qint16));
+        if (output && output->play(chunk.data(), bytes) < bytes) {
+            const QString why = output->problem();
+            output.reset();
+            if (failed)
+                failed(why);
+        }
         framesWritten += count;
         position += count;
         if (position >= last) {
             position = first;
             ++loops;
         }
-        if (paced) {
-            const auto due = begin + std::chrono::microseconds(framesWritten * 1000000 / rate);
-            // Sleeps in short steps so that stop is prompt.
-            while (running && std::chrono::steady_clock::now() < due)
-                std::this_thread::sleep_until(qMin(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(60)));
-        }
-    }
-    if (output) {
-        out123_stop(output);
-        out123_close(output);
-        out123_del(output);
     }
 }

@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
+
+class ZiLoopOutput;
 
 // The tic-tac player on libmpg123 and libout123. openFile decodes the whole
 // file into memory (16-bit stereo, at most kMaxDecodedBytes); playLoop plays
@@ -15,15 +18,24 @@
 // scaled by its volume, until stop.
 //
 // The output is chosen by the environment variable QUILLET_TICTAC_OUTPUT:
-//   unset or empty  the desktop's default sound device (paced by the device;
-//                   paced silence when there is none)
-//   wav:FILE        a WAV file, written in real time
-//   null            nothing, paced in real time; only the loops are counted
+//   unset or empty  the desktop's default sound device
+//   wav:FILE        a WAV file
+//   null            nothing; only the loops are counted
+// Whatever the output does, the loop is paced by the clock: it never writes
+// more than real time and a short lead (kDeviceLeadMsecs for the device, one
+// chunk otherwise) and sleeps in between. An output that cannot be opened or
+// fails a write is closed and told to the failure handler; the loop goes on
+// in silence.
 class ZcMpgLoopPlayer : public ZaLoopPlayer
 {
 public:
     // Decoded sound larger than this is refused.
     static const qint64 kMaxDecodedBytes = 64 * 1024 * 1024;
+    // Frames written at once: 50 ms at 48 kHz.
+    static constexpr int kChunkFrames = 2400;
+    // How far a sound device may be fed ahead of the clock: its cushion
+    // against a late wake-up of the loop.
+    static constexpr int kDeviceLeadMsecs = 200;
 
     ZcMpgLoopPlayer();
     ~ZcMpgLoopPlayer() override;
@@ -36,6 +48,14 @@ public:
     void setPlayerVolume(int left, int right) override;
     void queryEnd(ZsLoopPosition* position) override;
     void release() override;
+    void setFailureHandler(const ZsFailureHandler& handler) override;
+
+    // Test seam: makes the output that stands for the default sound device
+    // (on the player's thread, for 16-bit stereo at `rate`; null with
+    // `problem` set when there is none). Empty restores libout123's device.
+    // Takes effect from the next playLoop.
+    using ZsOutputOpener = std::function<ZiLoopOutput*(long rate, QString* problem)>;
+    void setDeviceOpener(const ZsOutputOpener& opener);
 
     // Complete passes through the range since the last playLoop.
     int loopsPlayed() const { return loops.load(); }
@@ -43,7 +63,7 @@ public:
     int sampleRate() const { return rate; }
 
 private:
-    void play(qint64 first, qint64 last);
+    void play(qint64 first, qint64 last, const ZsOutputOpener& opener, const ZsFailureHandler& failed);
 
     std::vector<qint16> samples; // interleaved left, right
     long rate = 0;
@@ -52,6 +72,8 @@ private:
     std::atomic<bool> running{false};
     std::atomic<int> loops{0};
     std::thread worker;
+    ZsFailureHandler failureHandler;
+    ZsOutputOpener deviceOpener;
 };
 
 #endif

@@ -47,6 +47,19 @@ ZcClockSounds::ZcClockSounds(QObject* parent)
       m_cuckoo(new ZcCuckoo([this] { return makeCuckooOutput(); }, this))
 {
     setObjectName(QStringLiteral("clockSounds"));
+    // Told on the player's thread, which the player's release ends before this object goes.
+    if (m_ticTacPlayer)
+        m_ticTacPlayer->setFailureHandler([this](const QString& problem) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, problem] {
+                    if (m_ticTacFailureTold)
+                        return;
+                    m_ticTacFailureTold = true;
+                    emit ticTacFailed(problem);
+                },
+                Qt::QueuedConnection);
+        });
     if (!m_cuckooFiles.isEmpty())
         m_cuckoo->setSoundFile(cuckooPath(0));
 }

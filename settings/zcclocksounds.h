@@ -56,6 +56,10 @@ public:
 signals:
     // A stored option changed (a file only once it plays or is taken).
     void changed();
+    // The tic-tac's sound output could not be opened or failed, and the
+    // tic-tac goes on in silence; `problem` says why (may be empty). Emitted
+    // the first time only.
+    void ticTacFailed(const QString& problem);
     void cuckooVolumeChanged(qreal volume);
     void cuckooOutputMade(ZcAudioOutput* output);
 
@@ -72,6 +76,7 @@ private:
     int m_ticTacIndex = 0;
     qreal m_ticTacVolume = 1.0;
     bool m_ticTacMuted = false;
+    bool m_ticTacFailureTold = false;
     int m_cuckooIndex = 0;
     qreal m_cuckooVolume = 1.0;
 };

@@ -195,6 +195,13 @@ void ZcMainWindow::connectOptionActions()
     connect(ui->actionPlayTicTac, &QAction::triggered, sounds, &ZcClockSounds::setTicTacOn);
     connect(ui->actionPlayCuckooEveryHour, &QAction::triggered, sounds, &ZcClockSounds::setCuckooOn);
     connect(sounds, &ZcClockSounds::changed, this, &ZcMainWindow::showOptionActions);
+    connect(sounds, &ZcClockSounds::ticTacFailed, this, [](const QString& problem) {
+        QString text = tr("The tic-tac cannot be heard: the sound output failed.");
+        if (!problem.isEmpty())
+            text += QStringLiteral("\n") + problem;
+        ZcNotificationQueue::instance()->post(tr("Can't play tic-tac"), text, QIcon(), QColor(204, 102, 102), false,
+                                              false);
+    });
     ZcApplicationOptions* application = m_settings->applicationOptions();
     connect(ui->actionLaunchOnStartup, &QAction::triggered, application, &ZcApplicationOptions::setLaunchOnStartup);
     connect(ui->actionCheckForUpdates, &QAction::triggered, application, &ZcApplicationOptions::setCheckUpdatesDaily);

@@ -105,6 +105,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Can&apos;t play tic-tac</source>
+        <translation>Ticken nicht abspielbar</translation>
+    </message>
+    <message>
+        <source>The tic-tac cannot be heard: the sound output failed.</source>
+        <translation>Das Ticken ist nicht zu hören: Die Tonausgabe ist fehlgeschlagen.</translation>
+    </message>
+    <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Die Taskleistenuhr kann nicht gestartet werden. Bitte installieren Sie Quillet neu.</translation>
     </message>

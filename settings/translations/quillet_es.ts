@@ -105,6 +105,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Can&apos;t play tic-tac</source>
+        <translation>No se puede reproducir el tic-tac</translation>
+    </message>
+    <message>
+        <source>The tic-tac cannot be heard: the sound output failed.</source>
+        <translation>El tic-tac no se oye: la salida de sonido ha fallado.</translation>
+    </message>
+    <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>No se puede iniciar el reloj de la barra de tareas. Intente reinstalar Quillet.</translation>
     </message>

@@ -105,6 +105,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Can&apos;t play tic-tac</source>
+        <translation>Tic-tac impossible</translation>
+    </message>
+    <message>
+        <source>The tic-tac cannot be heard: the sound output failed.</source>
+        <translation>Le tic-tac ne s&apos;entend pas : la sortie audio a échoué.</translation>
+    </message>
+    <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossible de démarrer l'horloge de la barre des tâches. Veuillez réinstaller Quillet.</translation>
     </message>

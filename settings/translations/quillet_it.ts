@@ -105,6 +105,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Can&apos;t play tic-tac</source>
+        <translation>Tic-tac non riproducibile</translation>
+    </message>
+    <message>
+        <source>The tic-tac cannot be heard: the sound output failed.</source>
+        <translation>Il tic-tac non si sente: l&apos;uscita audio non funziona.</translation>
+    </message>
+    <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Impossibile avviare l'orologio della barra. Prova a reinstallare Quillet.</translation>
     </message>

@@ -105,6 +105,14 @@
 <context>
     <name>ZcMainWindow</name>
     <message>
+        <source>Can&apos;t play tic-tac</source>
+        <translation>Тиканье не воспроизводится</translation>
+    </message>
+    <message>
+        <source>The tic-tac cannot be heard: the sound output failed.</source>
+        <translation>Тиканья не слышно: ошибка звукового вывода.</translation>
+    </message>
+    <message>
         <source>Can't start tray clock. Please try to reinstall Quillet.</source>
         <translation>Не удалось запустить часы на панели задач. Попробуйте переустановить Quillet.</translation>
     </message>

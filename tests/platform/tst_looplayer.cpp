@@ -3,16 +3,81 @@
 #include "testsupport.h"
 #include "watchedfifo.h"
 #include "zcmpgloopplayer.h"
+#include "ziloopoutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
+
+// What a fake output saw, kept by the test past the output's closing.
+struct ZsOutputLog {
+    std::atomic<qint64> bytesTaken{0};
+    std::atomic<int> writes{0};
+    std::atomic<bool> closed{false};
+    std::atomic<bool> opened{false};
+    pthread_t thread{};
+};
+
+// An output that never waits: it takes `share` of every write at once
+// (1 all, 0.5 half, 0 nothing) and fails with "device gone" below 1.
+class FakeOutput : public ZiLoopOutput
+{
+public:
+    FakeOutput(const std::shared_ptr<ZsOutputLog>& log, double share) : log(log), share(share) {}
+    ~FakeOutput() override { log->closed = true; }
+    size_t play(void*, size_t bytes) override
+    {
+        ++log->writes;
+        const size_t taken = size_t(bytes * share) & ~size_t(3);
+        log->bytesTaken += qint64(taken);
+        return taken;
+    }
+    QString problem() const override { return share < 1 ? QStringLiteral("device gone") : QString(); }
+
+private:
+    std::shared_ptr<ZsOutputLog> log;
+    double share;
+};
+
+// The CPU time a live thread of this process has used.
+double threadCpuSeconds(pthread_t thread)
+{
+    clockid_t clock;
+    timespec used {};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        return -1;
+    return used.tv_sec + used.tv_nsec / 1e9;
+}
+
+// The failures a player told, in order.
+struct ZsFailures {
+    QMutex mutex;
+    QStringList told;
+    ZaLoopPlayer::ZsFailureHandler handler()
+    {
+        return [this](const QString& problem) {
+            QMutexLocker lock(&mutex);
+            told << problem;
+        };
+    }
+    QStringList list()
+    {
+        QMutexLocker lock(&mutex);
+        return told;
+    }
+};
 
 QString ticTacFile()
 {
@@ -130,6 +195,89 @@ private slots:
         clock.start();
         player.stop();
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void outputThatNeverWaitsIsPaced_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::newRow("takes every sample at once") << 1.0;
+        QTest::newRow("fails every write") << 0.0;
+        QTest::newRow("takes half of each write") << 0.5;
+    }
+
+    // An output that takes everything at once or fails is never fed faster
+    // than real time: over 5 s at most 5 s of sound and the lead, the loop's
+    // thread asleep nearly all the time. A failed output is closed and told
+    // once, and the tic-tac goes on in silence, one loop a second.
+    void outputThatNeverWaitsIsPaced()
+    {
+        QFETCH(double, share);
+        qputenv("QUILLET_TICTAC_OUTPUT", "");
+        auto log = std::make_shared<ZsOutputLog>();
+        ZsFailures failures;
+        ZcMpgLoopPlayer player;
+        player.setDeviceOpener([log, share](long, QString*) {
+            log->thread = pthread_self();
+            log->opened = true;
+            return new FakeOutput(log, share);
+        });
+        player.setFailureHandler(failures.handler());
+        QVERIFY(player.openFile(QFile::encodeName(ticTacFile()), 800, 0, 0) != 0);
+        ZsLoopPosition start;
+        ZsLoopPosition end;
+        player.queryStart(&start);
+        player.queryEnd(&end);
+        QElapsedTimer clock;
+        clock.start();
+        player.playLoop(1, start, 1, end, -1);
+        QTRY_VERIFY(log->opened);
+        const double cpuBefore = threadCpuSeconds(log->thread);
+        QThread::msleep(5000);
+        const double cpu = threadCpuSeconds(log->thread) - cpuBefore;
+        QVERIFY(player.isPlaying());
+        const int loops = player.loopsPlayed();
+        player.stop();
+        const qint64 played = clock.elapsed();
+
+        QVERIFY(cpuBefore >= 0);
+        QVERIFY2(cpu < 0.5, qPrintable(QStringLiteral("%1 s of CPU in %2 ms").arg(cpu).arg(played)));
+        // The one-second clock sound loops with the clock, whatever the output does.
+        QVERIFY2(loops >= 4 && loops <= (played + 250) / 1000, qPrintable(QStringLiteral("%1 loops in %2 ms").arg(loops).arg(played)));
+        const qint64 handed = share > 0 ? qint64(log->bytesTaken / share) / 4 : qint64(log->writes) * ZcMpgLoopPlayer::kChunkFrames;
+        const qint64 allowed = qint64(player.sampleRate()) * (played + ZcMpgLoopPlayer::kDeviceLeadMsecs) / 1000;
+        QVERIFY2(handed <= allowed, qPrintable(QStringLiteral("%1 frames in %2 ms").arg(handed).arg(played)));
+        if (share == 1.0) {
+            // Fed all along: no more than the lead behind the clock.
+            QVERIFY2(handed >= qint64(player.sampleRate()) * (played - 1000) / 1000, qPrintable(QString::number(handed)));
+            QVERIFY(failures.list().isEmpty());
+            QVERIFY(log->closed);
+        } else {
+            QCOMPARE(log->writes.load(), 1);
+            QVERIFY(log->closed);
+            QCOMPARE(failures.list(), QStringList({"device gone"}));
+        }
+    }
+
+    void failingOutputIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("disk full") << QByteArray("wav:/dev/full");
+        QTest::newRow("missing folder") << QFile::encodeName("wav:" + QDir::home().filePath("missing/tictac.wav"));
+    }
+
+    // Through libout123: a WAV file that cannot be written is told once and
+    // the loop goes on in silence.
+    void failingOutputIsTold()
+    {
+        QFETCH(QByteArray, output);
+        qputenv("QUILLET_TICTAC_OUTPUT", output);
+        ZsFailures failures;
+        ZcMpgLoopPlayer player;
+        player.setFailureHandler(failures.handler());
+        QVERIFY(playFor(player, ticTacFile(), 100, 2300));
+        QCOMPARE(failures.list().size(), 1);
+        QVERIFY2(!failures.list().first().isEmpty(), "the library's reason");
+        QVERIFY2(player.loopsPlayed() >= 1, qPrintable(QString::number(player.loopsPlayed())));
     }
 
     void unreadableFilesAreRefused_data()

@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 // Whether the sound system, or any part of it, is loaded into this process.
@@ -39,6 +41,8 @@ class RecordingPlayer : public ZaLoopPlayer
 public:
     static QStringList calls;
     static bool opens;
+    // The handler of the latest player.
+    static ZsFailureHandler failureHandler;
 
     int openFile(const QByteArray& path, int bufferMsecs, int reserved1, int reserved2) override
     {
@@ -71,10 +75,12 @@ public:
         calls << QStringLiteral("release");
         delete this;
     }
+    void setFailureHandler(const ZsFailureHandler& handler) override { failureHandler = handler; }
 };
 
 QStringList RecordingPlayer::calls;
 bool RecordingPlayer::opens = true;
+ZaLoopPlayer::ZsFailureHandler RecordingPlayer::failureHandler;
 
 QDateTime at(int hour, int minute, int second, int msec = 0)
 {
@@ -111,6 +117,7 @@ private slots:
     void ticTacCallOrder();
     void ticTacThatCannotOpenSavesNothing();
     void ticTacMuteAndUnmute();
+    void ticTacOutputFailureIsToldOnce();
     void cuckooStrikesOncePerHour_data();
     void cuckooStrikesOncePerHour();
     void cuckooStrikesOnlyWhenTimePasses_data();
@@ -185,6 +192,33 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
     ui->ticTacComboBox->setCurrentIndex(1);
     QCOMPARE(RecordingPlayer::calls, QStringList({"stop", "open " + ui->ticTacComboBox->currentText() + " 800 0 0"}));
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+}
+
+// A tic-tac output that fails is told once, with the reason, whenever the
+// player tells it; the tic-tac stays on.
+void TestClockSounds::ticTacOutputFailureIsToldOnce()
+{
+    TestWindow window;
+    auto* ui = window.form<ZcClockPage>();
+    const QString title = QStringLiteral("Can't play tic-tac");
+    SettingsTest::clearNotifications(title);
+    ui->playTicTacCheckBox->setChecked(true);
+    QVERIFY(RecordingPlayer::failureHandler);
+    QSignalSpy told(window.settings()->sounds(), &ZcClockSounds::ticTacFailed);
+    // The player tells on its own thread, at each start of the loop.
+    const auto fail = [] { std::thread([] { RecordingPlayer::failureHandler(QStringLiteral("device gone")); }).join(); };
+    fail();
+    fail();
+    QTRY_VERIFY(!SettingsTest::popups(title).isEmpty());
+    const QString text = SettingsTest::popups(title).first()->text();
+    QVERIFY2(text.contains(QStringLiteral("device gone")), qPrintable(text));
+    ui->playTicTacCheckBox->setChecked(false);
+    ui->playTicTacCheckBox->setChecked(true);
+    fail();
+    QTest::qWait(300);
+    QCOMPARE(told.count(), 1);
+    QVERIFY(window.settings()->sounds()->isTicTacOn());
+    RecordingPlayer::failureHandler = nullptr;
 }
 
 void TestClockSounds::ticTacMuteAndUnmute()
