@@ -10,6 +10,7 @@
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
 #include "keyboard.h"
+#include "shellhelpers.h"
 #include "modalanswer.h"
 #include "smalldisk.h"
 #include "testsupport.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QPointer>
@@ -61,6 +63,8 @@ private slots:
     void stickyNoteBackgroundsAlternate();
     void stickyNoteNeedsItsNote();
     void restartBringsNotesBack();
+    void storedOffScreenComesBackWhole_data();
+    void storedOffScreenComesBackWhole();
     void unpinGoesThroughManager();
     void editorOpenWhileItsNoteGoes_data();
     void editorOpenWhileItsNoteGoes();
@@ -214,6 +218,38 @@ void TestGadgets::restartBringsNotesBack()
     QCOMPARE(again->title(), QString("placed"));
     QVERIFY(again->windowFlags() & Qt::WindowStaysOnBottomHint);
     QCOMPARE(again->data(), QVariant(pk));
+}
+
+void TestGadgets::storedOffScreenComesBackWhole_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::newRow("100000,100000") << QPoint(100000, 100000);
+    QTest::newRow("-100000,-100000") << QPoint(-100000, -100000);
+    QTest::newRow("half past the right edge") << QPoint(650, 100);
+}
+
+// A sticky note stored where no screen is shows whole on the screen, clear of
+// the taskbar strip.
+void TestGadgets::storedOffScreenComesBackWhole()
+{
+    QFETCH(QPoint, stored);
+    const int pk = storeNote("away", "here", true);
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    ZaGadget* gadget = dynamic_cast<ZaGadget*>(gadgets->createGadget("note", QString::number(pk), "away", pk));
+    QVERIFY(gadget);
+    gadget->move(stored);
+    QCOMPARE(gadgets->saveGadgets(), 1);
+    delete gadget;
+
+    QCOMPARE(gadgets->loadGadgets(), 1);
+    ZaGadget* again = dynamic_cast<ZaGadget*>(gadgets->gadget("note" + QString::number(pk)));
+    QVERIFY(again);
+    tick(again, 2);
+    const QRect shown = again->frameGeometry();
+    const QString where = QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(shown), qPrintable(where));
+    QVERIFY2(!shown.intersects(taskbarGeometry().rect), qPrintable(where));
+    QCOMPARE(shown.size(), again->gadgetSize());
 }
 
 void TestGadgets::unpinGoesThroughManager()
