@@ -133,6 +133,18 @@ void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& desig
     }
 }
 
+QString shortenedName(QString name, int characters)
+{
+    if (name.size() > characters)
+        name = name.left(qMax(0, characters - 1)) + QChar(0x2026);
+    for (QChar& c : name) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
 void setBoundedWidth(QComboBox* box, int characters)
 {
     const QFontMetrics metrics = box->fontMetrics();

@@ -47,6 +47,10 @@ int headerCaptionWidth(const QHeaderView* header, int section);
 // makes the view's minimum width hold its caption instead.
 void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& designed = {});
 
+// A name for a message that quotes it: one line of at most `characters`
+// characters, an ellipsis standing for the rest.
+QString shortenedName(QString name, int characters);
+
 // Keeps a combo box at most as wide as `characters` average characters: a
 // longer item is cut where the box shows it and elided in its list.
 void setBoundedWidth(QComboBox* box, int characters);

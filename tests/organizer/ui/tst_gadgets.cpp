@@ -66,6 +66,8 @@ private slots:
     void storedOffScreenComesBackWhole_data();
     void storedOffScreenComesBackWhole();
     void unpinGoesThroughManager();
+    void removalQuestionFitsTheScreen_data();
+    void removalQuestionFitsTheScreen();
     void editorOpenWhileItsNoteGoes_data();
     void editorOpenWhileItsNoteGoes();
     void editorAskedForAgainComesForward();
@@ -250,6 +252,33 @@ void TestGadgets::storedOffScreenComesBackWhole()
     QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(shown), qPrintable(where));
     QVERIFY2(!shown.intersects(taskbarGeometry().rect), qPrintable(where));
     QCOMPARE(shown.size(), again->gadgetSize());
+}
+
+void TestGadgets::removalQuestionFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('t'));
+    QTest::newRow("1,000 lines") << QString("line\n").repeated(1000);
+}
+
+// The question before a note goes quotes its stored title and fits the screen.
+void TestGadgets::removalQuestionFitsTheScreen()
+{
+    QFETCH(QString, title);
+    ZcNote note;
+    note.setTitle(title);
+    QRect shown;
+    QString asked;
+    TestSupport::answerModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->frameGeometry();
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!ZcOrganizerUi::confirmRemoval(&note, true, nullptr));
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(shown),
+             qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    QVERIFY(asked.startsWith("You are sure to remove \"" + title.left(20).replace('\n', ' ')));
+    QVERIFY(asked.endsWith("Its editor is open; your changes there will be lost."));
 }
 
 void TestGadgets::unpinGoesThroughManager()
