@@ -90,15 +90,18 @@ void TestWindowFit::cleanup()
 void TestWindowFit::storedSettingsFitTheScreen_data()
 {
     QTest::addColumn<QRect>("geometry"); // stored; none when empty
-    QTest::newRow("10,000-character server") << QRect();
-    QTest::newRow("and 16384 x 16384") << QRect(0, 0, 16384, 16384);
-    QTest::newRow("and at 16000,16000") << QRect(16000, 16000, 702, 705);
-    QTest::newRow("and 16384 x 16384 at -16384,-16384") << QRect(-16384, -16384, 16384, 16384);
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("10,000-character server") << QRect() << false;
+    QTest::newRow("and 16384 x 16384") << QRect(0, 0, 16384, 16384) << false;
+    QTest::newRow("and at 16000,16000") << QRect(16000, 16000, 702, 705) << false;
+    QTest::newRow("and 16384 x 16384 at -16384,-16384") << QRect(-16384, -16384, 16384, 16384) << false;
+    QTest::newRow("and a place that fits") << QRect(200, 60, 1100, 760) << true;
 }
 
 void TestWindowFit::storedSettingsFitTheScreen()
 {
     QFETCH(QRect, geometry);
+    QFETCH(bool, kept);
     const QString server(10000, QLatin1Char('n'));
     {
         TestSettings stored;
@@ -129,6 +132,8 @@ void TestWindowFit::storedSettingsFitTheScreen()
         QVERIFY2(!frame.intersects(taskbar), qPrintable(page->text() + QStringLiteral(": under the taskbar strip ")
                                                          + describe(taskbar) + QStringLiteral(", the window at ")
                                                          + describe(frame)));
+        if (kept)
+            QCOMPARE(window.geometry(), geometry);
         const QStringList off = buttonsOffScreen(&window);
         QVERIFY2(off.isEmpty(), qPrintable(page->text() + QStringLiteral(": ") + off.join(QStringLiteral("; "))));
         window.close();
