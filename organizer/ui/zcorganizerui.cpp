@@ -40,7 +40,8 @@ bool ZcOrganizerUi::confirmRemoval(const ZcNote* note, bool editorOpen, QWidget*
         note->isDiaryEntry() ? ZcNoteManager::tr("Remove diary entry") : ZcNoteManager::tr("Remove note");
     // A stored title of any length: the question still fits the screen.
     const int shownTitle = 80;
-    QString text = ZcNoteManager::tr("You are sure to remove \"%1\" entry?").arg(shortenedName(note->title(), shownTitle));
+    QString text =
+        ZcNoteManager::tr("You are sure to remove \"%1\" entry?").arg(shortenedName(note->title(), shownTitle));
     if (editorOpen)
         text += QLatin1Char('\n') + ZcNoteManager::tr("Its editor is open; your changes there will be lost.");
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);

@@ -128,7 +128,8 @@ void TestWindowFit::storedSettingsFitTheScreen()
         // The window manager tells the frame once it framed the window.
         QTest::qWait(100);
         const QRect frame = window.frameGeometry();
-        QVERIFY2(kScreen.contains(frame), qPrintable(page->text() + QStringLiteral(": the window at ") + describe(frame)));
+        QVERIFY2(kScreen.contains(frame),
+                 qPrintable(page->text() + QStringLiteral(": the window at ") + describe(frame)));
         QVERIFY2(!frame.intersects(taskbar), qPrintable(page->text() + QStringLiteral(": under the taskbar strip ")
                                                          + describe(taskbar) + QStringLiteral(", the window at ")
                                                          + describe(frame)));
@@ -145,6 +146,9 @@ void TestWindowFit::storedSettingsFitTheScreen()
     QVERIFY2(growth < 400 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(growth)));
     // Nothing stored was thrown away.
     QCOMPARE(window.form<ZcSyncPage>()->ntpServersComboBox->currentText(), server);
+    const TestSettings again;
+    const QStandardItemModel* servers = again.document.timeSync()->servers();
+    QCOMPARE(servers->item(servers->rowCount() - 1)->text(), server);
 }
 
 int main(int argc, char** argv)

@@ -472,8 +472,9 @@ void TestNotificationQueue::longTextStaysOnScreen()
     }
     QVERIFY(popup);
     toRest(popup);
-    QVERIFY2(screen().contains(popup->frameGeometry()),
-             qPrintable(QString("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+    const QRect shown = popup->frameGeometry();
+    QVERIFY2(screen().contains(shown),
+             qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     QVERIFY2(popup->height() <= 20 * popup->fontMetrics().height(), qPrintable(QString::number(popup->height())));
     QCOMPARE(popup->text(), text);
     QVERIFY(!popup->grab().isNull());
