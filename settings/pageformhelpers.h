@@ -37,6 +37,10 @@ L* boxLayout(QWidget* owner, int margin = 11, int spacing = 6)
     return layout;
 }
 
+// The characters a box of stored or found names shows at most: a longer name
+// is cut, never widens the page.
+constexpr int kNameBoxCharacters = 32;
+
 QHBoxLayout* rowLayout();
 QHBoxLayout* indentedRow();
 // A 28 x 28 picture beside the control it illustrates.

@@ -327,9 +327,13 @@ void ZcMainWindow::retranslatePages()
 
 void ZcMainWindow::setVisible(bool visible)
 {
-    // Every page is whole before the window shows.
-    if (visible)
+    // Every page is whole before the window shows, and the window (a stored
+    // geometry too) fits the screens at hand before its picture is made.
+    if (visible) {
         buildPages();
+        if (!isVisible())
+            fitWindowToScreens(this);
+    }
     QMainWindow::setVisible(visible);
     // Hidden, the window gives back its native window and the picture of its
     // contents (megabytes shared with the display server); showing it again

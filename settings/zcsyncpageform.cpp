@@ -1,5 +1,6 @@
 #include "zcsyncpageform.h"
 
+#include "formhelpers.h"
 #include "pageformhelpers.h"
 #include "zcdatetimeframe.h"
 #include "zclazyiconengine.h"
@@ -53,6 +54,7 @@ void ZcSyncPage::setupUi()
     autoRow->addItem(horizontalSpacer());
     settings->addLayout(autoRow, 1, 0, 1, 8);
     setTitleWeights(groupBox_3);
+    setBoundedWidth(ntpServersComboBox, kNameBoxCharacters);
 
     groupBox = pageGroupBox(synchronizeTab, "groupBox");
     QVBoxLayout* local = boxLayout<QVBoxLayout>(groupBox);

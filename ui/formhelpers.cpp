@@ -1,10 +1,15 @@
 #include "formhelpers.h"
 
+#include "shellhelpers.h"
 #include "zcfixedsizefitter.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTreeView>
 #include <QWidget>
@@ -126,4 +131,117 @@ void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& desig
             scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
         view->setMinimumWidth(others + headerCaptionWidth(header, stretched) + scrollBar + 2 * view->frameWidth());
     }
+}
+
+QString shortenedName(QString name, int characters)
+{
+    if (name.size() > characters)
+        name = name.left(qMax(0, characters - 1)) + QChar(0x2026);
+    for (QChar& c : name) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+void setBoundedWidth(QComboBox* box, int characters)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QSize text(characters * metrics.averageCharWidth(), metrics.height());
+    box->setMaximumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
+    box->view()->setTextElideMode(Qt::ElideRight);
+}
+
+QList<QRect> screenWorkAreas()
+{
+    QList<QRect> areas;
+    const ZsTaskbarGeometry taskbar = taskbarGeometry();
+    const QRect bar = taskbar.rect;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        QRect area = screen->availableGeometry();
+        if (bar.isValid() && bar.intersects(area)) {
+            QRect left = area;
+            if (taskbar.edge == Qt::AlignBottom)
+                left.setBottom(qMin(area.bottom(), bar.top() - 1));
+            else if (taskbar.edge == Qt::AlignTop)
+                left.setTop(qMax(area.top(), bar.bottom() + 1));
+            else if (taskbar.edge == Qt::AlignLeft)
+                left.setLeft(qMax(area.left(), bar.right() + 1));
+            else if (taskbar.edge == Qt::AlignRight)
+                left.setRight(qMin(area.right(), bar.left() - 1));
+            if (left.isValid())
+                area = left;
+        }
+        if (area.isValid())
+            areas << area;
+    }
+    return areas;
+}
+
+QRect fittedFrame(const QRect& frame, const QSize& minimum, const QList<QRect>& areas)
+{
+    if (areas.isEmpty())
+        return frame;
+    int chosen = 0;
+    qint64 covered = 0;
+    qint64 nearest = -1;
+    for (int i = 0; i < areas.size(); ++i) {
+        const QRect common = frame.intersected(areas.at(i));
+        const qint64 cover = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (cover > covered) {
+            chosen = i;
+            covered = cover;
+        }
+    }
+    if (covered == 0) {
+        const QPoint centre = frame.center();
+        for (int i = 0; i < areas.size(); ++i) {
+            const QRect& area = areas.at(i);
+            const qint64 dx = centre.x() - qBound(area.left(), centre.x(), area.right());
+            const qint64 dy = centre.y() - qBound(area.top(), centre.y(), area.bottom());
+            if (nearest < 0 || dx * dx + dy * dy < nearest) {
+                chosen = i;
+                nearest = dx * dx + dy * dy;
+            }
+        }
+    }
+    const QRect& area = areas.at(chosen);
+    const QSize size = frame.size().expandedTo(QSize(0, 0)).boundedTo(area.size()).expandedTo(minimum);
+    const int x = qBound(area.left(), frame.left(), area.left() + qMax(0, area.width() - size.width()));
+    const int y = qBound(area.top(), frame.top(), area.top() + qMax(0, area.height() - size.height()));
+    return QRect(QPoint(x, y), size);
+}
+
+bool fitWindowToScreens(QWidget* window)
+{
+    const QList<QRect> areas = screenWorkAreas();
+    if (areas.isEmpty())
+        return false;
+    const QRect client = window->geometry();
+    const QRect outer = window->frameGeometry();
+    QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                     outer.bottom() - client.bottom());
+    if (margins.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        const QStyle* style = window->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        margins = QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + border, border,
+                           border);
+    }
+    const QSize frameSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint()) + frameSize;
+    const QRect frame = client.marginsAdded(margins);
+    const QRect fitted = fittedFrame(frame, minimum, areas);
+    // A window never placed is placed by the window system: its size alone.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    if (fitted.size() == frame.size() && (!placed || fitted.topLeft() == frame.topLeft()))
+        return false;
+    window->resize(fitted.size() - frameSize);
+    // A window's position is its frame's.
+    if (placed)
+        window->move(fitted.topLeft());
+    return true;
 }

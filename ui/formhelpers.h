@@ -7,6 +7,8 @@
 #include <QString>
 
 class QColor;
+class QComboBox;
+class QRect;
 class QSize;
 class QLayout;
 class QWidget;
@@ -44,5 +46,28 @@ int headerCaptionWidth(const QHeaderView* header, int section);
 // default, grown where its caption needs more. A stretching last column
 // makes the view's minimum width hold its caption instead.
 void setFittingColumnWidths(QTreeView* view, const QList<QPair<int, int>>& designed = {});
+
+// A name for a message that quotes it: one line of at most `characters`
+// characters, an ellipsis standing for the rest.
+QString shortenedName(QString name, int characters);
+
+// Keeps a combo box at most as wide as `characters` average characters: a
+// longer item is cut where the box shows it and elided in its list.
+void setBoundedWidth(QComboBox* box, int characters);
+
+// The screens' work areas: each screen's available area, less the taskbar
+// strip where the window system has not left it out.
+QList<QRect> screenWorkAreas();
+
+// A window's outer rectangle placed on the work area it covers most (the
+// nearest one when it covers none): its size at most that area's and at least
+// `minimum`, and inside the area; one whose minimum does not fit keeps its top
+// left corner, where its title bar starts, on the area. Empty areas: as given.
+QRect fittedFrame(const QRect& frame, const QSize& minimum, const QList<QRect>& areas);
+
+// Moves and shrinks a top-level window, before it shows, so that it fits the
+// screens at hand as fittedFrame says; a frame the window system has not told
+// yet is taken as a title bar and thin borders. True when it had to.
+bool fitWindowToScreens(QWidget* window);
 
 #endif

@@ -9,11 +9,44 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
 
 namespace {
 const int kMinimumWidth = 350;
 const int kPointerHeight = 10;
 const int kScreenMargin = 10;
+const int kMaximumTextLines = 12;
+
+// The text broken into lines of at most `width` pixels, anywhere within a word
+// longer than a line; at most `lines` of them, the last elided when the text
+// goes on.
+QString wrappedText(const QString& text, const QFont& font, int width, int lines)
+{
+    // Every character is a pixel wide at least: what lies further is not laid out.
+    QString shown = text.left(int(qMin<qint64>(text.size(), qint64(width + 1) * lines)));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList broken;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        if (broken.size() + 1 == lines && (end < shown.size() || shown.size() < text.size())) {
+            const QString rest = shown.mid(line.textStart()).section(QChar::LineSeparator, 0, 0);
+            broken << QFontMetrics(font).elidedText(rest + QChar(0x2026), Qt::ElideRight, width);
+            break;
+        }
+        QString part = shown.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+            part.chop(1);
+        broken << part;
+    }
+    layout.endLayout();
+    return broken.join(QLatin1Char('\n'));
+}
 }
 
 ZcNotificationWidget::ZcNotificationWidget(QWidget* /*parent*/)
@@ -71,17 +104,27 @@ QSize ZcNotificationWidget::preferredSize()
     const QFontMetrics titleMetrics(m_titleFont);
     const QFontMetrics textMetrics(font());
 
+    // At most as wide and as high as the work area holds it.
+    const QRect area = workArea();
     int width = kMinimumWidth;
     if (!m_title.isEmpty())
         width = qMax(kMinimumWidth, titleMetrics.horizontalAdvance(m_title) + m_closePixmap.width() + 20);
+    if (area.isValid())
+        width = qMin(width, qMax(kMinimumWidth, area.width() - 2 * kScreenMargin));
 
     m_headerHeight = qMax(m_closePixmap.height(), titleMetrics.height() + 8);
 
     const bool hasIcon = !m_icon.isNull();
     const int extent = m_iconExtent;
     const int textAreaWidth = width - 16 - extent - (hasIcon ? 4 : 0);
+    int maximumLines = kMaximumTextLines;
+    if (area.isValid()) {
+        const int room = area.height() - 2 * kScreenMargin - m_headerHeight - 8 - 12 - kPointerHeight;
+        maximumLines = qBound(1, room / textMetrics.height(), kMaximumTextLines);
+    }
     // An icon as wide as the popup leaves no text area: count one line.
-    const int lines = (textAreaWidth > 0 ? textMetrics.horizontalAdvance(m_text) / textAreaWidth : 0) + 1;
+    m_shownText = textAreaWidth > 0 ? wrappedText(m_text, font(), textAreaWidth, maximumLines) : QString();
+    const int lines = qMax(1, int(m_shownText.count(QLatin1Char('\n'))) + 1);
     const int textHeight = lines * textMetrics.height();
 
     m_bodyHeight = (hasIcon ? qMax(textHeight, extent) : textHeight) + 8;
@@ -192,9 +235,10 @@ void ZcNotificationWidget::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(m_titleFont);
     const QRect titleRect(9, 5, w - 20 - closeWidth, m_headerHeight);
     painter.setPen(QColor(255, 255, 255, 128));
-    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    const QString title = painter.fontMetrics().elidedText(m_title, Qt::ElideRight, titleRect.width());
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setPen(Qt::black);
-    painter.drawText(titleRect.translated(-1, -1), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    painter.drawText(titleRect.translated(-1, -1), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.restore();
 
     QRect textRect(8, m_headerHeight + 8, w - 16, m_bodyHeight);
@@ -205,7 +249,7 @@ void ZcNotificationWidget::paintEvent(QPaintEvent* /*event*/)
     }
     painter.save();
     painter.setPen(Qt::black);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, m_shownText);
     painter.restore();
 
     const QPixmap& close = m_closeHovered ? m_closeHoverPixmap : m_closePixmap;

@@ -66,6 +66,8 @@ private:
     QColor m_color;
     QString m_title;
     QString m_text;
+    // The text as shown: broken into lines, cut where it is too long.
+    QString m_shownText;
     QIcon m_icon;
     int m_iconExtent = 0;
     QPixmap m_closePixmap;

@@ -1,5 +1,6 @@
 #include "zagadget.h"
 
+#include "formhelpers.h"
 #include "zcgadgetmanager.h"
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
@@ -675,6 +676,8 @@ bool ZaGadget::deserialize(ZcXmlSerializer* serializer)
         if (storedScreen != screen && storedScreen.width() != 0 && storedScreen.height() != 0)
             move(scaledPosition(pos(), storedScreen, screen));
     }
+    // Shown whole on a screen at hand, wherever it was stored.
+    fitWindowToScreens(this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "zcorganizerui.h"
 
+#include "formhelpers.h"
 #include "zcgadgetmanager.h"
 #include "zcnote.h"
 #include "zcnotegadget.h"
@@ -37,7 +38,10 @@ bool ZcOrganizerUi::confirmRemoval(const ZcNote* note, bool editorOpen, QWidget*
 {
     const QString title =
         note->isDiaryEntry() ? ZcNoteManager::tr("Remove diary entry") : ZcNoteManager::tr("Remove note");
-    QString text = ZcNoteManager::tr("You are sure to remove \"%1\" entry?").arg(note->title());
+    // A stored title of any length: the question still fits the screen.
+    const int shownTitle = 80;
+    QString text =
+        ZcNoteManager::tr("You are sure to remove \"%1\" entry?").arg(shortenedName(note->title(), shownTitle));
     if (editorOpen)
         text += QLatin1Char('\n') + ZcNoteManager::tr("Its editor is open; your changes there will be lost.");
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);

@@ -332,7 +332,9 @@ void TestSettingsPages::closedWindowGivesBackItsNativeWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.windowHandle());
-    QCOMPARE(window.geometry(), geometry);
+    // Its size is kept; larger than this screen, it shows from the screen's
+    // corner again (where it is kept is the window fit test's).
+    QCOMPARE(window.size(), geometry.size());
     QCOMPARE(window.form()->mainTabWidget->currentIndex(), int(ZcMainWindow::TodosPage));
     QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
     window.render(&picture);

@@ -48,6 +48,8 @@ private slots:
     void popupMenuHookFollowsVisibility();
     void rowMenuFollowsTheLanguage();
     void layoutHelpers();
+    void fittedFrame_data();
+    void fittedFrame();
     void pictureLabelReadsWhenShown_data();
     void pictureLabelReadsWhenShown();
 };
@@ -442,6 +444,45 @@ void TestSmallWidgets::layoutHelpers()
     QVERIFY(panel.autoFillBackground());
     QCOMPARE(panel.palette().color(QPalette::Disabled, QPalette::Window), QColor(254, 255, 183));
     QCOMPARE(panel.palette().color(QPalette::Inactive, QPalette::Base), QColor(Qt::white));
+}
+
+void TestSmallWidgets::fittedFrame_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QRect>("fitted");
+
+    const QRect small(0, 0, 1600, 860);
+    const QRect right(1600, 0, 1920, 1040);
+    const QList<QRect> one = {small};
+    const QList<QRect> two = {small, right};
+    QTest::newRow("fits") << QRect(100, 100, 800, 600) << QSize(400, 300) << one << QRect(100, 100, 800, 600);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 16384, 16384) << QSize(400, 300) << one << small;
+    QTest::newRow("far past the corner") << QRect(16000, 16000, 936, 757) << QSize(400, 300) << one
+                                         << QRect(664, 103, 936, 757);
+    QTest::newRow("before the origin") << QRect(-16384, -16384, 16384, 16384) << QSize(400, 300) << one << small;
+    QTest::newRow("partly past the edge") << QRect(1200, -5, 800, 600) << QSize(400, 300) << one
+                                          << QRect(800, 0, 800, 600);
+    QTest::newRow("needs more than the screen") << QRect(500, 50, 800, 600) << QSize(2000, 700) << one
+                                                << QRect(0, 50, 2000, 700);
+    QTest::newRow("on the second screen") << QRect(2000, 100, 800, 600) << QSize(400, 300) << two
+                                          << QRect(2000, 100, 800, 600);
+    QTest::newRow("mostly on the second") << QRect(1500, 100, 800, 600) << QSize(400, 300) << two
+                                          << QRect(1600, 100, 800, 600);
+    QTest::newRow("nearest screen") << QRect(5000, 100, 800, 600) << QSize(400, 300) << two
+                                    << QRect(2720, 100, 800, 600);
+    QTest::newRow("no screen") << QRect(5000, 100, 800, 600) << QSize(400, 300) << QList<QRect>()
+                               << QRect(5000, 100, 800, 600);
+}
+
+void TestSmallWidgets::fittedFrame()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QSize, minimum);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QRect, fitted);
+    QCOMPARE(::fittedFrame(frame, minimum, areas), fitted);
 }
 
 QTEST_MAIN(TestSmallWidgets)

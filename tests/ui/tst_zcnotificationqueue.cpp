@@ -35,6 +35,8 @@ private slots:
     void width();
     void iconWiderThanTextArea_data();
     void iconWiderThanTextArea();
+    void longTextStaysOnScreen_data();
+    void longTextStaysOnScreen();
 
 private:
     static QList<ZcNotificationWidget*> popups();
@@ -440,6 +442,42 @@ void TestNotificationQueue::iconWiderThanTextArea()
     const int lines = area > 0 ? text.horizontalAdvance(popup.text()) / area + 1 : 1;
     QCOMPARE(popup.size(), QSize(350, header + qMax(lines * text.height(), extent) + 8 + 22));
     QVERIFY(!popup.grab().isNull());
+}
+
+void TestNotificationQueue::longTextStaysOnScreen_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString name(100000, QLatin1Char('s'));
+    QTest::newRow("a name of 100,000 characters") << QString("Error")
+                                                  << QString("The skin \"%1\" cannot be read.").arg(name);
+    QTest::newRow("100,000 characters in words") << QString("Error") << QString("word ").repeated(20000);
+    QTest::newRow("a thousand lines") << QString("Error") << QString("line\n").repeated(1000);
+    QTest::newRow("a title of 100,000 characters") << name << QString("Text");
+}
+
+// Whatever it is told, a notice rests whole on the screen, its text wrapped
+// within a bounded height.
+void TestNotificationQueue::longTextStaysOnScreen()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QList<ZcNotificationWidget*> before = popups();
+    ZcNotificationQueue::instance()->post(title, text, QIcon(), QColor(), false, false);
+    tick();
+    ZcNotificationWidget* popup = nullptr;
+    for (ZcNotificationWidget* each : popups()) {
+        if (!before.contains(each))
+            popup = each;
+    }
+    QVERIFY(popup);
+    toRest(popup);
+    const QRect shown = popup->frameGeometry();
+    QVERIFY2(screen().contains(shown),
+             qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    QVERIFY2(popup->height() <= 20 * popup->fontMetrics().height(), qPrintable(QString::number(popup->height())));
+    QCOMPARE(popup->text(), text);
+    QVERIFY(!popup->grab().isNull());
 }
 
 QTEST_MAIN(TestNotificationQueue)

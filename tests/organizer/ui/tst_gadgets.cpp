@@ -10,6 +10,7 @@
 #include "zcxmlserializer.h"
 #include "zsnoteentry.h"
 #include "keyboard.h"
+#include "shellhelpers.h"
 #include "modalanswer.h"
 #include "smalldisk.h"
 #include "testsupport.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QPointer>
@@ -73,7 +75,11 @@ private slots:
     void stickyNoteBackgroundsAlternate();
     void stickyNoteNeedsItsNote();
     void restartBringsNotesBack();
+    void storedOffScreenComesBackWhole_data();
+    void storedOffScreenComesBackWhole();
     void unpinGoesThroughManager();
+    void removalQuestionFitsTheScreen_data();
+    void removalQuestionFitsTheScreen();
     void editorOpenWhileItsNoteGoes_data();
     void editorOpenWhileItsNoteGoes();
     void editorAskedForAgainComesForward();
@@ -228,6 +234,65 @@ void TestGadgets::restartBringsNotesBack()
     QCOMPARE(again->title(), QString("placed"));
     QVERIFY(again->windowFlags() & Qt::WindowStaysOnBottomHint);
     QCOMPARE(again->data(), QVariant(pk));
+}
+
+void TestGadgets::storedOffScreenComesBackWhole_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::newRow("100000,100000") << QPoint(100000, 100000);
+    QTest::newRow("-100000,-100000") << QPoint(-100000, -100000);
+    QTest::newRow("half past the right edge") << QPoint(650, 100);
+}
+
+// A sticky note stored where no screen is shows whole on the screen, clear of
+// the taskbar strip.
+void TestGadgets::storedOffScreenComesBackWhole()
+{
+    QFETCH(QPoint, stored);
+    const int pk = storeNote("away", "here", true);
+    ZcGadgetManager* gadgets = ZcGadgetManager::instance();
+    ZaGadget* gadget = dynamic_cast<ZaGadget*>(gadgets->createGadget("note", QString::number(pk), "away", pk));
+    QVERIFY(gadget);
+    gadget->move(stored);
+    QCOMPARE(gadgets->saveGadgets(), 1);
+    delete gadget;
+
+    QCOMPARE(gadgets->loadGadgets(), 1);
+    ZaGadget* again = dynamic_cast<ZaGadget*>(gadgets->gadget("note" + QString::number(pk)));
+    QVERIFY(again);
+    tick(again, 2);
+    const QRect shown = again->frameGeometry();
+    const QString where = QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(shown), qPrintable(where));
+    QVERIFY2(!shown.intersects(taskbarGeometry().rect), qPrintable(where));
+    QCOMPARE(shown.size(), again->gadgetSize());
+}
+
+void TestGadgets::removalQuestionFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('t'));
+    QTest::newRow("1,000 lines") << QString("line\n").repeated(1000);
+}
+
+// The question before a note goes quotes its stored title and fits the screen.
+void TestGadgets::removalQuestionFitsTheScreen()
+{
+    QFETCH(QString, title);
+    ZcNote note;
+    note.setTitle(title);
+    QRect shown;
+    QString asked;
+    TestSupport::answerModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->frameGeometry();
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!ZcOrganizerUi::confirmRemoval(&note, true, nullptr));
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(shown),
+             qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    QVERIFY(asked.startsWith("You are sure to remove \"" + title.left(20).replace('\n', ' ')));
+    QVERIFY(asked.endsWith("Its editor is open; your changes there will be lost."));
 }
 
 void TestGadgets::unpinGoesThroughManager()
