@@ -921,11 +921,11 @@ void TestAlarmTick::restartedElsewhere_data()
         << "2026-10-25T02:30:25+01:00" << QStringList() << QStringList();
     QTest::newRow("once made in the second pass, started again before it")
         << berlin << "2026-10-25T02:10:00+01:00" << 1 << "Date=2026-10-25;Time=02:30;AutoDelete=true"
-        << QStringList() << false << berlin << "2026-10-25T02:29:30+01:00" << QStringList{"2026-10-25T01:30:00Z"}
+        << QStringList() << false << "" << berlin << "2026-10-25T02:29:30+01:00" << QStringList{"2026-10-25T01:30:00Z"}
         << QStringList();
     QTest::newRow("daily made in the second pass, started again after it")
         << berlin << "2026-10-25T02:10:00+01:00" << 3 << "Time=02:30;WeekButton7=true"
-        << QStringList{"2026-10-25T02:30:00+01:00"} << false << berlin << "2026-10-25T02:30:25+01:00" << QStringList()
+        << QStringList{"2026-10-25T02:30:00+01:00"} << false << "" << berlin << "2026-10-25T02:30:25+01:00" << QStringList()
         << QStringList();
     QTest::newRow("older row: wall times of the zone it is read in")
         << berlin << "2024-01-15T10:00:00+01:00" << 2 << "MinutesAfter=30"
