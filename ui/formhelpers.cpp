@@ -156,26 +156,30 @@ void setBoundedWidth(QComboBox* box, int characters)
     box->view()->setTextElideMode(Qt::ElideRight);
 }
 
+QRect screenWorkArea(const QScreen* screen)
+{
+    QRect area = screen->availableGeometry();
+    // The taskbar is not always known to the window system: keep clear of it.
+    const ZsTaskbarGeometry taskbar = taskbarGeometry();
+    const QRect bar = taskbar.rect;
+    if (!bar.isValid() || !bar.intersects(area))
+        return area;
+    if (taskbar.edge == Qt::AlignBottom)
+        area.setBottom(qMin(area.bottom(), bar.top() - 1));
+    else if (taskbar.edge == Qt::AlignTop)
+        area.setTop(qMax(area.top(), bar.bottom() + 1));
+    else if (taskbar.edge == Qt::AlignLeft)
+        area.setLeft(qMax(area.left(), bar.right() + 1));
+    else if (taskbar.edge == Qt::AlignRight)
+        area.setRight(qMin(area.right(), bar.left() - 1));
+    return area.isValid() ? area : screen->availableGeometry();
+}
+
 QList<QRect> screenWorkAreas()
 {
     QList<QRect> areas;
-    const ZsTaskbarGeometry taskbar = taskbarGeometry();
-    const QRect bar = taskbar.rect;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        QRect area = screen->availableGeometry();
-        if (bar.isValid() && bar.intersects(area)) {
-            QRect left = area;
-            if (taskbar.edge == Qt::AlignBottom)
-                left.setBottom(qMin(area.bottom(), bar.top() - 1));
-            else if (taskbar.edge == Qt::AlignTop)
-                left.setTop(qMax(area.top(), bar.bottom() + 1));
-            else if (taskbar.edge == Qt::AlignLeft)
-                left.setLeft(qMax(area.left(), bar.right() + 1));
-            else if (taskbar.edge == Qt::AlignRight)
-                left.setRight(qMin(area.right(), bar.left() - 1));
-            if (left.isValid())
-                area = left;
-        }
+        const QRect area = screenWorkArea(screen);
         if (area.isValid())
             areas << area;
     }

@@ -9,6 +9,7 @@
 class QColor;
 class QComboBox;
 class QRect;
+class QScreen;
 class QSize;
 class QLayout;
 class QWidget;
@@ -55,8 +56,10 @@ QString shortenedName(QString name, int characters);
 // longer item is cut where the box shows it and elided in its list.
 void setBoundedWidth(QComboBox* box, int characters);
 
-// The screens' work areas: each screen's available area, less the taskbar
-// strip where the window system has not left it out.
+// A screen's work area: its available area, less the taskbar strip where the
+// window system has not left it out.
+QRect screenWorkArea(const QScreen* screen);
+// The work areas of every screen.
 QList<QRect> screenWorkAreas();
 
 // A window's outer rectangle placed on the work area it covers most (the

@@ -1,6 +1,6 @@
 #include "zcnotificationwidget.h"
 
-#include "shellhelpers.h"
+#include "formhelpers.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -134,23 +134,7 @@ QSize ZcNotificationWidget::preferredSize()
 QRect ZcNotificationWidget::workArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QRect();
-    QRect area = screen->availableGeometry();
-    // The taskbar is not always known to the window system: keep clear of it.
-    const ZsTaskbarGeometry taskbar = taskbarGeometry();
-    const QRect bar = taskbar.rect;
-    if (!bar.isValid() || !bar.intersects(area))
-        return area;
-    if (taskbar.edge == Qt::AlignBottom)
-        area.setBottom(qMin(area.bottom(), bar.top() - 1));
-    else if (taskbar.edge == Qt::AlignTop)
-        area.setTop(qMax(area.top(), bar.bottom() + 1));
-    else if (taskbar.edge == Qt::AlignLeft)
-        area.setLeft(qMax(area.left(), bar.right() + 1));
-    else if (taskbar.edge == Qt::AlignRight)
-        area.setRight(qMin(area.right(), bar.left() - 1));
-    return area.isValid() ? area : screen->availableGeometry();
+    return screen ? screenWorkArea(screen) : QRect();
 }
 
 void ZcNotificationWidget::smoothHide()
