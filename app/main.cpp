@@ -27,6 +27,7 @@
 #include "zcquitprocessor.h"
 #include "zcsavemonitor.h"
 #include "zcsavenotice.h"
+#include "zcclocksounds.h"
 #include "zcsettingsdocument.h"
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
@@ -207,6 +208,8 @@ int main(int argc, char** argv)
         // The settings are read before any window: the clock, the alarm
         // engine and the windows take what they need from them.
         ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+        // No sound file is read before the clock shows.
+        settings.sounds()->setTicTacHeld(true);
         settings.loadSettings();
         settings.loadScreensaverSettings();
         ZcMainWindow window(&settings);
@@ -215,14 +218,16 @@ int main(int argc, char** argv)
         app.setActivationWindow(&window, true);
         reportStoredProblems(settings);
 
-        // The alarms and the notes list are read once the first clock frame
-        // is out, or after a while when no clock shows: the frame does not
-        // wait for them.
+        // The tic-tac starts, and the alarms and the notes list are read, once
+        // the first clock frame is out, or after a while when no clock shows:
+        // the frame does not wait for them.
         ZcNoteManager* notes = ZcNoteManager::instance();
-        auto loadData = [notes, loaded = std::make_shared<bool>(false)] {
+        ZcClockSounds* sounds = settings.sounds();
+        auto loadData = [notes, sounds, loaded = std::make_shared<bool>(false)] {
             if (*loaded)
                 return;
             *loaded = true;
+            sounds->setTicTacHeld(false);
             // A request to leave ends the reads: nothing is written from a part.
             ZcAlarmManager::instance()->loadAlarms();
             notes->loadEntries(&ZcTerminationSignals::isRequested);

@@ -103,6 +103,11 @@ bool ZcClockSounds::setTicTacIndex(int index)
     const QString path = ticTacPath(index);
     if (!QFileInfo::exists(path) || !m_ticTacPlayer || !m_ticTacOn)
         return false;
+    if (m_ticTacHeld) {
+        if (other)
+            emit changed();
+        return false;
+    }
     m_ticTacPlayer->stop();
     if (m_ticTacPlayer->openFile(QFile::encodeName(path), kOpenBufferMsecs, 0, 0) == 0)
         return false;
@@ -115,6 +120,19 @@ bool ZcClockSounds::setTicTacIndex(int index)
     if (other)
         emit changed();
     return true;
+}
+
+void ZcClockSounds::setTicTacHeld(bool held)
+{
+    if (held == m_ticTacHeld)
+        return;
+    m_ticTacHeld = held;
+    if (held) {
+        if (m_ticTacPlayer)
+            m_ticTacPlayer->stop();
+    } else if (m_ticTacOn) {
+        setTicTacIndex(m_ticTacIndex);
+    }
 }
 
 void ZcClockSounds::applyTicTacVolume()

@@ -38,6 +38,9 @@ public:
     // The file at `index` (the first for one out of the list); while on, it
     // loops from then on. False when it was not played: off, missing or not opened.
     bool setTicTacIndex(int index);
+    // While held, the tic-tac keeps its options and reads or plays nothing;
+    // let go, it plays if on. The start holds it until the clock shows.
+    void setTicTacHeld(bool held);
     // The volume is kept while muted and heard once unmuted.
     void setTicTacVolume(qreal volume);
     void setTicTacMuted(bool muted);
@@ -77,6 +80,7 @@ private:
     qreal m_ticTacVolume = 1.0;
     bool m_ticTacMuted = false;
     bool m_ticTacFailureTold = false;
+    bool m_ticTacHeld = false;
     int m_cuckooIndex = 0;
     qreal m_cuckooVolume = 1.0;
 };

@@ -116,6 +116,7 @@ private slots:
     void showingTheWindowLoadsNoSoundBackEnd();
     void ticTacCallOrder();
     void ticTacThatCannotOpenSavesNothing();
+    void heldTicTacReadsNothing();
     void ticTacMuteAndUnmute();
     void ticTacOutputFailureIsToldOnce();
     void cuckooStrikesOncePerHour_data();
@@ -192,6 +193,26 @@ void TestClockSounds::ticTacThatCannotOpenSavesNothing()
     ui->ticTacComboBox->setCurrentIndex(1);
     QCOMPARE(RecordingPlayer::calls, QStringList({"stop", "open " + ui->ticTacComboBox->currentText() + " 800 0 0"}));
     QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+}
+
+// Held, as the start holds it until the clock shows, the tic-tac takes its
+// stored options and opens no file; let go, it plays the chosen one.
+void TestClockSounds::heldTicTacReadsNothing()
+{
+    ZcClockSounds sounds;
+    QVERIFY(sounds.ticTacFiles().size() >= 2);
+    sounds.setTicTacHeld(true);
+    RecordingPlayer::calls.clear();
+    sounds.setTicTacOn(true);
+    QVERIFY(!sounds.setTicTacIndex(1));
+    QVERIFY(sounds.isTicTacOn());
+    QCOMPARE(sounds.ticTacIndex(), 1);
+    QVERIFY(RecordingPlayer::calls.filter(QStringLiteral("open")).isEmpty());
+    RecordingPlayer::calls.clear();
+    sounds.setTicTacHeld(false);
+    QCOMPARE(RecordingPlayer::calls, QStringList({"stop", "open " + sounds.ticTacFiles().at(1) + " 800 0 0",
+                                                  "volume 100 100", "queryStart", "queryEnd",
+                                                  "playLoop 1 7 1 99 -1"}));
 }
 
 // A tic-tac output that fails is told once, with the reason, whenever the
