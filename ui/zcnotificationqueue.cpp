@@ -8,6 +8,15 @@
 #include <QMouseEvent>
 #include <QMutexLocker>
 
+#include <algorithm>
+
+namespace {
+
+// Pixels between two stacked notices.
+const int kStackGap = 10;
+
+}
+
 ZcNotificationQueue* ZcNotificationQueue::instance()
 {
     static ZcNotificationQueue* queue = nullptr;
@@ -70,22 +79,54 @@ void ZcNotificationQueue::onQueueTimerTimeout()
         m_shownPopups.removeAt(i);
     }
 
-    int offset = 0;
-    if (!m_shownPopups.isEmpty()) {
-        const ZcNotificationWidget* last = m_shownPopups.last();
-        offset = last->stackOffset() + last->height() + 10;
-    }
-
     QMutexLocker locker(&m_mutex);
     while (!m_pendingPopups.isEmpty()) {
-        const QPointer<ZcNotificationWidget> popup = m_pendingPopups.takeFirst();
-        if (!popup)
+        const QPointer<ZcNotificationWidget> popup = m_pendingPopups.first();
+        if (!popup) {
+            m_pendingPopups.removeFirst();
             continue;
+        }
+        // One that the screen has no room for waits until a shown one goes.
+        const int offset = placeFor(popup);
+        if (offset < 0)
+            break;
+        m_pendingPopups.removeFirst();
         m_shownPopups.append(popup);
         popup->setStackOffset(offset);
         popup->show();
         break;
     }
+}
+
+int ZcNotificationQueue::placeFor(const ZcNotificationWidget* popup) const
+{
+    if (m_shownPopups.isEmpty())
+        return 0;
+    const auto isFree = [this, popup](int offset) {
+        if (!popup->fitsAt(offset))
+            return false;
+        for (const ZcNotificationWidget* shown : m_shownPopups) {
+            if (shown && offset < shown->stackOffset() + shown->height() + kStackGap
+                && shown->stackOffset() < offset + popup->height() + kStackGap)
+                return false;
+        }
+        return true;
+    };
+    const ZcNotificationWidget* last = m_shownPopups.last();
+    const int above = last ? last->stackOffset() + last->height() + kStackGap : 0;
+    if (isFree(above))
+        return above;
+    QList<int> gaps{0};
+    for (const ZcNotificationWidget* shown : m_shownPopups) {
+        if (shown)
+            gaps << shown->stackOffset() + shown->height() + kStackGap;
+    }
+    std::sort(gaps.begin(), gaps.end());
+    for (int offset : gaps) {
+        if (isFree(offset))
+            return offset;
+    }
+    return -1;
 }
 
 void ZcNotificationQueue::installMouseHook()

@@ -41,6 +41,10 @@ private slots:
 
 private:
     ZcNotificationQueue();
+    // Where `popup` rests: above the most recent notice, or, where that rises
+    // past the screen's top, in the lowest gap between the shown ones that
+    // holds it; -1 while none does.
+    int placeFor(const ZcNotificationWidget* popup) const;
 
     QMutex m_mutex;
     // Guarded pointers: a popup deleted behind the queue's back drops out.

@@ -145,6 +145,12 @@ void ZcNotificationWidget::smoothHide()
     m_slide->disappear();
 }
 
+bool ZcNotificationWidget::fitsAt(int offset) const
+{
+    const QRect area = m_area.isValid() ? m_area : workArea();
+    return !area.isValid() || offset + height() + 2 * kScreenMargin <= area.height();
+}
+
 void ZcNotificationWidget::place(qreal shown)
 {
     if (!m_area.isValid())

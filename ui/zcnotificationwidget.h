@@ -34,6 +34,8 @@ public:
     // Pixels between this popup's resting place and the lowest one.
     void setStackOffset(int offset) { m_stackOffset = offset; }
     int stackOffset() const { return m_stackOffset; }
+    // Whether, raised by `offset`, it rests below the work area's top.
+    bool fitsAt(int offset) const;
 
     // Computes the header and body heights as well.
     QSize preferredSize();

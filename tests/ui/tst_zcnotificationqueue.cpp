@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTimeLine>
 #include <QtTest>
 
@@ -22,6 +23,7 @@ private slots:
     void postRestsAboveTaskbar_data();
     void postRestsAboveTaskbar();
     void stacksAboveMostRecent();
+    void floodWaitsForRoom();
     void refusesFourthIdentical();
     void balloonColour_data();
     void balloonColour();
@@ -186,6 +188,50 @@ void TestNotificationQueue::stacksAboveMostRecent()
     ZcNotificationWidget* last = postAndShow("Text last");
     QVERIFY(last);
     QCOMPARE(last->stackOffset(), 0);
+}
+
+// More notices than the screen holds: the shown ones rest on the screen, apart,
+// and the rest wait for the room the ones that go leave.
+void TestNotificationQueue::floodWaitsForRoom()
+{
+    const int posted = 30;
+    for (int i = 0; i < posted; ++i)
+        ZcNotificationQueue::instance()->post("Title", QString("Text %1").arg(i), QIcon(), QColor(), false, true);
+    QSet<ZcNotificationWidget*> rested;
+    const auto shownRestApart = [this, &rested] {
+        QList<ZcNotificationWidget*> shown;
+        for (ZcNotificationWidget* popup : popups()) {
+            if (!popup->isVisible())
+                continue;
+            if (!rested.contains(popup))
+                toRest(popup);
+            rested.insert(popup);
+            shown << popup;
+        }
+        for (ZcNotificationWidget* popup : shown) {
+            if (!screen().contains(popup->geometry()))
+                return QList<ZcNotificationWidget*>();
+            for (ZcNotificationWidget* other : shown) {
+                if (other != popup && other->geometry().intersects(popup->geometry()))
+                    return QList<ZcNotificationWidget*>();
+            }
+        }
+        return shown;
+    };
+    for (int i = 0; i < posted; ++i)
+        tick();
+    QList<ZcNotificationWidget*> shown = shownRestApart();
+    QVERIFY(shown.size() >= 2);
+    QVERIFY(shown.size() < posted);
+
+    // The lowest goes: one that waited takes its place, and no other.
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->stackOffset() < b->stackOffset(); });
+    const int before = shown.size();
+    shown.first()->close();
+    tick();
+    tick();
+    shown = shownRestApart();
+    QCOMPARE(shown.size(), before);
 }
 
 void TestNotificationQueue::refusesFourthIdentical()
