@@ -1,6 +1,8 @@
 #include "regularfile.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,6 +68,18 @@ std::unique_ptr<QFile> openFile(const QString& path)
 bool isReadable(const QString& path)
 {
     return openFile(path) != nullptr;
+}
+
+QImage readPicture(const QString& path, int maxSide)
+{
+    const std::unique_ptr<QFile> file = openFile(path);
+    if (!file)
+        return QImage();
+    QImageReader reader(file.get());
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
+        return QImage();
+    return reader.read();
 }
 
 }

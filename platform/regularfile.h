@@ -6,6 +6,7 @@
 #include <memory>
 
 class QFile;
+class QImage;
 
 // Files the user names (pictures, sounds, skins, fonts, documents) are read
 // only when they are regular files. A FIFO, a device, a socket or a folder is
@@ -21,6 +22,11 @@ int open(const QString& path);
 // null when there is none. A path of the compiled-in resources (":/...")
 // opens the resource.
 std::unique_ptr<QFile> openFile(const QString& path);
+
+// The picture in the regular file at path (or a compiled-in one); null when
+// there is none, it does not read as a picture, or it is larger than
+// maxSide pixels a side, which is asked of its header before it is decoded.
+QImage readPicture(const QString& path, int maxSide);
 
 // Whether openFile would open path.
 bool isReadable(const QString& path);

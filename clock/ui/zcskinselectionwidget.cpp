@@ -11,17 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
-
-#include <memory>
 
 namespace {
 
@@ -33,15 +29,8 @@ const int kMaxPictureSide = 2048;
 // larger than a picture of the list can use.
 QPixmap folderPicture(const QString& folder)
 {
-    const std::unique_ptr<QFile> file =
-        RegularFile::openFile(folder + QDir::separator() + QStringLiteral(".Folder.img"));
-    if (!file)
-        return QPixmap();
-    QImageReader reader(file.get());
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(
+        RegularFile::readPicture(folder + QDir::separator() + QStringLiteral(".Folder.img"), kMaxPictureSide));
 }
 
 // The tile of a folder in the list: its own picture, or else the standard

@@ -9,6 +9,7 @@
 #include "zigadget.h"
 #include "smalldisk.h"
 #include "testsupport.h"
+#include "storedgadgets.h"
 
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
@@ -88,18 +89,6 @@ ZiGadget* makeTitled(const QString& title, const QVariant& data, ZcSharedMemory*
     s_gadgets.back()->setData(data);
     s_gadgets.back()->block.reset(block);
     return s_gadgets.back().get();
-}
-
-// The titles the gadgets file stores for its first gadget: its own and its section's.
-QStringList storedTitles()
-{
-    ZcXmlSerializer file(QStringLiteral("GadgetDatabase"));
-    if (!file.load(ZcDataFolder::gadgetsFile(), true))
-        return {};
-    file.beginGroup(QStringLiteral("Gadget1"));
-    const QString title = file.value(QStringLiteral("Title")).toString();
-    file.beginSection(QStringLiteral("Gadget"));
-    return {title, file.value(QStringLiteral("Title")).toString()};
 }
 
 }
@@ -561,7 +550,7 @@ void TestNoteManager::renamedNoteRenamesItsStickyNote()
     const int pk = notes.entryAt(0, ZcNoteManager::AllEntries)->pk;
     const QString key = ZcGadgetManager::fullKey(ZcNoteManager::gadgetType(), QString::number(pk));
     QCOMPARE(gadgets->gadget(key)->title(), QString("T1"));
-    QCOMPARE(storedTitles(), QStringList({"T1", "T1"}));
+    QCOMPARE(storedGadgetTitles(), QStringList({"T1", "T1"}));
     if (held) {
         // The next start finds the runtime folder open to others.
         gadgets->forgetGadget(s_gadgets.back().get());
@@ -579,7 +568,7 @@ void TestNoteManager::renamedNoteRenamesItsStickyNote()
     QVERIFY(notes.editEntry(pk, nullptr, false));
     if (!held)
         QCOMPARE(gadgets->gadget(key)->title(), QString("T2"));
-    QCOMPARE(storedTitles(), QStringList({"T2", "T2"}));
+    QCOMPARE(storedGadgetTitles(), QStringList({"T2", "T2"}));
 
     // The program ended; the next start makes it again.
     qputenv("XDG_RUNTIME_DIR", runtime);

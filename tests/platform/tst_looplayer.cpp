@@ -84,20 +84,29 @@ QString ticTacFile()
     return TestSupport::binDir() + "/TicTacs/Mantel Clock.mp3";
 }
 
-// Opens the file and plays it in a loop for `msecs`, as the settings window
-// does; `played` takes the milliseconds from the start of the loop to its stop.
-bool playFor(ZcMpgLoopPlayer& player, const QString& file, int volume, int msecs, qint64* played = nullptr)
+// Opens the file and starts its loop, as the settings window does; `clock`
+// starts with the loop.
+bool startLoop(ZcMpgLoopPlayer& player, const QString& file, QElapsedTimer* clock)
 {
     if (player.openFile(QFile::encodeName(file), 800, 0, 0) == 0)
         return false;
-    player.setPlayerVolume(volume, volume);
     ZsLoopPosition start;
     ZsLoopPosition end;
     player.queryStart(&start);
     player.queryEnd(&end);
-    QElapsedTimer clock;
-    clock.start();
+    clock->start();
     player.playLoop(1, start, 1, end, -1);
+    return true;
+}
+
+// Plays the file in a loop for `msecs`; `played` takes the milliseconds from
+// the start of the loop to its stop.
+bool playFor(ZcMpgLoopPlayer& player, const QString& file, int volume, int msecs, qint64* played = nullptr)
+{
+    player.setPlayerVolume(volume, volume);
+    QElapsedTimer clock;
+    if (!startLoop(player, file, &clock))
+        return false;
     QThread::msleep(msecs);
     player.stop();
     if (played)
@@ -222,14 +231,8 @@ private slots:
             return new FakeOutput(log, share);
         });
         player.setFailureHandler(failures.handler());
-        QVERIFY(player.openFile(QFile::encodeName(ticTacFile()), 800, 0, 0) != 0);
-        ZsLoopPosition start;
-        ZsLoopPosition end;
-        player.queryStart(&start);
-        player.queryEnd(&end);
         QElapsedTimer clock;
-        clock.start();
-        player.playLoop(1, start, 1, end, -1);
+        QVERIFY(startLoop(player, ticTacFile(), &clock));
         QTRY_VERIFY(log->opened);
         const double cpuBefore = threadCpuSeconds(log->thread);
         QThread::msleep(5000);

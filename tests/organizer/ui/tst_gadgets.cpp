@@ -14,6 +14,7 @@
 #include "modalanswer.h"
 #include "smalldisk.h"
 #include "testsupport.h"
+#include "../storedgadgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,18 +33,6 @@
 #include <memory>
 
 namespace {
-
-// The titles the gadgets file stores for its first gadget: its own and its window's.
-QStringList storedTitles()
-{
-    ZcXmlSerializer file(QStringLiteral("GadgetDatabase"));
-    if (!file.load(ZcDataFolder::gadgetsFile(), true))
-        return {};
-    file.beginGroup(QStringLiteral("Gadget1"));
-    const QString title = file.value(QStringLiteral("Title")).toString();
-    file.beginSection(QStringLiteral("Gadget"));
-    return {title, file.value(QStringLiteral("Title")).toString()};
-}
 
 int storeNote(const QString& title, const QString& excerpt, bool pinned)
 {
@@ -684,12 +673,12 @@ void TestGadgets::renamedNoteRenamesItsStickyNote()
         QVERIFY(notes->editEntry(pk, nullptr, false));
         QVERIFY(*answered);
         QCOMPARE(gadget->title(), QString("T2"));
-        QCOMPARE(storedTitles(), QStringList({"T2", "T2"}));
+        QCOMPARE(storedGadgetTitles(), QStringList({"T2", "T2"}));
     } else {
         const std::unique_ptr<ZcNote> note(notes->noteByPk(pk));
         note->setTitle("T2");
         QVERIFY(note->save());
-        QCOMPARE(storedTitles(), QStringList({"T1", "T1"}));
+        QCOMPARE(storedGadgetTitles(), QStringList({"T1", "T1"}));
     }
 
     cleanup(); // the program ended
@@ -698,7 +687,7 @@ void TestGadgets::renamedNoteRenamesItsStickyNote()
     QVERIFY(again);
     QCOMPARE(again->title(), QString("T2"));
     QCOMPARE(gadgets->saveGadgets(), 1);
-    QCOMPARE(storedTitles(), QStringList({"T2", "T2"}));
+    QCOMPARE(storedGadgetTitles(), QStringList({"T2", "T2"}));
 }
 
 QTEST_MAIN(TestGadgets)
