@@ -30,7 +30,6 @@ ZcNotificationQueue::ZcNotificationQueue()
     installMouseHook();
     m_queueTimer.setInterval(100);
     connect(&m_queueTimer, &QTimer::timeout, this, &ZcNotificationQueue::onQueueTimerTimeout);
-    m_queueTimer.start();
 }
 
 ZcNotificationQueue::~ZcNotificationQueue()
@@ -64,6 +63,8 @@ void ZcNotificationQueue::post(const QString& title, const QString& text, const 
     popup->setHideOnMouseOver(hideOnMouseOver);
     popup->setHideOnClick(hideOnClick);
     m_pendingPopups.append(popup);
+    if (!m_queueTimer.isActive())
+        m_queueTimer.start();
 }
 
 void ZcNotificationQueue::onQueueTimerTimeout()
@@ -96,6 +97,8 @@ void ZcNotificationQueue::onQueueTimerTimeout()
         popup->show();
         break;
     }
+    if (m_pendingPopups.isEmpty() && m_shownPopups.isEmpty())
+        m_queueTimer.stop();
 }
 
 int ZcNotificationQueue::placeFor(const ZcNotificationWidget* popup) const

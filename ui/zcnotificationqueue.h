@@ -49,7 +49,8 @@ private:
     QMutex m_mutex;
     // Guarded pointers: a popup deleted behind the queue's back drops out.
     QList<QPointer<ZcNotificationWidget>> m_pendingPopups;
-    QTimer m_queueTimer;
+    // Runs while a notice is pending or shown.
+    QTimer m_queueTimer{this};
     QList<QPointer<ZcNotificationWidget>> m_shownPopups;
     MouseHook::HookHandle m_mouseHook = 0;
 };

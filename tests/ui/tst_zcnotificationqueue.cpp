@@ -24,6 +24,7 @@ private slots:
     void postRestsAboveTaskbar();
     void stacksAboveMostRecent();
     void floodWaitsForRoom();
+    void restsWithNothingToShow();
     void refusesFourthIdentical();
     void balloonColour_data();
     void balloonColour();
@@ -232,6 +233,21 @@ void TestNotificationQueue::floodWaitsForRoom()
     tick();
     shown = shownRestApart();
     QCOMPARE(shown.size(), before);
+}
+
+// The queue's timer runs only while a notice is pending or shown.
+void TestNotificationQueue::restsWithNothingToShow()
+{
+    const QTimer* timer = ZcNotificationQueue::instance()->findChild<QTimer*>();
+    QVERIFY(timer);
+    tick();
+    QVERIFY(!timer->isActive());
+    ZcNotificationWidget* popup = postAndShow("Text");
+    QVERIFY(popup);
+    QVERIFY(timer->isActive());
+    popup->close();
+    tick();
+    QVERIFY(!timer->isActive());
 }
 
 void TestNotificationQueue::refusesFourthIdentical()
