@@ -36,8 +36,26 @@ bool XDesktop::start()
     }
     m_windowManager.setProcessEnvironment(m_env);
     m_windowManager.start(manager, {"--sm-disable"});
-    return m_windowManager.waitForStarted(5000)
-        && waitFor([this] { return !xdotool({"get_num_desktops"}).trimmed().isEmpty(); }, 20000);
+    if (!m_windowManager.waitForStarted(5000)
+        || !waitFor([this] { return !xdotool({"get_num_desktops"}).trimmed().isEmpty(); }, 20000))
+        return false;
+    // A window mapped while the manager still starts up can stay unmapped:
+    // the desktop is ready once a probe window shows (tried again when lost).
+    if (QStandardPaths::findExecutable(QStringLiteral("xclock")).isEmpty())
+        return true;
+    return waitFor(
+        [this] {
+            QProcess probe;
+            probe.setProcessEnvironment(m_env);
+            probe.start(QStringLiteral("xclock"), {"-name", "quillet-desktop-probe"});
+            const bool shown = probe.waitForStarted(5000) && waitFor([this] {
+                return !windows({"--classname", "^quillet-desktop-probe$"}).isEmpty();
+            }, 3000);
+            probe.kill();
+            probe.waitForFinished(5000);
+            return shown;
+        },
+        30000);
 }
 
 const QProcessEnvironment& XDesktop::environment() const
