@@ -144,6 +144,8 @@ const QDateTime& ZcAlarmInstance::createTime() const
 QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
 void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
 {
+    // It decides the pass of a repeated wall time (ZaAlarm::setLastFired).
+    forgetNextAlarm();
     m_lastActive = time;
     emit timingChanged();
 }
@@ -297,6 +299,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // alarm was made or last changed.
     if (!from.isValid()) {
         m_alarm->setMadeAt(createTime());
+        m_alarm->setLastFired(m_lastActive);
         const QDateTime next = m_alarm->nextAlarm(from);
         if (!next.isValid() || !m_snoozeSeconds)
             return next;
@@ -313,6 +316,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // moment and its offset, so each pass of a repeated hour keeps its own.
     const qint64 snoozeMsecs = m_snoozeSeconds * 1000;
     m_alarm->setMadeAt(createTime());
+    m_alarm->setLastFired(m_lastActive);
     QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
     if (next.isValid() && snoozeMsecs)
         next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);
