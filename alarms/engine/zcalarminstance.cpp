@@ -607,6 +607,20 @@ bool ZcAlarmInstance::runTasks()
     return snooze == 0;
 }
 
+bool ZcAlarmInstance::readsBack() const
+{
+    if (!m_alarm || m_unreadable)
+        return false;
+    // Read as a stored row is, by the same setters (loadAlarms).
+    ZcAlarmInstance reader;
+    reader.setB_type(b_type());
+    reader.setC_alarmData(c_alarmData());
+    reader.setH_tasksData(h_tasksData());
+    reader.setI_remindersData(i_remindersData());
+    return !reader.isUnreadable() && reader.hasStoredKind() && reader.tasks().size() == m_tasks.size()
+        && reader.reminders().size() == m_reminders.size();
+}
+
 bool ZcAlarmInstance::isUnreadable() const
 {
     return m_unreadable;

@@ -144,6 +144,11 @@ public:
     bool runTasks();
     // True while runTasks is on the stack or a task it started is not finished.
     bool isBusy() const;
+    // Its row, as it would be written now, is read back whole by the reader
+    // of stored rows: every document within the reader's bounds, every task
+    // and sub-reminder there. A row that is not is refused when read, so it
+    // is not to be stored. False without a kind.
+    bool readsBack() const;
     // A stored document of the row could not be read: the row is kept as it
     // is stored (its columns give back the stored bytes) and is not scheduled.
     bool isUnreadable() const;
