@@ -715,9 +715,9 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     }
     if (previousUtc.isValid() && (nowUtc < previousUtc || previousUtc.msecsTo(nowUtc) > kJumpMsecs)) {
         // The clock jumped: what passed meanwhile goes to the missed check,
-        // never straight to the tasks.
-        // A check under way (its dialog open) judged the time before the
-        // jump: another follows it, with what passed in the jump.
+        // never straight to the tasks. A check under way (its dialog open)
+        // judged the time before the jump: another follows it, with what
+        // passed in the jump.
         if (m_checkingSkipped) {
             m_checkAgain = true;
             if (previousUtc < nowUtc)
@@ -853,7 +853,8 @@ void ZcAlarmManager::checkSkippedAlarms()
         if (!instance->g_isActive())
             continue;
         QDateTime missed = instance->skippedOccurrence();
-        // The dialog of the check under way at the jump recorded it as handled.
+        // Missed in a jump while the check before was under way: its dialog
+        // may have recorded it as handled since.
         const QDateTime inJump = missedInJump.value(instance);
         if (inJump.isValid() && (!missed.isValid() || inJump < missed))
             missed = inJump;

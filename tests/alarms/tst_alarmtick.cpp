@@ -970,9 +970,6 @@ void TestAlarmTick::jumpWithTheDialogOpen()
     }
     const int runsBefore = task->runs;
 
-    auto restore = qScopeGuard([this]() {
-        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
-    });
     const QDateTime asleep = m_t0.addSecs(2 * 3600 + 20 * 60);
     const QDateTime awake = m_t0.addSecs(3 * 3600 + 10 * 60);
     m_manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
@@ -992,6 +989,9 @@ void TestAlarmTick::jumpWithTheDialogOpen()
             instance->setE_lastActive(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
             m_manager->saveAlarm(instance);
         }
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
     });
 
     tickAt(m_t0.addSecs(5 * 60)); // the start: the check runs after the tick
