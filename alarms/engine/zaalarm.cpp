@@ -137,7 +137,8 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
     return localDateTime(date, time, QDateTime());
 }
 
-QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDateTime& made)
+QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDateTime& made,
+                                 const QDateTime& fired)
 {
     if (!date.isValid() || !time.isValid())
         return QDateTime();
@@ -155,8 +156,11 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDa
     const bool secondShows = ZcTimeSource::utcOffsetAt(second) == smaller;
     if (firstShows && secondShows && first != second) {
         // Made after the first pass, the time is still ahead on the clock.
+        // A first pass that fired is this time's occurrence, also when the
+        // alarm was changed after it.
         const qint64 madeMsecs = made.isValid() ? made.toMSecsSinceEpoch() : first;
-        if (first < madeMsecs && madeMsecs <= second)
+        const bool firstFired = fired.isValid() && fired.toMSecsSinceEpoch() == first;
+        if (first < madeMsecs && madeMsecs <= second && !firstFired)
             return QDateTime::fromMSecsSinceEpoch(second, Qt::OffsetFromUTC, smaller);
         return QDateTime::fromMSecsSinceEpoch(first, Qt::OffsetFromUTC, larger);
     }
@@ -172,9 +176,14 @@ void ZaAlarm::setMadeAt(const QDateTime& moment)
     m_madeAt = moment;
 }
 
+void ZaAlarm::setLastFired(const QDateTime& moment)
+{
+    m_lastFired = moment;
+}
+
 QDateTime ZaAlarm::occurrenceOn(const QDate& date, const QTime& time) const
 {
-    return localDateTime(date, time, m_madeAt);
+    return localDateTime(date, time, m_madeAt, m_lastFired);
 }
 
 QDateTime ZaAlarm::earliestOnDates(const QDateTime& from, bool orAt, int daysAhead,

@@ -84,8 +84,11 @@ public:
 
     // The same, for an alarm made at `made`: a time that occurs twice is its
     // second pass where `made` lies after the first and not after the second,
-    // when the time is still ahead on the clock (invalid: made before both).
-    static QDateTime localDateTime(const QDate& date, const QTime& time, const QDateTime& made);
+    // when the time is still ahead on the clock (invalid: made before both),
+    // unless the first pass is `fired`, the last occurrence handled: that
+    // one is not met again.
+    static QDateTime localDateTime(const QDate& date, const QTime& time, const QDateTime& made,
+                                   const QDateTime& fired = QDateTime());
 
     // When the alarm was made or last changed, which decides the pass of a
     // wall time the clocks show twice (localDateTime above). Invalid, as
@@ -93,6 +96,10 @@ public:
     // kind sets it; clones and copies do not take it.
     void setMadeAt(const QDateTime& moment);
     QDateTime madeAt() const { return m_madeAt; }
+    // The last occurrence handled: a first pass that fired keeps the second
+    // from being an occurrence, whatever madeAt() says. Set as madeAt() is.
+    void setLastFired(const QDateTime& moment);
+    QDateTime lastFired() const { return m_lastFired; }
 
     // The limits of the date and time values the options forms can hold:
     // a value is brought within them as the form would.
@@ -113,7 +120,7 @@ protected:
     // The icon of `file`, loaded on the first call; empty without the gui application.
     const QIcon& iconFrom(const QString& file) const;
     // The occurrence of `date` at `time` for this alarm: localDateTime as
-    // madeAt() meets it.
+    // madeAt() and lastFired() meet it.
     QDateTime occurrenceOn(const QDate& date, const QTime& time) const;
 
     // The earliest moment later than `from` (or equal to it, with `orAt`)
@@ -132,6 +139,7 @@ protected:
 private:
     mutable QIcon m_icon;
     QDateTime m_madeAt;
+    QDateTime m_lastFired;
 };
 
 #endif

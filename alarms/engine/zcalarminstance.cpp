@@ -144,6 +144,8 @@ const QDateTime& ZcAlarmInstance::createTime() const
 QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
 void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
 {
+    // It decides the pass of a repeated wall time (ZaAlarm::setLastFired).
+    forgetNextAlarm();
     m_lastActive = time;
     emit timingChanged();
 }
@@ -297,6 +299,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // alarm was made or last changed.
     if (!from.isValid()) {
         m_alarm->setMadeAt(createTime());
+        m_alarm->setLastFired(m_lastActive);
         const QDateTime next = m_alarm->nextAlarm(from);
         if (!next.isValid() || !m_snoozeSeconds)
             return next;
@@ -313,6 +316,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // moment and its offset, so each pass of a repeated hour keeps its own.
     const qint64 snoozeMsecs = m_snoozeSeconds * 1000;
     m_alarm->setMadeAt(createTime());
+    m_alarm->setLastFired(m_lastActive);
     QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
     if (next.isValid() && snoozeMsecs)
         next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);
@@ -601,6 +605,20 @@ bool ZcAlarmInstance::runTasks()
     }
     --m_runDepth;
     return snooze == 0;
+}
+
+bool ZcAlarmInstance::readsBack() const
+{
+    if (!m_alarm || m_unreadable)
+        return false;
+    // Read as a stored row is, by the same setters (loadAlarms).
+    ZcAlarmInstance reader;
+    reader.setB_type(b_type());
+    reader.setC_alarmData(c_alarmData());
+    reader.setH_tasksData(h_tasksData());
+    reader.setI_remindersData(i_remindersData());
+    return !reader.isUnreadable() && reader.hasStoredKind() && reader.tasks().size() == m_tasks.size()
+        && reader.reminders().size() == m_reminders.size();
 }
 
 bool ZcAlarmInstance::isUnreadable() const

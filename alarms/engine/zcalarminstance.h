@@ -85,7 +85,8 @@ public:
 
     // The kind's next occurrence after `from` (asked in local time), shifted
     // by the snooze minutes; invalid without a kind. The kind meets a wall
-    // time the clocks show twice as one made at the creation time would.
+    // time the clocks show twice as one made at the creation time would,
+    // unless its first pass is the last occurrence handled.
     // The last answer is kept while `from` stays before it: a kind changed in
     // place through alarm() must be handed back through setAlarm.
     QDateTime nextAlarm(const QDateTime& from) const;
@@ -143,6 +144,11 @@ public:
     bool runTasks();
     // True while runTasks is on the stack or a task it started is not finished.
     bool isBusy() const;
+    // Its row, as it would be written now, is read back whole by the reader
+    // of stored rows: every document within the reader's bounds, every task
+    // and sub-reminder there. A row that is not is refused when read, so it
+    // is not to be stored. False without a kind.
+    bool readsBack() const;
     // A stored document of the row could not be read: the row is kept as it
     // is stored (its columns give back the stored bytes) and is not scheduled.
     bool isUnreadable() const;

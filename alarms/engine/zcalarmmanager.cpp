@@ -279,6 +279,7 @@ void ZcAlarmManager::file(const QString& name, ZcAlarmInstance* instance)
 void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
 {
     m_filed.remove(instance);
+    m_missedInJump.remove(instance);
     m_changedInMemory.remove(instance);
     m_rows.clear();
     disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
@@ -714,16 +715,18 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     }
     if (previousUtc.isValid() && (nowUtc < previousUtc || previousUtc.msecsTo(nowUtc) > kJumpMsecs)) {
         // The clock jumped: what passed meanwhile goes to the missed check,
-        // never straight to the tasks.
+        // never straight to the tasks. A check under way (its dialog open)
+        // judged the time before the jump: another follows it, with what
+        // passed in the jump.
+        if (m_checkingSkipped) {
+            m_checkAgain = true;
+            if (previousUtc < nowUtc)
+                noteMissedInJump(previousUtc, nowUtc);
+        } else if (!m_skippedAlarmTimer.isActive()) {
+            postCheck();
+        }
         previousUtc = QDateTime();
         rescheduleAll();
-        if (!m_skippedAlarmTimer.isActive() && !m_checkingSkipped && !m_checkPending) {
-            m_checkPending = true;
-            QTimer::singleShot(0, this, [this]() {
-                m_checkPending = false;
-                checkSkippedAlarms();
-            });
-        }
     }
 
     const QList<ZcAlarmInstance*> changed = m_unscheduled.values();
@@ -801,22 +804,66 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
     }
 }
 
-void ZcAlarmManager::checkSkippedAlarms()
+void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& now)
 {
-    if (m_checkingSkipped || m_readStopped || leaving())
-        return;
-    m_checkingSkipped = true;
-
-    SkippedAlarms skipped;
     for (ZcAlarmInstance* instance : qAsConst(m_alarms)) {
         if (!instance->g_isActive())
             continue;
-        const QDateTime missed = instance->skippedOccurrence();
+        QDateTime from = before;
+        const QDateTime last = instance->e_lastActive();
+        if (last.isValid() && last > from)
+            from = last;
+        const QDateTime passed = instance->nextAlarm(from);
+        if (!passed.isValid() || passed > now)
+            continue;
+        const auto it = m_missedInJump.find(instance);
+        if (it == m_missedInJump.end())
+            m_missedInJump.insert(instance, passed);
+        else if (passed < it.value())
+            it.value() = passed;
+    }
+}
+
+void ZcAlarmManager::postCheck()
+{
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_checkPending = false;
+        checkSkippedAlarms();
+    });
+}
+
+void ZcAlarmManager::checkSkippedAlarms()
+{
+    if (m_checkingSkipped) {
+        m_checkAgain = true; // asked from inside the check's dialog
+        return;
+    }
+    if (m_readStopped || leaving())
+        return;
+    m_checkingSkipped = true;
+    const QHash<const ZcAlarmInstance*, QDateTime> missedInJump = m_missedInJump;
+    m_missedInJump.clear();
+
+    SkippedAlarms skipped;
+    QSet<const ZcAlarmInstance*> offered;
+    for (ZcAlarmInstance* instance : qAsConst(m_alarms)) {
+        if (!instance->g_isActive())
+            continue;
+        QDateTime missed = instance->skippedOccurrence();
+        // Missed in a jump while the check before was under way: its dialog
+        // may have recorded it as handled since.
+        const QDateTime inJump = missedInJump.value(instance);
+        if (inJump.isValid() && (!missed.isValid() || inJump < missed))
+            missed = inJump;
         if (!missed.isValid())
             continue;
         if (instance->resetSnooze())
             m_changedInMemory.insert(instance);
         skipped.insert(instance->a_name(), qMakePair(missed, instance));
+        offered.insert(instance);
     }
     if (m_alarmsEnabled && m_showSkipped && !skipped.isEmpty() && m_skippedAlarmsHandler)
         m_skippedAlarmsHandler(skipped);
@@ -835,7 +882,12 @@ void ZcAlarmManager::checkSkippedAlarms()
             continue;
         if (m_changedInMemory.contains(instance) || !instance->pk().isValid())
             saveAlarm(instance);
-        if (instance->autoDelete() && !instance->nextAlarm(presentUtc()).isValid())
+        // One whose occurrence passed while this check was under way (the
+        // clock jumped while its dialog was open) waits for the next check
+        // to offer it.
+        if (instance->autoDelete() && !instance->nextAlarm(presentUtc()).isValid()
+            && (offered.contains(instance) || !instance->g_isActive()
+                || (!instance->skippedOccurrence().isValid() && !m_missedInJump.contains(instance))))
             removeAlarm(instance);
     }
     if (m_batching)
@@ -846,6 +898,10 @@ void ZcAlarmManager::checkSkippedAlarms()
         emit alarmsMapChanged(nullptr);
     }
     m_checkingSkipped = false;
+    if (m_checkAgain) {
+        m_checkAgain = false;
+        postCheck();
+    }
 }
 
 void ZcAlarmManager::on_skippedAlarmTimer_timeout()

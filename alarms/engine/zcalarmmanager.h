@@ -138,6 +138,9 @@ private:
     // One instance at the tick: its due sub-reminders, then its occurrence.
     void tickInstance(ZcAlarmInstance* instance, const QDateTime& previous);
     void checkSkippedAlarms();
+    // Runs the check once the event loop comes back to it; once, however
+    // often asked meanwhile.
+    void postCheck();
     // Files the next slice of stored rows after `lastPk` (moved to the
     // slice's last) and counts them in `loaded`; the number of rows read.
     int loadSlice(QVariant* lastPk, int* loaded);
@@ -208,6 +211,12 @@ private:
     bool m_readStopped = false;
     std::function<bool()> m_leaveRequested;
     bool m_checkPending = false;
+    // The clock jumped while a check was under way: another runs after it.
+    bool m_checkAgain = false;
+    // The first occurrence of each instance that passed unfired in such a
+    // jump: that check offers it, whatever the open dialog recorded.
+    QHash<const ZcAlarmInstance*, QDateTime> m_missedInJump;
+    void noteMissedInJump(const QDateTime& before, const QDateTime& now);
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;
 };

@@ -14,6 +14,7 @@
 #include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
 #include "zctimesource.h"
+#include "zcxmlserializer.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -344,11 +345,24 @@ void ZcAlarmSettingsDialog::on_okPushButton_clicked()
     const int type = kind->type();
     const QString name = type == ZaAlarm::Reminder ? QUuid::createUuid().toString()
                                                    : m_alarmNameLineEdit->text().trimmed();
+    // What the next start could not read back is not stored: stay open.
+    if (!rowReadsBack(kind, name)) {
+        QMessageBox::warning(this, tr("Alarm too large"),
+                             tr("The alarm holds more than can be stored: remove tasks, or shorten their texts or "
+                                "pictures."));
+        return;
+    }
     ZcAlarmInstance* instance = alarm;
     if (instance) {
+        // The same times keep their occurrences: the creation time decides
+        // the pass of a wall time the clocks show twice. A reminder counts
+        // from the change.
+        const bool timesChanged = type == ZaAlarm::Reminder || !instance->alarm()
+            || instance->b_type() != type || settingsOf(instance->alarm()) != settingsOf(kind);
         instance->setA_name(name);
         instance->resetSnooze();
-        instance->renewCreateTime();
+        if (timesChanged)
+            instance->renewCreateTime();
     } else {
         instance = manager->createAlarm(name, type);
     }
@@ -365,55 +379,92 @@ void ZcAlarmSettingsDialog::on_okPushButton_clicked()
                 instance->addTask(task);
         }
     } else {
-        ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
-        ZaTask* sound = instance->addTask(ZaTask::PlaySoundTask);
-        QString title, message, ring;
-        QVariant avatar;
-        QColor color;
-        switch (type) {
-        case ZaAlarm::Event:
-            title = name + QStringLiteral(" - ")
-                + QLocale().toString(kind->nextAlarm(ZcTimeSource::now()).time(), QLocale::ShortFormat);
-            message = kind->description();
-            if (message.isEmpty())
-                message = tr("No description");
-            avatar = QStringLiteral(":/Images/EventIcon_48.png");
-            color = QColor(255, 204, 51, 255);
-            ring = QStringLiteral("Event.mp3");
-            break;
-        case ZaAlarm::Reminder:
-            title = tr("%n minute(s) elapsed", "", kind->data(QStringLiteral("minutes")).toInt());
-            message = kind->data(QStringLiteral("description")).toString();
-            avatar = QStringLiteral(":/Images/ReminderIcon_48.png");
-            color = QColor(51, 102, 255, 255);
-            ring = QStringLiteral("Reminder.mp3");
-            break;
-        default:
-            title = tr("Birthday: %1").arg(name);
-            message = kind->description();
-            avatar = kind->data(QStringLiteral("avatar"));
-            color = QColor(255, 0, 153, 255);
-            ring = QStringLiteral("Happy Birthday.mp3");
-            break;
-        }
-        if (popup) {
-            popup->setParameter(QStringLiteral("TITLE"), title);
-            popup->setParameter(QStringLiteral("MESSAGE"), message);
-            popup->setParameter(QStringLiteral("AVATAR"), avatar);
-            popup->setParameter(QStringLiteral("COLOR"), color);
-            popup->setParameter(QStringLiteral("HIDEMOVE"), false);
-            popup->setParameter(QStringLiteral("HIDECLICK"), true);
-        }
-        if (sound) {
-            sound->setParameter(QStringLiteral("TYPE"), QStringLiteral("predefined"));
-            sound->setParameter(QStringLiteral("PREDEFINED"), ring);
-        }
+        addPredefinedTasks(instance, kind, name);
         // A moment: in UTC it is stored as one, and reads back as itself in any zone.
         if (type == ZaAlarm::Reminder)
             instance->setData(QStringLiteral("date-time"), instance->d_createTime().toUTC());
     }
     ZcAlarmManager::instance()->saveAlarm(instance);
     accept();
+}
+
+QByteArray ZcAlarmSettingsDialog::settingsOf(ZaAlarm* kind)
+{
+    ZcXmlSerializer document(QStringLiteral("AlarmData"));
+    document.beginGroup(QStringLiteral("Alarm"));
+    kind->serialize(&document);
+    QByteArray text;
+    document.encode(text, false);
+    return text;
+}
+
+bool ZcAlarmSettingsDialog::rowReadsBack(ZaAlarm* kind, const QString& name) const
+{
+    // The row as OK would make it, on an instance of its own.
+    ZcAlarmInstance row;
+    row.setA_name(name);
+    row.setAlarm(kind->clone());
+    if (kind->hasTasks()) {
+        for (int at = 0; at < selectedTasksListWidget->count(); ++at) {
+            if (const ZaTask* task = taskAt(at))
+                row.addTask(task->clone());
+        }
+    } else {
+        addPredefinedTasks(&row, kind, name);
+    }
+    if (alarm) {
+        for (const ZaAlarm* reminder : alarm->reminders())
+            row.addReminder(reminder->clone());
+    }
+    return row.readsBack();
+}
+
+void ZcAlarmSettingsDialog::addPredefinedTasks(ZcAlarmInstance* instance, ZaAlarm* kind, const QString& name)
+{
+    const int type = kind->type();
+    ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
+    ZaTask* sound = instance->addTask(ZaTask::PlaySoundTask);
+    QString title, message, ring;
+    QVariant avatar;
+    QColor color;
+    switch (type) {
+    case ZaAlarm::Event:
+        title = name + QStringLiteral(" - ")
+            + QLocale().toString(kind->nextAlarm(ZcTimeSource::now()).time(), QLocale::ShortFormat);
+        message = kind->description();
+        if (message.isEmpty())
+            message = tr("No description");
+        avatar = QStringLiteral(":/Images/EventIcon_48.png");
+        color = QColor(255, 204, 51, 255);
+        ring = QStringLiteral("Event.mp3");
+        break;
+    case ZaAlarm::Reminder:
+        title = tr("%n minute(s) elapsed", "", kind->data(QStringLiteral("minutes")).toInt());
+        message = kind->data(QStringLiteral("description")).toString();
+        avatar = QStringLiteral(":/Images/ReminderIcon_48.png");
+        color = QColor(51, 102, 255, 255);
+        ring = QStringLiteral("Reminder.mp3");
+        break;
+    default:
+        title = tr("Birthday: %1").arg(name);
+        message = kind->description();
+        avatar = kind->data(QStringLiteral("avatar"));
+        color = QColor(255, 0, 153, 255);
+        ring = QStringLiteral("Happy Birthday.mp3");
+        break;
+    }
+    if (popup) {
+        popup->setParameter(QStringLiteral("TITLE"), title);
+        popup->setParameter(QStringLiteral("MESSAGE"), message);
+        popup->setParameter(QStringLiteral("AVATAR"), avatar);
+        popup->setParameter(QStringLiteral("COLOR"), color);
+        popup->setParameter(QStringLiteral("HIDEMOVE"), false);
+        popup->setParameter(QStringLiteral("HIDECLICK"), true);
+    }
+    if (sound) {
+        sound->setParameter(QStringLiteral("TYPE"), QStringLiteral("predefined"));
+        sound->setParameter(QStringLiteral("PREDEFINED"), ring);
+    }
 }
 
 void ZcAlarmSettingsDialog::on_cancelPushButton_clicked()

@@ -83,6 +83,13 @@ private:
     void clearTasks();
     void updateTasksColors();
     ZaAlarm* currentKind() const;
+    // The kind's settings as its stored document holds them.
+    static QByteArray settingsOf(ZaAlarm* kind);
+    // The row OK would store for `kind` under `name`, with the listed tasks,
+    // is read back whole at the next start (ZcAlarmInstance::readsBack).
+    bool rowReadsBack(ZaAlarm* kind, const QString& name) const;
+    // The popup and the sound of a kind without a task list.
+    static void addPredefinedTasks(ZcAlarmInstance* instance, ZaAlarm* kind, const QString& name);
 
     QVBoxLayout* verticalLayout;
     ZcFancyTabWidget* tabWidget;

@@ -18,6 +18,8 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -116,6 +118,10 @@ private slots:
     void daylightSavingNights();
     void madeInARepeatedHour_data();
     void madeInARepeatedHour();
+    void editedInTheSecondPass_data();
+    void editedInTheSecondPass();
+    void jumpWithTheDialogOpen_data();
+    void jumpWithTheDialogOpen();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -852,6 +858,154 @@ void TestAlarmTick::madeInARepeatedHour()
         tickAt(first.addSecs(second));
     QCOMPARE(seen, fired);
     QVERIFY(m_offered.isEmpty());
+}
+
+void TestAlarmTick::editedInTheSecondPass_data()
+{
+    QTest::addColumn<int>("type"); // made days before, ticks from 02:25+02:00 to 03:10+01:00
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("edited"); // renamed, the creation time renewed
+    QTest::addColumn<QString>("changed"); // the options changed then
+    QTest::addColumn<QStringList>("fired");
+
+    // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET.
+    const QString daily = "Time=02:30;WeekButton7=true";
+    const QString once = "Date=2026-10-25;Time=02:30;AutoDelete=false";
+    const QString beforeIt = "2026-10-25T02:28:00+01:00";
+    const QStringList firstPass{"2026-10-25T02:30:00+02:00"};
+    QTest::newRow("daily, name only") << 3 << daily << beforeIt << "" << firstPass;
+    QTest::newRow("weekly, name only") << 4 << "Time=02:30;DayOfWeek=6" << beforeIt << "" << firstPass;
+    QTest::newRow("once kept after firing, name only") << 1 << once << beforeIt << "" << firstPass;
+    QTest::newRow("daily, a day added") << 3 << daily << beforeIt << "WeekButton1=true" << firstPass;
+    QTest::newRow("daily, a later time not yet fired")
+        << 3 << daily << beforeIt << "Time=02:45" << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:45:00+01:00"};
+    QTest::newRow("daily, an earlier time not yet fired")
+        << 3 << daily << "2026-10-25T02:10:00+01:00" << "Time=02:15"
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:15:00+01:00"};
+    QTest::newRow("once kept, a later time not yet fired")
+        << 1 << once << beforeIt << "Time=02:50" << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:50:00+01:00"};
+}
+
+// An alarm that fired in the first pass of a repeated hour is changed in the
+// second: a time it fired at does not fire again, whatever the creation
+// time; a time it has not fired at in either pass fires.
+void TestAlarmTick::editedInTheSecondPass()
+{
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QString, edited);
+    QFETCH(QString, changed);
+    QFETCH(QStringList, fired);
+
+    const QDateTime start = QDateTime::fromString("2026-10-25T02:25:00+02:00", Qt::ISODate);
+    const QDateTime editedAt = QDateTime::fromString(edited, Qt::ISODate);
+    ZcTimeSource::setFixed(start);
+    ZcAlarmInstance* instance = m_manager->createAlarm("made", type);
+    QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
+    instance->setD_createTime(start.addDays(-5));
+    QStringList seen;
+    auto* task = static_cast<TestTask*>(instance->addTask(ZaTask::MessageBoxTask));
+    task->onExecute = [&](TestTask*) {
+        const QDateTime at = instance->e_lastActive();
+        seen << at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
+    };
+    QVERIFY(m_manager->saveAlarm(instance));
+    const QDateTime end = QDateTime::fromString("2026-10-25T03:10:00+01:00", Qt::ISODate);
+    for (QDateTime at = start; at <= end; at = at.addSecs(1)) {
+        tickAt(at);
+        if (at != editedAt)
+            continue;
+        // As OK in the alarm's dialog changes it.
+        std::unique_ptr<ZaAlarm> kind(instance->alarm()->clone());
+        QVERIFY(applyAlarmOptions(kind.get(), parseOptions(changed)));
+        instance->setA_name("edited");
+        instance->resetSnooze();
+        instance->renewCreateTime();
+        m_manager->setAlarm(instance, kind.get());
+        instance->updateReminders();
+        QVERIFY(m_manager->saveAlarm(instance));
+    }
+    QCOMPARE(seen, fired);
+    QCoreApplication::processEvents();
+    QVERIFY(m_offered.isEmpty());
+}
+
+void TestAlarmTick::jumpWithTheDialogOpen_data()
+{
+    QTest::addColumn<int>("type"); // 0: the hourly alarm that brings the dialog
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QTime>("offered"); // by the check after the jump
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("one-off") << 1 << "Date=2024-04-20;Time=14:40;AutoDelete=true" << QTime(14, 40) << false;
+    QTest::newRow("daily") << 3 << "Time=14:30;WeekButton6=true" << QTime(14, 30) << true;
+    QTest::newRow("hourly offered at start") << 0 << "" << QTime(15, 0) << true;
+}
+
+// An hourly alarm missed before the start brings the missed-alarm dialog at
+// 12:05; it is left open, the clock ticks on, and the machine sleeps from
+// 14:20 to 15:10; then it is closed. What passed unfired in the sleep is
+// offered after it, and a one-off leaves only once offered.
+void TestAlarmTick::jumpWithTheDialogOpen()
+{
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QTime, offered);
+    QFETCH(bool, kept);
+
+    ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+    QVERIFY(applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "0"}}));
+    hourly->setE_lastActive(m_t0.addSecs(-2 * 3600));
+    auto* hourlyTask = static_cast<TestTask*>(hourly->addTask(ZaTask::MessageBoxTask));
+    QVERIFY(m_manager->saveAlarm(hourly));
+    QString name = "hourly";
+    TestTask* task = hourlyTask;
+    if (type) {
+        name = "subject";
+        ZcAlarmInstance* subject = m_manager->createAlarm(name, type);
+        QVERIFY(applyAlarmOptions(subject->alarm(), parseOptions(options)));
+        subject->setD_createTime(m_t0.addDays(-3));
+        task = static_cast<TestTask*>(subject->addTask(ZaTask::MessageBoxTask));
+        QVERIFY(m_manager->saveAlarm(subject));
+    }
+    const int runsBefore = task->runs;
+
+    const QDateTime asleep = m_t0.addSecs(2 * 3600 + 20 * 60);
+    const QDateTime awake = m_t0.addSecs(3 * 3600 + 10 * 60);
+    m_manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        m_offered << skipped;
+        if (m_offered.size() > 1)
+            return; // closed at once
+        // Open: the clock ticks on inside its loop, and jumps.
+        for (QDateTime at = ZcTimeSource::now().addSecs(30); at <= asleep; at = at.addSecs(30))
+            tickAt(at);
+        for (int second = 0; second < 10; ++second)
+            tickAt(awake.addSecs(second));
+        // Closed, as the dialog does: what it offered is handled now.
+        for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it) {
+            ZcAlarmInstance* instance = it.value().second;
+            if (m_manager->findAlarm(it.key()) != instance)
+                continue;
+            instance->setE_lastActive(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
+            m_manager->saveAlarm(instance);
+        }
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    tickAt(m_t0.addSecs(5 * 60)); // the start: the check runs after the tick
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_offered.size(), 2);
+    QCOMPARE(m_offered.first().keys(), QStringList({"hourly"}));
+    QCOMPARE(m_offered.first().value("hourly").first, m_t0.addSecs(-3600));
+    QCOMPARE(hourlyTask->runs, 2); // 13:00 and 14:00, in the dialog's loop
+    QCOMPARE(m_offered.last().value(name).first, QDateTime(m_t0.date(), offered));
+    if (type)
+        QCOMPARE(task->runs, runsBefore);
+    QCOMPARE(m_manager->findAlarm(name) != nullptr, kept);
+    QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), kept ? (type ? 2 : 1) : 1);
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the

@@ -511,6 +511,14 @@
             <source>Multiple tasks of this type are not allowed!</source>
             <translation>Mehrere Aufgaben dieses Typs sind nicht erlaubt!</translation>
         </message>
+        <message>
+            <source>Alarm too large</source>
+            <translation>Wecker zu groß</translation>
+        </message>
+        <message>
+            <source>The alarm holds more than can be stored: remove tasks, or shorten their texts or pictures.</source>
+            <translation>Der Wecker enthält mehr, als gespeichert werden kann: Entfernen Sie Aufgaben oder kürzen Sie deren Texte oder Bilder.</translation>
+        </message>
     </context>
     <context>
         <name>ZcAlarmTreeModel</name>

@@ -511,6 +511,14 @@
             <source>Multiple tasks of this type are not allowed!</source>
             <translation>¡No se permiten varias tareas de este tipo!</translation>
         </message>
+        <message>
+            <source>Alarm too large</source>
+            <translation>Alarma demasiado grande</translation>
+        </message>
+        <message>
+            <source>The alarm holds more than can be stored: remove tasks, or shorten their texts or pictures.</source>
+            <translation>La alarma contiene más de lo que se puede guardar: elimine tareas o acorte sus textos o imágenes.</translation>
+        </message>
     </context>
     <context>
         <name>ZcAlarmTreeModel</name>

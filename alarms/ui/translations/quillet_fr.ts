@@ -511,6 +511,14 @@
             <source>Multiple tasks of this type are not allowed!</source>
             <translation>Plusieurs tâches de ce type ne sont pas autorisées !</translation>
         </message>
+        <message>
+            <source>Alarm too large</source>
+            <translation>Alarme trop volumineuse</translation>
+        </message>
+        <message>
+            <source>The alarm holds more than can be stored: remove tasks, or shorten their texts or pictures.</source>
+            <translation>L&apos;alarme contient plus que ce qui peut être enregistré : supprimez des tâches ou raccourcissez leurs textes ou images.</translation>
+        </message>
     </context>
     <context>
         <name>ZcAlarmTreeModel</name>

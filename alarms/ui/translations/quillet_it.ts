@@ -511,6 +511,14 @@
             <source>Multiple tasks of this type are not allowed!</source>
             <translation>Non sono consentite più attività di questo tipo!</translation>
         </message>
+        <message>
+            <source>Alarm too large</source>
+            <translation>Sveglia troppo grande</translation>
+        </message>
+        <message>
+            <source>The alarm holds more than can be stored: remove tasks, or shorten their texts or pictures.</source>
+            <translation>La sveglia contiene più di quanto si possa salvare: rimuovi alcune attività o accorcia i loro testi o immagini.</translation>
+        </message>
     </context>
     <context>
         <name>ZcAlarmTreeModel</name>

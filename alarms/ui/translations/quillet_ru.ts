@@ -512,6 +512,14 @@
             <source>Multiple tasks of this type are not allowed!</source>
             <translation>Несколько задач этого типа не допускаются!</translation>
         </message>
+        <message>
+            <source>Alarm too large</source>
+            <translation>Будильник слишком велик</translation>
+        </message>
+        <message>
+            <source>The alarm holds more than can be stored: remove tasks, or shorten their texts or pictures.</source>
+            <translation>Будильник содержит больше, чем можно сохранить: удалите задачи или сократите их тексты или изображения.</translation>
+        </message>
     </context>
     <context>
         <name>ZcAlarmTreeModel</name>

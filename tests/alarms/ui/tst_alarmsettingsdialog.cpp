@@ -1,4 +1,5 @@
 #include "../testalarmkit.h"
+#include "alarmoptions.h"
 #include "alarmuitest.h"
 #include "keyboard.h"
 #include "registeralarmkinds.h"
@@ -21,6 +22,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +123,10 @@ private slots:
     void tasksHandedOverOnOk();
     void tasksOutliveKindWithoutTasks_data();
     void tasksOutliveKindWithoutTasks();
+    void editRenewsCreationTimeWithTimes_data();
+    void editRenewsCreationTimeWithTimes();
+    void unreadableRowRefusedAtSave_data();
+    void unreadableRowRefusedAtSave();
 
 private:
     static int storedRows();
@@ -496,7 +502,7 @@ void TestAlarmSettingsDialog::renameFreesOldName()
     QCOMPARE(manager->findAlarm(QStringLiteral("Two")), one);
     QVERIFY(!manager->findAlarm(QStringLiteral("One")));
     QCOMPARE(one->f_snoozeTime(), 0);
-    QCOMPARE(one->d_createTime(), m_now.addSecs(600));
+    QCOMPARE(one->d_createTime(), m_now); // its times, and so its occurrences, as they were
 
     // The old name is free, the new one is taken for every other alarm.
     ZcAlarmSettingsDialog renaming(other);
@@ -1559,6 +1565,121 @@ void TestAlarmSettingsDialog::tasksOutliveKindWithoutTasks()
     else
         QCOMPARE(sound, (QMap<QString, QVariant>{{QStringLiteral("TYPE"), QStringLiteral("predefined")},
                                                  {QStringLiteral("PREDEFINED"), QStringLiteral("Event.mp3")}}));
+}
+
+void TestAlarmSettingsDialog::editRenewsCreationTimeWithTimes_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("renewed");
+
+    QTest::newRow("name only") << "name" << false;
+    QTest::newRow("a task added") << "task" << false;
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("a day ticked") << "day" << true;
+    QTest::newRow("another time") << "time" << true;
+    QTest::newRow("another kind") << "kind" << true;
+}
+
+// OK renews the creation time, which decides the pass of a wall time the
+// clocks show twice, only when the alarm's times change.
+void TestAlarmSettingsDialog::editRenewsCreationTimeWithTimes()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, renewed);
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcAlarmInstance* daily = manager->createAlarm(QStringLiteral("Daily"), ZaAlarm::DailyAlarm);
+    QVERIFY(applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton6", "true"}}));
+    const QDateTime made = m_now.addDays(-5);
+    daily->setD_createTime(made);
+    QVERIFY(manager->saveAlarm(daily));
+
+    ZcAlarmSettingsDialog dialog(daily);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ZaAlarmForm* form = dialog.optionsForm();
+    QVERIFY(form);
+    if (change == "name") {
+        dialog.alarmNameLineEdit()->setText(QStringLiteral("Daily 2"));
+    } else if (change == "task") {
+        addTasks(dialog, {ZaTask::PopupBoxTask});
+    } else if (change == "day") {
+        QGroupBox* days = form->findChild<QGroupBox*>();
+        QVERIFY(days && !days->findChildren<QToolButton*>().isEmpty());
+        days->findChildren<QToolButton*>().first()->click();
+    } else if (change == "time") {
+        auto* field = form->findChild<ZcDateTimeField*>(QStringLiteral("timeEdit"));
+        QVERIFY(field);
+        field->setTime(QTime(9, 0));
+    } else if (change == "kind") {
+        dialog.selectAlarmType(ZaAlarm::WeeklyAlarm);
+    }
+    ZcTimeSource::advance(60000);
+    dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(daily->d_createTime(), renewed ? ZcTimeSource::now() : made);
+    QSqlQuery stored;
+    stored.prepare(QStringLiteral("SELECT d_createTime FROM zcalarminstance WHERE id = ?"));
+    stored.addBindValue(daily->pk());
+    QVERIFY(stored.exec() && stored.next());
+    QCOMPARE(stored.value(0).toDateTime(), daily->d_createTime());
+}
+
+void TestAlarmSettingsDialog::unreadableRowRefusedAtSave_data()
+{
+    QTest::addColumn<int>("tasks"); // each with a message of 10,000 characters
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("1,000 tasks: refused") << 1000 << false;
+    QTest::newRow("60 tasks: refused") << 60 << false;
+    QTest::newRow("30 tasks: stored") << 30 << true;
+}
+
+// What the next start would not read is refused at OK with a message, the
+// dialog and its tasks kept; what is stored is read back whole.
+void TestAlarmSettingsDialog::unreadableRowRefusedAtSave()
+{
+    QFETCH(int, tasks);
+    QFETCH(bool, stored);
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    const QString message(10000, QLatin1Char('m'));
+    const int rows = storedRows();
+    {
+        ZcAlarmSettingsDialog dialog(nullptr);
+        dialog.alarmNameLineEdit()->setText(QStringLiteral("Large"));
+        dialog.selectAlarmType(ZaAlarm::DailyAlarm);
+        QList<int> types;
+        for (int i = 0; i < tasks; ++i)
+            types << ZaTask::PopupBoxTask;
+        addTasks(dialog, types);
+        for (int row = 0; row < tasks; ++row)
+            dialog.taskAt(row)->setParameter(QStringLiteral("MESSAGE"), message);
+        m_messageText.clear();
+        if (!stored)
+            answerMessageBox();
+        dialog.findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+        if (!stored) {
+            QCOMPARE(m_messageText, QStringLiteral("Alarm too large|The alarm holds more than can be stored: remove "
+                                                   "tasks, or shorten their texts or pictures."));
+            QVERIFY(dialog.isVisible() || dialog.result() != int(QDialog::Accepted));
+            QCOMPARE(dialog.tasksListWidget()->count(), tasks);
+            QVERIFY(!manager->findAlarm(QStringLiteral("Large")));
+            QCOMPARE(storedRows(), rows);
+            return;
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(m_messageText.isEmpty());
+    }
+    QCOMPARE(storedRows(), rows + 1);
+    // Read back as the next start reads it.
+    manager->discardAlarm(QStringLiteral("Large"));
+    QVERIFY(manager->loadAlarms() >= 1);
+    QVERIFY(!manager->unreadableAlarms().contains(QStringLiteral("Large")));
+    ZcAlarmInstance* large = manager->findAlarm(QStringLiteral("Large"));
+    QVERIFY(large);
+    QCOMPARE(large->tasks().size(), tasks);
+    QCOMPARE(large->tasks().last()->parameter(QStringLiteral("MESSAGE")).toString(), message);
 }
 
 QTEST_MAIN(TestAlarmSettingsDialog)
