@@ -99,17 +99,4 @@ bool writeOneColourPng(const QString& path, int w, int h)
     return file.write(bytes) == bytes.size();
 }
 
-PeakMemory::PeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-    m_startKiB = memoryKiB(QStringLiteral("self"), "VmRSS");
-}
-
-qint64 PeakMemory::growthKiB() const
-{
-    return memoryKiB(QStringLiteral("self"), "VmHWM") - m_startKiB;
-}
-
 }

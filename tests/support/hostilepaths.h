@@ -44,19 +44,6 @@ private:
 // neither the file nor the writer takes memory in proportion to the pixels.
 bool writeOneColourPng(const QString& path, int w, int h);
 
-// The growth of the process's resident memory from its making to its peak
-// since then (the kernel's high-water mark, reset at the making where the
-// kernel lets it; else counted from the process's start).
-class PeakMemory
-{
-public:
-    PeakMemory();
-    qint64 growthKiB() const;
-
-private:
-    qint64 m_startKiB = 0;
-};
-
 }
 
 #endif

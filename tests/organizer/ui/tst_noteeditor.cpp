@@ -1,6 +1,7 @@
 #include "hostilepaths.h"
 #include "keyboard.h"
 #include "modalanswer.h"
+#include "peakmemory.h"
 #include "testsupport.h"
 #include "watchedfifo.h"
 #include "zcinsertimagedialog.h"

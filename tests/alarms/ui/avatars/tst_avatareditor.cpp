@@ -1,5 +1,6 @@
 #include "hostilepaths.h"
 #include "modalanswer.h"
+#include "peakmemory.h"
 #include "mouse.h"
 #include "testsupport.h"
 #include "zcanchorwidget.h"
