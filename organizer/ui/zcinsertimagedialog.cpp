@@ -9,11 +9,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +23,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <memory>
+
+namespace {
+
+// A picture file is decoded only when its header promises no more pixels a
+// side than the size boxes take.
+const int kMaxPictureSide = 9999;
+
+}
 
 ZcInsertImageDialog::ZcInsertImageDialog(QTextDocument* document, QWidget* parent)
     : QDialog(parent)
@@ -170,11 +176,7 @@ void ZcInsertImageDialog::on_browseImageFileToolButton_clicked()
 
 bool ZcInsertImageDialog::loadImageFile(const QString& fileName)
 {
-    const std::unique_ptr<QFile> file = RegularFile::openFile(fileName);
-    if (!file)
-        return false;
-    QImageReader reader(file.get());
-    const QPixmap picture = QPixmap::fromImage(reader.read());
+    const QPixmap picture = QPixmap::fromImage(RegularFile::readPicture(fileName, kMaxPictureSide));
     if (picture.isNull())
         return false;
     m_picture = picture;

@@ -5,6 +5,7 @@
 
 #include "zccolorlabel.h"
 #include "zcinsertimagedialog.h"
+#include "zcnotedocument.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -118,6 +119,8 @@ void ZcRichTextEditorWidget::setupUi()
     verticalLayout->addLayout(m_grid);
     m_textEdit = new QTextEdit(this);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    // Before the font: the text edit hands its font to its document.
+    m_textEdit->setDocument(new ZcNoteDocument(m_textEdit));
     m_textEdit->setFont(QFont(textFamily(), 12));
     m_textEdit->setFrameShape(QFrame::NoFrame);
     verticalLayout->addWidget(m_textEdit);

@@ -1,16 +1,22 @@
 #include "zcavatareditorwidget.h"
 
 #include "formhelpers.h"
+#include "regularfile.h"
 #include "zcanchorwidget.h"
 #include "zcimagecropframe.h"
 #include "zclazyiconengine.h"
+#include "zcnotificationqueue.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -18,10 +24,26 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 const char* const placeholderPicture = ":/Images/Background_800.jpg";
+
+// A chosen picture is decoded only when its header promises no more pixels
+// a side than this: a camera's photo, not what a forged header claims.
+const int kMaxPictureSide = 8192;
+
+// Whether the regular file at path reads as a picture larger than
+// kMaxPictureSide a side; only its header is read.
+bool isOversized(const QString& path)
+{
+    const std::unique_ptr<QFile> file = RegularFile::openFile(path);
+    if (!file)
+        return false;
+    const QSize size = QImageReader(file.get()).size();
+    return size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide);
+}
 
 ZcAvatarEditorWidget::FileChooser& fileChooser()
 {
@@ -187,10 +209,19 @@ void ZcAvatarEditorWidget::on_fileOpenToolButton_clicked()
                                        tr("Image Files (*.jpg *.jpeg *.png)"));
     if (fileName.isEmpty())
         return;
-    const QPixmap loaded(fileName);
-    if (loaded.isNull())
+    // Not a FIFO, a device or a folder, and not larger than its bound.
+    const QImage loaded = RegularFile::readPicture(fileName, kMaxPictureSide);
+    if (loaded.isNull()) {
+        const QString name = QFileInfo(fileName).fileName();
+        const QString why = isOversized(fileName)
+            ? tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(kMaxPictureSide)
+            : tr("\"%1\" can't be read as a picture.").arg(name);
+        ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102),
+                                              false, false);
         return;
-    const QPixmap picture = loaded.scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const QPixmap picture =
+        QPixmap::fromImage(loaded.scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     emit aboutToPixmapChange(picture);
     imageCropFrame->setPixmap(picture);

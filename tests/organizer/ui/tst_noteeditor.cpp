@@ -1,9 +1,12 @@
+#include "hostilepaths.h"
 #include "keyboard.h"
 #include "modalanswer.h"
+#include "peakmemory.h"
 #include "testsupport.h"
 #include "watchedfifo.h"
 #include "zcinsertimagedialog.h"
 #include "zcnote.h"
+#include "zcnotedocument.h"
 #include "zcnotesettingsdialog.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
@@ -14,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +35,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 
 class TestNoteEditor : public QObject
@@ -53,6 +60,10 @@ private slots:
     void enterInFontBoxesKeepsNoteOpen();
     void insertedPictureIsKept();
     void insertDialogSizes();
+    void insertDialogNamedPaths_data();
+    void insertDialogNamedPaths();
+    void namedPictures_data();
+    void namedPictures();
     void typedDateAndTime_data();
     void typedDateAndTime();
     void languageChange_data();
@@ -62,6 +73,9 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<TestSupport::HostilePaths> m_named;
+    // Where a remote picture would be fetched from.
+    QTcpServer m_server;
     QString picturePath(int w, int h);
 };
 
@@ -69,6 +83,10 @@ void TestNoteEditor::initTestCase()
 {
     Q_INIT_RESOURCE(organizerimages);
     ZcTimeSource::setFixed(QDateTime(QDate(2025, 3, 10), QTime(14, 37, 52)));
+    QVERIFY(QDir(m_dir.path()).mkpath("named"));
+    m_named = std::make_unique<TestSupport::HostilePaths>(m_dir.filePath("named"));
+    QVERIFY(m_named->isMade());
+    QVERIFY(m_server.listen(QHostAddress::LocalHost));
 }
 
 void TestNoteEditor::cleanupTestCase()
@@ -434,7 +452,7 @@ void TestNoteEditor::insertedPictureIsKept()
         auto* text = dialog.findChild<QTextEdit*>("textEdit");
         QVERIFY(text);
         const QVariant shown = text->document()->resource(QTextDocument::ImageResource, QUrl(shownKey));
-        QCOMPARE(shown.value<QImage>().isNull(), withLargest);
+        QCOMPARE(shown.value<QImage>() == ZcNoteDocument::missingPicture(), withLargest);
         QCOMPARE(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget")->images().size(), images.size());
     }
 }
@@ -469,6 +487,90 @@ void TestNoteEditor::insertDialogSizes()
     const QImage added = document.resource(QTextDocument::ImageResource, QUrl(chosen.first.name())).value<QImage>();
     QCOMPARE(added.size(), QSize(100, 300));
     QCOMPARE(dialog.imageFormat().first.name(), chosen.first.name());
+}
+
+// The picture file the insert dialog is given is neither waited on nor
+// decoded beyond the size boxes' bound.
+void TestNoteEditor::insertDialogNamedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("taken");
+    for (const QString& kind : TestSupport::HostilePaths::kinds())
+        QTest::newRow(qPrintable(kind)) << m_named->path(kind) << false;
+    QTest::newRow("picture") << picturePath(640, 480) << true;
+}
+
+void TestNoteEditor::insertDialogNamedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, taken);
+    QVERIFY(m_named->remakeFifo());
+    QTextDocument document;
+    ZcInsertImageDialog dialog(&document);
+    const TestSupport::PeakMemory memory;
+    QElapsedTimer hangGuard;
+    hangGuard.start();
+    QCOMPARE(dialog.loadImageFile(path), taken);
+    QVERIFY2(hangGuard.elapsed() < 30000, "the open held the program");
+    QVERIFY2(!m_named->fifoOpened(), "the FIFO was opened");
+    QVERIFY2(memory.growthKiB() < 256 * 1024,
+             qPrintable(QString("peak memory grew by %1 KiB").arg(memory.growthKiB())));
+    QCOMPARE(dialog.findChild<QPushButton*>("okPushButton")->isEnabled(), taken);
+}
+
+// A note shows the pictures it holds; one its text names by a path, a file,
+// data or remote address is a missing picture: nothing is opened, decoded or
+// fetched for it when the note is opened.
+void TestNoteEditor::namedPictures_data()
+{
+    QTest::addColumn<QString>("source");
+    for (const QString& kind : TestSupport::HostilePaths::kinds()) {
+        const QString path = m_named->path(kind);
+        QTest::newRow(qPrintable(kind)) << path;
+        QTest::newRow(qPrintable(kind + ", file URL")) << QUrl::fromLocalFile(path).toString();
+    }
+    const QString picture = picturePath(40, 30);
+    QTest::newRow("picture") << picture;
+    QTest::newRow("picture, file URL") << QUrl::fromLocalFile(picture).toString();
+    QTest::newRow("picture, relative") << QDir::current().relativeFilePath(picture);
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTest::newRow("picture, data URL") << "data:image/png;base64," + QString::fromLatin1(file.readAll().toBase64());
+    QTest::newRow("remote") << QString("http://127.0.0.1:%1/picture.png").arg(m_server.serverPort());
+}
+
+void TestNoteEditor::namedPictures()
+{
+    QFETCH(QString, source);
+    QVERIFY(m_named->remakeFifo());
+    ZcNote note;
+    QImage own(20, 10, QImage::Format_RGB32);
+    own.fill(Qt::blue);
+    const QString key = note.addImage(own);
+    note.setText(QString("<p>a<img src=\"%1\">b<img src=\"%2\">c</p>").arg(source.toHtmlEscaped(), key));
+
+    const TestSupport::PeakMemory memory;
+    QElapsedTimer hangGuard;
+    hangGuard.start();
+    ZcNoteSettingsDialog dialog(&note);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Painted: the text is laid out with its pictures.
+    dialog.grab();
+    QVERIFY2(hangGuard.elapsed() < 30000, "opening the note held the program");
+    QVERIFY2(!m_named->fifoOpened(), "the FIFO was opened");
+    QVERIFY2(memory.growthKiB() < 256 * 1024,
+             qPrintable(QString("peak memory grew by %1 KiB").arg(memory.growthKiB())));
+    QVERIFY2(!m_server.waitForNewConnection(100), "a remote picture was fetched");
+
+    QTextDocument* document = dialog.findChild<QTextEdit*>("textEdit")->document();
+    QCOMPARE(document->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>(),
+             ZcNoteDocument::missingPicture());
+    const QImage shown = document->resource(QTextDocument::ImageResource, QUrl(key)).value<QImage>();
+    QCOMPARE(shown.size(), own.size());
+    QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::blue));
+    // The text keeps what it names.
+    QVERIFY(dialog.findChild<ZcRichTextEditorWidget*>("editorWidget")->html().contains(source.toHtmlEscaped()));
 }
 
 void TestNoteEditor::typedDateAndTime_data()

@@ -1,4 +1,6 @@
+#include "hostilepaths.h"
 #include "modalanswer.h"
+#include "peakmemory.h"
 #include "mouse.h"
 #include "testsupport.h"
 #include "zcanchorwidget.h"
@@ -6,8 +8,11 @@
 #include "zcavatareditorwidget.h"
 #include "zcavatarframe.h"
 #include "zcimagecropframe.h"
+#include "zcnotificationwidget.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 class TestAvatarEditor : public QObject
 {
@@ -28,6 +35,8 @@ private slots:
     void openingPicture_data();
     void openingPicture();
     void unreadableFileIgnored();
+    void namedPaths_data();
+    void namedPaths();
     void sizeBoxesKeepSquare();
     void anchorChooser();
     void clearGoesBackToPlaceholder();
@@ -36,6 +45,17 @@ private slots:
 
 private:
     static QString writePicture(int w, int h);
+    // The notices of a refused picture, shown or waiting.
+    static QList<ZcNotificationWidget*> refusals()
+    {
+        QList<ZcNotificationWidget*> found;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* notice = qobject_cast<ZcNotificationWidget*>(widget);
+            if (notice && notice->title() == QLatin1String("Can't use this picture"))
+                found << notice;
+        }
+        return found;
+    }
     static void settle(ZcAvatarEditorWidget& editor)
     {
         QTRY_COMPARE(editor.cropFrame()->animation()->state(), QAbstractAnimation::Stopped);
@@ -53,11 +73,16 @@ private:
         return QRect(editor.spinBox(0)->value(), editor.spinBox(1)->value(), editor.spinBox(2)->value(),
                      editor.spinBox(3)->value());
     }
+
+    std::unique_ptr<TestSupport::HostilePaths> m_named;
 };
 
 void TestAvatarEditor::initTestCase()
 {
     TestSupport::initResources();
+    QVERIFY(QDir::home().mkpath("named"));
+    m_named = std::make_unique<TestSupport::HostilePaths>(QDir::home().filePath("named"));
+    QVERIFY(m_named->isMade());
 }
 
 QString TestAvatarEditor::writePicture(int w, int h)
@@ -145,13 +170,76 @@ void TestAvatarEditor::unreadableFileIgnored()
     file.write("no picture here");
     file.close();
     for (const QString& answer : {QString(), path}) {
+        qDeleteAll(refusals());
         ZcAvatarEditorWidget::setFileChooser([answer](QWidget*) { return answer; });
         ZcAvatarEditorWidget editor;
         QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
         editor.on_fileOpenToolButton_clicked();
         QCOMPARE(after.count(), 0);
         QCOMPARE(maxima(editor), (QList<int>{99, 99, 99, 99}));
+        // A chosen file is refused with a word; no choice is not.
+        const QList<ZcNotificationWidget*> told = refusals();
+        QCOMPARE(told.size(), answer.isEmpty() ? 0 : 1);
+        if (!answer.isEmpty())
+            QCOMPARE(told.first()->text(), QString("\"not-a-picture.png\" can't be read as a picture."));
     }
+}
+
+// Whatever path is chosen, the folder button neither waits on it nor takes
+// memory in proportion to what it claims; what is refused is told.
+void TestAvatarEditor::namedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("told");
+    for (const QString& kind : TestSupport::HostilePaths::kinds()) {
+        const QString name = QFileInfo(m_named->path(kind)).fileName();
+        const QString told = kind == "huge picture"
+            ? QString("\"%1\" is larger than 8192 pixels on a side.").arg(name)
+            : QString("\"%1\" can't be read as a picture.").arg(name);
+        QTest::newRow(qPrintable(kind)) << m_named->path(kind) << told;
+    }
+    QTest::newRow("picture") << writePicture(400, 300) << QString();
+}
+
+void TestAvatarEditor::namedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, told);
+    qDeleteAll(refusals());
+    QVERIFY(m_named->remakeFifo());
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+    ZcAvatarEditorWidget editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    settle(editor);
+    QSignalSpy changed(&editor, &ZcAvatarEditorWidget::pixmapChanged);
+    const QList<int> shownMaxima = maxima(editor);
+
+    const TestSupport::PeakMemory memory;
+    QElapsedTimer hangGuard;
+    hangGuard.start();
+    QTest::mouseClick(editor.findChild<QToolButton*>("fileOpenToolButton"), Qt::LeftButton);
+    QVERIFY2(hangGuard.elapsed() < 30000, "the open held the program");
+    QVERIFY2(!m_named->fifoOpened(), "the FIFO was opened");
+    QVERIFY2(memory.growthKiB() < 256 * 1024,
+             qPrintable(QString("peak memory grew by %1 KiB").arg(memory.growthKiB())));
+
+    if (told.isEmpty()) {
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(editor.cropFrame()->pixmapWidth(), 800);
+        QCOMPARE(editor.cropFrame()->pixmapHeight(), 600);
+        settle(editor);
+        const QImage preview = editor.pixmap().toImage();
+        QCOMPARE(preview.pixelColor(preview.rect().center()), QColor(Qt::red));
+        QVERIFY(refusals().isEmpty());
+        return;
+    }
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(editor.cropFrame()->pixmapWidth(), 800);
+    QCOMPARE(maxima(editor), shownMaxima);
+    const QList<ZcNotificationWidget*> notices = refusals();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first()->text(), told);
 }
 
 void TestAvatarEditor::sizeBoxesKeepSquare()
