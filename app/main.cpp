@@ -6,6 +6,7 @@
 #include "installalarmsui.h"
 #include "processheap.h"
 #include "registeralarmkinds.h"
+#include "registry.h"
 #include "runtimefolder.h"
 #include "shellhelpers.h"
 #include "systemtimezone.h"
@@ -76,6 +77,34 @@ void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
         reportProblem(QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved."));
         return;
     }
+}
+
+// A registry file that cannot be read is kept aside before anything reads
+// or writes a value; the values start from their defaults. False when the
+// file is readable or missing; *kept is its new path, empty when it could
+// not be moved (it is then never written over).
+bool keepUnreadableRegistryAside(QString* kept)
+{
+    kept->clear();
+    if (Registry::fileState() != Registry::FileUnreadable)
+        return false;
+    const QString file = Registry::filePath();
+    *kept = ZcDataFolder::keepAside(file);
+    if (kept->isEmpty())
+        qWarning("Cannot keep the registry file %s aside", qPrintable(file));
+    else
+        qWarning("The registry file %s could not be read; it was kept as %s", qPrintable(file), qPrintable(*kept));
+    return true;
+}
+
+void reportUnreadableRegistry(const QString& kept)
+{
+    if (kept.isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The language, logon and screen saver choices could not be read from \"%1\"; the defaults are used.")
+                          .arg(QDir::toNativeSeparators(Registry::filePath())));
+    else
+        reportProblem(QCoreApplication::translate("Database", "The language, logon and screen saver choices could not be read. They were kept as \"%1\"; the defaults are used.")
+                          .arg(QDir::toNativeSeparators(kept)));
 }
 
 // Stored files that could not be read, kept aside, and what was left out.
@@ -151,6 +180,8 @@ int main(int argc, char** argv)
         return 0;
     // Every save that cannot store its file is told, once per store.
     QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
+    QString registryKept;
+    const bool registryUnreadable = keepUnreadableRegistryAside(&registryKept);
 
     // The documents' cipher is set up while this is the only thread of ours.
     QCA::Initializer crypto(QCA::Practical, 64);
@@ -216,6 +247,8 @@ int main(int argc, char** argv)
         ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());
         ZcCalendarPopup calendarPopup(&window, ZcHourpaneWidget::instance());
         app.setActivationWindow(&window, true);
+        if (registryUnreadable)
+            reportUnreadableRegistry(registryKept);
         reportStoredProblems(settings);
 
         // The tic-tac starts, and the alarms and the notes list are read, once

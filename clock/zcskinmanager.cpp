@@ -94,7 +94,12 @@ void ZcBasicSkinManager<T>::setRootFolder(const QString& folder)
         return;
     m_rootFolder = QDir(folder).absolutePath();
     m_skins.clear();
-    scanRecursive(m_rootFolder);
+    m_realRoot = QFileInfo(m_rootFolder).canonicalFilePath();
+    m_entered.clear();
+    m_foldersLeft = kMaxScanFolders;
+    m_entriesLeft = kMaxScanEntries;
+    scanRecursive(m_rootFolder, 0);
+    m_entered.clear();
 }
 
 template <class T>
@@ -144,21 +149,28 @@ QString ZcBasicSkinManager<T>::skinFile(T& scratch, const QString& path, bool* i
 }
 
 template <class T>
-void ZcBasicSkinManager<T>::scanRecursive(const QString& folder)
+void ZcBasicSkinManager<T>::scanRecursive(const QString& folder, int depth)
 {
-    // A folder reached again through a link inside itself is not scanned twice.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || m_scanning.contains(canonical))
+    // A real folder is entered once, whatever road leads to it, and only
+    // inside the root's real folder.
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString inside = m_realRoot.endsWith(QLatin1Char('/')) ? m_realRoot : m_realRoot + QLatin1Char('/');
+    if (real.isEmpty() || (real != m_realRoot && !real.startsWith(inside)) || m_entered.contains(real)
+        || depth > kMaxScanDepth || m_foldersLeft <= 0)
         return;
-    m_scanning.insert(canonical);
+    m_entered.insert(real);
+    --m_foldersLeft;
 
     T scratch(nullptr);
     const QFileInfoList entries = listFolder(folder);
     for (const QFileInfo& entry : entries) {
+        if (m_entriesLeft <= 0)
+            return;
+        --m_entriesLeft;
         bool isFolder = false;
         const QString file = skinFile(scratch, entry.absoluteFilePath(), &isFolder);
         if (isFolder) {
-            scanRecursive(entry.absoluteFilePath());
+            scanRecursive(entry.absoluteFilePath(), depth + 1);
             continue;
         }
         if (file.isEmpty())
@@ -166,7 +178,6 @@ void ZcBasicSkinManager<T>::scanRecursive(const QString& folder)
         m_skins.append(ZsSkinInfo(0, scratch.name(), QPixmap(), scratch.version(), scratch.author(), file,
                                   scratch.type()));
     }
-    m_scanning.remove(canonical);
 }
 
 template <class T>

@@ -38,13 +38,21 @@ struct ZsSkinInfo
 // folder is the one the skin browser shows, scanned flat with screenshots.
 // A skin is a file whose suffix is "skin" (any case), or a folder holding a
 // "skin.xml", that reads as a skin file; a folder that is no skin is searched
-// by the recursive scan only. Skins handed out by name are read once and kept
+// by the recursive scan only. The recursive scan enters each real folder once,
+// only those inside the root's real folder (a link to a folder elsewhere, "/"
+// say, is not walked through, though a skin it names is read), at most
+// kMaxScanDepth levels deep, kMaxScanFolders folders and kMaxScanEntries
+// entries in all. Skins handed out by name are read once and kept
 // for the life of the process. GUI thread only; scans run no event loop, so
 // no timer fires in the middle of one (at start-up, before the first frame).
 template <class T>
 class ZcBasicSkinManager
 {
 public:
+    static const int kMaxScanDepth = 32;
+    static const int kMaxScanFolders = 2000;
+    static const int kMaxScanEntries = 20000;
+
     ZcBasicSkinManager() = default;
     virtual ~ZcBasicSkinManager() = default;
     ZcBasicSkinManager(const ZcBasicSkinManager&) = delete;
@@ -73,7 +81,7 @@ public:
     T* skin(const QString& name, bool fresh);
 
 private:
-    void scanRecursive(const QString& folder);
+    void scanRecursive(const QString& folder, int depth);
     void scanFlat();
     // The skin file of entry path, read "Info" only into scratch; empty when
     // the entry is no skin. isFolder tells a folder without "skin.xml".
@@ -84,7 +92,11 @@ private:
     QString m_rootFolder;
     QList<ZsSkinInfo> m_skins;
     QMap<QString, T*> m_skinCache;
-    QSet<QString> m_scanning; // canonical paths of the folders being scanned
+    // The root scan's real root, the real folders it entered and what it may still look at.
+    QString m_realRoot;
+    QSet<QString> m_entered;
+    int m_foldersLeft = 0;
+    int m_entriesLeft = 0;
 };
 
 extern template class ZcBasicSkinManager<ZcHourpaneSkin>;

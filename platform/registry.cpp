@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "regularfile.h"
 #include "wholefile.h"
 #include "zcsavemonitor.h"
 
@@ -99,11 +100,19 @@ QString normalizedKey(ZeHive hive, const QString& keyPath)
     return parts.join(QLatin1Char('\\'));
 }
 
-Document readDocument(const QString& path)
+// The file as read: none is an empty document; one that cannot be read is
+// empty too, and *error tells why.
+ZeFileState readDocument(const QString& path, Document* read, int* error = nullptr)
 {
-    Document doc;
-    QFile file(path);
-    doc.lines = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>{QByteArray()};
+    Document& doc = *read;
+    QByteArray bytes;
+    int failure = 0;
+    ZeFileState state = FileRead;
+    if (!RegularFile::readAll(path, kMaxFileBytes, &bytes, &failure))
+        state = failure == ENOENT ? FileMissing : FileUnreadable;
+    if (error)
+        *error = failure;
+    doc.lines = bytes.split('\n');
     Section* current = nullptr;
     for (int i = 0; i < doc.lines.size(); ++i) {
         QByteArray line = doc.lines.at(i);
@@ -119,7 +128,7 @@ Document readDocument(const QString& path)
             continue;
         current->entries.append(Entry{decode(line.left(eq)), line.mid(eq + 1), i});
     }
-    return doc;
+    return state;
 }
 
 bool writeDocument(const QString& path, const Document& doc, QString* reason)
@@ -157,7 +166,8 @@ int findEntry(const Section& section, const QString& name)
 
 bool lookup(ZeHive hive, const QString& keyPath, const QString& name, QByteArray* data)
 {
-    Document doc = readDocument(filePath());
+    Document doc;
+    readDocument(filePath(), &doc);
     const Section* section = findSection(doc, normalizedKey(hive, keyPath));
     if (!section)
         return false;
@@ -249,7 +259,11 @@ bool modify(Change change)
     lock.setStaleLockTime(10000);
     if (!lock.tryLock(5000))
         return recorded(path, false, cannotWrite(path, lock.error() == QLockFile::LockFailedError ? EWOULDBLOCK : EIO));
-    Document doc = readDocument(path);
+    Document doc;
+    int error = 0;
+    // A file that cannot be read is never written over.
+    if (readDocument(path, &doc, &error) == FileUnreadable)
+        return recorded(path, false, QString::fromLocal8Bit(std::strerror(error)));
     bool changed = false;
     if (!change(doc, &changed))
         return false;
@@ -271,6 +285,12 @@ QString filePath()
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QStringLiteral("/.config");
     return config + QStringLiteral("/Quillet/registry.ini");
+}
+
+ZeFileState fileState()
+{
+    Document doc;
+    return readDocument(filePath(), &doc);
 }
 
 QVariant value(ZeHive hive, const QString& keyPath, const QString& name, const QVariant& defaultValue)

@@ -23,12 +23,26 @@
 // Writers take a lock file beside the INI file and replace it atomically; a
 // write changes the line of its own value (or adds one, with its key's group)
 // and keeps every other byte, lines it does not read included.
+// The file is read only when it is a regular file of at most kMaxFileBytes
+// (the program's values take a few KiB): a FIFO, a device, a folder, a
+// larger file or one that cannot be opened reads as empty, is never opened
+// for writing nor replaced, and every write fails until it is gone.
 namespace Registry {
 
 enum ZeHive { CurrentUser, LocalMachine };
 
+const qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+enum ZeFileState {
+    FileRead,       // there and read
+    FileMissing,    // nothing there yet: the first write makes it
+    FileUnreadable  // there, but not read (see above)
+};
+
 // The INI file in use.
 QString filePath();
+// What the INI file is now.
+ZeFileState fileState();
 
 // The value, or defaultValue when the key or value does not exist.
 QVariant value(ZeHive hive, const QString& keyPath, const QString& name,

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +65,54 @@ std::unique_ptr<QFile> openFile(const QString& path)
         return nullptr;
     }
     return file;
+}
+
+bool readAll(const QString& path, qint64 maxBytes, QByteArray* bytes, int* error)
+{
+    bytes->clear();
+    maxBytes = qBound<qint64>(0, maxBytes, qint64(1) << 30);
+    const auto failed = [error](int code) {
+        if (error)
+            *error = code;
+        return false;
+    };
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return failed(path.isEmpty() ? ENOENT : errno);
+    if (!S_ISREG(st.st_mode))
+        return failed(S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+    if (st.st_size > maxBytes)
+        return failed(EFBIG);
+    const int fd = open(path);
+    if (fd < 0)
+        return failed(errno ? errno : ENODEV);
+    // A file that grew since is read no further than one byte past the bound.
+    QByteArray read(int(qMin<qint64>(maxBytes + 1, qMax<qint64>(st.st_size, 4096))), Qt::Uninitialized);
+    qint64 used = 0;
+    for (;;) {
+        if (used == read.size()) {
+            if (used > maxBytes)
+                break;
+            read.resize(int(qMin<qint64>(maxBytes + 1, qint64(read.size()) * 2)));
+        }
+        const ssize_t n = ::read(fd, read.data() + used, size_t(read.size() - used));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            return failed(code);
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    ::close(fd);
+    if (used > maxBytes)
+        return failed(EFBIG);
+    read.truncate(int(used));
+    *bytes = read;
+    return true;
 }
 
 bool isReadable(const QString& path)

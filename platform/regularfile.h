@@ -1,6 +1,7 @@
 #ifndef REGULARFILE_H
 #define REGULARFILE_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,13 @@ std::unique_ptr<QFile> openFile(const QString& path);
 // there is none, it does not read as a picture, or it is larger than
 // maxSide pixels a side, which is asked of its header before it is decoded.
 QImage readPicture(const QString& path, int maxSide);
+
+// The whole regular file at path into *bytes, when it holds at most
+// maxBytes (at most 1 GiB): nothing larger is read. False otherwise, with an errno value in
+// *error: ENOENT when nothing is there, EISDIR for a folder, ENODEV for
+// anything else that is no regular file, EFBIG when larger, or what the open
+// or a read met.
+bool readAll(const QString& path, qint64 maxBytes, QByteArray* bytes, int* error = nullptr);
 
 // Whether openFile would open path.
 bool isReadable(const QString& path);

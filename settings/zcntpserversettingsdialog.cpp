@@ -6,8 +6,10 @@
 #include "zcnotemptyvalidator.h"
 #include "zcnotificationqueue.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -61,6 +63,7 @@ ZcNtpServerSettingsDialog::ZcNtpServerSettingsDialog(const QString& server, int 
         serverLineEdit->setText(server);
         portSpinBox->setValue(port);
     }
+    portSpinBox->installEventFilter(this);
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
     setFittingFixedSize(this, QSize(350, 108));
@@ -87,8 +90,51 @@ void ZcNtpServerSettingsDialog::changeEvent(QEvent* event)
         QDialog::changeEvent(event);
 }
 
+bool ZcNtpServerSettingsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != portSpinBox || portSpinBox->hasAcceptableInput())
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter would put the last port back and take it.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            portAccepted();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && !m_leavingPort) {
+        // The field puts its last port back as it loses the focus; what was
+        // typed stays shown, to be refused at OK.
+        QLineEdit* edit = portSpinBox->findChild<QLineEdit*>();
+        const QString typed = edit ? edit->text() : QString();
+        m_leavingPort = true;
+        QCoreApplication::sendEvent(portSpinBox, event);
+        m_leavingPort = false;
+        if (edit && edit->text() != typed)
+            edit->setText(typed);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ZcNtpServerSettingsDialog::portAccepted()
+{
+    if (portSpinBox->hasAcceptableInput())
+        return true;
+    ZcNotificationQueue::instance()->post(tr("Wrong port"),
+                                          tr("Please enter a port from %1 to %2.")
+                                              .arg(portSpinBox->minimum())
+                                              .arg(portSpinBox->maximum()),
+                                          QIcon(), QColor(204, 102, 102), false, false);
+    portSpinBox->setFocus(Qt::OtherFocusReason);
+    portSpinBox->selectAll();
+    return false;
+}
+
 void ZcNtpServerSettingsDialog::on_okPushButton_clicked()
 {
+    // The port first: the form's check takes in the port field's text too.
+    if (!portAccepted())
+        return;
     if (!isFormAcceptable(this)) {
         ZcNotificationQueue::instance()->post(tr("Wrong server"), tr("Please enter the server's name or address."),
                                               QIcon(), QColor(204, 102, 102), false, false);

@@ -20,6 +20,14 @@
         <translation>Die Einstellungen konnten nicht gelesen werden. Sie wurden als „%1“ aufbewahrt; die Standardwerte gelten.</translation>
     </message>
     <message>
+        <source>The language, logon and screen saver choices could not be read from "%1"; the defaults are used.</source>
+        <translation>Die Einstellungen für Sprache, Anmeldung und Bildschirmschoner konnten nicht aus „%1“ gelesen werden; die Standardwerte gelten.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Die Einstellungen für Sprache, Anmeldung und Bildschirmschoner konnten nicht gelesen werden. Sie wurden als „%1“ aufbewahrt; die Standardwerte gelten.</translation>
+    </message>
+    <message>
         <source>The sticky notes could not be read. They were kept as "%1".</source>
         <translation>Die Haftnotizen konnten nicht gelesen werden. Sie wurden als „%1“ aufbewahrt.</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>No se pudo leer la configuración. Se guardó como «%1»; se usan los valores predeterminados.</translation>
     </message>
     <message>
+        <source>The language, logon and screen saver choices could not be read from "%1"; the defaults are used.</source>
+        <translation>No se pudieron leer las opciones de idioma, inicio de sesión y salvapantallas de «%1»; se usan los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>No se pudieron leer las opciones de idioma, inicio de sesión y salvapantallas. Se guardaron como «%1»; se usan los valores predeterminados.</translation>
+    </message>
+    <message>
         <source>The sticky notes could not be read. They were kept as "%1".</source>
         <translation>No se pudieron leer las notas adhesivas. Se guardaron como «%1».</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Les paramètres n'ont pas pu être lus. Ils ont été conservés sous « %1 » ; les valeurs par défaut sont utilisées.</translation>
     </message>
     <message>
+        <source>The language, logon and screen saver choices could not be read from "%1"; the defaults are used.</source>
+        <translation>Les choix de langue, d'ouverture de session et d'économiseur d'écran n'ont pas pu être lus dans « %1 » ; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Les choix de langue, d'ouverture de session et d'économiseur d'écran n'ont pas pu être lus. Ils ont été conservés sous « %1 » ; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
         <source>The sticky notes could not be read. They were kept as "%1".</source>
         <translation>Les notes adhésives n'ont pas pu être lues. Elles ont été conservées sous « %1 ».</translation>
     </message>

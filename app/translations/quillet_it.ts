@@ -20,6 +20,14 @@
         <translation>Le impostazioni non sono state lette. Sono state conservate come «%1»; si usano i valori predefiniti.</translation>
     </message>
     <message>
+        <source>The language, logon and screen saver choices could not be read from "%1"; the defaults are used.</source>
+        <translation>Non è stato possibile leggere le scelte di lingua, accesso e salvaschermo da «%1»; si usano i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Non è stato possibile leggere le scelte di lingua, accesso e salvaschermo. Sono state conservate come «%1»; si usano i valori predefiniti.</translation>
+    </message>
+    <message>
         <source>The sticky notes could not be read. They were kept as "%1".</source>
         <translation>Le note adesive non sono state lette. Sono state conservate come «%1».</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Не удалось прочитать настройки. Они сохранены как «%1»; используются значения по умолчанию.</translation>
     </message>
     <message>
+        <source>The language, logon and screen saver choices could not be read from "%1"; the defaults are used.</source>
+        <translation>Не удалось прочитать настройки языка, входа в систему и заставки из «%1»; используются значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The language, logon and screen saver choices could not be read. They were kept as "%1"; the defaults are used.</source>
+        <translation>Не удалось прочитать настройки языка, входа в систему и заставки. Они сохранены как «%1»; используются значения по умолчанию.</translation>
+    </message>
+    <message>
         <source>The sticky notes could not be read. They were kept as "%1".</source>
         <translation>Не удалось прочитать заметки на рабочем столе. Они сохранены как «%1».</translation>
     </message>

@@ -727,6 +727,14 @@
         <source>Please enter the server's name or address.</source>
         <translation>Bitte Namen oder Adresse des Servers eingeben.</translation>
     </message>
+    <message>
+        <source>Wrong port</source>
+        <translation>Falscher Port</translation>
+    </message>
+    <message>
+        <source>Please enter a port from %1 to %2.</source>
+        <translation>Bitte einen Port von %1 bis %2 eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>ZcSyncPage</name>

@@ -727,6 +727,14 @@
         <source>Please enter the server's name or address.</source>
         <translation>Introduzca el nombre o la dirección del servidor.</translation>
     </message>
+    <message>
+        <source>Wrong port</source>
+        <translation>Puerto incorrecto</translation>
+    </message>
+    <message>
+        <source>Please enter a port from %1 to %2.</source>
+        <translation>Introduzca un puerto de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>ZcSyncPage</name>

@@ -727,6 +727,14 @@
         <source>Please enter the server's name or address.</source>
         <translation>Saisissez le nom ou l'adresse du serveur.</translation>
     </message>
+    <message>
+        <source>Wrong port</source>
+        <translation>Port incorrect</translation>
+    </message>
+    <message>
+        <source>Please enter a port from %1 to %2.</source>
+        <translation>Saisissez un port de %1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>ZcSyncPage</name>

@@ -727,6 +727,14 @@
         <source>Please enter the server's name or address.</source>
         <translation>Inserire nome o indirizzo del server.</translation>
     </message>
+    <message>
+        <source>Wrong port</source>
+        <translation>Porta errata</translation>
+    </message>
+    <message>
+        <source>Please enter a port from %1 to %2.</source>
+        <translation>Inserire una porta da %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>ZcSyncPage</name>

@@ -727,6 +727,14 @@
         <source>Please enter the server's name or address.</source>
         <translation>Введите имя или адрес сервера.</translation>
     </message>
+    <message>
+        <source>Wrong port</source>
+        <translation>Неверный порт</translation>
+    </message>
+    <message>
+        <source>Please enter a port from %1 to %2.</source>
+        <translation>Введите порт от %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>ZcSyncPage</name>

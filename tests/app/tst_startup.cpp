@@ -173,6 +173,8 @@ private slots:
     void hostileAddon();
     void startOnAFullOrReadOnlyHome_data();
     void startOnAFullOrReadOnlyHome();
+    void unreadableRegistryIsKeptAside_data();
+    void unreadableRegistryIsKeptAside();
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
@@ -1075,6 +1077,56 @@ void TestStartup::startOnAFullOrReadOnlyHome()
     QVERIFY(p->waitForFinished(15000));
     QCOMPARE(p->exitCode(), 0);
     QCOMPARE(changed(), QStringList());
+}
+
+
+void TestStartup::unreadableRegistryIsKeptAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("3 GiB") << "huge";
+}
+
+// A registry file that cannot be read holds up no start and is not read:
+// it is kept aside as it is, and the user is told where.
+void TestStartup::unreadableRegistryIsKeptAside()
+{
+    QFETCH(QString, kind);
+    const QString registry = Registry::filePath();
+    const QString folder = QFileInfo(registry).absolutePath();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const auto removeAll = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    // A FIFO without a writer: a start that opened it would wait there.
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(registry).constData(), 0600), 0);
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", registry));
+    } else {
+        QFile file(registry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[HKEY_CURRENT_USER\\Software\\Maker\\Product]\nlanguage=int:1049\n") > 0);
+        QVERIFY(file.resize(qint64(3) << 30));
+    }
+
+    startQuickly(TestSupport::binDir(), "The language, logon and screen saver choices could not be read. They were kept as \""
+                                            + registry + ".damaged-");
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList kept = QDir(folder).entryList({"registry.ini.damaged-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = folder + "/" + kept.first();
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(keptPath).constData(), &st), 0);
+    if (kind == "fifo")
+        QVERIFY(S_ISFIFO(st.st_mode));
+    else if (kind == "zero")
+        QCOMPARE(QFileInfo(keptPath).symLinkTarget(), QString("/dev/zero"));
+    else
+        QCOMPARE(qint64(st.st_size), qint64(3) << 30);
+    // What is in its place is the program's own.
+    QVERIFY(!QFileInfo::exists(registry) || (QFileInfo(registry).isFile() && !QFileInfo(registry).isSymLink()));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

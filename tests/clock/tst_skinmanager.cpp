@@ -43,6 +43,8 @@ private slots:
     void defaultSkinIsGenerated();
     void choiceComesFromTheFolderShown();
     void fifoSkinFilesAreNotOpened();
+    void linkedFoldersAreEnteredOnce_data();
+    void linkedFoldersAreEnteredOnce();
 
 private:
     QCA::Initializer m_crypto;
@@ -278,6 +280,67 @@ void TestSkinManager::fifoSkinFilesAreNotOpened()
     manager.setBrowseFolder(root);
     QCOMPARE(names(manager.browseSkins()), QStringList{"Fine"});
     QVERIFY2(!inFolder.wasOpened() && !named.wasOpened(), "a FIFO was opened");
+}
+
+void TestSkinManager::linkedFoldersAreEnteredOnce_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two links a level, 20 deep") << "levels" << QStringList{"Bottom", "Top"};
+    QTest::newRow("a folder reached by two roads") << "roads" << QStringList{"Inner", "Top"};
+    QTest::newRow("link loop") << "loop" << QStringList{"Inner", "Top"};
+    QTest::newRow("link to the home folder") << "home" << QStringList{"Top"};
+    QTest::newRow("link to /") << "root" << QStringList{"Top"};
+}
+
+// Each real folder is entered once whatever the links that lead to it, and
+// the scan does not leave the root folder through a link: little processor
+// time, each skin listed once.
+void TestSkinManager::linkedFoldersAreEnteredOnce()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, expected);
+    const QString root = QDir::home().filePath(QStringLiteral("LinkedSkins"));
+    QDir(root).removeRecursively();
+    const auto removeAll = qScopeGuard([&root] {
+        QDir(root).removeRecursively();
+        QDir(QDir::homePath() + "/Elsewhere").removeRecursively();
+    });
+    QVERIFY(writeSkin(root + "/top.skin", {"Top", "", 1}));
+    if (layout == "levels") {
+        // F01 .. F20 side by side; each holds two links, a and b, to the next.
+        const auto level = [&root](int i) { return root + QString("/F%1").arg(i, 2, 10, QChar('0')); };
+        for (int i = 1; i <= 20; ++i) {
+            QVERIFY(QDir().mkpath(level(i)));
+            if (i < 20) {
+                QVERIFY(QFile::link(level(i + 1), level(i) + "/a"));
+                QVERIFY(QFile::link(level(i + 1), level(i) + "/b"));
+            }
+        }
+        QVERIFY(writeSkin(level(20) + "/bottom.skin", {"Bottom", "", 1}));
+    } else if (layout == "roads") {
+        QVERIFY(writeSkin(root + "/P/inner.skin", {"Inner", "", 1}));
+        QVERIFY(QFile::link(root + "/P", root + "/Q"));
+    } else if (layout == "loop") {
+        QVERIFY(writeSkin(root + "/P/inner.skin", {"Inner", "", 1}));
+        QVERIFY(QDir().mkpath(root + "/Q"));
+        QVERIFY(QFile::link(root + "/Q", root + "/P/toQ"));
+        QVERIFY(QFile::link(root + "/P", root + "/Q/toP"));
+    } else if (layout == "home") {
+        QVERIFY(writeSkin(QDir::homePath() + "/Elsewhere/far.skin", {"Far", "", 1}));
+        QVERIFY(QFile::link(QDir::homePath(), root + "/home"));
+    } else {
+        QVERIFY(QFile::link("/", root + "/all"));
+    }
+
+    const qint64 cpuBefore = TestSupport::threadCpuMsecs();
+    ZcSkinManager manager;
+    manager.setRootFolder(root);
+    const qint64 cpu = TestSupport::threadCpuMsecs() - cpuBefore;
+    QStringList found = names(manager.skins());
+    found.sort();
+    QCOMPARE(found, expected);
+    QVERIFY2(cpu < 2000, qPrintable(QString("%1 ms of processor time").arg(cpu)));
 }
 
 QTEST_MAIN(TestSkinManager)

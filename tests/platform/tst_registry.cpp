@@ -1,14 +1,20 @@
 #include "registry.h"
 #include "smalldisk.h"
+#include "testsupport.h"
 #include "toldsaves.h"
+#include "watchedfifo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+
+#include <unistd.h>
 
 using namespace Registry;
 
@@ -29,6 +35,8 @@ private slots:
     void parseKeyPaths_data();
     void parseKeyPaths();
     void fullDiskKeepsTheFile();
+    void unreadableFileIsLeftAlone_data();
+    void unreadableFileIsLeftAlone();
 };
 
 void TestRegistry::cleanup()
@@ -260,6 +268,115 @@ void TestRegistry::fullDiskKeepsTheFile()
     QVERIFY(SmallDisk::release(disk));
     QVERIFY(setValue(CurrentUser, key, "hookpath", "C:\\New\\x64"));
     QCOMPARE(value(CurrentUser, key + "\\Entries", "entry199"), QVariant(QString(40, QChar('a' + 199 % 26))));
+}
+
+void TestRegistry::unreadableFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("FIFO") << "fifo" << ENODEV;
+    QTest::newRow("link to /dev/zero") << "zero" << ENODEV;
+    QTest::newRow("folder") << "folder" << EISDIR;
+    QTest::newRow("3 GiB") << "huge" << EFBIG;
+    QTest::newRow("past the bound") << "large" << EFBIG;
+    QTest::newRow("not readable") << "closed" << EACCES;
+    QTest::newRow("link to a file") << "link" << 0;
+}
+
+// A registry file that is no regular file, is larger than the bound or
+// cannot be read: nothing waits, nothing large is read, every value reads as
+// its default, and every write fails, is told and leaves the thing as it was.
+void TestRegistry::unreadableFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    if (kind == "closed" && ::geteuid() == 0)
+        QSKIP("root reads any file");
+    const QString path = filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray stored = "[HKEY_CURRENT_USER\\Software\\Maker\\Product]\nlanguage=int:1049\n";
+    auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const QString target = QDir::homePath() + "/target.ini";
+    std::unique_ptr<TestSupport::WatchedFifo> fifo;
+    qint64 size = stored.size();
+    if (kind == "fifo") {
+        fifo = std::make_unique<TestSupport::WatchedFifo>(path);
+        QVERIFY(fifo->isMade());
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "link") {
+        QVERIFY(write(target, stored));
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QVERIFY(write(path, stored));
+        if (kind == "huge")
+            size = qint64(3) << 30;
+        else if (kind == "large")
+            size = kMaxFileBytes + 1;
+        QFile file(path);
+        QVERIFY(file.resize(size));
+        if (kind == "closed")
+            QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
+    }
+    const auto removeAll = [&] {
+        fifo.reset();
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile::remove(target);
+    };
+    const auto atEnd = qScopeGuard(removeAll);
+
+    const qint64 cpuBefore = TestSupport::threadCpuMsecs();
+    const qint64 peakBefore = TestSupport::memoryKiB("self", "VmHWM");
+    const QString key = "Software\\Maker\\Product";
+    ToldSaves saves;
+    if (error == 0) {
+        QCOMPARE(fileState(), FileRead);
+        QCOMPARE(value(CurrentUser, key, "language", 7), QVariant(1049));
+        QVERIFY(setValue(CurrentUser, key, "language", 1031));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(value(CurrentUser, key, "language", 7), QVariant(1031));
+        QVERIFY(saves.told.isEmpty());
+        return;
+    }
+    QCOMPARE(fileState(), FileUnreadable);
+    QCOMPARE(value(CurrentUser, key, "language", 7), QVariant(7));
+    QVERIFY(!contains(CurrentUser, key, "language"));
+    QVERIFY(!setValue(CurrentUser, key, "language", 1031));
+    QVERIFY(!setValue(CurrentUser, key, "hookpath", "C:\\x"));
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::RegistryStore, path,
+                                                     QString::fromLocal8Bit(std::strerror(error)))});
+    const qint64 cpu = TestSupport::threadCpuMsecs() - cpuBefore;
+    QVERIFY2(cpu < 500, qPrintable(QString("%1 ms of processor time").arg(cpu)));
+    const qint64 grown = TestSupport::memoryKiB("self", "VmHWM") - peakBefore;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QString("%1 KiB more").arg(grown)));
+
+    // The thing is as it was.
+    const QFileInfo info(path);
+    if (fifo) {
+        QVERIFY(!fifo->wasOpened());
+    } else if (kind == "zero") {
+        QCOMPARE(info.symLinkTarget(), QString("/dev/zero"));
+    } else if (kind == "folder") {
+        QVERIFY(info.isDir());
+    } else {
+        QCOMPARE(info.size(), size);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(stored.size()), stored);
+    }
+
+    // Once it is gone, the values are stored again.
+    removeAll();
+    QCOMPARE(fileState(), FileMissing);
+    QVERIFY(setValue(CurrentUser, key, "language", 1031));
+    QCOMPARE(value(CurrentUser, key, "language", 7), QVariant(1031));
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

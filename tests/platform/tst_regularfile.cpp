@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <unistd.h>
@@ -19,6 +20,8 @@ private slots:
     void initTestCase();
     void onlyRegularFilesOpen_data();
     void onlyRegularFilesOpen();
+    void readAllStopsAtTheBound_data();
+    void readAllStopsAtTheBound();
 };
 
 void TestRegularFile::initTestCase()
@@ -30,22 +33,24 @@ void TestRegularFile::onlyRegularFilesOpen_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("regular file") << "file" << true;
-    QTest::newRow("empty regular file") << "empty" << true;
-    QTest::newRow("link to a regular file") << "link to file" << true;
-    QTest::newRow("compiled-in picture") << "resource" << true;
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to a FIFO") << "link to fifo" << false;
-    QTest::newRow("folder") << "folder" << false;
-    QTest::newRow("device") << "device" << false;
-    QTest::newRow("missing") << "missing" << false;
-    QTest::newRow("no name") << "none" << false;
+    QTest::addColumn<int>("error");  // readAll's
+    QTest::newRow("regular file") << "file" << true << 0;
+    QTest::newRow("empty regular file") << "empty" << true << 0;
+    QTest::newRow("link to a regular file") << "link to file" << true << 0;
+    QTest::newRow("compiled-in picture") << "resource" << true << 0;
+    QTest::newRow("FIFO") << "fifo" << false << ENODEV;
+    QTest::newRow("link to a FIFO") << "link to fifo" << false << ENODEV;
+    QTest::newRow("folder") << "folder" << false << EISDIR;
+    QTest::newRow("device") << "device" << false << ENODEV;
+    QTest::newRow("missing") << "missing" << false << ENOENT;
+    QTest::newRow("no name") << "none" << false << ENOENT;
 }
 
 void TestRegularFile::onlyRegularFilesOpen()
 {
     QFETCH(QString, kind);
     QFETCH(bool, opens);
+    QFETCH(int, error);
     const QDir home = QDir::home();
     const QString file = home.filePath("picture.png");
     QByteArray bytes = kind == "empty" ? QByteArray() : QByteArray("not quite a picture\n");
@@ -92,8 +97,49 @@ void TestRegularFile::onlyRegularFilesOpen()
         QCOMPARE(fd >= 0, opens);
         if (fd >= 0)
             ::close(fd);
+        QByteArray read("left over");
+        int failure = -1;
+        QCOMPARE(RegularFile::readAll(path, 1024, &read, &failure), opens);
+        QCOMPARE(read, opens ? bytes : QByteArray());
+        if (!opens)
+            QCOMPARE(failure, error);
     }
     QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
+}
+
+void TestRegularFile::readAllStopsAtTheBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("one byte below") << qint64(4095) << true;
+    QTest::newRow("at the bound") << qint64(4096) << true;
+    QTest::newRow("one byte past") << qint64(4097) << false;
+    QTest::newRow("3 GiB") << (qint64(3) << 30) << false;
+}
+
+// What is larger than the bound is refused, unread.
+void TestRegularFile::readAllStopsAtTheBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const QString path = QDir::home().filePath("sized.ini");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(out.write("[head]\n") == 7);
+        QVERIFY(out.resize(size));
+    }
+    const qint64 cpuBefore = TestSupport::threadCpuMsecs();
+    QByteArray bytes;
+    int error = 0;
+    QCOMPARE(RegularFile::readAll(path, 4096, &bytes, &error), read);
+    QVERIFY(TestSupport::threadCpuMsecs() - cpuBefore < 500);
+    QCOMPARE(bytes.size(), read ? int(size) : 0);
+    if (read)
+        QVERIFY(bytes.startsWith("[head]\n"));
+    else
+        QCOMPARE(error, EFBIG);
+    QFile::remove(path);
 }
 
 QTEST_GUILESS_MAIN(TestRegularFile)

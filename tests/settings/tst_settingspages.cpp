@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -90,6 +91,8 @@ private slots:
     void serverList();
     void serverDialog();
     void pastedServerKeepsToOneLine();
+    void portOutsideTheRangeIsRefused_data();
+    void portOutsideTheRangeIsRefused();
     void autoSynchronize();
     void launchAtLogon();
     void updateNotice_data();
@@ -555,6 +558,77 @@ void TestSettingsPages::pastedServerKeepsToOneLine()
     document.beginGroup(QStringLiteral("Sync"));
     const QStringList stored = document.value(QStringLiteral("NtpServers")).toStringList();
     QCOMPARE(stored.mid(stored.size() - 2), QStringList({shown, QStringLiteral("123")}));
+}
+
+void TestSettingsPages::portOutsideTheRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("0, OK clicked") << "0" << "click" << false;
+    QTest::newRow("0, Enter") << "0" << "enter" << false;
+    QTest::newRow("0, Tab, OK by Space") << "0" << "tab" << false;
+    QTest::newRow("nothing, OK clicked") << "" << "click" << false;
+    QTest::newRow("00, language changed, OK clicked") << "00" << "click" << true;
+}
+
+// A port typed outside the field's range, with real keys: the field keeps
+// showing it, OK or Enter is refused with a message and the dialog stays
+// open, also after a change of language; a port typed after it is stored.
+void TestSettingsPages::portOutsideTheRangeIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(bool, german);
+    using namespace TestSupport::Keyboard;
+    TestWindow window;
+    auto* ui = window.form<ZcSyncPage>();
+    QComboBox* languages = window.form<ZcApplicationPage>()->languageComboBox;
+    const auto english = qScopeGuard([languages] {
+        languages->setCurrentIndex(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    });
+    const int count = ui->ntpServersComboBox->count();
+    const QString title = german ? QStringLiteral("Falscher Port") : QStringLiteral("Wrong port");
+    clearNotifications(title);
+    QStringList steps;
+    TestSupport::answerModal<QDialog>([&](QDialog* dialog) {
+        auto* host = dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"));
+        auto* port = dialog->findChild<QSpinBox*>(QStringLiteral("portSpinBox"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"));
+        host->setFocus(Qt::TabFocusReason);
+        type(host, QStringLiteral("x.example\t"));
+        steps << QString::number(QApplication::focusWidget() == port);
+        press(port, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            press(port, Qt::Key_Backspace);
+        type(port, typed);
+        if (german) {
+            languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        if (ending == "click") {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else if (ending == "enter") {
+            press(port, Qt::Key_Return);
+        } else {
+            press(port, Qt::Key_Tab);
+            steps << QString::number(QApplication::focusWidget() == ok);
+            press(ok, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        }
+        steps << port->text() << QString::number(dialog->isVisible()) << QString::number(notifications(title));
+        // The focus is back in the field, its text chosen: a port typed replaces it.
+        type(QApplication::focusWidget(), QStringLiteral("53"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ui->ntpServerAddPushButton->click();
+    QStringList expected{"1", typed, "1", "1"};
+    if (ending == "tab")
+        expected.insert(1, "1");
+    QCOMPARE(steps, expected);
+    QCOMPARE(ui->ntpServersComboBox->count(), count + 1);
+    QCOMPARE(ui->ntpServersComboBox->currentText(), QStringLiteral("x.example"));
+    QCOMPARE(ui->ntpServersComboBox->currentData().toInt(), 53);
 }
 
 void TestSettingsPages::autoSynchronize()
