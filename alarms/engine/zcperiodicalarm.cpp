@@ -4,6 +4,19 @@
 
 namespace {
 
+const qint64 kDayMsecs = 86400000;
+// More than the largest offset from UTC any zone has used.
+const qint64 kLargestOffsetMsecs = 16 * 3600000;
+const QDate kEpoch(1970, 1, 1);
+// Dates looked at after the reference's: the next one's steps lie after it,
+// and one more for a date the clocks skip whole.
+const int kSearchDays = 2;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
 // The first of start + k * step (k >= 1) strictly after `from`, worked out
 // on the time line (ms since the epoch).
 QDateTime firstStepAfter(const QDateTime& start, qint64 stepMsecs, qint64 from)
@@ -47,17 +60,34 @@ QDateTime ZcPeriodicAlarm::nextAlarm(const QDateTime& from) const
     if (!limitTime())
         return firstStepAfter(localDateTime(from.date(), QTime(0, 0)), stepMsecs, fromMsecs);
 
-    const QTime begin = beginTime();
-    const QTime end = endTime();
-    if (begin.msecsTo(end) < stepMsecs)
+    // The steps of a day are wall-clock times B + S, B + 2S, ... up to E: a
+    // time the clocks show twice is one pass (occurrenceOn), a time they skip
+    // moves on by the gap.
+    const qint64 begin = beginTime().msecsSinceStartOfDay();
+    const qint64 end = endTime().msecsSinceStartOfDay();
+    if (begin + stepMsecs > end)
         return QDateTime(); // the window admits no occurrence
-    for (int day = 0; day < 3; ++day) {
-        const QDate date = from.date().addDays(day);
-        const QDateTime candidate = firstStepAfter(localDateTime(date, begin), stepMsecs, fromMsecs);
-        if (candidate.date() == date && candidate.time() <= end)
-            return candidate;
-    }
-    return QDateTime();
+    return earliestOnDates(
+        from, false, kSearchDays, [](const QDate& date) { return date; },
+        [&](const QDate& date) {
+            // A step's moment lies within the largest offset of its wall time
+            // read as UTC: only the steps near the reference are looked at.
+            const qint64 dayWall = kEpoch.daysTo(date) * kDayMsecs;
+            const qint64 skipped = floorDiv(fromMsecs - kLargestOffsetMsecs - dayWall - begin, stepMsecs);
+            QDateTime first;
+            qint64 firstMsecs = 0;
+            for (qint64 at = begin + qMax<qint64>(1, skipped + 1) * stepMsecs; at <= end; at += stepMsecs) {
+                if (first.isValid() && dayWall + at - kLargestOffsetMsecs >= firstMsecs)
+                    break;
+                const QDateTime moment = occurrenceOn(date, QTime::fromMSecsSinceStartOfDay(int(at)));
+                const qint64 msecs = moment.toMSecsSinceEpoch();
+                if (moment.isValid() && msecs > fromMsecs && (!first.isValid() || msecs < firstMsecs)) {
+                    first = moment;
+                    firstMsecs = msecs;
+                }
+            }
+            return first;
+        });
 }
 
 int ZcPeriodicAlarm::type() const { return PeriodicAlarm; }

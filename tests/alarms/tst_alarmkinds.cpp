@@ -28,6 +28,8 @@ private slots:
     void nextAlarm();
     void backAcrossMidnight_data();
     void backAcrossMidnight();
+    void periodicWindowWalk_data();
+    void periodicWindowWalk();
     void constants_data();
     void constants();
     void setDefaults_data();
@@ -227,6 +229,24 @@ void TestAlarmKinds::nextAlarm_data()
                                                  << "2026-10-25T03:30:00+01:00";
     QTest::newRow("dst autumn, periodic in each pass") << 7 << "Step=30" << "2026-10-25T02:30:00+02:00"
                                                        << "2026-10-25T02:00:00+01:00";
+    // With a window the steps are wall times of the day: B + S, B + 2S, ...
+    // up to E, a repeated one in its first pass, a skipped one moved on by
+    // the gap. 01:00-02:00 by 30: 01:30 and 02:00 (shown twice, first pass).
+    const QString night = "Step=30;LimitTime=true;BeginTime=01:00;EndTime=02:00";
+    QTest::newRow("dst autumn, periodic window first pass") << 7 << night << "2026-10-25T01:45:00+02:00"
+                                                            << "2026-10-25T02:00:00+02:00";
+    QTest::newRow("dst autumn, periodic window not in the second pass")
+        << 7 << night << "2026-10-25T02:30:00+02:00" << "2026-10-26T01:30:00+01:00";
+    // 01:00-04:00 by 45 on 2026-03-29: 01:45, 02:30 (skipped: 03:30), 03:15, 04:00.
+    const QString spring = "Step=45;LimitTime=true;BeginTime=01:00;EndTime=04:00";
+    QTest::newRow("dst gap, periodic window keeps the wall steps") << 7 << spring << "2026-03-29T01:45:00+01:00"
+                                                                   << "2026-03-29T03:15:00+02:00";
+    QTest::newRow("dst gap, periodic window step moved by the gap") << 7 << spring << "2026-03-29T03:15:00+02:00"
+                                                                    << "2026-03-29T03:30:00+02:00";
+    // New York 2020-11-01 02:00 EDT -> 01:00 EST; 00:00-01:00 by 30: 00:30, 01:00.
+    QTest::newRow("dst autumn, periodic window not in the second pass (New York)")
+        << 7 << "Step=30;LimitTime=true;BeginTime=00:00;EndTime=01:00" << "2020-11-01T01:30:00-04:00[America/New_York]"
+        << "2020-11-02T00:30:00-05:00";
 
     // Lord Howe moves by half an hour: 2026-04-05 02:00 -> 01:30, 2026-10-04 02:00 -> 02:30.
     const QString howe = "[Australia/Lord_Howe]";
@@ -343,6 +363,13 @@ void TestAlarmKinds::backAcrossMidnight_data()
                                     << "2010-04-05T00:29:00+08:00";
     QTest::newRow("Casey, birthday") << 10 << "Date=1980-03-05" << "2010-03-04T23:30:00+08:00" + casey
                                      << "2011-03-05T00:00:00+08:00";
+    // Window 00:00-23:59 by 30: 00:30, 01:00, ... 23:30 each date, in the
+    // first pass; 2010-03-05 02:00 is shown once, at +08.
+    const QString caseyDay = "Step=30;LimitTime=true;BeginTime=00:00;EndTime=23:59";
+    QTest::newRow("Casey, periodic window: the date goes on after the change")
+        << 7 << caseyDay << "2010-03-05T01:30:00+11:00" + casey << "2010-03-05T02:00:00+08:00";
+    QTest::newRow("Casey, periodic window: a date shown again, not again")
+        << 7 << caseyDay << "2010-03-04T23:30:00+08:00" + casey << "2010-03-05T02:00:00+08:00";
     // Goose Bay: 2009-11-01 00:01 -03 -> 2009-10-31 23:01 -04, a Saturday night;
     // the first minute of Sunday comes twice.
     const QString gooseBay = "[America/Goose_Bay]";
@@ -356,6 +383,12 @@ void TestAlarmKinds::backAcrossMidnight_data()
                                        << "2009-11-08T00:00:00-04:00";
     QTest::newRow("Goose Bay, monthly") << 5 << "Time=00:00;DayOfMonth=1" << "2009-10-31T23:30:00-04:00" + gooseBay
                                         << "2009-12-01T00:00:00-04:00";
+    // Window 00:00-01:00 by 30: 00:30 and 01:00; on 2009-11-01 both at -04.
+    const QString gooseBayNight = "Step=30;LimitTime=true;BeginTime=00:00;EndTime=01:00";
+    QTest::newRow("Goose Bay, periodic window before the change")
+        << 7 << gooseBayNight << "2009-10-31T23:59:00-03:00" + gooseBay << "2009-11-01T00:30:00-04:00";
+    QTest::newRow("Goose Bay, periodic window in the minute shown again")
+        << 7 << gooseBayNight << "2009-10-31T23:30:00.001-04:00" + gooseBay << "2009-11-01T00:30:00-04:00";
     // Phoenix: 1944-01-01 00:01 -06 -> 1943-12-31 23:01 -07, back over the new year.
     QTest::newRow("Phoenix, yearly") << 6 << "Time=00:00;Day=1;Month=0" << "1943-12-31T23:30:00-07:00[America/Phoenix]"
                                      << "1945-01-01T00:00:00-07:00";
@@ -382,6 +415,103 @@ void TestAlarmKinds::backAcrossMidnight()
     QVERIFY2(next.isValid() && next >= after, qPrintable(shown));
     const QDateTime want = parse(expected);
     QVERIFY2(next == want && next.offsetFromUtc() == want.offsetFromUtc(), qPrintable(shown));
+}
+
+void TestAlarmKinds::periodicWindowWalk_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("made"); // empty: made before both passes
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("occurrences");
+
+    // The wall steps of each date in time order, a time shown twice in its
+    // first pass (or its second, for an alarm made between the two).
+    // Goose Bay 2009-11-01 00:01 -03 -> 2009-10-31 23:01 -04; 00:30 and 01:00.
+    QTest::newRow("Goose Bay, back over midnight")
+        << "Step=30;LimitTime=true;BeginTime=00:00;EndTime=01:00" << QString()
+        << "2009-10-31T00:00:00-03:00[America/Goose_Bay]"
+        << QStringList{"2009-10-31T00:30:00-03:00", "2009-10-31T01:00:00-03:00", "2009-11-01T00:30:00-04:00",
+                       "2009-11-01T01:00:00-04:00", "2009-11-02T00:30:00-04:00"};
+    // Casey 2010-03-05 02:00 +11 -> 2010-03-04 23:00 +08: each half hour,
+    // 23:00 to 01:30 in the first pass only, 2010-03-05 going on at 02:00 +08.
+    QTest::newRow("Casey, three hours back over midnight")
+        << "Step=30;LimitTime=true;BeginTime=00:00;EndTime=23:59" << QString()
+        << "2010-03-04T22:00:00+11:00[Antarctica/Casey]"
+        << QStringList{"2010-03-04T22:30:00+11:00", "2010-03-04T23:00:00+11:00", "2010-03-04T23:30:00+11:00",
+                       "2010-03-05T00:30:00+11:00", "2010-03-05T01:00:00+11:00", "2010-03-05T01:30:00+11:00",
+                       "2010-03-05T02:00:00+08:00", "2010-03-05T02:30:00+08:00", "2010-03-05T03:00:00+08:00"};
+    // Berlin 2026-10-25 03:00 +02 -> 02:00 +01.
+    QTest::newRow("Berlin, window ending in the repeated hour")
+        << "Step=30;LimitTime=true;BeginTime=01:00;EndTime=02:00" << QString() << "2026-10-24T01:00:00+02:00"
+        << QStringList{"2026-10-24T01:30:00+02:00", "2026-10-24T02:00:00+02:00", "2026-10-25T01:30:00+02:00",
+                       "2026-10-25T02:00:00+02:00", "2026-10-26T01:30:00+01:00"};
+    QTest::newRow("Berlin, window over the repeated hour")
+        << "Step=30;LimitTime=true;BeginTime=02:00;EndTime=03:00" << QString() << "2026-10-25T00:00:00+02:00"
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T03:00:00+01:00", "2026-10-26T02:30:00+01:00"};
+    QTest::newRow("Berlin, made in the second pass")
+        << "Step=30;LimitTime=true;BeginTime=02:00;EndTime=03:00" << "2026-10-25T02:10:00+01:00"
+        << "2026-10-25T02:10:00+01:00"
+        << QStringList{"2026-10-25T02:30:00+01:00", "2026-10-25T03:00:00+01:00", "2026-10-26T02:30:00+01:00"};
+    // Berlin 2026-03-29 02:00 +01 -> 03:00 +02: 02:30 moves on to 03:30.
+    QTest::newRow("Berlin, window over the skipped hour")
+        << "Step=45;LimitTime=true;BeginTime=01:00;EndTime=04:00" << QString() << "2026-03-29T00:00:00+01:00"
+        << QStringList{"2026-03-29T01:45:00+01:00", "2026-03-29T03:15:00+02:00", "2026-03-29T03:30:00+02:00",
+                       "2026-03-29T04:00:00+02:00", "2026-03-30T01:45:00+02:00"};
+    // New York 2020-11-01 02:00 -04 -> 01:00 -05.
+    QTest::newRow("New York, window ending in the repeated hour")
+        << "Step=30;LimitTime=true;BeginTime=00:00;EndTime=01:00" << QString()
+        << "2020-10-31T00:00:00-04:00[America/New_York]"
+        << QStringList{"2020-10-31T00:30:00-04:00", "2020-10-31T01:00:00-04:00", "2020-11-01T00:30:00-04:00",
+                       "2020-11-01T01:00:00-04:00", "2020-11-02T00:30:00-05:00"};
+}
+
+// Each occurrence follows the one before it, and every moment before an
+// occurrence answers that same occurrence: nothing between is left out.
+void TestAlarmKinds::periodicWindowWalk()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, made);
+    QFETCH(QString, from);
+    QFETCH(QStringList, occurrences);
+
+    TemporaryZoneFile zone;
+    const QString reference = selectZoneOf(from, &zone);
+    QVERIFY(!reference.isEmpty());
+    ZaAlarm* alarm = kind(7, options);
+    QVERIFY(alarm);
+    alarm->setMadeAt(parse(made));
+    QList<QDateTime> due;
+    QDateTime at = parse(reference);
+    for (const QString& text : occurrences) {
+        const QDateTime want = parse(text);
+        const QDateTime next = alarm->nextAlarm(at);
+        const QString shown = next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs);
+        QVERIFY2(next == want && next.offsetFromUtc() == want.offsetFromUtc(), qPrintable(text + " / " + shown));
+        due << want;
+        at = next;
+    }
+
+    // Every minute from the start, a millisecond and a second before the
+    // next, and each occurrence and the millisecond before it.
+    const qint64 first = parse(reference).toMSecsSinceEpoch();
+    const qint64 last = due.last().toMSecsSinceEpoch();
+    QVector<qint64> moments;
+    for (qint64 minute = first; minute < last; minute += 60000)
+        moments << minute << minute + 1 << minute + 59000 << minute + 59999;
+    for (const QDateTime& occurrence : due)
+        moments << occurrence.toMSecsSinceEpoch() - 1 << occurrence.toMSecsSinceEpoch();
+    QVERIFY(moments.size() < 20000);
+    for (const qint64 moment : qAsConst(moments)) {
+        if (moment >= last)
+            continue;
+        const QDateTime want = *std::find_if(due.cbegin(), due.cend(),
+                                             [moment](const QDateTime& d) { return d.toMSecsSinceEpoch() > moment; });
+        const QDateTime asked = ZcTimeSource::localAt(moment);
+        const QDateTime next = alarm->nextAlarm(asked);
+        QVERIFY2(next == want && next.offsetFromUtc() == want.offsetFromUtc(),
+                 qPrintable(asked.toOffsetFromUtc(asked.offsetFromUtc()).toString(Qt::ISODateWithMs) + " -> "
+                            + next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs)));
+    }
 }
 
 void TestAlarmKinds::constants_data()

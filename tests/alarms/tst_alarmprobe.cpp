@@ -84,6 +84,14 @@ void TestAlarmProbe::next_data()
         << QStringList{"--kind", "4", "--opt", "Time=00:29", "--opt", "DayOfWeek=4",
                        "--from", "2010-03-04T15:00:00.001Z[Antarctica/Casey]"}
         << "2010-03-12T00:29:00+08:00";
+    // Goose Bay: 2009-11-01 00:01 -03 -> 2009-10-31 23:01 -04; the window's
+    // steps are 00:30 and 01:00, both after the change.
+    const QStringList gooseBayNight{"--kind", "periodic", "--opt", "Step=30", "--opt", "LimitTime=true",
+                                    "--opt", "BeginTime=00:00", "--opt", "EndTime=01:00", "--from"};
+    QTest::newRow("back across midnight, periodic window: before the change")
+        << gooseBayNight + QStringList{"2009-10-31T23:59:00-03:00[America/Goose_Bay]"} << "2009-11-01T00:30:00-04:00";
+    QTest::newRow("back across midnight, periodic window: later, the same")
+        << gooseBayNight + QStringList{"2009-10-31T23:30:00.001-04:00[America/Goose_Bay]"} << "2009-11-01T00:30:00-04:00";
 }
 
 void TestAlarmProbe::next()
