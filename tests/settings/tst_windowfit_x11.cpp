@@ -2,6 +2,7 @@
 // screen, shown on a private 1600 x 900 X display with a window manager: it
 // fits the screen, every shown button is on it, and its picture stays small.
 #include "settingstest.h"
+#include "framewait.h"
 #include "privatedisplay.h"
 #include "shellhelpers.h"
 #include "zcdatafolder.h"
@@ -67,6 +68,7 @@ private slots:
 
 private:
     QCA::Initializer m_crypto;
+    bool m_managed = false;
 };
 
 void TestWindowFit::initTestCase()
@@ -74,7 +76,8 @@ void TestWindowFit::initTestCase()
     if (!s_display->isUp())
         QSKIP("Xvfb missing");
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kScreen);
-    if (!s_display->manageWindows())
+    m_managed = s_display->manageWindows();
+    if (!m_managed)
         qInfo("openbox missing: the windows are not managed");
     SettingsTest::useProgramFolder();
     // The notes and to-dos pages list the database's rows.
@@ -125,8 +128,10 @@ void TestWindowFit::storedSettingsFitTheScreen()
     for (QAction* page : pages) {
         page->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The window manager tells the frame once it framed the window.
-        QTest::qWait(100);
+        // The window manager frames and places the window in its own time.
+        QVERIFY2(FrameWait::waitForFrame(&window, m_managed),
+                 qPrintable(page->text() + QStringLiteral(": not framed, the window at ")
+                            + describe(window.frameGeometry())));
         const QRect frame = window.frameGeometry();
         QVERIFY2(kScreen.contains(frame),
                  qPrintable(page->text() + QStringLiteral(": the window at ") + describe(frame)));
