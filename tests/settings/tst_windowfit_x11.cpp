@@ -12,6 +12,7 @@
 #include "zctimesyncschedule.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -31,12 +32,25 @@ bool resetPeakMemory()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-// The visible buttons under root that are not whole on the screen.
+// Whether the widget lies in a scrolled area under root, which shows it when
+// scrolled to.
+bool isScrolled(const QWidget* widget, const QWidget* root)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area && area->viewport() == up)
+            return true;
+    }
+    return false;
+}
+
+// The visible buttons under root, outside a scrolled area, that are not whole
+// on the screen.
 QStringList buttonsOffScreen(const QWidget* root)
 {
     QStringList off;
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible())
+        if (!button->isVisible() || isScrolled(button, root))
             continue;
         const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (!kScreen.contains(shown))
