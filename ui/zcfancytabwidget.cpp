@@ -97,6 +97,22 @@ void ZcFancyTabWidget::sharePageSize()
     }
 }
 
+QSize ZcFancyTabWidget::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (!m_scrollingPages)
+        return hint;
+    // Room for the tabs and for the largest page unscrolled.
+    QSize pages(0, 0);
+    for (int index = 0; index < m_pageStack->count(); ++index)
+        pages = pages.expandedTo(widget(index)->minimumSizeHint());
+    const QSize column = m_tabColumn->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    return hint.expandedTo(QSize(column.width() + layout()->spacing() + pages.width(),
+                                 qMax(column.height(), pages.height() + m_statusBar->sizeHint().height()))
+                           + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+}
+
 bool ZcFancyTabWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // A page's needs changed (a language, a font): the others follow.

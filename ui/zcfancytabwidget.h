@@ -17,6 +17,9 @@ class ZcFancyTabWidget : public QWidget
 public:
     explicit ZcFancyTabWidget(QWidget* parent = nullptr);
 
+    // With scrolling pages: room for every tab and the largest page unscrolled.
+    QSize sizeHint() const override;
+
     // Pages added from now on scroll inside the stack where it is smaller
     // than they need, so the widget's least size leaves them out; they are
     // laid out at least as large as the largest of them needs, as unscrolled
