@@ -7,10 +7,10 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QVariant>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
+#include <QVariant>
 
 ZcFancyTabWidget::ZcFancyTabWidget(QWidget* parent) : QWidget(parent)
 {
@@ -158,6 +158,7 @@ void ZcFancyTabWidget::removeTab(int index)
         if (pageOf(item) != item) {
             static_cast<QScrollArea*>(item)->takeWidget()->removeEventFilter(this);
             item->deleteLater();
+            sharePageSize();
         }
     }
     m_tabBar->removeTab(index);
