@@ -108,6 +108,8 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     setWindowTitle(BuiltinNames::productName() + QLatin1Char(' ') + QStringLiteral("2010.1"));
     if (settings->windowGeometry().isValid())
         setGeometry(settings->windowGeometry());
+    else
+        m_growToPages = true;
     settings->setWindowGeometry(geometry());
 
     ZcTimeSyncSchedule* timeSync = settings->timeSync();
@@ -329,10 +331,16 @@ void ZcMainWindow::setVisible(bool visible)
 {
     // Every page is whole before the window shows, and the window (a stored
     // geometry too) fits the screens at hand before its picture is made.
+    // Without a stored size it first takes what its pages need unscrolled,
+    // where the screen has the room.
     if (visible) {
         buildPages();
-        if (!isVisible())
+        if (!isVisible()) {
+            if (m_growToPages)
+                resize(size().expandedTo(sizeHint()));
+            m_growToPages = false;
             fitWindowToScreens(this);
+        }
     }
     QMainWindow::setVisible(visible);
     // Hidden, the window gives back its native window and the picture of its

@@ -118,6 +118,8 @@ private:
     // The pages in tab order.
     QVector<ZaSettingsPage*> m_pages;
     bool exiting = false;
+    // No stored size: the first showing makes room for the pages.
+    bool m_growToPages = false;
 };
 
 #endif

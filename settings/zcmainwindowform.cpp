@@ -62,6 +62,8 @@ void ZcMainWindow::setupStack(QMainWindow* window)
     centralWidget = named(new QWidget(window), "centralWidget");
     verticalLayout = named(boxLayout<QVBoxLayout>(centralWidget, 0, 0), "verticalLayout");
     mainTabWidget = named(new ZcFancyTabWidget(centralWidget), "mainTabWidget");
+    // A page larger than a small screen leaves scrolls inside the window.
+    mainTabWidget->setScrollingPages(true);
     verticalLayout->addWidget(mainTabWidget);
     window->setCentralWidget(centralWidget);
 }

@@ -190,10 +190,20 @@ QRect fittedFrame(const QRect& frame, const QSize& minimum, const QList<QRect>& 
 {
     if (areas.isEmpty())
         return frame;
-    int chosen = 0;
+    // Only the areas that hold the window whole take it, where there are any.
+    QList<int> holding;
+    for (int i = 0; i < areas.size(); ++i) {
+        if (areas.at(i).width() >= minimum.width() && areas.at(i).height() >= minimum.height())
+            holding << i;
+    }
+    if (holding.isEmpty()) {
+        for (int i = 0; i < areas.size(); ++i)
+            holding << i;
+    }
+    int chosen = holding.first();
     qint64 covered = 0;
     qint64 nearest = -1;
-    for (int i = 0; i < areas.size(); ++i) {
+    for (int i : qAsConst(holding)) {
         const QRect common = frame.intersected(areas.at(i));
         const qint64 cover = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
         if (cover > covered) {
@@ -203,7 +213,7 @@ QRect fittedFrame(const QRect& frame, const QSize& minimum, const QList<QRect>& 
     }
     if (covered == 0) {
         const QPoint centre = frame.center();
-        for (int i = 0; i < areas.size(); ++i) {
+        for (int i : qAsConst(holding)) {
             const QRect& area = areas.at(i);
             const qint64 dx = centre.x() - qBound(area.left(), centre.x(), area.right());
             const qint64 dy = centre.y() - qBound(area.top(), centre.y(), area.bottom());

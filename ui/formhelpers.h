@@ -63,9 +63,10 @@ QRect screenWorkArea(const QScreen* screen);
 QList<QRect> screenWorkAreas();
 
 // A window's outer rectangle placed on the work area it covers most (the
-// nearest one when it covers none): its size at most that area's and at least
-// `minimum`, and inside the area; one whose minimum does not fit keeps its top
-// left corner, where its title bar starts, on the area. Empty areas: as given.
+// nearest one when it covers none), among the areas that hold `minimum` where
+// any does: its size at most that area's and at least `minimum`, and inside
+// the area; one whose minimum fits no area keeps its top left corner, where
+// its title bar starts, on the area. Empty areas: as given.
 QRect fittedFrame(const QRect& frame, const QSize& minimum, const QList<QRect>& areas);
 
 // Moves and shrinks a top-level window, before it shows, so that it fits the

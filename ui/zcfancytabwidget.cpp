@@ -4,17 +4,21 @@
 #include "zcfancytabbar.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
+#include <QVariant>
 
 ZcFancyTabWidget::ZcFancyTabWidget(QWidget* parent) : QWidget(parent)
 {
     m_tabBar = new ZcFancyTabBar(this);
     m_tabBar->setShape(QTabBar::RoundedEast);
-    m_tabBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    m_tabBar->setUsesScrollButtons(false);
+    // A column shorter than its tabs scrolls them with its arrows.
+    m_tabBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_tabBar->setUsesScrollButtons(true);
 
     m_tabColumn = new QWidget(this);
     auto* columnLayout = new QVBoxLayout(m_tabColumn);
@@ -22,7 +26,7 @@ ZcFancyTabWidget::ZcFancyTabWidget(QWidget* parent) : QWidget(parent)
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->addSpacing(panelNavigationHeight());
     columnLayout->addWidget(m_tabBar, 1);
-    m_tabColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    m_tabColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     m_columnContainer = new QWidget(this);
     m_columnContainer->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
@@ -51,10 +55,82 @@ ZcFancyTabWidget::ZcFancyTabWidget(QWidget* parent) : QWidget(parent)
     connect(m_tabBar, &QTabBar::currentChanged, this, &ZcFancyTabWidget::showWidget);
 }
 
+namespace {
+// Marks the scroll areas the widget put around its pages.
+const char kPageScroll[] = "zcFancyPageScroll";
+}
+
+void ZcFancyTabWidget::setScrollingPages(bool on)
+{
+    m_scrollingPages = on;
+}
+
+QWidget* ZcFancyTabWidget::stackItem(QWidget* page)
+{
+    if (!m_scrollingPages)
+        return page;
+    auto* area = new QScrollArea;
+    area->setProperty(kPageScroll, true);
+    area->setObjectName(page->objectName() + QStringLiteral("ScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // The page's controls keep the tab chain; the area follows the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(page);
+    page->installEventFilter(this);
+    QMetaObject::invokeMethod(this, &ZcFancyTabWidget::sharePageSize, Qt::QueuedConnection);
+    return area;
+}
+
+void ZcFancyTabWidget::sharePageSize()
+{
+    QSize least(0, 0);
+    for (int index = 0; index < m_pageStack->count(); ++index) {
+        QWidget* page = widget(index);
+        if (page != m_pageStack->widget(index))
+            least = least.expandedTo(page->minimumSizeHint());
+    }
+    for (int index = 0; index < m_pageStack->count(); ++index) {
+        QWidget* page = widget(index);
+        if (page != m_pageStack->widget(index) && page->minimumSize() != least)
+            page->setMinimumSize(least);
+    }
+}
+
+QSize ZcFancyTabWidget::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (!m_scrollingPages)
+        return hint;
+    // Room for the tabs and for the largest page unscrolled.
+    QSize pages(0, 0);
+    for (int index = 0; index < m_pageStack->count(); ++index)
+        pages = pages.expandedTo(widget(index)->minimumSizeHint());
+    const QSize column = m_tabColumn->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    return hint.expandedTo(QSize(column.width() + layout()->spacing() + pages.width(),
+                                 qMax(column.height(), pages.height() + m_statusBar->sizeHint().height()))
+                           + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+}
+
+bool ZcFancyTabWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A page's needs changed (a language, a font): the others follow.
+    if (event->type() == QEvent::LayoutRequest)
+        sharePageSize();
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* ZcFancyTabWidget::pageOf(QWidget* item)
+{
+    auto* area = qobject_cast<QScrollArea*>(item);
+    return area && area->property(kPageScroll).toBool() ? area->widget() : item;
+}
+
 int ZcFancyTabWidget::addTab(QWidget* page, const QIcon& icon, const QString& label)
 {
     const int index = m_pageStack->count();
-    m_pageStack->insertWidget(index, page);
+    m_pageStack->insertWidget(index, stackItem(page));
     m_tabBar->insertTab(index, icon, label);
     return index;
 }
@@ -66,7 +142,7 @@ int ZcFancyTabWidget::addTab(QWidget* page, const QString& label)
 
 int ZcFancyTabWidget::insertTab(int index, QWidget* page, const QIcon& icon, const QString& label)
 {
-    m_pageStack->insertWidget(index, page);
+    m_pageStack->insertWidget(index, stackItem(page));
     return m_tabBar->insertTab(index, icon, label);
 }
 
@@ -77,8 +153,14 @@ int ZcFancyTabWidget::insertTab(int index, QWidget* page, const QString& label)
 
 void ZcFancyTabWidget::removeTab(int index)
 {
-    if (QWidget* page = m_pageStack->widget(index))
-        m_pageStack->removeWidget(page);
+    if (QWidget* item = m_pageStack->widget(index)) {
+        m_pageStack->removeWidget(item);
+        if (pageOf(item) != item) {
+            static_cast<QScrollArea*>(item)->takeWidget()->removeEventFilter(this);
+            item->deleteLater();
+            sharePageSize();
+        }
+    }
     m_tabBar->removeTab(index);
 }
 
@@ -109,12 +191,17 @@ void ZcFancyTabWidget::setTabEnabled(int index, bool enabled)
 
 int ZcFancyTabWidget::indexOf(QWidget* page) const
 {
-    return m_pageStack->indexOf(page);
+    for (int index = 0; page && index < m_pageStack->count(); ++index) {
+        if (widget(index) == page)
+            return index;
+    }
+    return -1;
 }
 
 QWidget* ZcFancyTabWidget::widget(int index) const
 {
-    return m_pageStack->widget(index);
+    QWidget* item = m_pageStack->widget(index);
+    return item ? pageOf(item) : nullptr;
 }
 
 void ZcFancyTabWidget::setBackgroundBrush(const QBrush& brush)

@@ -17,6 +17,15 @@ class ZcFancyTabWidget : public QWidget
 public:
     explicit ZcFancyTabWidget(QWidget* parent = nullptr);
 
+    // With scrolling pages: room for every tab and the largest page unscrolled.
+    QSize sizeHint() const override;
+
+    // Pages added from now on scroll inside the stack where it is smaller
+    // than they need, so the widget's least size leaves them out; they are
+    // laid out at least as large as the largest of them needs, as unscrolled
+    // pages of one stack are.
+    void setScrollingPages(bool on);
+
     int addTab(QWidget* page, const QIcon& icon, const QString& label);
     int addTab(QWidget* page, const QString& label);
     int insertTab(int index, QWidget* page, const QIcon& icon, const QString& label);
@@ -49,16 +58,24 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void showWidget(int index);
 
 private:
+    // The page itself, or a scroll area holding it.
+    QWidget* stackItem(QWidget* page);
+    static QWidget* pageOf(QWidget* item);
+    // Gives every scrolling page the least size of the largest.
+    void sharePageSize();
+
     ZcFancyTabBar* m_tabBar;
     QWidget* m_columnContainer;
     QStackedLayout* m_pageStack;
     QWidget* m_tabColumn;
     QStatusBar* m_statusBar;
+    bool m_scrollingPages = false;
 };
 
 #endif

@@ -2,6 +2,7 @@
 // screen, shown on a private 1600 x 900 X display with a window manager: it
 // fits the screen, every shown button is on it, and its picture stays small.
 #include "settingstest.h"
+#include "framewait.h"
 #include "privatedisplay.h"
 #include "shellhelpers.h"
 #include "zcdatafolder.h"
@@ -11,6 +12,7 @@
 #include "zctimesyncschedule.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -30,12 +32,25 @@ bool resetPeakMemory()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-// The visible buttons under root that are not whole on the screen.
+// Whether the widget lies in a scrolled area under root, which shows it when
+// scrolled to.
+bool isScrolled(const QWidget* widget, const QWidget* root)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area && area->viewport() == up)
+            return true;
+    }
+    return false;
+}
+
+// The visible buttons under root, outside a scrolled area, that are not whole
+// on the screen.
 QStringList buttonsOffScreen(const QWidget* root)
 {
     QStringList off;
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible())
+        if (!button->isVisible() || isScrolled(button, root))
             continue;
         const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (!kScreen.contains(shown))
@@ -67,6 +82,7 @@ private slots:
 
 private:
     QCA::Initializer m_crypto;
+    bool m_managed = false;
 };
 
 void TestWindowFit::initTestCase()
@@ -74,7 +90,8 @@ void TestWindowFit::initTestCase()
     if (!s_display->isUp())
         QSKIP("Xvfb missing");
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kScreen);
-    if (!s_display->manageWindows())
+    m_managed = s_display->manageWindows();
+    if (!m_managed)
         qInfo("openbox missing: the windows are not managed");
     SettingsTest::useProgramFolder();
     // The notes and to-dos pages list the database's rows.
@@ -125,8 +142,10 @@ void TestWindowFit::storedSettingsFitTheScreen()
     for (QAction* page : pages) {
         page->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The window manager tells the frame once it framed the window.
-        QTest::qWait(100);
+        // The window manager frames and places the window in its own time.
+        QVERIFY2(FrameWait::waitForFrame(&window, m_managed),
+                 qPrintable(page->text() + QStringLiteral(": not framed, the window at ")
+                            + describe(window.frameGeometry())));
         const QRect frame = window.frameGeometry();
         QVERIFY2(kScreen.contains(frame),
                  qPrintable(page->text() + QStringLiteral(": the window at ") + describe(frame)));

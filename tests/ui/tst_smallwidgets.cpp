@@ -472,6 +472,15 @@ void TestSmallWidgets::fittedFrame_data()
                                           << QRect(1600, 100, 800, 600);
     QTest::newRow("nearest screen") << QRect(5000, 100, 800, 600) << QSize(400, 300) << two
                                     << QRect(2720, 100, 800, 600);
+    QTest::newRow("too large for the screen it is on") << QRect(100, 100, 800, 600) << QSize(1700, 900) << two
+                                                       << QRect(1600, 100, 1700, 900);
+    QTest::newRow("too large for the screen it is nearest") << QRect(-3000, 100, 800, 600) << QSize(1700, 900) << two
+                                                            << QRect(1600, 100, 1700, 900);
+    const QList<QRect> smallSecond = {QRect(0, 0, 1600, 860), QRect(1600, 0, 800, 560)};
+    QTest::newRow("too large for the smaller second") << QRect(1700, 50, 700, 500) << QSize(900, 700) << smallSecond
+                                                      << QRect(700, 50, 900, 700);
+    QTest::newRow("too large for every screen") << QRect(1700, 50, 700, 500) << QSize(2000, 1100) << smallSecond
+                                                << QRect(1600, 0, 2000, 1100);
     QTest::newRow("no screen") << QRect(5000, 100, 800, 600) << QSize(400, 300) << QList<QRect>()
                                << QRect(5000, 100, 800, 600);
 }

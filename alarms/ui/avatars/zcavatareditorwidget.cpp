@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QToolButton>
@@ -78,11 +79,18 @@ void ZcAvatarEditorWidget::setupUi()
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(11, 11, 11, 11);
 
-    imageCropFrame = new ZcImageCropFrame(this);
+    // The crop frame takes its picture's size (up to 800 x 600): it scrolls
+    // where the screen has less room.
+    auto* imageScrollArea = new QScrollArea(this);
+    imageScrollArea->setObjectName(QStringLiteral("imageScrollArea"));
+    imageScrollArea->setFrameShape(QFrame::NoFrame);
+    imageScrollArea->setAlignment(Qt::AlignCenter);
+    imageCropFrame = new ZcImageCropFrame(imageScrollArea);
     imageCropFrame->setObjectName(QStringLiteral("imageCropFrame"));
     imageCropFrame->setFrameShape(QFrame::StyledPanel);
     imageCropFrame->setFrameShadow(QFrame::Plain);
-    gridLayout->addWidget(imageCropFrame, 0, 0, 8, 1);
+    imageScrollArea->setWidget(imageCropFrame);
+    gridLayout->addWidget(imageScrollArea, 0, 0, 8, 1);
 
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
