@@ -29,12 +29,21 @@ public:
     virtual void play(const QString& file) = 0;
     virtual void stop() = 0;
 
+    // Why the last play failed, in words for the user (may be empty).
+    QString errorString() const { return m_errorString; }
+
 signals:
     // One play has reached the end of the sound.
     void finished();
     // The sound cannot be played (not readable, not audio, no output): no
-    // finished() follows.
+    // finished() follows. errorString() says why.
     void failed();
+
+protected:
+    void setErrorString(const QString& text) { m_errorString = text; }
+
+private:
+    QString m_errorString;
 };
 
 #endif
