@@ -51,6 +51,8 @@ public:
     ZeSoundState state() const;
     // Whether the file set last is still being read.
     bool isReading() const { return reading; }
+    // Whether the file set last was read and handed to the back-end.
+    bool hasFile() const { return media && !refused && !copy.isEmpty(); }
     ZeProblem problem() const;
     // The back-end's own words for BackEndError (may be empty).
     QString backEndError() const;

@@ -27,6 +27,9 @@ public:
     virtual void setVolume(qreal volume) = 0;
     // Plays the file from its start, replacing what was playing.
     virtual void play(const QString& file) = 0;
+    // The file just played, once more (a loop); a player may keep what it
+    // read of it.
+    virtual void playAgain(const QString& file) { play(file); }
     virtual void stop() = 0;
 
     // Why the last play failed, in words for the user (may be empty).

@@ -89,7 +89,7 @@ void ZcPlaySoundTask::onPlayFinished()
         return;
     --m_playsLeft;
     if (m_playsLeft > 0)
-        m_player->play(m_source);
+        m_player->playAgain(m_source);
     else
         setFinished();
 }

@@ -32,6 +32,21 @@ void ZcPhononSoundPlayer::play(const QString& file)
 {
     setErrorString(QString());
     m_mediaObject->setFile(file);
+    m_file = file;
+    m_playing = true;
+    m_startTimer.start();
+    m_mediaObject->play();
+}
+
+void ZcPhononSoundPlayer::playAgain(const QString& file)
+{
+    // The file just played is not read again: its copy plays from its start.
+    if (file != m_file || !m_mediaObject->hasFile()) {
+        play(file);
+        return;
+    }
+    setErrorString(QString());
+    m_mediaObject->rewind();
     m_playing = true;
     m_startTimer.start();
     m_mediaObject->play();

@@ -25,6 +25,7 @@ public:
 
     void setVolume(qreal volume) override;
     void play(const QString& file) override;
+    void playAgain(const QString& file) override;
     void stop() override;
 
     // How long a play may take to start before it counts as failed.
@@ -40,6 +41,7 @@ private:
 
     QTimer m_startTimer;
     bool m_playing = false; // from play() to its end, its failure or stop()
+    QString m_file; // played last
     ZcAudioOutput* m_audioOutput = nullptr;
     ZcMediaObject* m_mediaObject = nullptr;
 };
