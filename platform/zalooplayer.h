@@ -29,6 +29,7 @@ public:
     virtual int openFile(const QByteArray& path, int bufferMsecs, int reserved1, int reserved2) = 0;
     virtual void playLoop(int startFormat, const ZsLoopPosition& start, int endFormat, const ZsLoopPosition& end,
                           int repeat) = 0;
+    // Returns at once, also while the output is still opening or closing.
     virtual void stop() = 0;
     virtual void queryStart(ZsLoopPosition* position) = 0;
     virtual void setPlayerVolume(int left, int right) = 0;
@@ -37,8 +38,9 @@ public:
     virtual void release() = 0;
 
     // Told, on the player's own thread, when a loop's sound output cannot be
-    // opened or fails; that loop goes on in silence. Takes effect from the
-    // next playLoop. A player that cannot tell ignores it.
+    // opened or fails; that loop goes on in silence. Never told once stop or
+    // release has returned. Takes effect from the next playLoop. A player
+    // that cannot tell ignores it.
     using ZsFailureHandler = std::function<void(const QString& problem)>;
     virtual void setFailureHandler(const ZsFailureHandler&) {}
 

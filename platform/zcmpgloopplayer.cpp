@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <unistd.h>
 
@@ -74,7 +76,42 @@ void ZaLoopPlayer::setFactory(const ZsFactory& factory)
     factorySlot() = factory;
 }
 
-ZcMpgLoopPlayer::ZcMpgLoopPlayer() = default;
+struct ZcMpgLoopPlayer::ZsVolumes {
+    std::atomic<int> left{100};
+    std::atomic<int> right{100};
+};
+
+// One playLoop: all its thread uses, kept alive by that thread until it ends.
+struct ZcMpgLoopPlayer::ZsLoop {
+    std::shared_ptr<const std::vector<qint16>> samples;
+    long rate = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+    std::shared_ptr<ZsVolumes> volumes;
+    ZsOutputOpener opener;
+    std::atomic<bool> running{true};
+    std::atomic<int> loops{0};
+    std::mutex tellMutex; // a failure is told only while running
+    ZsFailureHandler failed;
+
+    void tell(const QString& problem)
+    {
+        const std::lock_guard<std::mutex> lock(tellMutex);
+        if (running && failed)
+            failed(problem);
+    }
+    void end()
+    {
+        const std::lock_guard<std::mutex> lock(tellMutex);
+        running = false;
+    }
+};
+
+ZcMpgLoopPlayer::ZcMpgLoopPlayer()
+    : samples(std::make_shared<std::vector<qint16>>())
+    , volumes(std::make_shared<ZsVolumes>())
+{
+}
 
 ZcMpgLoopPlayer::~ZcMpgLoopPlayer()
 {
@@ -84,8 +121,9 @@ ZcMpgLoopPlayer::~ZcMpgLoopPlayer()
 int ZcMpgLoopPlayer::openFile(const QByteArray& path, int, int, int)
 {
     stop();
-    samples.clear();
+    samples = std::make_shared<std::vector<qint16>>();
     rate = 0;
+    std::vector<qint16> decoded;
     mpg123_handle* decoder = mpg123_new(nullptr, nullptr);
     if (!decoder)
         return 0;
@@ -105,13 +143,13 @@ int ZcMpgLoopPlayer::openFile(const QByteArray& path, int, int, int)
     while (ok) {
         size_t done = 0;
         const int result = mpg123_read(decoder, buffer.data(), buffer.size(), &done);
-        if (qint64(samples.size() + done / sizeof(qint16)) * qint64(sizeof(qint16)) > kMaxDecodedBytes) {
+        if (qint64(decoded.size() + done / sizeof(qint16)) * qint64(sizeof(qint16)) > kMaxDecodedBytes) {
             ok = false;
             break;
         }
-        const size_t before = samples.size();
-        samples.resize(before + done / sizeof(qint16));
-        std::memcpy(samples.data() + before, buffer.data(), done / sizeof(qint16) * sizeof(qint16));
+        const size_t before = decoded.size();
+        decoded.resize(before + done / sizeof(qint16));
+        std::memcpy(decoded.data() + before, buffer.data(), done / sizeof(qint16) * sizeof(qint16));
         if (result == MPG123_DONE)
             break;
         if (result == MPG123_NEW_FORMAT) {
@@ -126,12 +164,12 @@ int ZcMpgLoopPlayer::openFile(const QByteArray& path, int, int, int)
     mpg123_delete(decoder);
     if (fd >= 0)
         ::close(fd);
-    samples.resize(samples.size() - samples.size() % kChannels);
-    if (!ok || samples.empty()) {
-        samples.clear();
+    decoded.resize(decoded.size() - decoded.size() % kChannels);
+    if (!ok || decoded.empty()) {
         rate = 0;
         return 0;
     }
+    samples = std::make_shared<const std::vector<qint16>>(std::move(decoded));
     return 1;
 }
 
@@ -144,33 +182,52 @@ void ZcMpgLoopPlayer::queryStart(ZsLoopPosition* position)
 void ZcMpgLoopPlayer::queryEnd(ZsLoopPosition* position)
 {
     std::memset(position, 0, sizeof(*position));
-    position->frame = qint64(samples.size() / kChannels);
+    position->frame = qint64(samples->size() / kChannels);
 }
 
 void ZcMpgLoopPlayer::playLoop(int, const ZsLoopPosition& start, int, const ZsLoopPosition& end, int)
 {
     stop();
-    const qint64 frames = qint64(samples.size() / kChannels);
+    current.reset();
+    const qint64 frames = qint64(samples->size() / kChannels);
     const qint64 first = qBound<qint64>(0, start.frame, frames);
     const qint64 last = qBound<qint64>(first, end.frame, frames);
     if (last <= first)
         return;
-    loops = 0;
-    running = true;
-    worker = std::thread(&ZcMpgLoopPlayer::play, this, first, last, deviceOpener, failureHandler);
+    auto loop = std::make_shared<ZsLoop>();
+    loop->samples = samples;
+    loop->rate = rate;
+    loop->first = first;
+    loop->last = last;
+    loop->volumes = volumes;
+    loop->opener = deviceOpener;
+    loop->failed = failureHandler;
+    current = loop;
+    // Not joined: an output that takes its time to open or close holds only
+    // this thread.
+    std::thread(&ZcMpgLoopPlayer::play, loop).detach();
 }
 
 void ZcMpgLoopPlayer::stop()
 {
-    running = false;
-    if (worker.joinable())
-        worker.join();
+    if (current)
+        current->end();
+}
+
+int ZcMpgLoopPlayer::loopsPlayed() const
+{
+    return current ? current->loops.load() : 0;
+}
+
+bool ZcMpgLoopPlayer::isPlaying() const
+{
+    return current && current->running;
 }
 
 void ZcMpgLoopPlayer::setPlayerVolume(int left, int right)
 {
-    leftVolume = qBound(0, left, 100);
-    rightVolume = qBound(0, right, 100);
+    volumes->left = qBound(0, left, 100);
+    volumes->right = qBound(0, right, 100);
 }
 
 void ZcMpgLoopPlayer::release()
@@ -189,13 +246,16 @@ void ZcMpgLoopPlayer::setDeviceOpener(const ZsOutputOpener& opener)
     deviceOpener = opener;
 }
 
-void ZcMpgLoopPlayer::play(qint64 first, qint64 last, const ZsOutputOpener& opener, const ZsFailureHandler& failed)
+void ZcMpgLoopPlayer::play(const std::shared_ptr<ZsLoop>& loop)
 {
     const ZsOutputChoice choice = outputChoice();
+    const long rate = loop->rate;
+    const qint64 first = loop->first;
+    const qint64 last = loop->last;
     QString problem;
-    std::unique_ptr<ZiLoopOutput> output(openOutput(choice, rate, opener, &problem));
-    if (!output && choice.kind != ZsOutputChoice::Null && failed)
-        failed(problem);
+    std::unique_ptr<ZiLoopOutput> output(openOutput(choice, rate, loop->opener, &problem));
+    if (!output && choice.kind != ZsOutputChoice::Null)
+        loop->tell(problem);
     // The clock paces every output, also one that blocks: a device that takes
     // samples at once, or a file, is never fed more than the lead ahead.
     const qint64 lead = choice.kind == ZsOutputChoice::Device ? qint64(rate) * kDeviceLeadMsecs / 1000 : kChunkFrames;
@@ -203,6 +263,7 @@ void ZcMpgLoopPlayer::play(qint64 first, qint64 last, const ZsOutputOpener& open
     qint64 framesWritten = 0;
     qint64 position = first;
     std::vector<qint16> chunk(kChunkFrames * kChannels);
+    const std::atomic<bool>& running = loop->running;
     while (running) {
         const qint64 count = qMin<qint64>(kChunkFrames, last - position);
         const auto due = begin + std::chrono::microseconds((framesWritten + count - lead) * 1000000 / rate);
@@ -211,9 +272,9 @@ void ZcMpgLoopPlayer::play(qint64 first, qint64 last, const ZsOutputOpener& open
             std::this_thread::sleep_until(qMin(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(60)));
         if (!running)
             break;
-        const int left = leftVolume;
-        const int right = rightVolume;
-        const qint16* source = samples.data() + position * kChannels;
+        const int left = loop->volumes->left;
+        const int right = loop->volumes->right;
+        const qint16* source = loop->samples->data() + position * kChannels;
         for (qint64 i = 0; i < count; ++i) {
             chunk[i * kChannels] = qint16(source[i * kChannels] * left / 100);
             chunk[i * kChannels + 1] = qint16(source[i * kChannels + 1] * right / 100);
@@ -222,14 +283,13 @@ void ZcMpgLoopPlayer::play(qint64 first, qint64 last, const ZsOutputOpener& open
         if (output && output->play(chunk.data(), bytes) < bytes) {
             const QString why = output->problem();
             output.reset();
-            if (failed)
-                failed(why);
+            loop->tell(why);
         }
         framesWritten += count;
         position += count;
         if (position >= last) {
             position = first;
-            ++loops;
+            ++loop->loops;
         }
     }
 }

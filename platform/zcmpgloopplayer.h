@@ -7,7 +7,7 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
+#include <memory>
 #include <vector>
 
 class ZiLoopOutput;
@@ -26,6 +26,10 @@ class ZiLoopOutput;
 // chunk otherwise) and sleeps in between. An output that cannot be opened or
 // fails a write is closed and told to the failure handler; the loop goes on
 // in silence.
+//
+// stop returns at once: a loop's thread still opening or closing its output
+// finishes that on its own, keeps what it uses alive until then and tells no
+// failure after stop.
 class ZcMpgLoopPlayer : public ZaLoopPlayer
 {
 public:
@@ -58,20 +62,21 @@ public:
     void setDeviceOpener(const ZsOutputOpener& opener);
 
     // Complete passes through the range since the last playLoop.
-    int loopsPlayed() const { return loops.load(); }
-    bool isPlaying() const { return running.load(); }
-    int sampleRate() const { return rate; }
+    int loopsPlayed() const;
+    bool isPlaying() const;
+    int sampleRate() const { return int(rate); }
 
 private:
-    void play(qint64 first, qint64 last, const ZsOutputOpener& opener, const ZsFailureHandler& failed);
+    struct ZsLoop;
+    struct ZsVolumes;
 
-    std::vector<qint16> samples; // interleaved left, right
+    static void play(const std::shared_ptr<ZsLoop>& loop);
+
+    // Interleaved left, right; shared with the loops' threads.
+    std::shared_ptr<const std::vector<qint16>> samples;
     long rate = 0;
-    std::atomic<int> leftVolume{100};
-    std::atomic<int> rightVolume{100};
-    std::atomic<bool> running{false};
-    std::atomic<int> loops{0};
-    std::thread worker;
+    std::shared_ptr<ZsVolumes> volumes;
+    std::shared_ptr<ZsLoop> current;
     ZsFailureHandler failureHandler;
     ZsOutputOpener deviceOpener;
 };

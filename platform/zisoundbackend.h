@@ -26,7 +26,7 @@ public:
     virtual ZiSoundMedia* createMedia(ZiSoundOutput* output) = 0;
 };
 
-#define ZiSoundBackend_iid "org.quillet.ZiSoundBackend/1.0"
+#define ZiSoundBackend_iid "org.quillet.ZiSoundBackend/1.1"
 Q_DECLARE_INTERFACE(ZiSoundBackend, ZiSoundBackend_iid)
 
 #endif

@@ -28,6 +28,8 @@ public:
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual ZeSoundState state() const = 0;
+    // Why the back-end is in the error state, in its own words (may be empty).
+    virtual QString errorString() const = 0;
     virtual void setListeners(const std::function<void()>& finished,
                               const std::function<void(ZeSoundState)>& stateChanged) = 0;
 };

@@ -47,7 +47,7 @@ ZcClockSounds::ZcClockSounds(QObject* parent)
       m_cuckoo(new ZcCuckoo([this] { return makeCuckooOutput(); }, this))
 {
     setObjectName(QStringLiteral("clockSounds"));
-    // Told on the player's thread, which the player's release ends before this object goes.
+    // Told on the player's thread, never after the player's release, which comes before this object goes.
     if (m_ticTacPlayer)
         m_ticTacPlayer->setFailureHandler([this](const QString& problem) {
             QMetaObject::invokeMethod(

@@ -3,7 +3,14 @@
 # offscreen Qt, pinned time zone and locale. Everything is removed afterwards.
 set -u
 scratch=$(mktemp -d /tmp/quillet-test.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+# A mount a test left inside (a file system that does not answer) is taken
+# away lazily first, so the removal never waits on it.
+unmount_left() {
+  awk -v d="$scratch/" 'index($2, d) == 1 {print $2}' /proc/self/mounts | while read -r m; do
+    fusermount3 -u -z "$m" 2>/dev/null || umount -l "$m" 2>/dev/null
+  done
+}
+trap 'unmount_left; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/config"
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home"

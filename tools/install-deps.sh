@@ -16,7 +16,9 @@ if [ "$mode" = test ]; then
   # wine and the mingw-w64 C cross compiler: Quillet.scr and its tests.
   # QCA's OpenSSL provider: the reference the documents' cipher is checked against.
   # openbox: the window manager of the tests that type into the program on Xvfb.
-  pkgs="$pkgs libqca-qt5-2-plugins chrony faketime sqlite3 x11-apps imagemagick xdotool xclip openbox dbus-daemon wine wine64 gcc-mingw-w64-x86-64"
+  # fuse3 and libfuse3-dev: a file system that does not answer, for the tests of files on a dead mount.
+  pkgs="$pkgs libqca-qt5-2-plugins chrony faketime sqlite3 x11-apps imagemagick xdotool xclip openbox dbus-daemon wine wine64 gcc-mingw-w64-x86-64
+fuse3 libfuse3-dev"
 elif [ "$mode" != run ]; then
   echo "usage: $0 run|test" >&2
   exit 2

@@ -27,14 +27,26 @@ public:
     virtual void setVolume(qreal volume) = 0;
     // Plays the file from its start, replacing what was playing.
     virtual void play(const QString& file) = 0;
+    // The file just played, once more (a loop); a player may keep what it
+    // read of it.
+    virtual void playAgain(const QString& file) { play(file); }
     virtual void stop() = 0;
+
+    // Why the last play failed, in words for the user (may be empty).
+    QString errorString() const { return m_errorString; }
 
 signals:
     // One play has reached the end of the sound.
     void finished();
     // The sound cannot be played (not readable, not audio, no output): no
-    // finished() follows.
+    // finished() follows. errorString() says why.
     void failed();
+
+protected:
+    void setErrorString(const QString& text) { m_errorString = text; }
+
+private:
+    QString m_errorString;
 };
 
 #endif

@@ -1,7 +1,11 @@
 #include "zcmessageboxtask.h"
 
-#include "taskpicture.h"
 #include "zctaskhooks.h"
+#include "zctaskpicture.h"
+
+#include <QIcon>
+
+#include <memory>
 
 ZcMessageBoxTask::ZcMessageBoxTask(QObject* parent)
     : ZaTask(parent)
@@ -19,12 +23,16 @@ int ZcMessageBoxTask::execute()
     const QString title = parameter(QStringLiteral("TITLE")).toString();
     const QString message = parameter(QStringLiteral("MESSAGE")).toString();
     const QVariant avatar = parameter(QStringLiteral("AVATAR"));
-    QPixmap picture;
+    // A file's picture is read away from this thread: the message shows at
+    // once, and the picture joins it when read.
+    std::unique_ptr<ZcTaskPicture> picture;
     if (avatar.userType() == QMetaType::QString)
-        picture = taskPicture(avatar.toString());
+        picture.reset(new ZcTaskPicture(avatar.toString()));
     else if (avatar.userType() == QMetaType::QIcon)
-        picture = avatar.value<QIcon>().pixmap(48, 48);
-    return ZcTaskHooks::showMessage(title, message, picture);
+        picture.reset(new ZcTaskPicture(avatar.value<QIcon>().pixmap(48, 48)));
+    else
+        picture.reset(new ZcTaskPicture(QPixmap()));
+    return ZcTaskHooks::showMessage(title, message, picture.get());
 }
 
 ZaTask* ZcMessageBoxTask::clone() const

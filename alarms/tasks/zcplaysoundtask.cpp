@@ -3,9 +3,11 @@
 #include "programfolder.h"
 #include "systembeep.h"
 #include "zasoundplayer.h"
+#include "zcalarmmanager.h"
 #include "zctaskhooks.h"
 
-#include <QFileInfo>
+#include <QColor>
+#include <QIcon>
 
 ZcPlaySoundTask::ZcPlaySoundTask(QObject* parent)
     : ZaTask(parent)
@@ -69,8 +71,8 @@ int ZcPlaySoundTask::execute()
             connect(m_player, &ZaSoundPlayer::failed, this, &ZcPlaySoundTask::onPlayFailed);
         }
     }
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.isFile() || !info.isReadable() || !m_player) {
+    // The file itself is looked at by the player, away from the alarm tick.
+    if (file.isEmpty() || !m_player) {
         m_playsLeft = 0;
         setFinished();
         return TaskFailed;
@@ -87,15 +89,22 @@ void ZcPlaySoundTask::onPlayFinished()
         return;
     --m_playsLeft;
     if (m_playsLeft > 0)
-        m_player->play(m_source);
+        m_player->playAgain(m_source);
     else
         setFinished();
 }
 
 void ZcPlaySoundTask::onPlayFailed()
 {
+    if (m_playsLeft <= 0)
+        return;
     m_playsLeft = 0;
     setFinished();
+    QString text = tr("The alarm's sound %1 cannot be played.").arg(m_source);
+    const QString reason = m_player->errorString();
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    ZcAlarmManager::instance()->notify(tr("Can't play sound"), text, QIcon(), QColor(204, 102, 102), false, false);
 }
 
 ZaTask* ZcPlaySoundTask::clone() const

@@ -7,8 +7,10 @@ class ZaSoundPlayer;
 
 // Plays the system beep, a sound of the folder "Rings" or a file of the
 // user's choice, "LOOP" times in a row at "VOLUME". `execute` returns once
-// the sound has started; the repetitions follow the player's finished(). A
-// sound that cannot be played ends the task at once.
+// the sound is asked for (the player reads the file away from the alarm
+// tick); the repetitions follow the player's finished(). A sound that cannot
+// be played ends the task and is told in a notice with the file and the
+// reason.
 class ZcPlaySoundTask : public ZaTask
 {
     Q_OBJECT

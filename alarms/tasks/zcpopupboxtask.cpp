@@ -1,10 +1,14 @@
 #include "zcpopupboxtask.h"
 
-#include "taskpicture.h"
 #include "zcalarmmanager.h"
 #include "zctaskhooks.h"
+#include "zctaskpicture.h"
 
 #include <QColor>
+#include <QIcon>
+#include <QTimer>
+
+#include <memory>
 
 ZcPopupBoxTask::ZcPopupBoxTask(QObject* parent)
     : ZaTask(parent)
@@ -22,15 +26,38 @@ int ZcPopupBoxTask::execute()
     const QString title = parameter(QStringLiteral("TITLE")).toString();
     const QString message = parameter(QStringLiteral("MESSAGE")).toString();
     const QVariant avatar = parameter(QStringLiteral("AVATAR"));
-    QIcon icon;
-    if (avatar.userType() == QMetaType::QString)
-        icon.addPixmap(taskPicture(avatar.toString()));
-    else if (avatar.userType() == QMetaType::QIcon)
-        icon = avatar.value<QIcon>();
     const QVariant colorValue = parameter(QStringLiteral("COLOR"));
     const QColor color = colorValue.userType() == QMetaType::QColor ? colorValue.value<QColor>() : QColor();
-    ZcAlarmManager::instance()->notify(title, message, icon, color, parameter(QStringLiteral("HIDEMOVE")).toBool(),
-                                       parameter(QStringLiteral("HIDECLICK")).toBool());
+    const bool hideOnMove = parameter(QStringLiteral("HIDEMOVE")).toBool();
+    const bool hideOnClick = parameter(QStringLiteral("HIDECLICK")).toBool();
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    if (avatar.userType() != QMetaType::QString) {
+        const QIcon icon = avatar.userType() == QMetaType::QIcon ? avatar.value<QIcon>() : QIcon();
+        manager->notify(title, message, icon, color, hideOnMove, hideOnClick);
+        return TaskDone;
+    }
+    // A file's picture is read away from the tick; the notice waits for it
+    // at most kPictureWaitMsecs and then shows without it. Held by the
+    // manager: the task may go first.
+    ZcTaskPicture* picture = new ZcTaskPicture(avatar.toString(), manager);
+    auto posted = std::make_shared<bool>(false);
+    auto post = [manager, picture, posted, title, message, color, hideOnMove, hideOnClick] {
+        if (*posted)
+            return;
+        *posted = true;
+        QIcon icon;
+        if (!picture->pixmap().isNull())
+            icon.addPixmap(picture->pixmap());
+        manager->notify(title, message, icon, color, hideOnMove, hideOnClick);
+        picture->disconnect();
+        picture->deleteLater();
+    };
+    if (!picture->isReading()) {
+        post();
+        return TaskDone;
+    }
+    connect(picture, &ZcTaskPicture::readEnded, picture, post);
+    QTimer::singleShot(kPictureWaitMsecs, picture, post);
     return TaskDone;
 }
 

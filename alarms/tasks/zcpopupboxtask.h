@@ -3,7 +3,9 @@
 
 #include "zatask.h"
 
-// Shows the alarm as a popup notification and returns at once.
+// Shows the alarm as a popup notification and returns at once. A picture
+// file is read away from the tick; the notice waits for it at most
+// kPictureWaitMsecs.
 class ZcPopupBoxTask : public ZaTask
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     QIcon icon() const override;
     bool allowsMultiple() const override { return true; }
     bool isSystemShutdown() const override { return false; }
+
+    static const int kPictureWaitMsecs = 1000;
 };
 
 #endif

@@ -39,7 +39,7 @@ void ZcTaskHooks::setMessageDialog(const MessageDialog& dialog)
     messageDialog() = dialog;
 }
 
-int ZcTaskHooks::showMessage(const QString& title, const QString& message, const QPixmap& picture)
+int ZcTaskHooks::showMessage(const QString& title, const QString& message, const ZcTaskPicture* picture)
 {
     // A copy: the dialog may be replaced while it runs its own event loop.
     const MessageDialog dialog = messageDialog();

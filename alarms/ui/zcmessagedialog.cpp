@@ -3,6 +3,7 @@
 #include "formhelpers.h"
 #include "zcdialogbuttonbar.h"
 #include "zclazyiconengine.h"
+#include "zctaskpicture.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -73,12 +74,19 @@ void ZcMessageDialog::retranslateUi()
     m_okPushButton->setText(tr("OK"));
 }
 
-int ZcMessageDialog::showAlarmMessage(const QString& title, const QString& message, const QPixmap& picture)
+int ZcMessageDialog::showAlarmMessage(const QString& title, const QString& message, const ZcTaskPicture* picture)
 {
-    ZcMessageDialog dialog(title, message, picture);
+    ZcMessageDialog dialog(title, message, picture ? picture->pixmap() : QPixmap());
+    if (picture)
+        connect(picture, &ZcTaskPicture::arrived, &dialog, &ZcMessageDialog::setPicture);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowFlags(Qt::WindowStaysOnTopHint);
     return dialog.exec();
+}
+
+void ZcMessageDialog::setPicture(const QPixmap& picture)
+{
+    m_avatarLabel->setPixmap(picture);
 }
 
 void ZcMessageDialog::on_okPushButton_clicked()

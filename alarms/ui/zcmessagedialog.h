@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 class QLabel;
+class ZcTaskPicture;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -19,8 +20,11 @@ public:
                     QWidget* parent = nullptr);
     ~ZcMessageDialog() override;
 
-    // The real message box: application-modal and on top of every window.
-    static int showAlarmMessage(const QString& title, const QString& message, const QPixmap& picture);
+    // The real message box: application-modal and on top of every window;
+    // a picture still being read is shown when it arrives.
+    static int showAlarmMessage(const QString& title, const QString& message, const ZcTaskPicture* picture);
+
+    void setPicture(const QPixmap& picture);
 
 protected:
     void changeEvent(QEvent* event) override;

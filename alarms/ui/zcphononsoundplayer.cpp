@@ -15,7 +15,7 @@ ZcPhononSoundPlayer::ZcPhononSoundPlayer(QObject* parent)
     connect(m_mediaObject, &ZcMediaObject::stateChanged, this, &ZcPhononSoundPlayer::onStateChanged);
     m_startTimer.setSingleShot(true);
     m_startTimer.setInterval(kStartTimeoutMs);
-    connect(&m_startTimer, &QTimer::timeout, this, &ZcPhononSoundPlayer::fail);
+    connect(&m_startTimer, &QTimer::timeout, this, [this] { fail(true); });
 }
 
 ZcPhononSoundPlayer::~ZcPhononSoundPlayer()
@@ -30,7 +30,23 @@ void ZcPhononSoundPlayer::setVolume(qreal volume)
 
 void ZcPhononSoundPlayer::play(const QString& file)
 {
+    setErrorString(QString());
     m_mediaObject->setFile(file);
+    m_file = file;
+    m_playing = true;
+    m_startTimer.start();
+    m_mediaObject->play();
+}
+
+void ZcPhononSoundPlayer::playAgain(const QString& file)
+{
+    // The file just played is not read again: its copy plays from its start.
+    if (file != m_file || !m_mediaObject->hasFile()) {
+        play(file);
+        return;
+    }
+    setErrorString(QString());
+    m_mediaObject->rewind();
     m_playing = true;
     m_startTimer.start();
     m_mediaObject->play();
@@ -48,11 +64,39 @@ void ZcPhononSoundPlayer::onStateChanged(ZeSoundState state)
     if (state == ZeSoundState::Playing)
         m_startTimer.stop();
     else if (state == ZeSoundState::Error && m_playing)
-        fail();
+        fail(false);
 }
 
-void ZcPhononSoundPlayer::fail()
+QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedOut)
 {
+    const int seconds = kStartTimeoutMs / 1000;
+    if (timedOut) {
+        if (media->isReading())
+            return tr("Its file did not answer within %1 seconds.").arg(seconds);
+        return tr("It did not start within %1 seconds: it may not be a sound, or no sound output is there.")
+            .arg(seconds);
+    }
+    switch (media->problem()) {
+    case ZcMediaObject::NoBackEnd:
+        return tr("There is no sound back-end.");
+    case ZcMediaObject::NotAFile:
+        return tr("It is missing or is not a regular file.");
+    case ZcMediaObject::TooLarge:
+        return tr("It is larger than %1 MB.").arg(ZcMediaObject::kMaxFileBytes / (1024 * 1024));
+    case ZcMediaObject::NotReadable:
+        return tr("It could not be read.");
+    case ZcMediaObject::BackEndError:
+    case ZcMediaObject::NoProblem:
+        break;
+    }
+    const QString words = media->backEndError();
+    const QString text = tr("It is not a sound that can be played.");
+    return words.isEmpty() ? text : text + QLatin1Char(' ') + words;
+}
+
+void ZcPhononSoundPlayer::fail(bool timedOut)
+{
+    setErrorString(problemText(m_mediaObject, timedOut));
     m_playing = false;
     m_startTimer.stop();
     m_mediaObject->stop();

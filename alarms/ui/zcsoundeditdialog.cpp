@@ -9,6 +9,7 @@
 #include "zcnotemptyvalidator.h"
 #include "zcmediaobject.h"
 #include "zcnotificationqueue.h"
+#include "zcphononsoundplayer.h"
 #include "zcvolumeslider.h"
 
 #include <QComboBox>
@@ -151,6 +152,15 @@ void ZcSoundEditDialog::fillForm()
 {
     m_volumeSlider->setAudioOutput(m_previewOutput);
     connect(m_previewMedia, &ZcMediaObject::finished, this, &ZcSoundEditDialog::onPreviewPlayFinished);
+    connect(m_previewMedia, &ZcMediaObject::stateChanged, this, [this](ZeSoundState state) {
+        if (state == ZeSoundState::Playing)
+            m_previewStartTimer.stop();
+        else if (state == ZeSoundState::Error && m_previewStartTimer.isActive())
+            previewFailed(false);
+    });
+    m_previewStartTimer.setSingleShot(true);
+    m_previewStartTimer.setInterval(ZcPhononSoundPlayer::kStartTimeoutMs);
+    connect(&m_previewStartTimer, &QTimer::timeout, this, [this] { previewFailed(true); });
 
     on_systemBeepRadioButton_toggled(true);
     on_predefinedSoundRadioButton_toggled(false);
@@ -233,16 +243,32 @@ void ZcSoundEditDialog::on_previewPlayToolButton_clicked()
     } else if (m_customSoundRadioButton->isChecked()) {
         file = m_customSound;
     }
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    // The file is looked at by the media object, away from this thread.
+    if (file.isEmpty())
         return;
+    m_previewFile = file;
     m_previewMedia->setFile(file);
+    m_previewStartTimer.start();
     m_previewMedia->play();
     m_previewPlayToolButton->setEnabled(false);
     m_previewStopToolButton->setEnabled(true);
 }
 
+void ZcSoundEditDialog::previewFailed(bool timedOut)
+{
+    const QString reason = ZcPhononSoundPlayer::problemText(m_previewMedia, timedOut);
+    m_previewStartTimer.stop();
+    m_previewMedia->stop();
+    onPreviewPlayFinished();
+    ZcNotificationQueue::instance()->post(tr("Can't play sound"),
+                                          tr("%1 cannot be played.").arg(QFileInfo(m_previewFile).fileName())
+                                              + QLatin1Char('\n') + reason,
+                                          QIcon(), QColor(204, 102, 102), false, false);
+}
+
 void ZcSoundEditDialog::on_previewStopToolButton_clicked()
 {
+    m_previewStartTimer.stop();
     m_previewMedia->stop();
     m_previewPlayToolButton->setEnabled(true);
     m_previewStopToolButton->setEnabled(false);

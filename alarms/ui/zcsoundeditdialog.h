@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -23,7 +24,8 @@ class ZcVolumeSlider;
 
 // Edits the parameters of a play-sound task: the system beep, a predefined
 // sound of "Rings" or a file of the user's, the loop count and the volume,
-// with a preview. OK writes the five keys; Cancel touches nothing.
+// with a preview. OK writes the five keys; Cancel touches nothing. A preview
+// that cannot be played is told in a notice with the reason.
 class ZcSoundEditDialog : public QDialog
 {
     Q_OBJECT
@@ -55,12 +57,16 @@ private slots:
 private:
     void retranslateUi();
     void fillForm();
+    // Tells why the preview cannot be played.
+    void previewFailed(bool timedOut);
 
     ZaTask* m_task = nullptr;
     ZcAudioOutput* m_previewOutput = nullptr;
     ZcMediaObject* m_previewMedia = nullptr;
     QMap<QString, int> m_predefinedRows;
     QString m_customSound;
+    QString m_previewFile;
+    QTimer m_previewStartTimer; // a preview not started by then has failed
     std::function<QString()> m_fileChooser;
 
     QRadioButton* m_systemBeepRadioButton = nullptr;

@@ -73,6 +73,11 @@ ZeSoundState ZcPhononSoundMedia::state() const
     return stateOf(media->state());
 }
 
+QString ZcPhononSoundMedia::errorString() const
+{
+    return media->errorString();
+}
+
 void ZcPhononSoundMedia::setListeners(const std::function<void()>& finished,
                                       const std::function<void(ZeSoundState)>& stateChanged)
 {

@@ -23,6 +23,7 @@ public:
     void play() override;
     void stop() override;
     ZeSoundState state() const override;
+    QString errorString() const override;
     void setListeners(const std::function<void()>& finished,
                       const std::function<void(ZeSoundState)>& stateChanged) override;
 

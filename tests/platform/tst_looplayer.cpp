@@ -7,7 +7,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -49,6 +51,41 @@ public:
 private:
     std::shared_ptr<ZsOutputLog> log;
     double share;
+};
+
+// A gate a slow output waits at, for at most `guardMsecs` (a hang guard).
+struct ZsGate {
+    QMutex mutex;
+    QWaitCondition opened;
+    bool open = false;
+    void pass(int guardMsecs)
+    {
+        QMutexLocker lock(&mutex);
+        QDeadlineTimer deadline(guardMsecs);
+        while (!open && opened.wait(&mutex, deadline)) {
+        }
+    }
+    void release()
+    {
+        QMutexLocker lock(&mutex);
+        open = true;
+        opened.wakeAll();
+    }
+};
+
+// An output whose closing waits at the gate.
+class SlowClosingOutput : public FakeOutput
+{
+public:
+    SlowClosingOutput(const std::shared_ptr<ZsOutputLog>& log, const std::shared_ptr<ZsGate>& gate)
+        : FakeOutput(log, 1.0), gate(gate)
+    {
+    }
+    ~SlowClosingOutput() override { gate->pass(kGuardMsecs); }
+    static const int kGuardMsecs = 8000;
+
+private:
+    std::shared_ptr<ZsGate> gate;
 };
 
 // The CPU time a live thread of this process has used.
@@ -253,12 +290,60 @@ private slots:
             // Fed all along: no more than the lead behind the clock.
             QVERIFY2(handed >= qint64(player.sampleRate()) * (played - 1000) / 1000, qPrintable(QString::number(handed)));
             QVERIFY(failures.list().isEmpty());
-            QVERIFY(log->closed);
+            QTRY_VERIFY(log->closed); // the loop's thread closes it after stop
         } else {
             QCOMPARE(log->writes.load(), 1);
             QVERIFY(log->closed);
             QCOMPARE(failures.list(), QStringList({"device gone"}));
         }
+    }
+
+    void stopDoesNotWaitForTheOutput_data()
+    {
+        QTest::addColumn<bool>("slowOpen");
+        QTest::newRow("while the output opens") << true;
+        QTest::newRow("while the output closes") << false;
+    }
+
+    // Switched off while its output takes its time to open or close (a
+    // device without a sound server), the player returns at once; the loop's
+    // thread finishes with the output on its own, after the player is gone,
+    // closes it and tells nothing.
+    void stopDoesNotWaitForTheOutput()
+    {
+        QFETCH(bool, slowOpen);
+        qputenv("QUILLET_TICTAC_OUTPUT", "");
+        auto log = std::make_shared<ZsOutputLog>();
+        auto gate = std::make_shared<ZsGate>();
+        auto openDone = std::make_shared<std::atomic<bool>>(false);
+        ZsFailures failures;
+        ZcMpgLoopPlayer* player = new ZcMpgLoopPlayer();
+        player->setDeviceOpener([log, gate, openDone, slowOpen](long, QString*) -> ZiLoopOutput* {
+            log->opened = true;
+            if (slowOpen) {
+                gate->pass(SlowClosingOutput::kGuardMsecs);
+                *openDone = true;
+                return new FakeOutput(log, 1.0);
+            }
+            *openDone = true;
+            return new SlowClosingOutput(log, gate);
+        });
+        player->setFailureHandler(failures.handler());
+        QElapsedTimer clock;
+        QVERIFY(startLoop(*player, ticTacFile(), &clock));
+        QTRY_VERIFY(log->opened);
+        if (!slowOpen)
+            QTRY_VERIFY(log->writes > 0);
+        player->stop();
+        QVERIFY(!player->isPlaying());
+        player->release();
+        // Still held at the gate: the switch did not wait for the output.
+        QVERIFY2(slowOpen ? !*openDone : !log->closed, "stop waited for the output");
+        gate->release();
+        QTRY_VERIFY(log->closed);
+        if (slowOpen)
+            QCOMPARE(log->writes.load(), 0);
+        QVERIFY(failures.list().isEmpty());
     }
 
     void failingOutputIsTold_data()

@@ -211,10 +211,49 @@
     </message>
 </context>
 <context>
+    <name>ZcPhononSoundPlayer</name>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Die Datei hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>It did not start within %1 seconds: it may not be a sound, or no sound output is there.</source>
+        <translation>Die Wiedergabe hat nicht innerhalb von %1 Sekunden begonnen: vielleicht ist es kein Ton, oder es gibt keine Tonausgabe.</translation>
+    </message>
+    <message>
+        <source>There is no sound back-end.</source>
+        <translation>Es gibt kein Ton-Backend.</translation>
+    </message>
+    <message>
+        <source>It is missing or is not a regular file.</source>
+        <translation>Die Datei fehlt oder ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It is not a sound that can be played.</source>
+        <translation>Es ist kein abspielbarer Ton.</translation>
+    </message>
+</context>
+<context>
     <name>ZcPlaySoundTask</name>
     <message>
         <source>Play a sound</source>
         <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Ton kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s sound %1 cannot be played.</source>
+        <translation>Der Ton %1 des Alarms kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +455,14 @@
     <message>
         <source>Please select sound to continue.</source>
         <translation>Bitte wählen Sie einen Ton, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Ton kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <translation>%1 kann nicht abgespielt werden.</translation>
     </message>
 </context>
     <context>

@@ -211,10 +211,49 @@
     </message>
 </context>
 <context>
+    <name>ZcPhononSoundPlayer</name>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Su archivo no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>It did not start within %1 seconds: it may not be a sound, or no sound output is there.</source>
+        <translation>No empezó en %1 segundos: quizá no sea un sonido, o no hay salida de sonido.</translation>
+    </message>
+    <message>
+        <source>There is no sound back-end.</source>
+        <translation>No hay motor de sonido.</translation>
+    </message>
+    <message>
+        <source>It is missing or is not a regular file.</source>
+        <translation>Falta o no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Es mayor de %1 MB.</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>No se pudo leer.</translation>
+    </message>
+    <message>
+        <source>It is not a sound that can be played.</source>
+        <translation>No es un sonido que se pueda reproducir.</translation>
+    </message>
+</context>
+<context>
     <name>ZcPlaySoundTask</name>
     <message>
         <source>Play a sound</source>
         <translation>Reproducir un sonido</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>No se puede reproducir el sonido</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s sound %1 cannot be played.</source>
+        <translation>El sonido %1 de la alarma no se puede reproducir.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +455,14 @@
     <message>
         <source>Please select sound to continue.</source>
         <translation>Seleccione un sonido para continuar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>No se puede reproducir el sonido</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <translation>%1 no se puede reproducir.</translation>
     </message>
 </context>
     <context>

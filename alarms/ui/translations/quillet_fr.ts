@@ -211,10 +211,49 @@
     </message>
 </context>
 <context>
+    <name>ZcPhononSoundPlayer</name>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Son fichier n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>It did not start within %1 seconds: it may not be a sound, or no sound output is there.</source>
+        <translation>La lecture n&apos;a pas commencé en %1 secondes : ce n&apos;est peut-être pas un son, ou aucune sortie audio n&apos;est là.</translation>
+    </message>
+    <message>
+        <source>There is no sound back-end.</source>
+        <translation>Il n&apos;y a pas de moteur audio.</translation>
+    </message>
+    <message>
+        <source>It is missing or is not a regular file.</source>
+        <translation>Il est absent ou n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Il dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Il n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>It is not a sound that can be played.</source>
+        <translation>Ce n&apos;est pas un son lisible.</translation>
+    </message>
+</context>
+<context>
     <name>ZcPlaySoundTask</name>
     <message>
         <source>Play a sound</source>
         <translation>Jouer un son</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Impossible de jouer le son</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s sound %1 cannot be played.</source>
+        <translation>Le son %1 de l&apos;alarme ne peut pas être joué.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +455,14 @@
     <message>
         <source>Please select sound to continue.</source>
         <translation>Veuillez choisir un son pour continuer.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Impossible de jouer le son</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <translation>%1 ne peut pas être joué.</translation>
     </message>
 </context>
     <context>

@@ -211,10 +211,49 @@
     </message>
 </context>
 <context>
+    <name>ZcPhononSoundPlayer</name>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Il file non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>It did not start within %1 seconds: it may not be a sound, or no sound output is there.</source>
+        <translation>La riproduzione non è iniziata entro %1 secondi: forse non è un suono, o non c&apos;è un&apos;uscita audio.</translation>
+    </message>
+    <message>
+        <source>There is no sound back-end.</source>
+        <translation>Non c&apos;è un motore audio.</translation>
+    </message>
+    <message>
+        <source>It is missing or is not a regular file.</source>
+        <translation>Manca o non è un file normale.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>È più grande di %1 MB.</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Non è stato possibile leggerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a sound that can be played.</source>
+        <translation>Non è un suono riproducibile.</translation>
+    </message>
+</context>
+<context>
     <name>ZcPlaySoundTask</name>
     <message>
         <source>Play a sound</source>
         <translation>Riproduci un suono</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Impossibile riprodurre il suono</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s sound %1 cannot be played.</source>
+        <translation>Il suono %1 dell&apos;allarme non può essere riprodotto.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +455,14 @@
     <message>
         <source>Please select sound to continue.</source>
         <translation>Selezionare un suono per continuare.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Impossibile riprodurre il suono</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <translation>%1 non può essere riprodotto.</translation>
     </message>
 </context>
     <context>

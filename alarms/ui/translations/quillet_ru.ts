@@ -211,10 +211,49 @@
     </message>
 </context>
 <context>
+    <name>ZcPhononSoundPlayer</name>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Файл не ответил в течение %1 секунд.</translation>
+    </message>
+    <message>
+        <source>It did not start within %1 seconds: it may not be a sound, or no sound output is there.</source>
+        <translation>Воспроизведение не началось в течение %1 секунд: возможно, это не звук или нет звукового вывода.</translation>
+    </message>
+    <message>
+        <source>There is no sound back-end.</source>
+        <translation>Нет звуковой подсистемы.</translation>
+    </message>
+    <message>
+        <source>It is missing or is not a regular file.</source>
+        <translation>Файл отсутствует или не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Файл больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>It could not be read.</source>
+        <translation>Файл не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>It is not a sound that can be played.</source>
+        <translation>Это не звук, который можно воспроизвести.</translation>
+    </message>
+</context>
+<context>
     <name>ZcPlaySoundTask</name>
     <message>
         <source>Play a sound</source>
         <translation>Воспроизвести звук</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Не удаётся воспроизвести звук</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s sound %1 cannot be played.</source>
+        <translation>Звук будильника %1 не может быть воспроизведён.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +455,14 @@
     <message>
         <source>Please select sound to continue.</source>
         <translation>Выберите звук, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play sound</source>
+        <translation>Не удаётся воспроизвести звук</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <translation>%1 не может быть воспроизведён.</translation>
     </message>
 </context>
     <context>

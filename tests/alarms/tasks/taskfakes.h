@@ -16,6 +16,11 @@ public:
     void play(const QString& file) override { plays() << file; }
     void stop() override {}
     void finishOnePlay() { emit finished(); }
+    void failOnePlay(const QString& why)
+    {
+        setErrorString(why);
+        emit failed();
+    }
 
     static QStringList& plays()
     {

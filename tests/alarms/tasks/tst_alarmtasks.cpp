@@ -12,6 +12,7 @@
 #include "zatask.h"
 #include "zcalarmmanager.h"
 #include "zcplaysoundtask.h"
+#include "zctaskpicture.h"
 #include "zctaskhooks.h"
 
 #include <QTranslator>
@@ -235,9 +236,14 @@ private slots:
         QVERIFY(fifo.isMade());
         QStringList texts;
         QPixmap shown;
-        ZcTaskHooks::setMessageDialog([&](const QString& title, const QString& message, const QPixmap& picture) {
+        ZcTaskHooks::setMessageDialog([&](const QString& title, const QString& message, const ZcTaskPicture* picture) {
             texts << title << message;
-            shown = picture;
+            // As the real box does: it shows, and the picture joins it when read.
+            if (picture->isReading()) {
+                QSignalSpy ended(picture, &ZcTaskPicture::readEnded);
+                ended.wait(10000);
+            }
+            shown = picture->pixmap();
             return answer;
         });
         QMap<QString, QVariant> parameters{{"TITLE", "Wake up"}, {"MESSAGE", "It is time"}};
@@ -277,7 +283,7 @@ private slots:
         const TestSupport::WatchedFifo fifo(fifoPath());
         QVERIFY(fifo.isMade());
         QCOMPARE(makeTask(12, {{"TITLE", "F"}, {"AVATAR", fifo.path()}})->execute(), 0);
-        QCOMPARE(m_posted.size(), 3);
+        QTRY_COMPARE(m_posted.size(), 3); // once the file was looked at, away from the tick
         QCOMPARE(m_posted[2].title, QStringLiteral("F"));
         QVERIFY(m_posted[2].icon.isNull());
         QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
@@ -311,8 +317,10 @@ private slots:
         QTest::newRow("predefined absolute path")
             << QVariantMap{{"TYPE", "predefined"}, {"PREDEFINED", ring}} << -1 << 0
             << QString() << 0 << -1.0;
-        QTest::newRow("custom deleted file")
-            << QVariantMap{{"TYPE", "custom"}, {"CUSTOM", "/nonexistent/x.mp3"}} << -1 << 0 << QString() << 0 << -1.0;
+        // The file is looked at by the player, away from the tick.
+        QTest::newRow("custom deleted file goes to the player")
+            << QVariantMap{{"TYPE", "custom"}, {"CUSTOM", "/nonexistent/x.mp3"}} << 0 << 0 << "/nonexistent/x.mp3"
+            << 1 << 0.8;
         QTest::newRow("unknown type") << QVariantMap{{"TYPE", "organ"}} << 0 << 0 << QString() << 0 << -1.0;
     }
     void sound()
@@ -346,7 +354,8 @@ private slots:
         QCOMPARE(FakeSoundPlayer::volume(), volume);
     }
 
-    // A sound the player cannot play ends the task at once, loops left or not.
+    // A sound the player cannot play ends the task at once, loops left or
+    // not, and is told once with the file and the player's reason.
     void soundThatFailsEndsItsTask()
     {
         QDir().mkpath("Rings");
@@ -355,9 +364,15 @@ private slots:
             makeTask(21, {{"TYPE", "predefined"}, {"PREDEFINED", "Broken.mp3"}, {"LOOP", 3}});
         QCOMPARE(task->execute(), 0);
         QVERIFY(!task->isFinished());
-        emit FakeSoundPlayer::last()->failed();
+        FakeSoundPlayer::last()->failOnePlay("It is not a sound.");
         QVERIFY(task->isFinished());
         QCOMPARE(FakeSoundPlayer::plays().size(), 1);
+        QCOMPARE(m_posted.size(), 1);
+        QCOMPARE(m_posted[0].title, QStringLiteral("Can't play sound"));
+        QCOMPARE(m_posted[0].text, "The alarm's sound " + QDir::current().absoluteFilePath("Rings/Broken.mp3")
+                                       + " cannot be played.\nIt is not a sound.");
+        FakeSoundPlayer::last()->failOnePlay("Again.");
+        QCOMPARE(m_posted.size(), 1);
     }
 
     void soundRestartsOnSecondRun()

@@ -93,6 +93,28 @@ private slots:
         QCOMPARE(failed.count(), 0);
     }
 
+    // A loop's next play is not read again: it plays with its file gone, and
+    // the copy the back-end played goes with the player.
+    void playAgainNeedsNoSecondRead()
+    {
+        QVERIFY(QFile::copy(TestSupport::binDir() + "/Rings/Reminder.mp3", "again.mp3"));
+        const QString file = QFileInfo("again.mp3").absoluteFilePath();
+        const QString copies = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quillet");
+        {
+            ZcPhononSoundPlayer player;
+            QSignalSpy finished(&player, &ZaSoundPlayer::finished);
+            QSignalSpy failed(&player, &ZaSoundPlayer::failed);
+            player.play(file);
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(QDir(copies).entryList({"sound-*"}).size(), 1);
+            QVERIFY(QFile::remove(file));
+            player.playAgain(file);
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(failed.count(), 0);
+        }
+        QCOMPARE(QDir(copies).entryList({"sound-*"}), QStringList());
+    }
+
     // What is not a sound fails instead of leaving its task waiting.
     void notASoundFails_data()
     {

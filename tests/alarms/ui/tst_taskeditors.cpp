@@ -3,6 +3,7 @@
 #include "programfolder.h"
 #include "programlauncher.h"
 #include "testsupport.h"
+#include "watchedfifo.h"
 #include "zatask.h"
 #include "zcaudiooutput.h"
 #include "zcbatchsyntaxhighlighter.h"
@@ -79,6 +80,16 @@ private:
                 if (popup->title() == title)
                     return popup->text();
         return QString();
+    }
+
+    // Whether a notification with that title and text is shown.
+    static bool popupShown(const QString& title, const QString& text)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* popup = qobject_cast<ZcNotificationWidget*>(window))
+                if (popup->title() == title && popup->text() == text)
+                    return true;
+        return false;
     }
 
 private slots:
@@ -264,6 +275,47 @@ private slots:
         QVERIFY(!play->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled() && !stop->isEnabled(), 10000); // played to its end
         QVERIFY(QFile::remove("Rings/Chime.mp3"));
+    }
+
+    void soundPreviewThatCannotPlayIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo.mp3" << "It is missing or is not a regular file.";
+        QTest::newRow("missing file") << "gone.mp3" << "It is missing or is not a regular file.";
+        QTest::newRow("not a sound") << "notes.mp3"
+                                     << "It did not start within 5 seconds: it may not be a sound, or no sound "
+                                        "output is there.";
+    }
+    // Play with a file that cannot be played says so and why, and is ready
+    // to play again.
+    void soundPreviewThatCannotPlayIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString file = QDir::home().filePath(name);
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        if (name == "fifo.mp3") {
+            fifo.reset(new TestSupport::WatchedFifo(file));
+            QVERIFY(fifo->isMade());
+        } else if (name == "notes.mp3") {
+            QFile notes(file);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write(QByteArray("Shopping: milk, bread\n").repeated(200));
+        }
+        std::unique_ptr<ZaTask> task = makeTask(21, {{"TYPE", "custom"}});
+        ZcSoundEditDialog dialog(task.get());
+        dialog.setFileChooser([&] { return file; });
+        click(&dialog, "soundToolButton");
+        QAbstractButton* play = child<QAbstractButton>(&dialog, "previewPlayToolButton");
+        QAbstractButton* stop = child<QAbstractButton>(&dialog, "previewStopToolButton");
+        QVERIFY(play->isEnabled());
+        click(&dialog, "previewPlayToolButton");
+        const QString told = name + " cannot be played.\n" + reason;
+        QTRY_VERIFY_WITH_TIMEOUT(popupShown("Can't play sound", told), 15000);
+        QVERIFY(play->isEnabled() && !stop->isEnabled());
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
     }
 
     void programEditor()
