@@ -435,10 +435,14 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     }
     qputenv("QUILLET_TICTAC_OUTPUT", "null");
     ZaLoopPlayer::setFactory([] { return new RecordingPlayer(); });
-    QProcess sox;
-    sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});
-    QVERIFY(sox.waitForFinished(20000));
-    const double seconds = sox.readAllStandardOutput().trimmed().toDouble();
+    // Switching off returns at once; the loop's thread closes the file after.
+    const auto writtenSeconds = [&wav] {
+        QProcess sox;
+        sox.start(QStringLiteral("soxi"), {QStringLiteral("-D"), wav});
+        return sox.waitForFinished(20000) ? sox.readAllStandardOutput().trimmed().toDouble() : 0.0;
+    };
+    double seconds = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((seconds = writtenSeconds()) > 0, 20000);
     // The player's thread may start its clock a little late, never early.
     const double ticked = tickedMsecs / 1000.0;
     QVERIFY2(seconds > ticked - 0.5 && seconds < ticked + 0.25,
