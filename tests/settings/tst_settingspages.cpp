@@ -596,6 +596,9 @@ void TestSettingsPages::portOutsideTheRangeIsRefused()
         auto* host = dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"));
         auto* port = dialog->findChild<QSpinBox*>(QStringLiteral("portSpinBox"));
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"));
+        // The keys go where the focus is: the dialog takes the keyboard first.
+        dialog->activateWindow();
+        QTest::qWaitForWindowActive(dialog);
         host->setFocus(Qt::TabFocusReason);
         type(host, QStringLiteral("x.example\t"));
         steps << QString::number(QApplication::focusWidget() == port);
@@ -618,11 +621,14 @@ void TestSettingsPages::portOutsideTheRangeIsRefused()
         }
         steps << port->text() << QString::number(dialog->isVisible()) << QString::number(notifications(title));
         // The focus is back in the field, its text chosen: a port typed replaces it.
-        type(QApplication::focusWidget(), QStringLiteral("53"));
+        // Asked of the dialog: offscreen, a language change can leave no window active.
+        QWidget* focus = dialog->focusWidget();
+        steps << QString::number(focus == port);
+        type(focus, QStringLiteral("53"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     ui->ntpServerAddPushButton->click();
-    QStringList expected{"1", typed, "1", "1"};
+    QStringList expected{"1", typed, "1", "1", "1"};
     if (ending == "tab")
         expected.insert(1, "1");
     QCOMPARE(steps, expected);
