@@ -3,6 +3,7 @@
 
 #include "zcdatetimefield.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,6 +14,18 @@
 
 // What the window tests count as not shown whole.
 namespace FitChecks {
+
+// Whether the widget lies in a scrolled area under root, which shows it when
+// scrolled to.
+inline bool isScrolled(const QWidget* widget, const QWidget* root)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area && area->viewport() == up)
+            return true;
+    }
+    return false;
+}
 
 // The tool bars under root narrower than they ask, which squeeze their boxes
 // or fold what they hold behind their extension button, with what is folded.

@@ -5,6 +5,7 @@
 #include "settingstest.h"
 #include "alarmtasks.h"
 #include "formhelpers.h"
+#include "fitchecks.h"
 #include "framewait.h"
 #include "privatedisplay.h"
 #include "programfolder.h"
@@ -65,25 +66,13 @@ QString describe(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Whether the widget lies in a scrolled area under root, which shows it when
-// scrolled to.
-bool isScrolled(const QWidget* widget, const QWidget* root)
-{
-    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
-        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
-        if (area && area->viewport() == up)
-            return true;
-    }
-    return false;
-}
-
 // The shown buttons under the window, outside a scrolled area, that are not
 // whole on the area: off it, or cut by a widget they lie in.
 QStringList buttonsCut(const QWidget* window, const QRect& area)
 {
     QStringList cut;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || isScrolled(button, window))
+        if (!button->isVisible() || FitChecks::isScrolled(button, window))
             continue;
         const QRect whole(button->mapToGlobal(QPoint(0, 0)), button->size());
         QRect shown = whole;

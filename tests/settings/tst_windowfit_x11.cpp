@@ -2,6 +2,7 @@
 // screen, shown on a private 1600 x 900 X display with a window manager: it
 // fits the screen, every shown button is on it, and its picture stays small.
 #include "settingstest.h"
+#include "fitchecks.h"
 #include "framewait.h"
 #include "privatedisplay.h"
 #include "shellhelpers.h"
@@ -32,25 +33,13 @@ bool resetPeakMemory()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-// Whether the widget lies in a scrolled area under root, which shows it when
-// scrolled to.
-bool isScrolled(const QWidget* widget, const QWidget* root)
-{
-    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
-        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
-        if (area && area->viewport() == up)
-            return true;
-    }
-    return false;
-}
-
 // The visible buttons under root, outside a scrolled area, that are not whole
 // on the screen.
 QStringList buttonsOffScreen(const QWidget* root)
 {
     QStringList off;
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || isScrolled(button, root))
+        if (!button->isVisible() || FitChecks::isScrolled(button, root))
             continue;
         const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (!kScreen.contains(shown))
