@@ -73,6 +73,10 @@ void reportDatabaseStatus(ZeDatabaseStatus status, const QString& keptAside)
         reportProblem(QCoreApplication::translate("Database", "The database was damaged. It was kept as \"%1\" and a new one was started.")
                           .arg(QDir::toNativeSeparators(keptAside)));
         return;
+    case ZeDatabaseStatus::Replaced:
+        reportProblem(QCoreApplication::translate("Database", "The database could not be read. It was kept as \"%1\" and a new one was started.")
+                          .arg(QDir::toNativeSeparators(keptAside)));
+        return;
     case ZeDatabaseStatus::Failed:
         reportProblem(QCoreApplication::translate("Database", "Can't open the database. Alarms, notes and to-dos will not be saved."));
         return;

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const QString skinSuffix = QStringLiteral("skin");
@@ -95,11 +97,14 @@ void ZcBasicSkinManager<T>::setRootFolder(const QString& folder)
     m_rootFolder = QDir(folder).absolutePath();
     m_skins.clear();
     m_realRoot = QFileInfo(m_rootFolder).canonicalFilePath();
+    m_realHome = QFileInfo(QDir::homePath()).canonicalFilePath();
+    m_areas = QStringList{m_realRoot};
     m_entered.clear();
     m_foldersLeft = kMaxScanFolders;
     m_entriesLeft = kMaxScanEntries;
     scanRecursive(m_rootFolder, 0);
     m_entered.clear();
+    m_areas.clear();
 }
 
 template <class T>
@@ -151,13 +156,22 @@ QString ZcBasicSkinManager<T>::skinFile(T& scratch, const QString& path, bool* i
 template <class T>
 void ZcBasicSkinManager<T>::scanRecursive(const QString& folder, int depth)
 {
-    // A real folder is entered once, whatever road leads to it, and only
-    // inside the root's real folder.
+    // A real folder is entered once, whatever road leads to it. A folder
+    // outside the root's real folder and the collections linked in so far is
+    // reached through a link: a collection of its own, unless it holds the
+    // root or the home folder ("/", the home folder, their parents), which
+    // are not walked.
     const QString real = QFileInfo(folder).canonicalFilePath();
-    const QString inside = m_realRoot.endsWith(QLatin1Char('/')) ? m_realRoot : m_realRoot + QLatin1Char('/');
-    if (real.isEmpty() || (real != m_realRoot && !real.startsWith(inside)) || m_entered.contains(real)
-        || depth > kMaxScanDepth || m_foldersLeft <= 0)
+    if (real.isEmpty() || m_entered.contains(real) || depth > kMaxScanDepth || m_foldersLeft <= 0)
         return;
+    const auto within = [](const QString& path, const QString& area) {
+        return path == area || path.startsWith(area.endsWith(QLatin1Char('/')) ? area : area + QLatin1Char('/'));
+    };
+    if (std::none_of(m_areas.cbegin(), m_areas.cend(), [&](const QString& area) { return within(real, area); })) {
+        if (within(m_realRoot, real) || (!m_realHome.isEmpty() && within(m_realHome, real)))
+            return;
+        m_areas.append(real);
+    }
     m_entered.insert(real);
     --m_foldersLeft;
 

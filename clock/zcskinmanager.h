@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // One skin of a catalogue, as the group "Info" of its file describes it.
 struct ZsSkinInfo
@@ -39,10 +40,12 @@ struct ZsSkinInfo
 // A skin is a file whose suffix is "skin" (any case), or a folder holding a
 // "skin.xml", that reads as a skin file; a folder that is no skin is searched
 // by the recursive scan only. The recursive scan enters each real folder once,
-// only those inside the root's real folder (a link to a folder elsewhere, "/"
-// say, is not walked through, though a skin it names is read), at most
-// kMaxScanDepth levels deep, kMaxScanFolders folders and kMaxScanEntries
-// entries in all. Skins handed out by name are read once and kept
+// at most kMaxScanDepth levels deep, kMaxScanFolders folders and
+// kMaxScanEntries entries in all, linked-in folders counting with the rest.
+// A link to a folder outside the root's real folder is walked as a
+// collection linked in, unless that folder holds the root or the home folder
+// ("/", the home folder or a parent of either): such a link is not walked
+// through, though a skin it names is read. Skins handed out by name are read once and kept
 // for the life of the process. GUI thread only; scans run no event loop, so
 // no timer fires in the middle of one (at start-up, before the first frame).
 template <class T>
@@ -94,6 +97,9 @@ private:
     QMap<QString, T*> m_skinCache;
     // The root scan's real root, the real folders it entered and what it may still look at.
     QString m_realRoot;
+    QString m_realHome;
+    // The real folders walked: the root's and those of collections linked in.
+    QStringList m_areas;
     QSet<QString> m_entered;
     int m_foldersLeft = 0;
     int m_entriesLeft = 0;

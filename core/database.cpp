@@ -83,6 +83,23 @@ QStringList sideSuffixes()
     return suffixes;
 }
 
+// Whether the database and each of its side files is a regular file of its
+// own, or missing: never a link (to a device, or to a file elsewhere), a
+// FIFO or a device, which SQLite would open and write through. An entry that
+// cannot be looked at is left to the open.
+bool heldInRegularFiles(const QString& fileName)
+{
+    QStringList paths{fileName};
+    for (const QString& suffix : sideSuffixes())
+        paths << fileName + suffix;
+    for (const QString& path : qAsConst(paths)) {
+        struct stat status;
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return false;
+    }
+    return true;
+}
+
 QString closedStampFile(const QString& fileName) { return fileName + QLatin1String(kClosedStampSuffix); }
 
 // A file's change time, which no program can set: any write, truncation,
@@ -301,6 +318,20 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
 {
     if (keptAsidePath)
         keptAsidePath->clear();
+    bool replaced = false;
+    if (!heldInRegularFiles(fileName)) {
+        qWarning("The database %s is not a regular file", qPrintable(fileName));
+        // Moved aside unopened, the link itself and not what it names.
+        const QString kept = ZcDataFolder::keepAside(fileName, sideSuffixes());
+        if (kept.isEmpty()) {
+            qWarning("Cannot keep the database %s aside", qPrintable(fileName));
+            return ZeDatabaseStatus::Failed;
+        }
+        qWarning("The database was kept as %s; a new one is used", qPrintable(kept));
+        if (keptAsidePath)
+            *keptAsidePath = kept;
+        replaced = true;
+    }
     const Check check = unchangedSinceClosed(fileName) ? Check::SchemaOnly : Check::Full;
     if (checkedFully)
         *checkedFully = check == Check::Full;
@@ -315,7 +346,7 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
     if (ZcDataFolder::contains(fileName))
         ZcDataFolder::makePrivate(fileName);  // SQLite gives its side files the same mode
     if (health == Health::Sound)
-        return ZeDatabaseStatus::Opened;
+        return replaced ? ZeDatabaseStatus::Replaced : ZeDatabaseStatus::Opened;
     if (health == Health::Unreadable) {
         qWarning("Cannot read the database %s: %s", qPrintable(fileName), qPrintable(detail));
         db.close();

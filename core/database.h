@@ -13,13 +13,16 @@ class QDjangoModel;
 enum class ZeDatabaseStatus {
     Opened,     // the file opened and passed the check (a missing file is created)
     Recovered,  // the file was damaged: it was kept aside, a fresh database is in use
+    Replaced,   // the file, or a side file, was no regular file (a link, a FIFO, a device): it was kept
+                // aside unopened, a fresh database is in use
     Failed      // no usable database: the connection is closed, nothing will be saved
 };
 
 // Adds the default connection ("QSQLITE") on fileName, opens it and checks it
 // (a quick integrity check, then a read of the schema). The integrity check is
 // left out only when the file is exactly as closeDefaultDatabase() left it
-// (*checkedFully tells which was done). A damaged file, with its
+// (*checkedFully tells which was done). A database or side file that is not a
+// regular file is never opened: it is kept aside as a damaged one is. A damaged file, with its
 // journal files, is renamed to "<fileName>.damaged-<yyyyMMdd-HHmmss>" (a free
 // name; nothing is overwritten), its new path goes to *keptAsidePath (set
 // whenever the file was moved), and a fresh database is created in its place. Problems are logged as warnings; what

@@ -8,30 +8,57 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
-const QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-
-// Sets the permissions only when they differ: a needless change would touch
-// the file's change time, which the database's clean-close stamp records.
-bool setPermissionsExactly(const QString& path, QFile::Permissions permissions, mode_t mode)
+// Sets the mode of a regular file or a folder, never through a link: the
+// entry is opened as itself and only then changed (a link, a FIFO, a device
+// or a socket is left alone). Only when the mode differs: a needless change
+// would touch the file's change time, which the database's clean-close stamp
+// records. False when the entry is there but could not be made so.
+bool setModeWithoutFollowing(const QString& path, mode_t mode, bool folder)
 {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & 07777) == mode)
-        return true;
-    return QFile::setPermissions(path, permissions);
+    bool ok = ::fstat(fd, &status) == 0;
+    if (ok && (folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) && (status.st_mode & 07777) != mode) {
+        // A descriptor opened as a path changes its mode through its /proc entry.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        ok = ::chmod(self.constData(), mode) == 0;
+    }
+    ::close(fd);
+    return ok;
 }
 
-bool setPrivateFile(const QString& path) { return setPermissionsExactly(path, kPrivateFile, 0600); }
-bool setPrivateFolder(const QString& path) { return setPermissionsExactly(path, kPrivateFolder, 0700); }
+bool setPrivateFile(const QString& path) { return setModeWithoutFollowing(path, 0600, false); }
+bool setPrivateFolder(const QString& path) { return setModeWithoutFollowing(path, 0700, true); }
 
+// Whether anything, a dangling link too, is at path.
 bool pathTaken(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// Renames the entry itself (a link is moved, not what it names) and never
+// replaces one at `to`.
+bool moveWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: the name is looked at first.
+    return !pathTaken(to) && ::rename(source.constData(), target.constData()) == 0;
 }
 
 } // namespace
@@ -54,7 +81,8 @@ bool ZcDataFolder::create()
     const QString folder = path();
     if (!QDir::home().mkpath(QLatin1Char('.') + BuiltinNames::productName()))
         return false;
-    bool ok = setPrivateFolder(folder);
+    // A data folder that is a link is the folder it names.
+    bool ok = setPrivateFolder(QFileInfo(folder).canonicalFilePath());
     // Files and folders written before they were made private.
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -62,7 +90,10 @@ bool ZcDataFolder::create()
         const QFileInfo info(it.next());
         if (info.isSymLink())
             continue;
-        ok = (info.isDir() ? setPrivateFolder(info.filePath()) : setPrivateFile(info.filePath())) && ok;
+        if (info.isDir())
+            ok = setPrivateFolder(info.filePath()) && ok;
+        else if (info.isFile())
+            ok = setPrivateFile(info.filePath()) && ok;
     }
     return ok;
 }
@@ -93,12 +124,11 @@ QString ZcDataFolder::keepAside(const QString& fileName, const QStringList& side
     QString target = base;
     for (int n = 2; taken(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
-    // QFile::rename never replaces an existing file.
-    if (!QFile::rename(fileName, target))
+    if (!moveWithoutReplacing(fileName, target))
         return QString();
     for (const QString& suffix : sideSuffixes) {
         const QString side = fileName + suffix;
-        if (QFileInfo::exists(side) && !QFile::rename(side, target + suffix)) {
+        if (pathTaken(side) && !moveWithoutReplacing(side, target + suffix)) {
             // A journal left behind would be played back into a fresh file.
             qWarning("Cannot move %s aside", qPrintable(side));
             return QString();

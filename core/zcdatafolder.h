@@ -17,11 +17,12 @@ public:
     // "\global-b" -> <home>/.Quillet/global-b2180.data
     static QString filePath(const QString& storedBaseName);
     // Creates the folder 0700; an existing one and the files in it are made
-    // private (0700 for folders, 0600 for files).
+    // private (0700 for folders, 0600 for regular files), never through a
+    // link: links, FIFOs, devices and sockets are left as they are.
     static bool create();
     // True when the path lies inside the data folder.
     static bool contains(const QString& fileName);
-    // Makes one file the user's alone (0600).
+    // Makes one regular file the user's alone (0600); a link is not followed.
     static bool makePrivate(const QString& fileName);
 
     // Renames a damaged file, with the side files named by their suffixes, to

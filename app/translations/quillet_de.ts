@@ -16,6 +16,10 @@
         <translation>Die Datenbank war beschädigt. Sie wurde als „%1“ aufbewahrt und eine neue wurde angelegt.</translation>
     </message>
     <message>
+        <source>The database could not be read. It was kept as "%1" and a new one was started.</source>
+        <translation>Die Datenbank konnte nicht gelesen werden. Sie wurde als „%1“ aufbewahrt und eine neue wurde angelegt.</translation>
+    </message>
+    <message>
         <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
         <translation>Die Einstellungen konnten nicht gelesen werden. Sie wurden als „%1“ aufbewahrt; die Standardwerte gelten.</translation>
     </message>

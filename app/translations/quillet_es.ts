@@ -16,6 +16,10 @@
         <translation>La base de datos estaba dañada. Se guardó como «%1» y se creó una nueva.</translation>
     </message>
     <message>
+        <source>The database could not be read. It was kept as "%1" and a new one was started.</source>
+        <translation>No se pudo leer la base de datos. Se guardó como «%1» y se creó una nueva.</translation>
+    </message>
+    <message>
         <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
         <translation>No se pudo leer la configuración. Se guardó como «%1»; se usan los valores predeterminados.</translation>
     </message>

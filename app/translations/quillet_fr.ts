@@ -16,6 +16,10 @@
         <translation>La base de données était endommagée. Elle a été conservée sous « %1 » et une nouvelle a été créée.</translation>
     </message>
     <message>
+        <source>The database could not be read. It was kept as "%1" and a new one was started.</source>
+        <translation>La base de données n'a pas pu être lue. Elle a été conservée sous « %1 » et une nouvelle a été créée.</translation>
+    </message>
+    <message>
         <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
         <translation>Les paramètres n'ont pas pu être lus. Ils ont été conservés sous « %1 » ; les valeurs par défaut sont utilisées.</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Il database era danneggiato. È stato conservato come "%1" e ne è stato creato uno nuovo.</translation>
     </message>
     <message>
+        <source>The database could not be read. It was kept as "%1" and a new one was started.</source>
+        <translation>Non è stato possibile leggere il database. È stato conservato come "%1" e ne è stato creato uno nuovo.</translation>
+    </message>
+    <message>
         <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
         <translation>Le impostazioni non sono state lette. Sono state conservate come «%1»; si usano i valori predefiniti.</translation>
     </message>

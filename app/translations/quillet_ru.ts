@@ -16,6 +16,10 @@
         <translation>База данных была повреждена. Она сохранена как «%1», создана новая.</translation>
     </message>
     <message>
+        <source>The database could not be read. It was kept as "%1" and a new one was started.</source>
+        <translation>Не удалось прочитать базу данных. Она сохранена как «%1», создана новая.</translation>
+    </message>
+    <message>
         <source>The settings could not be read. They were kept as "%1"; the defaults are used.</source>
         <translation>Не удалось прочитать настройки. Они сохранены как «%1»; используются значения по умолчанию.</translation>
     </message>

@@ -31,6 +31,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +156,8 @@ private slots:
     void elevatedStartRelaunchesAndExits();
     void quitLeavesWithZero();
     void damagedDatabaseIsKeptAside();
+    void linkedDatabaseIsKeptAside_data();
+    void linkedDatabaseIsKeptAside();
     void terminateStopsTheClock();
     void terminateDuringStartEndsCleanly_data();
     void terminateDuringStartEndsCleanly();
@@ -308,6 +311,63 @@ void TestStartup::damagedDatabaseIsKeptAside()
     QVERIFY(keptFile.open(QIODevice::ReadOnly));
     QCOMPARE(keptFile.readAll(), junk);
     QFile fresh(databaseFile());
+    QVERIFY(fresh.open(QIODevice::ReadOnly));
+    QCOMPARE(fresh.read(16), QByteArray("SQLite format 3\0", 16));
+}
+
+void TestStartup::linkedDatabaseIsKeptAside_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("link to a file elsewhere") << "file";
+}
+
+// A database that is a link to a device or to a file elsewhere: the user is
+// told and the program starts on a fresh database; nothing is written
+// through the link, and what it names keeps its mode.
+void TestStartup::linkedDatabaseIsKeptAside()
+{
+    QFETCH(QString, target);
+    const QString elsewhere = QDir::homePath() + "/elsewhere";
+    const auto removeElsewhere = qScopeGuard([&elsewhere] { QDir(elsewhere).removeRecursively(); });
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QString linked = elsewhere + "/own.data";
+    const QByteArray bytes("the user's own file\n");
+    if (target == "device") {
+        // A null device of its own where one can be made: a start that follows
+        // the link must not change the machine's /dev/null.
+        linked = elsewhere + "/null";
+        if (::mknod(QFile::encodeName(linked).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            linked = "/dev/null";
+    } else {
+        QFile own(linked);
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write(bytes) == bytes.size());
+    }
+    if (linked != "/dev/null")
+        QVERIFY(::chmod(QFile::encodeName(linked).constData(), 0644) == 0);
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(linked).constData(), &before), 0);
+    QVERIFY(QFile::link(linked, databaseFile()));
+
+    startQuickly(TestSupport::binDir(),
+                 "The database could not be read. It was kept as \"" + databaseFile() + ".damaged-");
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList kept = QDir(dataFolder()).entryList({"database-b2180.data.damaged-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(QFile::symLinkTarget(dataFolder() + "/" + kept.first()), linked);
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(linked).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(qint64(after.st_size), qint64(before.st_size));
+    if (target == "file") {
+        QFile own(linked);
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), bytes);
+    }
+    QFile fresh(databaseFile());
+    QVERIFY(!QFileInfo(databaseFile()).isSymLink());
     QVERIFY(fresh.open(QIODevice::ReadOnly));
     QCOMPARE(fresh.read(16), QByteArray("SQLite format 3\0", 16));
 }

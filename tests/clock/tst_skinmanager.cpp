@@ -291,11 +291,14 @@ void TestSkinManager::linkedFoldersAreEnteredOnce_data()
     QTest::newRow("link loop") << "loop" << QStringList{"Inner", "Top"};
     QTest::newRow("link to the home folder") << "home" << QStringList{"Top"};
     QTest::newRow("link to /") << "root" << QStringList{"Top"};
+    QTest::newRow("a collection linked in") << "collection" << QStringList{"Far", "Farther", "Top"};
+    QTest::newRow("a collection linked in by a collection") << "chain" << QStringList{"Far", "Farther", "Inner", "Top"};
 }
 
-// Each real folder is entered once whatever the links that lead to it, and
-// the scan does not leave the root folder through a link: little processor
-// time, each skin listed once.
+// Each real folder is entered once whatever the links that lead to it; a
+// collection of skins linked in from elsewhere is listed, but the scan walks
+// neither "/" nor the home folder through a link: little processor time, each
+// skin listed once.
 void TestSkinManager::linkedFoldersAreEnteredOnce()
 {
     QFETCH(QString, layout);
@@ -329,6 +332,24 @@ void TestSkinManager::linkedFoldersAreEnteredOnce()
     } else if (layout == "home") {
         QVERIFY(writeSkin(QDir::homePath() + "/Elsewhere/far.skin", {"Far", "", 1}));
         QVERIFY(QFile::link(QDir::homePath(), root + "/home"));
+    } else if (layout == "collection" || layout == "chain") {
+        // Elsewhere/Collection: far.skin, Sub/farther.skin, and links back to
+        // the skins, to the home folder and to "/".
+        const QString collection = QDir::homePath() + "/Elsewhere/Collection";
+        QVERIFY(writeSkin(collection + "/far.skin", {"Far", "", 1}));
+        QVERIFY(writeSkin(collection + "/Sub/farther.skin", {"Farther", "", 1}));
+        QVERIFY(writeSkin(QDir::homePath() + "/Elsewhere/beside.skin", {"Beside", "", 1}));
+        QVERIFY(QFile::link(root, collection + "/Sub/skins"));
+        QVERIFY(QFile::link(QDir::homePath(), collection + "/home"));
+        QVERIFY(QFile::link("/", collection + "/all"));
+        if (layout == "collection") {
+            QVERIFY(QFile::link(collection, root + "/mine"));
+            QVERIFY(QFile::link(collection + "/Sub", root + "/sub"));
+        } else {
+            // Skins/P is a collection of its own holding the link.
+            QVERIFY(writeSkin(root + "/P/inner.skin", {"Inner", "", 1}));
+            QVERIFY(QFile::link(collection, root + "/P/mine"));
+        }
     } else {
         QVERIFY(QFile::link("/", root + "/all"));
     }

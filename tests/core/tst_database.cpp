@@ -1,6 +1,7 @@
 #include "database.h"
 #include "smalldisk.h"
 #include "toldsaves.h"
+#include "zcdatafolder.h"
 #include "zctimesource.h"
 
 #include <QDir>
@@ -9,11 +10,14 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -101,6 +105,8 @@ private slots:
     void failureIsReported();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void linkedFileIsKeptAsideUnopened_data();
+    void linkedFileIsKeptAsideUnopened();
     void cleanCloseSkipsTheCheckOfAnUnchangedFile();
     void changedFileIsCheckedFully_data();
     void changedFileIsCheckedFully();
@@ -184,6 +190,74 @@ void TestDatabase::damagedFileIsKeptAside()
 
     // The fresh file is sound at the next start.
     QCOMPARE(openDefaultDatabase(dbFile()), ZeDatabaseStatus::Opened);
+}
+
+void TestDatabase::linkedFileIsKeptAsideUnopened_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("link to a file elsewhere") << "file";
+    QTest::newRow("link to a missing file elsewhere") << "missing";
+}
+
+// A database in the data folder that is a link is neither opened through it
+// nor is what it names made private: the link is kept aside as it is, and a
+// fresh database of its own takes its place.
+void TestDatabase::linkedFileIsKeptAsideUnopened()
+{
+    QFETCH(QString, target);
+    const QString elsewhere = QDir::homePath() + "/elsewhere";
+    const auto removeAll = qScopeGuard([&elsewhere] {
+        QDir(ZcDataFolder::path()).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+    });
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(ZcDataFolder::path()));
+    QString linked = elsewhere + "/own.data";
+    if (target == "device") {
+        // A null device of its own where one can be made: a run that follows
+        // the link must not change the machine's /dev/null.
+        linked = elsewhere + "/null";
+        if (::mknod(QFile::encodeName(linked).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            linked = "/dev/null";
+    } else if (target == "file") {
+        QVERIFY(writeAll(linked, soundDatabase()));
+    }
+    if (linked != "/dev/null" && target != "missing")
+        QVERIFY(::chmod(QFile::encodeName(linked).constData(), 0666) == 0);
+    struct stat before = {};
+    ::stat(QFile::encodeName(linked).constData(), &before);
+    const QByteArray bytes = target == "file" ? readAll(linked) : QByteArray();
+
+    const QString database = ZcDataFolder::databaseFile();
+    QVERIFY(QFile::link(linked, database));
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 5), QTime(13, 5, 9)));
+    QVERIFY(ZcDataFolder::create());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The database .* is not a regular file"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*database-b2180.data.damaged-20240305-130509"));
+    QString kept;
+    QCOMPARE(openDefaultDatabase(database, &kept), ZeDatabaseStatus::Replaced);
+    QCOMPARE(kept, database + ".damaged-20240305-130509");
+    QCOMPARE(QFile::symLinkTarget(kept), linked);
+    QVERIFY(canWrite());
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+    struct stat fresh = {};
+    QCOMPARE(::lstat(QFile::encodeName(database).constData(), &fresh), 0);
+    QVERIFY(S_ISREG(fresh.st_mode));
+    QCOMPARE(fresh.st_mode & 07777, mode_t(0600));
+    struct stat after = {};
+    if (target == "missing") {
+        QVERIFY(!QFileInfo::exists(linked));
+    } else {
+        QCOMPARE(::stat(QFile::encodeName(linked).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(qint64(after.st_size), qint64(before.st_size));
+        if (target == "file")
+            QCOMPARE(readAll(linked), bytes);
+    }
+    // The fresh file opens as a sound one.
+    QCOMPARE(openDefaultDatabase(database), ZeDatabaseStatus::Opened);
 }
 
 void TestDatabase::cleanCloseSkipsTheCheckOfAnUnchangedFile()

@@ -1,4 +1,5 @@
 #include "runtimefolder.h"
+#include "smalldisk.h"
 #include "windowmessages.h"
 
 #include <QCoreApplication>
@@ -7,11 +8,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -118,6 +121,7 @@ private slots:
     void junkFramesAreDropped();
     void findWindowByClass();
     void deadOwner();
+    void folderOfAnotherUserWithoutRuntimeDir();
 
 private:
     Peer* m_peer = nullptr;
@@ -403,6 +407,46 @@ void TestWindowMessages::deadOwner()
     QCOMPARE(findWindow("DoomedClass"), WindowHandle(0));
     QVERIFY(!QFile::exists(QFile::decodeName(socketPath(handle))));
     QVERIFY(isWindow(m_peerHandle));
+}
+
+// Without XDG_RUNTIME_DIR, another user who made "/tmp/quillet-<uid>" first
+// takes nothing from us: the folder used is private, and a process started
+// later finds the same one, so messages between the two go through.
+void TestWindowMessages::folderOfAnotherUserWithoutRuntimeDir()
+{
+    SKIP_WITHOUT_SMALL_DISK(); // a /tmp of its own; root for a folder of another user
+    const SmallDisk::Scope temporary(QString::fromLatin1(SmallDisk::Temporary));
+    const QString name = QStringLiteral("quillet-%1").arg(::getuid());
+    QVERIFY(SmallDisk::temporaryFolderWithout(name));
+    const QByteArray taken = QFile::encodeName(QStringLiteral("/tmp/") + name);
+    QVERIFY(::mkdir(taken.constData(), 0777) == 0 && ::chmod(taken.constData(), 0777) == 0
+            && ::chown(taken.constData(), 65534, 65534) == 0);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&runtime] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QDir(QDir::homePath() + "/.Quillet").removeRecursively();
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    const QString folder = runtimeFolder();
+    QVERIFY2(!folder.isEmpty(), qPrintable("refused: " + runtimeFolderPath()));
+    QCOMPARE(runtimeFolderPath(), folder);
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_uid, ::getuid());
+    QCOMPARE(st.st_mode & 077, mode_t(0));
+    QVERIFY(!(folder + '/').startsWith(QFile::decodeName(taken) + '/'));
+
+    Peer peer("NoRuntimeDirClass");
+    const WindowHandle handle = peer.start();
+    QVERIFY(handle != 0);
+    QCOMPARE(findWindow("NoRuntimeDirClass"), handle);
+    QCOMPARE(sendMessage(handle, WM_USER + 1, 2, 3), LResult(5));
+    sendMessage(handle, WM_CLOSE);
+    QVERIFY(peer.process().waitForFinished(5000));
+    // Nothing of ours went into the other user's folder.
+    QVERIFY(QDir(QFile::decodeName(taken)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWindowMessages)

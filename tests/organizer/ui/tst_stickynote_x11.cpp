@@ -169,8 +169,8 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes_data()
                                 "\"/dev/shm\"";
     QTest::newRow("/dev/shm full") << ZeBlocked::NoBytes << noRoomTwo << noRoomThird;
     QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << noRoomTwo << noRoomThird;
-    const QString folder = QStringLiteral("/tmp/quillet-%1").arg(::getuid());
-    QTest::newRow("runtime folder taken")
+    const QString folder = QDir::homePath() + QStringLiteral("/open-runtime/quillet");
+    QTest::newRow("runtime folder of another user")
         << ZeBlocked::FolderTaken
         << "Notification: Error: These sticky notes cannot be shown: \"first\", \"second\". The folder \"" + folder
             + "\" belongs to another user or is open to others. They stay pinned and show at the next start that can "
@@ -179,8 +179,8 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes_data()
             + "\" belongs to another user";
 }
 
-// Another user filled /dev/shm, or made the runtime folder first where there
-// is no XDG_RUNTIME_DIR: the two notes pinned before cannot be shown, and
+// Another user filled /dev/shm, or the runtime folder belongs to another
+// user: the two notes pinned before cannot be shown, and
 // neither can a third pinned meanwhile. The user is told which and why; the
 // start with the way free shows all three, the two at their places.
 void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
@@ -191,7 +191,6 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
     SKIP_WITHOUT_SMALL_DISK();
     const QString shm = QString::fromLatin1(SmallDisk::SharedMemory);
     const SmallDisk::Scope mounted(shm);
-    const SmallDisk::Scope temporary(QString::fromLatin1(SmallDisk::Temporary));
     const QProcessEnvironment environment = m_env;
     const auto restore = qScopeGuard([&] { m_env = environment; });
     if (blocked != ZeBlocked::FolderTaken)
@@ -213,13 +212,13 @@ void TestStickyNoteX11::fullSharedMemoryKeepsPinnedNotes()
         QVERIFY(SmallDisk::fillNames(shm));
         break;
     case ZeBlocked::FolderTaken: {
-        // Made by "nobody" in a /tmp of this test's own, open to all.
-        const QString name = QStringLiteral("quillet-%1").arg(::getuid());
-        QVERIFY(SmallDisk::temporaryFolderWithout(name));
-        const QByteArray folder = QFile::encodeName(QStringLiteral("/tmp/") + name);
+        // Made by "nobody" in a runtime folder open to all.
+        const QString base = QDir::homePath() + QStringLiteral("/open-runtime");
+        const QByteArray folder = QFile::encodeName(base + QStringLiteral("/quillet"));
+        QVERIFY(QDir().mkpath(base) && QFile::setPermissions(base, QFile::Permissions(0x7777)));
         QVERIFY(::mkdir(folder.constData(), 0777) == 0 && ::chmod(folder.constData(), 0777) == 0
                 && ::chown(folder.constData(), 65534, 65534) == 0);
-        m_env.remove("XDG_RUNTIME_DIR");
+        m_env.insert("XDG_RUNTIME_DIR", base);
         break;
     }
     }
