@@ -20,6 +20,7 @@
 #include "zcclockskin.h"
 #include "zcdatafolder.h"
 #include "zcgadgetmanager.h"
+#include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcnotemanager.h"
@@ -33,6 +34,7 @@
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
 #include "zcskinmanager.h"
+#include "zctimesyncschedule.h"
 #include "zctimezone.h"
 #include "zctodomanager.h"
 #include "zcxmlserializer.h"
@@ -121,6 +123,12 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
     if (!gadgets.isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The sticky notes could not be read. They were kept as \"%1\".")
                           .arg(QDir::toNativeSeparators(gadgets)));
+    if (settings.timezonesLeftOut())
+        reportProblem(QCoreApplication::translate("Database", "The settings held more than %1 time zones; the first %1 were kept.")
+                          .arg(ZcHourpaneSkinInstance::MaximumTimezones));
+    if (settings.serversLeftOut())
+        reportProblem(QCoreApplication::translate("Database", "The settings held more than %1 NTP servers; the first %1 were kept.")
+                          .arg(int(ZcTimeSyncSchedule::MaximumServers)));
     const ZcClockSkin* skin = settings.clockSkin();
     if (!skin->notRead().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The skin \"%1\" was not found or could not be read; the skin \"Default\" is used.")

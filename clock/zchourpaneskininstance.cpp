@@ -54,14 +54,17 @@ void ZcHourpaneSkinInstance::updateSize()
     m_height = target->size().height();
 }
 
-void ZcHourpaneSkinInstance::addTimezone(const QString& label, int zoneId)
+bool ZcHourpaneSkinInstance::addTimezone(const QString& label, int zoneId)
 {
-    m_timezoneList.append(ZsTimezoneEntry(label, zoneId));
+    return addTimezone(qMakePair(label, zoneId));
 }
 
-void ZcHourpaneSkinInstance::addTimezone(const QPair<QString, int>& entry)
+bool ZcHourpaneSkinInstance::addTimezone(const QPair<QString, int>& entry)
 {
+    if (m_timezoneList.size() >= MaximumTimezones)
+        return false;
     m_timezoneList.append(ZsTimezoneEntry(entry));
+    return true;
 }
 
 void ZcHourpaneSkinInstance::removeTimezone(const QString& label)

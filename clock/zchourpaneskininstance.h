@@ -17,6 +17,9 @@ class ZcHourpaneSkin;
 class ZcHourpaneSkinInstance : public ZaBaseSkinInstance
 {
 public:
+    // The most time-zone lines the clock holds (and its settings store).
+    static constexpr int MaximumTimezones = 256;
+
     ZcHourpaneSkinInstance(ZaBaseSkin* skin, QObject* parent = nullptr);
     ~ZcHourpaneSkinInstance() override;
 
@@ -63,10 +66,11 @@ public:
     void setAnimationEffect(int value) { m_options.animationEffect = value; }
 
     // Time-zone lines in display order. Labels are compared exactly; an
-    // operation by label acts on the first entry with that label.
+    // operation by label acts on the first entry with that label. A line is
+    // appended only below MaximumTimezones: false when the list is full.
     const QList<ZsTimezoneEntry>& timezones() const { return m_timezoneList; }
-    void addTimezone(const QString& label, int zoneId);
-    void addTimezone(const QPair<QString, int>& entry);
+    bool addTimezone(const QString& label, int zoneId);
+    bool addTimezone(const QPair<QString, int>& entry);
     void removeTimezone(const QString& label);
     int timezoneCount() const { return m_timezoneList.size(); }
     // Empty outside 0 .. count - 1.

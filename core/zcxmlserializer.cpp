@@ -55,6 +55,13 @@ const TextCeiling kTextCeilings[] = {
     {"RemindersData", 256 * 1024},
     {"VarnethTraySkin", 16 * 1024 * 1024},
 };
+// The largest file read for a document of that text ceiling: an encrypted
+// file is its compressed text, at most a little more than the text.
+qint64 maxFileBytes(qint64 textCeiling)
+{
+    return qMin(kMaxDocumentBytes, textCeiling + textCeiling / 64 + 64);
+}
+
 // Deepest nesting of list/map variants accepted when reading a value.
 const int kMaxVariantDepth = 32;
 // Elements nest root > group > section > value in every document.
@@ -1154,7 +1161,11 @@ void ZcXmlSerializer::setStoredBytes(const QString& name, const QByteArray& byte
 
 bool ZcXmlSerializer::encode(QByteArray& out, bool encrypted) const
 {
-    const QByteArray plain = document.toByteArray(1);
+    return encodeText(document.toByteArray(1), out, encrypted);
+}
+
+bool ZcXmlSerializer::encodeText(const QByteArray& plain, QByteArray& out, bool encrypted)
+{
     if (!encrypted) {
         out = plain;
         return true;
@@ -1211,12 +1222,24 @@ bool ZcXmlSerializer::decode(const QByteArray& data, bool encrypted, const QStri
 
 bool ZcXmlSerializer::save(const QString& fileName, bool encrypted, QString* reason) const
 {
+    // What load would refuse is not written: the old file stays as it was.
+    const auto tooLarge = [this, reason] {
+        if (reason)
+            *reason = QCoreApplication::translate("ZcXmlSerializer", "the document would be larger than the %1 MiB that can be read back")
+                          .arg(double(textCeiling) / (1024 * 1024), 0, 'g', 3);
+        return false;
+    };
+    const QByteArray plain = document.toByteArray(1);
+    if (plain.size() > textCeiling)
+        return tooLarge();
     QByteArray bytes;
-    if (!encode(bytes, encrypted)) {
+    if (!encodeText(plain, bytes, encrypted)) {
         if (reason)
             *reason = QCoreApplication::translate("ZcXmlSerializer", "the document could not be encrypted");
         return false;
     }
+    if (bytes.size() > maxFileBytes(textCeiling))
+        return tooLarge();
     // Documents in the data folder are the user's alone.
     return WholeFile::write(fileName, bytes,
                             ZcDataFolder::contains(fileName) ? WholeFile::PrivateMode : WholeFile::KeepMode, reason);
@@ -1233,8 +1256,7 @@ bool ZcXmlSerializer::load(const QString& fileName, bool encrypted, const QStrin
     const std::unique_ptr<QFile> file = RegularFile::openFile(fileName);
     if (!file)
         return false;
-    // An encrypted file is its compressed text: at most a little more than the text.
-    const qint64 maxFileBytes = qMin(kMaxDocumentBytes, textCeiling + textCeiling / 64 + 64);
+    const qint64 maxFileBytes = ::maxFileBytes(textCeiling);
     if (file->size() > maxFileBytes)
         return false;
     QByteArray bytes;

@@ -102,7 +102,8 @@ public:
     bool decode(const QByteArray& data, bool encrypted);
     bool decode(const QByteArray& data, bool encrypted, const QStringList& onlyGroups);
     // Writes the file whole: on any failure it is left as it was, and
-    // *reason tells why (see WholeFile::write).
+    // *reason tells why (see WholeFile::write). A document that load would
+    // refuse for its size is not written.
     bool save(const QString& fileName, bool encrypted, QString* reason = nullptr) const;
     bool load(const QString& fileName, bool encrypted);
     // Keeps only the named groups of the document (the text is still checked
@@ -165,6 +166,7 @@ public:
 
 private:
     QDomElement currentElement() const;
+    static bool encodeText(const QByteArray& plain, QByteArray& out, bool encrypted);
 
     QDomDocument document;
     QDomElement rootElement;

@@ -133,9 +133,15 @@ ZeFileState readDocument(const QString& path, Document* read, int* error = nullp
 
 bool writeDocument(const QString& path, const Document& doc, QString* reason)
 {
+    const QByteArray bytes = doc.lines.join('\n');
+    // A file the reader would refuse is not written: the old one stays.
+    if (bytes.size() > kMaxFileBytes) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        return false;
+    }
     // A new file is the user's alone; an existing one keeps its mode.
-    return WholeFile::write(path, doc.lines.join('\n'), QFile::exists(path) ? WholeFile::KeepMode : WholeFile::PrivateMode,
-                            reason);
+    return WholeFile::write(path, bytes, QFile::exists(path) ? WholeFile::KeepMode : WholeFile::PrivateMode, reason);
 }
 
 // Puts a line at index at; a line put last ends with a line break too.

@@ -26,7 +26,8 @@
 // The file is read only when it is a regular file of at most kMaxFileBytes
 // (the program's values take a few KiB): a FIFO, a device, a folder, a
 // larger file or one that cannot be opened reads as empty, is never opened
-// for writing nor replaced, and every write fails until it is gone.
+// for writing nor replaced, and every write fails until it is gone. A write
+// that would make the file larger than kMaxFileBytes fails and keeps it.
 namespace Registry {
 
 enum ZeHive { CurrentUser, LocalMachine };

@@ -116,10 +116,17 @@ const QList<ZsTimezoneEntry>& ZcClockOptions::timezones() const
     return m_instance->timezones();
 }
 
-void ZcClockOptions::addTimezone(const QPair<QString, int>& entry)
+bool ZcClockOptions::isTimezonesFull() const
 {
-    m_instance->addTimezone(entry);
+    return m_instance->timezoneCount() >= ZcHourpaneSkinInstance::MaximumTimezones;
+}
+
+bool ZcClockOptions::addTimezone(const QPair<QString, int>& entry)
+{
+    if (!m_instance->addTimezone(entry))
+        return false;
     timezonesEdited(m_instance->timezoneCount() - 1);
+    return true;
 }
 
 void ZcClockOptions::replaceTimezone(int row, const QPair<QString, int>& entry)

@@ -54,13 +54,15 @@ public:
     void setAnimationEffectIndex(int index);
 
     const QList<ZsTimezoneEntry>& timezones() const;
-    void addTimezone(const QPair<QString, int>& entry);
+    // No line is added to a full list (ZcHourpaneSkinInstance::MaximumTimezones): false.
+    bool isTimezonesFull() const;
+    bool addTimezone(const QPair<QString, int>& entry);
     // The line at `row` edited: it moves to the end of the list.
     void replaceTimezone(int row, const QPair<QString, int>& entry);
     void removeTimezone(int row);
     void moveTimezone(int row, int target);
     // Stored lines in place of the present ones, zones out of the table as
-    // zone 0; nothing refreshed, nothing told.
+    // zone 0, as many as the list holds; nothing refreshed, nothing told.
     void restoreTimezones(const QList<QPair<QString, int>>& lines);
 
     bool isTimezonesCollapsed() const { return m_timezonesCollapsed; }

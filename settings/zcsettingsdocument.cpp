@@ -16,6 +16,7 @@
 #include "zcclocksounds.h"
 #include "zcdatafolder.h"
 #include "zchourpaneskin.h"
+#include "zchourpaneskininstance.h"
 #include "zclanguages.h"
 #include "zcsavemonitor.h"
 #include "zcscreensaveroptions.h"
@@ -26,6 +27,7 @@
 #include <QColor>
 #include <QStandardItemModel>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -33,8 +35,8 @@ namespace {
 const char* const kRootName = "QuilletSettings";
 const int kDataRole = Qt::UserRole;
 // Bounds of what the document may hold.
-const int kMaxTimezones = 256;
-const int kMaxNtpServers = 64;
+const int kMaxTimezones = ZcHourpaneSkinInstance::MaximumTimezones;
+const int kMaxNtpServers = ZcTimeSyncSchedule::MaximumServers;
 const int kMaxGeometrySide = 16384;
 const int kNtpPort = 123;
 
@@ -273,21 +275,30 @@ QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
                   },
                   false}
          << optionRow(timezones, ZcClockOptions::ShowSplitter);
-    // The count, then a name and a zone id for each line.
+    // The count, then a name and a zone id for each line. A count past the
+    // bound keeps the first lines, up to the first one missing; lines stored
+    // past the bound are left out, and told.
     ZsRow lines{timezones, QStringLiteral("TimezonesCount"), QMetaType::Int,
-                [this] { return QVariant(m_clockOptions->timezones().size()); },
+                [this] { return QVariant(qMin(m_clockOptions->timezones().size(), kMaxTimezones)); },
                 [this](const QVariant& value, const ZcReader& read) {
+                    const int count = value.toInt();
+                    const auto name = [&read](int i) {
+                        return read.raw(QStringLiteral("TimezoneName%1").arg(i), QMetaType::QString);
+                    };
                     QList<QPair<QString, int>> stored;
-                    for (int i = 0; i < value.toInt(); ++i)
-                        stored << qMakePair(
-                            read.raw(QStringLiteral("TimezoneName%1").arg(i), QMetaType::QString).toString(),
-                            read.raw(QStringLiteral("TimezoneValue%1").arg(i), QMetaType::Int).toInt());
+                    for (int i = 0; i < qMin(count, kMaxTimezones); ++i) {
+                        if (count > kMaxTimezones && !name(i).isValid())
+                            break;
+                        stored << qMakePair(name(i).toString(),
+                                            read.raw(QStringLiteral("TimezoneValue%1").arg(i), QMetaType::Int).toInt());
+                    }
+                    m_timezonesLeftOut = count > kMaxTimezones && name(kMaxTimezones).isValid();
                     m_clockOptions->restoreTimezones(stored);
                 },
-                0, 0, kMaxTimezones};
+                0, 0, INT_MAX};
     lines.writeMore = [this](ZcXmlSerializer& document) {
         const QList<ZsTimezoneEntry>& entries = m_clockOptions->timezones();
-        for (int i = 0; i < entries.size(); ++i) {
+        for (int i = 0; i < qMin(entries.size(), kMaxTimezones); ++i) {
             document.setValue(QStringLiteral("TimezoneName%1").arg(i), entries.at(i).label);
             document.setValue(QStringLiteral("TimezoneValue%1").arg(i), entries.at(i).zone.id());
         }
@@ -398,7 +409,7 @@ QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
                       // Host and port of each server; a port that is no number is the standard one.
                       QStringList servers;
                       const QStandardItemModel* list = m_timeSync->servers();
-                      for (int i = 0; i < list->rowCount(); ++i) {
+                      for (int i = 0; i < qMin(list->rowCount(), kMaxNtpServers); ++i) {
                           bool isNumber = false;
                           const int port = list->item(i)->data(kDataRole).toInt(&isNumber);
                           servers << list->item(i)->text() << QString::number(isNumber ? port : kNtpPort);
@@ -410,10 +421,13 @@ QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
                       if (servers.isEmpty())
                           return;
                       m_timeSync->clearServers();
-                      for (int i = 0; i + 1 < servers.size() && m_timeSync->servers()->rowCount() < kMaxNtpServers;
-                           i += 2) {
-                          if (!servers.at(i).trimmed().isEmpty())
-                              m_timeSync->addServer(servers.at(i), servers.at(i + 1));
+                      for (int i = 0; i + 1 < servers.size(); i += 2) {
+                          if (servers.at(i).trimmed().isEmpty())
+                              continue;
+                          if (!m_timeSync->addServer(servers.at(i), servers.at(i + 1))) {
+                              m_serversLeftOut = true;
+                              break;
+                          }
                       }
                   },
                   QStringList()}
@@ -495,6 +509,9 @@ void ZcSettingsDocument::loadSettings()
     if (m_timeSync->servers()->rowCount() == 0)
         m_timeSync->setDefaultServers();
     m_loading = false;
+    // What was left out is told once: the document keeps what the holders took.
+    if (m_timezonesLeftOut || m_serversLeftOut)
+        saveSettings();
 }
 
 void ZcSettingsDocument::applyFirstRun()

@@ -46,6 +46,10 @@ public:
     bool isLoading() const { return m_loading; }
     // Where reading kept an unreadable document aside; empty when it did not.
     QString keptAsidePath() const { return m_keptAside; }
+    // Reading found more time-zone lines or NTP servers than the lists hold:
+    // the first ones were kept, and the document was written again with them.
+    bool timezonesLeftOut() const { return m_timezonesLeftOut; }
+    bool serversLeftOut() const { return m_serversLeftOut; }
     // The settings window's place; invalid when none was stored or given.
     QRect windowGeometry() const { return m_geometry; }
     // Kept for the next save.
@@ -85,6 +89,8 @@ private:
     // The main document was read (not a first run or a damaged file).
     bool m_read = false;
     QString m_keptAside;
+    bool m_timezonesLeftOut = false;
+    bool m_serversLeftOut = false;
     QRect m_geometry;
 };
 

@@ -150,12 +150,28 @@ void ZcSyncPage::synchronize()
 
 void ZcSyncPage::addServer()
 {
+    // A full list takes no more: told before anything is typed.
+    if (m_schedule->isServersFull()) {
+        tellServersFull();
+        return;
+    }
     ZcNtpServerSettingsDialog dialog(QString(), kDefaultNtpPort, widget()->window());
     if (dialog.exec() == QDialog::Accepted) {
-        ui->ntpServersComboBox->addItem(dialog.server(), dialog.port());
-        ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
+        if (m_schedule->addServer(dialog.server(), dialog.port()))
+            ui->ntpServersComboBox->setCurrentIndex(ui->ntpServersComboBox->count() - 1);
+        else
+            tellServersFull();
     }
     ui->ntpServerRemovePushButton->setEnabled(ui->ntpServersComboBox->count() > 1);
+}
+
+void ZcSyncPage::tellServersFull()
+{
+    ZcNotificationQueue::instance()->post(
+        tr("Can't add"),
+        tr("The list holds at most %1 NTP servers. Remove one to add another.")
+            .arg(int(ZcTimeSyncSchedule::MaximumServers)),
+        QIcon(), kErrorColor, false, false);
 }
 
 void ZcSyncPage::editServer()

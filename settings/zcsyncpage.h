@@ -56,6 +56,7 @@ private slots:
 
 private:
     void showAutomatic(bool on);
+    void tellServersFull();
 
     Ui::ZcSyncPage* ui;
     ZcTimeSyncSchedule* m_schedule;

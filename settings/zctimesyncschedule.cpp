@@ -42,11 +42,19 @@ ZcTimeSyncSchedule::ZcTimeSyncSchedule(QObject* parent)
     });
 }
 
-void ZcTimeSyncSchedule::addServer(const QString& host, const QVariant& port)
+bool ZcTimeSyncSchedule::isServersFull() const
 {
+    return m_servers->rowCount() >= MaximumServers;
+}
+
+bool ZcTimeSyncSchedule::addServer(const QString& host, const QVariant& port)
+{
+    if (isServersFull())
+        return false;
     auto* item = new QStandardItem(host);
     item->setData(port, Qt::UserRole);
     m_servers->appendRow(item);
+    return true;
 }
 
 void ZcTimeSyncSchedule::clearServers()

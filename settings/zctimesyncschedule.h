@@ -20,11 +20,15 @@ class ZcTimeSyncSchedule : public QObject
 
 public:
     enum ZeMinutes { MinimumMinutes = 1, MaximumMinutes = 1440 };
+    // The most servers the list holds (and its settings store).
+    enum ZeServers { MaximumServers = 64 };
 
     explicit ZcTimeSyncSchedule(QObject* parent = nullptr);
 
     QStandardItemModel* servers() const { return m_servers; }
-    void addServer(const QString& host, const QVariant& port);
+    bool isServersFull() const;
+    // Appends a server below MaximumServers; false when the list is full.
+    bool addServer(const QString& host, const QVariant& port);
     void clearServers();
     // The seven default servers, the first chosen.
     void setDefaultServers();

@@ -2,7 +2,9 @@
 
 #include "zcclockoptions.h"
 #include "zcgroupbox.h"
+#include "zchourpaneskininstance.h"
 #include "zclazyiconengine.h"
+#include "zcnotificationqueue.h"
 #include "zctimezonespageform.h"
 #include "zctimezonesettingsdialog.h"
 #include "zctimezonestreemodel.h"
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
@@ -102,9 +105,23 @@ bool ZcTimezonesPage::editTimezone(QPair<QString, int>* entry)
 
 void ZcTimezonesPage::on_actionTimezoneAdd_triggered(bool)
 {
+    // Every road to a new line comes here: a full list is told before anything is typed.
+    if (m_options->isTimezonesFull()) {
+        tellTimezonesFull();
+        return;
+    }
     QPair<QString, int> entry(QString(), 0);
-    if (editTimezone(&entry))
-        m_options->addTimezone(entry);
+    if (editTimezone(&entry) && !m_options->addTimezone(entry))
+        tellTimezonesFull();
+}
+
+void ZcTimezonesPage::tellTimezonesFull()
+{
+    ZcNotificationQueue::instance()->post(
+        tr("Can't add"),
+        tr("The clock shows at most %1 time zones. Remove one to add another.")
+            .arg(ZcHourpaneSkinInstance::MaximumTimezones),
+        QIcon(), QColor(204, 102, 102), false, false);
 }
 
 void ZcTimezonesPage::on_actionTimezoneSettings_triggered(bool)

@@ -49,6 +49,7 @@ private:
     int currentTimezoneRow() const;
     void showTimezones(int currentRow);
     bool editTimezone(QPair<QString, int>* entry);
+    void tellTimezonesFull();
 
     Ui::ZcTimezonesPage* ui;
     ZcClockOptions* m_options;

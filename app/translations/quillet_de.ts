@@ -47,5 +47,13 @@
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Das Design „%1“ wurde nicht gefunden oder ist unlesbar; das Design „Default“ wird verwendet.</translation>
     </message>
+    <message>
+        <source>The settings held more than %1 time zones; the first %1 were kept.</source>
+        <translation>Die Einstellungen enthielten mehr als %1 Zeitzonen; die ersten %1 wurden behalten.</translation>
+    </message>
+    <message>
+        <source>The settings held more than %1 NTP servers; the first %1 were kept.</source>
+        <translation>Die Einstellungen enthielten mehr als %1 NTP-Server; die ersten %1 wurden behalten.</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,13 @@
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>El tema «%1» no se encontró o no se pudo leer; se usa el tema «Default».</translation>
     </message>
+    <message>
+        <source>The settings held more than %1 time zones; the first %1 were kept.</source>
+        <translation>La configuración contenía más de %1 zonas horarias; se conservaron las primeras %1.</translation>
+    </message>
+    <message>
+        <source>The settings held more than %1 NTP servers; the first %1 were kept.</source>
+        <translation>La configuración contenía más de %1 servidores NTP; se conservaron los primeros %1.</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,13 @@
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Le thème « %1 » est introuvable ou illisible ; le thème « Default » est utilisé.</translation>
     </message>
+    <message>
+        <source>The settings held more than %1 time zones; the first %1 were kept.</source>
+        <translation>Les paramètres contenaient plus de %1 fuseaux horaires ; les %1 premiers ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The settings held more than %1 NTP servers; the first %1 were kept.</source>
+        <translation>Les paramètres contenaient plus de %1 serveurs NTP ; les %1 premiers ont été conservés.</translation>
+    </message>
 </context>
 </TS>

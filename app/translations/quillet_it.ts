@@ -47,5 +47,13 @@
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Il tema «%1» non è stato trovato o non è leggibile; si usa il tema «Default».</translation>
     </message>
+    <message>
+        <source>The settings held more than %1 time zones; the first %1 were kept.</source>
+        <translation>Le impostazioni contenevano più di %1 fusi orari; sono stati mantenuti i primi %1.</translation>
+    </message>
+    <message>
+        <source>The settings held more than %1 NTP servers; the first %1 were kept.</source>
+        <translation>Le impostazioni contenevano più di %1 server NTP; sono stati mantenuti i primi %1.</translation>
+    </message>
 </context>
 </TS>

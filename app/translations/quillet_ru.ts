@@ -47,5 +47,13 @@
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Скин «%1» не найден или не читается; используется скин «Default».</translation>
     </message>
+    <message>
+        <source>The settings held more than %1 time zones; the first %1 were kept.</source>
+        <translation>В настройках было больше %1 часовых поясов; сохранены первые %1.</translation>
+    </message>
+    <message>
+        <source>The settings held more than %1 NTP servers; the first %1 were kept.</source>
+        <translation>В настройках было больше %1 NTP-серверов; сохранены первые %1.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,10 @@
         <source>the document could not be encrypted</source>
         <translation>das Dokument konnte nicht verschlüsselt werden</translation>
     </message>
+    <message>
+        <source>the document would be larger than the %1 MiB that can be read back</source>
+        <translation>das Dokument wäre größer als die %1 MiB, die wieder gelesen werden können</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

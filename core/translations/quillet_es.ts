@@ -14,6 +14,10 @@
         <source>the document could not be encrypted</source>
         <translation>no se pudo cifrar el documento</translation>
     </message>
+    <message>
+        <source>the document would be larger than the %1 MiB that can be read back</source>
+        <translation>el documento superaría los %1 MiB que se pueden volver a leer</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -14,6 +14,10 @@
         <source>the document could not be encrypted</source>
         <translation>le document n’a pas pu être chiffré</translation>
     </message>
+    <message>
+        <source>the document would be larger than the %1 MiB that can be read back</source>
+        <translation>le document dépasserait les %1 Mio qui peuvent être relus</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -14,6 +14,10 @@
         <source>the document could not be encrypted</source>
         <translation>il documento non è stato cifrato</translation>
     </message>
+    <message>
+        <source>the document would be larger than the %1 MiB that can be read back</source>
+        <translation>il documento supererebbe i %1 MiB che si possono rileggere</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -14,6 +14,10 @@
         <source>the document could not be encrypted</source>
         <translation>документ не удалось зашифровать</translation>
     </message>
+    <message>
+        <source>the document would be larger than the %1 MiB that can be read back</source>
+        <translation>документ был бы больше %1 МиБ, которые можно прочитать снова</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

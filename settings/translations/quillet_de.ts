@@ -754,6 +754,14 @@
         <source>Can't delete last NTP server record</source>
         <translation>Der letzte NTP-Server kann nicht gelöscht werden</translation>
     </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Hinzufügen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 NTP servers. Remove one to add another.</source>
+        <translation>Die Liste fasst höchstens %1 NTP-Server. Entfernen Sie einen, um einen anderen hinzuzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>ZcTimezoneSettingsDialog</name>
@@ -822,6 +830,17 @@
     <message>
         <source>Can&apos;t use this picture</source>
         <translation>Dieses Bild kann nicht verwendet werden</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesPage</name>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Hinzufügen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The clock shows at most %1 time zones. Remove one to add another.</source>
+        <translation>Die Uhr zeigt höchstens %1 Zeitzonen. Entfernen Sie eine, um eine andere hinzuzufügen.</translation>
     </message>
 </context>
 </TS>

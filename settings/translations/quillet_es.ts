@@ -754,6 +754,14 @@
         <source>Can't delete last NTP server record</source>
         <translation>No se puede eliminar el último servidor NTP</translation>
     </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>No se puede añadir</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 NTP servers. Remove one to add another.</source>
+        <translation>La lista admite como máximo %1 servidores NTP. Elimine uno para añadir otro.</translation>
+    </message>
 </context>
 <context>
     <name>ZcTimezoneSettingsDialog</name>
@@ -822,6 +830,17 @@
     <message>
         <source>Can&apos;t use this picture</source>
         <translation>No se puede usar esta imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesPage</name>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>No se puede añadir</translation>
+    </message>
+    <message>
+        <source>The clock shows at most %1 time zones. Remove one to add another.</source>
+        <translation>El reloj muestra como máximo %1 zonas horarias. Elimine una para añadir otra.</translation>
     </message>
 </context>
 </TS>

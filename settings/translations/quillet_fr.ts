@@ -754,6 +754,14 @@
         <source>Can't delete last NTP server record</source>
         <translation>Impossible de supprimer le dernier serveur NTP</translation>
     </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Ajout impossible</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 NTP servers. Remove one to add another.</source>
+        <translation>La liste contient au plus %1 serveurs NTP. Supprimez-en un pour en ajouter un autre.</translation>
+    </message>
 </context>
 <context>
     <name>ZcTimezoneSettingsDialog</name>
@@ -822,6 +830,17 @@
     <message>
         <source>Can&apos;t use this picture</source>
         <translation>Impossible d&apos;utiliser cette image</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesPage</name>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Ajout impossible</translation>
+    </message>
+    <message>
+        <source>The clock shows at most %1 time zones. Remove one to add another.</source>
+        <translation>L&apos;horloge affiche au plus %1 fuseaux horaires. Supprimez-en un pour en ajouter un autre.</translation>
     </message>
 </context>
 </TS>

@@ -754,6 +754,14 @@
         <source>Can't delete last NTP server record</source>
         <translation>Impossibile eliminare l'ultimo server NTP</translation>
     </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Impossibile aggiungere</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 NTP servers. Remove one to add another.</source>
+        <translation>L&apos;elenco contiene al massimo %1 server NTP. Rimuovine uno per aggiungerne un altro.</translation>
+    </message>
 </context>
 <context>
     <name>ZcTimezoneSettingsDialog</name>
@@ -822,6 +830,17 @@
     <message>
         <source>Can&apos;t use this picture</source>
         <translation>Impossibile usare questa immagine</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesPage</name>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Impossibile aggiungere</translation>
+    </message>
+    <message>
+        <source>The clock shows at most %1 time zones. Remove one to add another.</source>
+        <translation>L&apos;orologio mostra al massimo %1 fusi orari. Rimuovine uno per aggiungerne un altro.</translation>
     </message>
 </context>
 </TS>

@@ -754,6 +754,14 @@
         <source>Can't delete last NTP server record</source>
         <translation>Нельзя удалить последний NTP-сервер</translation>
     </message>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Нельзя добавить</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 NTP servers. Remove one to add another.</source>
+        <translation>В списке может быть не более %1 NTP-серверов. Удалите один, чтобы добавить другой.</translation>
+    </message>
 </context>
 <context>
     <name>ZcTimezoneSettingsDialog</name>
@@ -822,6 +830,17 @@
     <message>
         <source>Can&apos;t use this picture</source>
         <translation>Не удаётся использовать изображение</translation>
+    </message>
+</context>
+<context>
+    <name>ZcTimezonesPage</name>
+    <message>
+        <source>Can&apos;t add</source>
+        <translation>Нельзя добавить</translation>
+    </message>
+    <message>
+        <source>The clock shows at most %1 time zones. Remove one to add another.</source>
+        <translation>Часы показывают не более %1 часовых поясов. Удалите один, чтобы добавить другой.</translation>
     </message>
 </context>
 </TS>

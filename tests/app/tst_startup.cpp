@@ -168,6 +168,7 @@ private slots:
     void hostileStoredData();
     void heavyBrushSkin_data();
     void heavyBrushSkin();
+    void listsOverTheirBoundAreToldOnce();
     void foreignRuntimeFolderIsReported();
     void dataFolderIsPrivate();
     void sharedMemoryOfAnotherUser();
@@ -183,7 +184,8 @@ private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
     static QString programFolder(const QString& own);
     static bool waitFor(const std::function<bool()>& condition, int ms);
-    void startQuickly(const QString& folder, const QString& told, int cpuMsecs = 2000);
+    // The program's error channel goes to *log when given.
+    void startQuickly(const QString& folder, const QString& told, int cpuMsecs = 2000, QByteArray* log = nullptr);
     QString databaseFile() const { return QDir::homePath() + "/.Quillet/database-b2180.data"; }
 
     QList<QProcess*> m_processes;
@@ -730,7 +732,7 @@ QString TestStartup::programFolder(const QString& own)
 // Starts the program from folder, lets it quit as soon as it runs, and checks
 // it took less processor time than `cpuMsecs` and under 150 MB and told the
 // user what was expected.
-void TestStartup::startQuickly(const QString& folder, const QString& told, int cpuMsecs)
+void TestStartup::startQuickly(const QString& folder, const QString& told, int cpuMsecs, QByteArray* log)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
@@ -743,7 +745,9 @@ void TestStartup::startQuickly(const QString& folder, const QString& told, int c
     // A start takes a second or two, much longer on a loaded machine.
     QVERIFY(p->waitForFinished(60000));
     const qint64 cpu = TestSupport::childrenCpuMsecs() - cpuBefore;
-    const QByteArray log = p->readAllStandardError();
+    const QByteArray read = p->readAllStandardError();
+    if (log)
+        *log = read;
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(cpu < cpuMsecs, qPrintable(QString("%1 ms of processor time").arg(cpu)));
@@ -751,7 +755,7 @@ void TestStartup::startQuickly(const QString& folder, const QString& told, int c
     getrusage(RUSAGE_CHILDREN, &usage);
     QVERIFY2(usage.ru_maxrss < 150 * 1024, qPrintable(QString("%1 KB").arg(usage.ru_maxrss)));
     if (!told.isEmpty())
-        QVERIFY2(log.contains("Notification: ") && log.contains(told.toUtf8()), log.constData());
+        QVERIFY2(read.contains("Notification: ") && read.contains(told.toUtf8()), read.constData());
 }
 
 void TestStartup::heavyBrushSkin_data()
@@ -820,6 +824,38 @@ void TestStartup::heavyBrushSkin()
     QFile kept(folder + "/Skins/Heavy.skin");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), stored);
+}
+
+// Settings with more time-zone lines and NTP servers than the lists hold:
+// the first start keeps what fits and tells each once; the next has nothing
+// to tell.
+void TestStartup::listsOverTheirBoundAreToldOnce()
+{
+    ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+    settings.beginGroup(QStringLiteral("Timezones"));
+    settings.setValue(QStringLiteral("TimezonesCount"), 257);
+    for (int i = 0; i < 257; ++i) {
+        settings.setValue(QStringLiteral("TimezoneName%1").arg(i), QStringLiteral("Zone %1").arg(i));
+        settings.setValue(QStringLiteral("TimezoneValue%1").arg(i), 1 + i % 50);
+    }
+    settings.beginGroup(QStringLiteral("Sync"));
+    QStringList servers;
+    for (int i = 0; i < 65; ++i)
+        servers << QStringLiteral("s%1.example").arg(i) << QStringLiteral("123");
+    settings.setValue(QStringLiteral("NtpServers"), servers);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(settings.save(settingsFile(), true));
+
+    const QByteArray clocks = "Notification: Error: The settings held more than 256 time zones; the first 256 were kept.";
+    const QByteArray ntp = "Notification: Error: The settings held more than 64 NTP servers; the first 64 were kept.";
+    QByteArray log;
+    startQuickly(TestSupport::binDir(), QString::fromLatin1(clocks), 4000, &log);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(log.count(clocks), 1);
+    QCOMPARE(log.count(ntp), 1);
+    startQuickly(TestSupport::binDir(), QString(), 4000, &log);
+    QVERIFY2(!log.contains("The settings held more than"), log.constData());
 }
 
 // A runtime folder open to others (or another user's) is not used, and the

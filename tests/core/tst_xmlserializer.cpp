@@ -178,6 +178,8 @@ private slots:
     void rejectedCipherTexts();
     void compressionBounds();
     void failedSaveKeepsOldFile();
+    void saveRefusesWhatLoadRefuses_data();
+    void saveRefusesWhatLoadRefuses();
     void fullOrReadOnlyDiskKeepsTheDocument_data();
     void fullOrReadOnlyDiskKeepsTheDocument();
     void keyFromIni();
@@ -1024,6 +1026,58 @@ void TestXmlSerializer::compressionBounds()
     understated.replace(0, 4, u32(10));
     QVERIFY(reader.decode(encrypt(understated), true));
     QCOMPARE(reader.value(QStringLiteral("X"), 0).toInt(), 1);
+}
+
+void TestXmlSerializer::saveRefusesWhatLoadRefuses_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<int>("past");  // bytes of text past the kind's ceiling
+    QTest::newRow("settings at the ceiling") << "QuilletSettings" << true << 0;
+    QTest::newRow("settings a byte over") << "QuilletSettings" << true << 1;
+    QTest::newRow("sticky notes, plain, at the ceiling") << "GadgetDatabase" << false << 0;
+    QTest::newRow("sticky notes, plain, a byte over") << "GadgetDatabase" << false << 1;
+}
+
+// A document is saved exactly when load takes it back; one that load would
+// refuse leaves the old file as it was, and says why.
+void TestXmlSerializer::saveRefusesWhatLoadRefuses()
+{
+    QFETCH(QString, root);
+    QFETCH(bool, encrypted);
+    QFETCH(int, past);
+    const QString path = QDir::home().filePath(QStringLiteral("bound.data"));
+    ZcXmlSerializer old(root);
+    old.setValue(QStringLiteral("Old"), 1);
+    QVERIFY(old.save(path, encrypted));
+    const QByteArray before = readAll(path);
+
+    // The group's key attribute pads the text to the size wanted.
+    ZcXmlSerializer document(root);
+    document.setValue(QStringLiteral("New"), 2);
+    document.setGroupKey(QString());
+    QByteArray text;
+    QVERIFY(document.encode(text, false));
+    const qint64 length = ZcXmlSerializer::maxTextBytes(root) - text.size() + past;
+    document.setGroupKey(QString(int(length), QLatin1Char('k')));
+    QVERIFY(document.encode(text, false));
+    QCOMPARE(text.size(), ZcXmlSerializer::maxTextBytes(root) + past);
+
+    QString reason;
+    const bool saved = document.save(path, encrypted, &reason);
+    ZcXmlSerializer reader(root);
+    QVERIFY(reader.load(path, encrypted));
+    if (past == 0) {
+        QVERIFY2(saved, qPrintable(reason));
+        QCOMPARE(reader.value(QStringLiteral("New")).toInt(), 2);
+        return;
+    }
+    QVERIFY(!reader.decode(text, false));
+    QVERIFY(!saved);
+    QCOMPARE(reason, QStringLiteral("the document would be larger than the 4 MiB that can be read back"));
+    QCOMPARE(readAll(path), before);
+    QVERIFY(reader.load(path, encrypted));
+    QCOMPARE(reader.value(QStringLiteral("Old")).toInt(), 1);
 }
 
 void TestXmlSerializer::failedSaveKeepsOldFile()

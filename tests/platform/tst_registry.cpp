@@ -35,6 +35,8 @@ private slots:
     void parseKeyPaths_data();
     void parseKeyPaths();
     void fullDiskKeepsTheFile();
+    void writeBeyondTheReadBound_data();
+    void writeBeyondTheReadBound();
     void unreadableFileIsLeftAlone_data();
     void unreadableFileIsLeftAlone();
 };
@@ -268,6 +270,48 @@ void TestRegistry::fullDiskKeepsTheFile()
     QVERIFY(SmallDisk::release(disk));
     QVERIFY(setValue(CurrentUser, key, "hookpath", "C:\\New\\x64"));
     QCOMPARE(value(CurrentUser, key + "\\Entries", "entry199"), QVariant(QString(40, QChar('a' + 199 % 26))));
+}
+
+void TestRegistry::writeBeyondTheReadBound_data()
+{
+    QTest::addColumn<int>("past");
+    QTest::newRow("exactly the bound") << 0;
+    QTest::newRow("one byte more") << 1;
+}
+
+// A write is stored only while the reader takes the whole file: one that
+// would make the file larger keeps it byte for byte, and is told.
+void TestRegistry::writeBeyondTheReadBound()
+{
+    QFETCH(int, past);
+    const QString key = "Software\\Maker\\Product";
+    QVERIFY(setValue(CurrentUser, key, "language", 1031));
+    QVERIFY(setValue(CurrentUser, key, "note", QString()));
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ToldSaves saves;
+    const QString text(int(kMaxFileBytes - before.size() + past), QLatin1Char('x'));
+    QCOMPARE(setValue(CurrentUser, key, "note", text), past == 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    file.close();
+    QCOMPARE(fileState(), FileRead);
+    if (past == 0) {
+        QCOMPARE(after.size(), kMaxFileBytes);
+        QCOMPARE(value(CurrentUser, key, "note").toString().size(), text.size());
+        QVERIFY(saves.told.isEmpty());
+        return;
+    }
+    QVERIFY(after == before);
+    QCOMPARE(value(CurrentUser, key, "note"), QVariant(QString()));
+    QCOMPARE(value(CurrentUser, key, "language"), QVariant(1031));
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::RegistryStore, filePath(),
+                                                     QString::fromLocal8Bit(std::strerror(EFBIG)))});
+    // A smaller value is written again.
+    QVERIFY(setValue(CurrentUser, key, "note", QStringLiteral("short")));
 }
 
 void TestRegistry::unreadableFileIsLeftAlone_data()

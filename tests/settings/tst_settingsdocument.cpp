@@ -1,6 +1,7 @@
 // The main settings document and the pages, without a settings window: each
 // holder's change is saved, a page shows its holder and changes it.
 #include "testsupport.h"
+#include "toldsaves.h"
 #include "zcalarmoptions.h"
 #include "zcapplicationoptions.h"
 #include "zccalendaroptions.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QtCrypto>
 #include <QtTest>
@@ -86,6 +88,9 @@ private slots:
     void storedWindowPlace_data();
     void storedWindowPlace();
     void damagedDocumentStartsAsFirstRun();
+    void listsOverTheirBoundKeepWhatFits_data();
+    void listsOverTheirBoundKeepWhatFits();
+    void saveBeyondTheReadBoundKeepsTheFile();
     void clockPageShowsAndChangesItsHolder();
     void timezonesPageFollowsTheLines();
 
@@ -350,6 +355,110 @@ void TestSettingsDocument::damagedDocumentStartsAsFirstRun()
     QVERIFY(QFile::exists(settings.keptAsidePath()));
     QCOMPARE(settings.timeSync()->servers()->rowCount(), 7);
     QCOMPARE(settings.timeSync()->servers()->item(0)->data(Qt::UserRole).toInt(), 123);
+}
+
+void TestSettingsDocument::listsOverTheirBoundKeepWhatFits_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("current server among the first 64") << 40 << 40;
+    QTest::newRow("current server the 65th") << 64 << 0;
+}
+
+// 257 time-zone lines and 65 servers stored: the first 256 and 64 are kept,
+// the document holds them from then on (so the next start has nothing to
+// tell), and the holders take no more.
+void TestSettingsDocument::listsOverTheirBoundKeepWhatFits()
+{
+    QFETCH(int, current);
+    QFETCH(int, currentAfter);
+    const auto clearLines = qScopeGuard([] {
+        ZcHourpaneSkinInstance* lines = ZcHourpaneWidget::instance()->skinInstance();
+        while (lines->timezoneCount() > 0)
+            lines->removeTimezoneAt(0);
+    });
+    writeDocument([current](ZcXmlSerializer& document) {
+        document.beginGroup(QStringLiteral("Timezones"));
+        document.setValue(QStringLiteral("TimezonesCount"), 257);
+        for (int i = 0; i < 257; ++i) {
+            document.setValue(QStringLiteral("TimezoneName%1").arg(i), QStringLiteral("Zone %1").arg(i));
+            document.setValue(QStringLiteral("TimezoneValue%1").arg(i), 1 + i % 50);
+        }
+        document.beginGroup(QStringLiteral("Sync"));
+        QStringList servers;
+        for (int i = 0; i < 65; ++i)
+            servers << QStringLiteral("s%1.example").arg(i) << QStringLiteral("123");
+        document.setValue(QStringLiteral("NtpServers"), servers);
+        document.setValue(QStringLiteral("CurrentNtpServer"), current);
+    });
+    const auto check = [currentAfter](ZcSettingsDocument& settings) {
+        const QList<ZsTimezoneEntry>& lines = settings.clockOptions()->timezones();
+        QCOMPARE(lines.size(), 256);
+        QCOMPARE(lines.last().toPair(), qMakePair(QStringLiteral("Zone 255"), 1 + 255 % 50));
+        const QStandardItemModel* servers = settings.timeSync()->servers();
+        QCOMPARE(servers->rowCount(), 64);
+        QCOMPARE(servers->item(63)->text(), QStringLiteral("s63.example"));
+        QCOMPARE(settings.timeSync()->currentServer(), currentAfter);
+        QCOMPARE(stored(QStringLiteral("Timezones"), QStringLiteral("TimezonesCount")).toInt(), 256);
+        QCOMPARE(stored(QStringLiteral("Sync"), QStringLiteral("NtpServers")).toStringList().size(), 128);
+        QCOMPARE(stored(QStringLiteral("Sync"), QStringLiteral("CurrentNtpServer")).toInt(), currentAfter);
+    };
+    {
+        ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+        settings.loadSettings();
+        QVERIFY(settings.timezonesLeftOut());
+        QVERIFY(settings.serversLeftOut());
+        check(settings);
+        if (QTest::currentTestFailed())
+            return;
+        // A full list takes no more, and the document holds what it would read.
+        QVERIFY(!settings.clockOptions()->addTimezone({QStringLiteral("One more"), 5}));
+        QVERIFY(!settings.timeSync()->addServer(QStringLiteral("more.example"), 123));
+        settings.saveSettings();
+        check(settings);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ZcSettingsDocument again(ZcHourpaneWidget::instance());
+    again.loadSettings();
+    QVERIFY(!again.timezonesLeftOut());
+    QVERIFY(!again.serversLeftOut());
+    check(again);
+}
+
+// A document larger than its reader takes is not written: the old file stays
+// byte for byte, the user is told, and the settings read back as they were.
+void TestSettingsDocument::saveBeyondTheReadBoundKeepsTheFile()
+{
+    ZcSettingsDocument settings(ZcHourpaneWidget::instance());
+    settings.loadSettings();
+    settings.timeSync()->setMinutes(45);
+    QFile file(ZcDataFolder::settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ToldSaves saves;
+    // 1.7 million characters: more than 4 MiB once streamed and written as text.
+    QStandardItem* first = settings.timeSync()->servers()->item(0);
+    const QString host = first->text();
+    first->setText(QString(1700000, QLatin1Char('n')));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::SettingsStore, ZcDataFolder::settingsFile(),
+                                                     "the document would be larger than the 4 MiB that can be read back")});
+    {
+        ZcSettingsDocument reread(ZcHourpaneWidget::instance());
+        reread.loadSettings();
+        QVERIFY(reread.keptAsidePath().isEmpty());
+        QCOMPARE(reread.timeSync()->minutes(), 45);
+        QCOMPARE(reread.timeSync()->servers()->item(0)->text(), host);
+    }
+    // Back within the bound, it is written again.
+    first->setText(host);
+    QCOMPARE(stored(QStringLiteral("Sync"), QStringLiteral("NtpServers")).toStringList().value(0), host);
+    settings.timeSync()->setMinutes(1);
 }
 
 // The Clock page, built without a window: its boxes show the holders and change them.

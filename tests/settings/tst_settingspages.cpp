@@ -52,6 +52,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -89,6 +90,7 @@ private slots:
     void synchronize();
     void automaticSyncNeedsNoPage();
     void serverList();
+    void fullServerListRefusesAdd();
     void serverDialog();
     void pastedServerKeepsToOneLine();
     void portOutsideTheRangeIsRefused_data();
@@ -486,6 +488,51 @@ void TestSettingsPages::serverList()
     QCOMPARE(ui->ntpServersComboBox->count(), 1);
     QVERIFY(!ui->ntpServerRemovePushButton->isEnabled());
     QCOMPARE(notifications(title), before + 1);
+}
+
+// With as many servers as the list holds, Add tells the user and opens no
+// dialog; with one fewer, it adds the server.
+void TestSettingsPages::fullServerListRefusesAdd()
+{
+    TestWindow window;
+    auto* ui = window.form<ZcSyncPage>();
+    ZcTimeSyncSchedule* schedule = window.settings()->timeSync();
+    while (schedule->servers()->rowCount() < ZcTimeSyncSchedule::MaximumServers)
+        QVERIFY(schedule->addServer(QStringLiteral("s%1.example").arg(schedule->servers()->rowCount()), 123));
+    const QString title = QStringLiteral("Can't add");
+    clearNotifications(title);
+    int dialogs = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&dialogs, &watch] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++dialogs;
+        watch.stop();
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
+    });
+    watch.start(10);
+    ui->ntpServerAddPushButton->click();
+    watch.stop();
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(notifications(title), 1);
+    QCOMPARE(SettingsTest::popups(title).value(0)->text(),
+             QStringLiteral("The list holds at most 64 NTP servers. Remove one to add another."));
+    QCOMPARE(ui->ntpServersComboBox->count(), 64);
+    ZcXmlSerializer document(QStringLiteral("QuilletSettings"));
+    QVERIFY(document.load(ZcDataFolder::settingsFile(), true));
+    document.beginGroup(QStringLiteral("Sync"));
+    QCOMPARE(document.value(QStringLiteral("NtpServers")).toStringList().size(), 128);
+
+    ui->ntpServerRemovePushButton->click();
+    TestSupport::answerModal<QDialog>([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"))->setText(QStringLiteral("last.example"));
+        dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+    });
+    ui->ntpServerAddPushButton->click();
+    QCOMPARE(ui->ntpServersComboBox->count(), 64);
+    QCOMPARE(ui->ntpServersComboBox->currentText(), QStringLiteral("last.example"));
+    QCOMPARE(notifications(title), 1);
 }
 
 // Add and Edit open the real dialog: the port runs 1 to 65535, an empty or

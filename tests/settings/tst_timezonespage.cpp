@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -103,6 +104,8 @@ private slots:
     void actionsFollowTheCurrentLine();
     void addFromCalendarAndClockMenu_data();
     void addFromCalendarAndClockMenu();
+    void fullListRefusesAdd_data();
+    void fullListRefusesAdd();
     void linesSurviveARestart();
     void blankNamesAreRefused();
     void longLabelKeepsTheClock_data();
@@ -244,6 +247,72 @@ void TestTimezonesPage::addFromCalendarAndClockMenu()
         add->actions().value(0)->trigger();
     }
     QCOMPARE(SettingsTest::clockLines(), Lines({{"Tokyo", zoneNamed("Tokyo")}}));
+}
+
+void TestTimezonesPage::fullListRefusesAdd_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("page button") << "page";
+    QTest::newRow("calendar link") << "calendar";
+    QTest::newRow("clock menu") << "menu";
+}
+
+// With as many lines as the clock holds, every road to a new line tells the
+// user and opens no dialog; with one line fewer, the page's button adds it.
+void TestTimezonesPage::fullListRefusesAdd()
+{
+    QFETCH(QString, road);
+    ZcHourpaneSkinInstance* options = ZcHourpaneWidget::instance()->skinInstance();
+    for (int i = 0; i < ZcHourpaneSkinInstance::MaximumTimezones; ++i)
+        QVERIFY(options->addTimezone(QStringLiteral("Zone %1").arg(i), 1 + i % 50));
+    const Lines full = SettingsTest::clockLines();
+    TestWindow window;
+    auto* ui = window.form<ZcTimezonesPage>();
+    QToolButton* button = nullptr;
+    for (QWidget* shown : ui->actionTimezoneAdd->associatedWidgets())
+        button = qobject_cast<QToolButton*>(shown) ? static_cast<QToolButton*>(shown) : button;
+    QVERIFY(button);
+    const QString title = QStringLiteral("Can't add");
+    SettingsTest::clearNotifications(title);
+
+    // A dialog that opens anyway is cancelled, and counted.
+    int dialogs = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&dialogs, &watch] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++dialogs;
+        watch.stop();
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
+    });
+    watch.start(10);
+    if (road == "page") {
+        button->click();
+    } else if (road == "calendar") {
+        emit window.calendar()->addTimezoneRequied();
+    } else {
+        QMenu* add = nullptr;
+        for (QAction* entry : window.clockMenu()->actions())
+            add = entry->text() == "Add" ? entry->menu() : add;
+        QVERIFY(add);
+        add->actions().value(0)->trigger();
+    }
+    watch.stop();
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(SettingsTest::popups(title).size(), 1);
+    QCOMPARE(SettingsTest::popups(title).value(0)->text(),
+             QStringLiteral("The clock shows at most 256 time zones. Remove one to add another."));
+    QCOMPARE(SettingsTest::clockLines(), full);
+
+    ui->trayTimezonesTreeView->setCurrentIndex(ui->trayTimezonesTreeView->model()->index(0, 0));
+    ui->actionTimezoneRemove->trigger();
+    answerTimezoneDialog("Tokyo", zoneNamed("Tokyo"));
+    button->click();
+    QCOMPARE(SettingsTest::clockLines().size(), ZcHourpaneSkinInstance::MaximumTimezones);
+    QCOMPARE(SettingsTest::clockLines().last(), qMakePair(QStringLiteral("Tokyo"), zoneNamed("Tokyo")));
+    QCOMPARE(storedLines().size(), ZcHourpaneSkinInstance::MaximumTimezones);
+    QCOMPARE(SettingsTest::popups(title).size(), 1);
 }
 
 // The clock shows the lines at once and in their order, and they come back
