@@ -32,8 +32,8 @@ PrivateDisplay::PrivateDisplay(const char* screen, const char* second)
         }
         char fd[16];
         ::snprintf(fd, sizeof fd, "%d", channel[1]);
-        const char* arguments[] = {"Xvfb",  "-displayfd", fd,     "-noreset",
-                                   "-nolisten", "tcp",  "-screen",  "0",    screen,
+        // The second screen's arguments end the list early when there is none.
+        const char* arguments[] = {"Xvfb", "-displayfd", fd, "-noreset", "-nolisten", "tcp", "-screen", "0", screen,
                                    second ? "-screen" : nullptr, "1", second, nullptr};
         ::execvp("Xvfb", const_cast<char* const*>(arguments));
         ::_exit(127);
