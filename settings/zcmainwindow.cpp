@@ -336,6 +336,12 @@ void ZcMainWindow::setVisible(bool visible)
     if (visible) {
         buildPages();
         if (!isVisible()) {
+            // A native window made while hidden (a submenu of the window's
+            // menus opened from the clock's menu makes it) has no frame yet:
+            // a move would put its client area where the frame belongs. Made
+            // anew at the show, its frame goes where the fit puts it.
+            if (testAttribute(Qt::WA_WState_Created))
+                destroy();
             if (m_growToPages)
                 resize(size().expandedTo(sizeHint()));
             m_growToPages = false;

@@ -259,3 +259,22 @@ bool fitWindowToScreens(QWidget* window)
         window->move(fitted.topLeft());
     return true;
 }
+
+QPoint menuBesideStrip(const QPoint& point, const QSize& menu, Qt::Alignment edge, const QRect& area)
+{
+    QPoint corner = point;
+    if (edge & Qt::AlignBottom)
+        corner.ry() -= menu.height();
+    else if (edge & Qt::AlignTop)
+        corner.ry() += 1;
+    else if (edge & Qt::AlignRight)
+        corner.rx() -= menu.width();
+    else if (edge & Qt::AlignLeft)
+        corner.rx() += 1;
+    if (!area.isValid())
+        return corner;
+    // Kept on the area: the strip lies outside it, so the menu stays off the point.
+    corner.setX(qMax(area.left(), qMin(corner.x(), area.right() + 1 - menu.width())));
+    corner.setY(qMax(area.top(), qMin(corner.y(), area.bottom() + 1 - menu.height())));
+    return corner;
+}

@@ -8,6 +8,7 @@
 
 class QColor;
 class QComboBox;
+class QPoint;
 class QRect;
 class QScreen;
 class QSize;
@@ -73,5 +74,11 @@ QRect fittedFrame(const QRect& frame, const QSize& minimum, const QList<QRect>& 
 // screens at hand as fittedFrame says; a frame the window system has not told
 // yet is taken as a title bar and thin borders. True when it had to.
 bool fitWindowToScreens(QWidget* window);
+
+// The top left corner of a menu of this size opened from a click at point in
+// the taskbar strip docked at edge: beside the point on the side away from the
+// strip (above it from a strip at the bottom), on the work area, so that the
+// pointer lies in none of its entries.
+QPoint menuBesideStrip(const QPoint& point, const QSize& menu, Qt::Alignment edge, const QRect& area);
 
 #endif

@@ -3,6 +3,7 @@
 #include "zctimesource.h"
 
 #include "builtinnames.h"
+#include "formhelpers.h"
 #include "platforminfo.h"
 #include "registry.h"
 #include "shellhelpers.h"
@@ -13,8 +14,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QVarLengthArray>
 #include <QVariant>
 
@@ -464,7 +467,7 @@ bool ZcHourpaneWidget::winEvent(const ZsWindowMessage& message, LResult* result)
         return true;
     case ClockHook::WM_CLOCKHOOK_RBUTTON:
         if (m_header && m_contextMenu && !m_contextMenu->isVisible())
-            m_contextMenu->popup(ClockHook::unpackPoint(message.lParam));
+            popupContextMenu(ClockHook::unpackPoint(message.lParam));
         *result = 0;
         return true;
     case ClockHook::WM_CLOCKHOOK_LBUTTON:
@@ -482,6 +485,17 @@ bool ZcHourpaneWidget::winEvent(const ZsWindowMessage& message, LResult* result)
     default:
         return false;
     }
+}
+
+void ZcHourpaneWidget::popupContextMenu(const QPoint& point)
+{
+    // Beside the point, away from the strip: a menu pushed back over the point
+    // would have an entry under the pointer, taken by the next click.
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screenWorkArea(screen) : QRect();
+    m_contextMenu->popup(menuBesideStrip(point, m_contextMenu->sizeHint(), taskbarGeometry().edge, area));
 }
 
 LResult ZcHourpaneWidget::attach(WParam wParam)

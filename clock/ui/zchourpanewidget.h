@@ -142,6 +142,8 @@ private:
     bool winEvent(const WindowMessages::ZsWindowMessage& message, WindowMessages::LResult* result);
     WindowMessages::LResult attach(WindowMessages::WParam wParam);
     WindowMessages::LResult answerSizeQuestion(bool horizontal, WindowMessages::WParam wParam);
+    // Opens the context menu for a click at point (screen coordinates).
+    void popupContextMenu(const QPoint& point);
 
     void forgetHeader();
     // Waits for the ended hook process, answering its messages meanwhile.

@@ -40,6 +40,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLayout>
+#include <QMenu>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTranslator>
@@ -150,6 +151,8 @@ private slots:
     void settingsWindowFits_data();
     void settingsWindowFits();
     void leastSizeFollowsLanguage();
+    void storedPlaceAfterLanguageChange_data();
+    void storedPlaceAfterLanguageChange();
     void dialogsFit_data();
     void dialogsFit();
 
@@ -276,6 +279,57 @@ void TestSmallScreen::leastSizeFollowsLanguage()
                               .arg(english.height());
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestSmallScreen::storedPlaceAfterLanguageChange_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const auto& language : kLanguages) {
+        if (*language.file)
+            QTest::newRow(language.file) << QString::fromUtf8(language.name);
+    }
+}
+
+// A stored place that fits, a language chosen from the clock's menu after the
+// start, then the window opened for the first time: its frame is whole on the
+// work area, title bar and all.
+void TestSmallScreen::storedPlaceAfterLanguageChange()
+{
+    QFETCH(QString, language);
+    {
+        TestSettings stored;
+        stored.document.setWindowGeometry(QRect(4, 24, 792, 527));
+        stored.document.saveSettings();
+        ZcHourpaneWidget::instance()->stopClock();
+    }
+    LanguageWindow window;
+    QAction* choice = nullptr;
+    for (QAction* action : window.actions()->menuLanguage->actions()) {
+        if (action->text() == language)
+            choice = action;
+    }
+    QVERIFY2(choice, qPrintable(language));
+    // The list of languages, a menu of the hidden window's, opens from the
+    // clock's menu (which gives the window a native window); then its entry
+    // is taken.
+    QMenu* clockMenu = window.clockMenu();
+    QMenu* languages = window.actions()->menuLanguage;
+    clockMenu->popup(m_area.center());
+    QVERIFY(QTest::qWaitForWindowExposed(clockMenu));
+    clockMenu->setActiveAction(languages->menuAction());
+    languages->popup(m_area.center());
+    QVERIFY(QTest::qWaitForWindowExposed(languages));
+    languages->hide();
+    clockMenu->hide();
+    choice->trigger();
+    settle();
+    QVERIFY(!window.isVisible());
+    window.actions()->actionClock->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(FrameWait::waitForFrame(&window, m_managed), qPrintable(describe(window.frameGeometry())));
+    settle();
+    const QStringList faults = misfits(&window, m_area);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 

@@ -17,7 +17,7 @@
 
 namespace TestSupport {
 
-PrivateDisplay::PrivateDisplay(const char* screen)
+PrivateDisplay::PrivateDisplay(const char* screen, const char* second)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -32,8 +32,10 @@ PrivateDisplay::PrivateDisplay(const char* screen)
         }
         char fd[16];
         ::snprintf(fd, sizeof fd, "%d", channel[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd, "-noreset", "-nolisten", "tcp", "-screen", "0", screen,
-                 static_cast<char*>(nullptr));
+        // The second screen's arguments end the list early when there is none.
+        const char* arguments[] = {"Xvfb", "-displayfd", fd, "-noreset", "-nolisten", "tcp", "-screen", "0", screen,
+                                   second ? "-screen" : nullptr, "1", second, nullptr};
+        ::execvp("Xvfb", const_cast<char* const*>(arguments));
         ::_exit(127);
     }
     ::close(channel[1]);

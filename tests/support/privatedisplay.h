@@ -14,8 +14,9 @@ namespace TestSupport {
 class PrivateDisplay
 {
 public:
-    // screen: Xvfb's "WIDTHxHEIGHTxDEPTH".
-    explicit PrivateDisplay(const char* screen);
+    // screen: Xvfb's "WIDTHxHEIGHTxDEPTH"; second, when given, a second X
+    // screen of the display (Qt's second screen, with its own origin).
+    explicit PrivateDisplay(const char* screen, const char* second = nullptr);
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;

@@ -1,11 +1,11 @@
 #include "zcavatareditordialog.h"
 
+#include "formhelpers.h"
 #include "zcavatareditorwidget.h"
 #include "zcdialogbuttonbar.h"
 #include "zclazyiconengine.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -75,7 +75,7 @@ void ZcAvatarEditorDialog::on_cancelPushButton_clicked()
 
 void ZcAvatarEditorDialog::on_avatarEditorWidget_aboutToPixmapChange(const QPixmap&)
 {
-    m_rememberedGeometry = geometry();
+    m_rememberedGeometry = frameGeometry();
 }
 
 // The new picture fixes the crop frame's size: let the dialog follow it.
@@ -87,25 +87,44 @@ void ZcAvatarEditorDialog::on_avatarEditorWidget_pixmapChanged(const QPixmap&)
     resize(sizeHint());
 }
 
+// After a picture change the dialog keeps its centre on the screen it was on,
+// at least 10 pixels inside that screen's work area where it has the room, and
+// is never larger than the area.
 void ZcAvatarEditorDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (m_rememberedGeometry.isNull())
         return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect g = geometry();
-    int x = g.x() + (m_rememberedGeometry.width() - g.width()) / 2;
-    if (x + g.width() + 10 > available.width())
-        x = available.width() - g.width() - 10;
-    if (x < 10)
-        x = 10;
-    int y = g.y() + (m_rememberedGeometry.height() - g.height()) / 2;
-    if (y + g.height() + 10 > available.height())
-        y = available.height() - g.height() - 10;
-    if (y < 10)
-        y = 10;
-    move(x, y);
-    setFixedSize(size());
+    const QRect remembered = m_rememberedGeometry;
     m_rememberedGeometry = QRect();
+
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                           outer.bottom() - client.bottom());
+    const QRect frame(remembered.topLeft()
+                          + QPoint((remembered.width() - outer.width()) / 2, (remembered.height() - outer.height()) / 2),
+                      outer.size());
+
+    QScreen* own = screen();
+    if (own) {
+        for (QScreen* sibling : own->virtualSiblings()) {
+            if (sibling->geometry().contains(remembered.center())) {
+                own = sibling;
+                break;
+            }
+        }
+    }
+    QRect area = own ? screenWorkArea(own) : QRect();
+    if (frame.width() + 20 <= area.width())
+        area.adjust(10, 0, -10, 0);
+    if (frame.height() + 20 <= area.height())
+        area.adjust(0, 10, 0, -10);
+    const QSize frameSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize minimum = minimumSizeHint() + frameSize;
+    const QRect fitted = area.isValid() ? fittedFrame(frame, minimum, {area}) : frame;
+    if (fitted.size() != frame.size())
+        resize(fitted.size() - frameSize);
+    move(fitted.topLeft());
+    setFixedSize(size());
 }

@@ -1,5 +1,6 @@
 #include "hourpanewidgetprobe.h"
 #include "registry.h"
+#include "shellhelpers.h"
 #include "builtinnames.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ private slots:
     void tallRectangleInBands();
     void hoverLight();
     void clicks();
+    void contextMenuBesideTheStrip_data();
+    void contextMenuBesideTheStrip();
     void contextMenuChangeDrawsAFrame();
     void noSizeIsPublishedWithoutASkin();
     void ownSkinGoesWithTheWidget();
@@ -734,10 +737,12 @@ void TstHourpaneWidget::clicks()
     QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(150, 120))),
              LResult(0));
     QVERIFY(menu.isVisible());
-    QCOMPARE(menu.pos(), QPoint(150, 120));
+    // The strip is at the bottom: the menu opens just above the point.
+    const QPoint opened = menu.pos();
+    QCOMPARE(menu.geometry().bottomLeft(), QPoint(150, 119));
     // Open already: nothing happens.
     sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(QPoint(60, 70)));
-    QCOMPARE(menu.pos(), QPoint(150, 120));
+    QCOMPARE(menu.pos(), opened);
     menu.hide();
 
     QCOMPARE(sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_LBUTTON, 0, packPoint(QPoint(10, 10))), LResult(0));
@@ -768,6 +773,68 @@ void TstHourpaneWidget::clicks()
     popup.hide();
     disconnect(wanted);
     m_clock->setPopup(nullptr);
+}
+
+void TstHourpaneWidget::contextMenuBesideTheStrip_data()
+{
+    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QPoint>("click");
+
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    const QRect bottom(s.left(), s.bottom() - 39, s.width(), 40);
+    const QRect top(s.left(), s.top(), s.width(), 40);
+    const int bottomRow = bottom.center().y();
+    const int topRow = top.center().y();
+    QTest::newRow("bottom strip") << bottom << int(Qt::AlignBottom) << QPoint(s.center().x(), bottomRow);
+    QTest::newRow("bottom strip, right end") << bottom << int(Qt::AlignBottom) << QPoint(s.right() - 5, bottomRow);
+    QTest::newRow("bottom strip, lowest row") << bottom << int(Qt::AlignBottom) << QPoint(s.left() + 3, s.bottom());
+    QTest::newRow("top strip") << top << int(Qt::AlignTop) << QPoint(s.center().x(), topRow);
+    QTest::newRow("top strip, right end") << top << int(Qt::AlignTop) << QPoint(s.right() - 5, topRow);
+    QTest::newRow("top strip, highest row") << top << int(Qt::AlignTop) << QPoint(s.left() + 3, s.top());
+}
+
+// A menu of the clock's length opens beside the point clicked, on the side
+// away from the strip, whole on the screen above or below the strip: the
+// pointer lies in none of its entries, so a second click takes none.
+void TstHourpaneWidget::contextMenuBesideTheStrip()
+{
+    QFETCH(QRect, strip);
+    QFETCH(int, edge);
+    QFETCH(QPoint, click);
+    QVERIFY(publishTaskbarRecord(strip, Qt::Alignment(edge)));
+    const auto cleared = qScopeGuard([] { clearTaskbarRecord(); });
+    // Laid out as the clock's menu: groups of entries, Exit last.
+    QMenu menu;
+    for (int entries : {3, 4, 4, 2, 1}) {
+        for (int i = 0; i < entries; ++i)
+            menu.addAction(QStringLiteral("Entry %1").arg(menu.actions().size()));
+        menu.addSeparator();
+    }
+    menu.addAction(QStringLiteral("Exit"));
+    m_clock->setContextMenu(&menu);
+    attachAt(40);
+
+    sendMessage(m_clock->nativeHandle(), WM_CLOCKHOOK_RBUTTON, 0, packPoint(click));
+    QVERIFY(menu.isVisible());
+    const QRect shown = menu.geometry();
+    const QString where = QStringLiteral("menu at %1,%2 %3x%4")
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height());
+    QVERIFY2(!shown.contains(click), qPrintable(where));
+    if (edge == Qt::AlignBottom)
+        QVERIFY2(shown.bottom() < strip.top(), qPrintable(where));
+    else
+        QVERIFY2(shown.top() > strip.bottom(), qPrintable(where));
+    QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(shown), qPrintable(where));
+    for (QAction* action : menu.actions()) {
+        const QRect entry(menu.mapToGlobal(menu.actionGeometry(action).topLeft()), menu.actionGeometry(action).size());
+        QVERIFY2(!entry.contains(click), qPrintable(action->text() + QStringLiteral(" under the pointer, ") + where));
+    }
+    menu.hide();
+    m_clock->setContextMenu(nullptr);
 }
 
 void TstHourpaneWidget::contextMenuChangeDrawsAFrame()

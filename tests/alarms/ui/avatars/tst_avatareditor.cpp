@@ -1,3 +1,4 @@
+#include "formhelpers.h"
 #include "hostilepaths.h"
 #include "modalanswer.h"
 #include "peakmemory.h"
@@ -362,22 +363,27 @@ void TestAvatarEditor::dialogKeepsCentre()
     dialog.show();
     dialog.move(100, 80);
     QTRY_COMPARE(dialog.pos(), QPoint(100, 80));
-    const QRect before = dialog.geometry();
+    // The frame is placed, title bar and borders with it.
+    const QRect before = dialog.frameGeometry();
     dialog.editor()->on_fileOpenToolButton_clicked();
     QTRY_VERIFY(dialog.minimumSize() == dialog.maximumSize());
-    const QRect after = dialog.geometry();
+    const QRect after = dialog.frameGeometry();
     QVERIFY(after.size() != before.size());
-    // The centre is kept, at least 10 pixels inside the available area.
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // The centre is kept, at least 10 pixels inside the work area where it
+    // has the room, else on its edge.
+    const QRect available = screenWorkArea(QGuiApplication::primaryScreen());
+    QCOMPARE(available.topLeft(), QPoint(0, 0));
+    QVERIFY(available.contains(after));
     auto expected = [](int start, int oldSize, int newSize, int room) {
+        const int margin = newSize + 20 <= room ? 10 : 0;
         int v = start + (oldSize - newSize) / 2;
-        if (v + newSize + 10 > room)
-            v = room - newSize - 10;
-        return qMax(10, v);
+        if (v + newSize + margin > room)
+            v = room - newSize - margin;
+        return qMax(margin, v);
     };
     QCOMPARE(dialog.pos().x(), expected(before.x(), before.width(), after.width(), available.width()));
     QCOMPARE(dialog.pos().y(), expected(before.y(), before.height(), after.height(), available.height()));
-    QCOMPARE(dialog.minimumSize(), after.size());
+    QCOMPARE(dialog.minimumSize(), dialog.size());
 }
 
 QTEST_MAIN(TestAvatarEditor)
