@@ -91,7 +91,7 @@ public:
     // The kind's next occurrence after `from` (asked in local time), shifted
     // by the snooze minutes; invalid without a kind. The kind meets a wall
     // time the clocks show twice as one made at the creation time would,
-    // unless its first pass is the last occurrence handled.
+    // unless that time fired already (firedWallTimes).
     // The last answer is kept while `from` stays before it: a kind changed in
     // place through alarm() must be handed back through setAlarm.
     QDateTime nextAlarm(const QDateTime& from) const;
