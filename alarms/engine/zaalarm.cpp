@@ -138,7 +138,7 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time)
 }
 
 QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDateTime& made,
-                                 const QDateTime& fired)
+                                 const QSet<qint64>& fired)
 {
     if (!date.isValid() || !time.isValid())
         return QDateTime();
@@ -156,11 +156,10 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDa
     const bool secondShows = ZcTimeSource::utcOffsetAt(second) == smaller;
     if (firstShows && secondShows && first != second) {
         // Made after the first pass, the time is still ahead on the clock.
-        // A first pass that fired is this time's occurrence, also when the
-        // alarm was changed after it.
+        // A time that fired is that occurrence, also when the alarm was
+        // changed after it.
         const qint64 madeMsecs = made.isValid() ? made.toMSecsSinceEpoch() : first;
-        const bool firstFired = fired.isValid() && fired.toMSecsSinceEpoch() == first;
-        if (first < madeMsecs && madeMsecs <= second && !firstFired)
+        if (first < madeMsecs && madeMsecs <= second && !fired.contains(wall))
             return QDateTime::fromMSecsSinceEpoch(second, Qt::OffsetFromUTC, smaller);
         return QDateTime::fromMSecsSinceEpoch(first, Qt::OffsetFromUTC, larger);
     }
@@ -171,19 +170,36 @@ QDateTime ZaAlarm::localDateTime(const QDate& date, const QTime& time, const QDa
     return ZcTimeSource::localAt(wall - qint64(before) * 1000);
 }
 
+qint64 ZaAlarm::wallMsecs(qint64 moment)
+{
+    return moment + qint64(ZcTimeSource::utcOffsetAt(moment)) * 1000;
+}
+
+bool ZaAlarm::isShownTwice(qint64 wall)
+{
+    const int before = ZcTimeSource::utcOffsetAt(wall - kDayMsecs);
+    const int after = ZcTimeSource::utcOffsetAt(wall + kDayMsecs);
+    if (before == after)
+        return false;
+    const int larger = qMax(before, after);
+    const int smaller = qMin(before, after);
+    return ZcTimeSource::utcOffsetAt(wall - qint64(larger) * 1000) == larger
+        && ZcTimeSource::utcOffsetAt(wall - qint64(smaller) * 1000) == smaller;
+}
+
 void ZaAlarm::setMadeAt(const QDateTime& moment)
 {
     m_madeAt = moment;
 }
 
-void ZaAlarm::setLastFired(const QDateTime& moment)
+void ZaAlarm::setFiredWallTimes(const QSet<qint64>& walls)
 {
-    m_lastFired = moment;
+    m_firedWallTimes = walls;
 }
 
 QDateTime ZaAlarm::occurrenceOn(const QDate& date, const QTime& time) const
 {
-    return localDateTime(date, time, m_madeAt, m_lastFired);
+    return localDateTime(date, time, m_madeAt, m_firedWallTimes);
 }
 
 QDateTime ZaAlarm::earliestOnDates(const QDateTime& from, bool orAt, int daysAhead,

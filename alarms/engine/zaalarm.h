@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -85,10 +86,14 @@ public:
     // The same, for an alarm made at `made`: a time that occurs twice is its
     // second pass where `made` lies after the first and not after the second,
     // when the time is still ahead on the clock (invalid: made before both),
-    // unless the first pass is `fired`, the last occurrence handled: that
-    // one is not met again.
+    // unless that wall time is in `fired` (wallMsecs): an occurrence that
+    // fired is not met again.
     static QDateTime localDateTime(const QDate& date, const QTime& time, const QDateTime& made,
-                                   const QDateTime& fired = QDateTime());
+                                   const QSet<qint64>& fired = QSet<qint64>());
+    // The wall date and time a moment shows, read as UTC: ms since the epoch.
+    static qint64 wallMsecs(qint64 moment);
+    // Whether the clocks show that wall time (wallMsecs) twice.
+    static bool isShownTwice(qint64 wall);
 
     // When the alarm was made or last changed, which decides the pass of a
     // wall time the clocks show twice (localDateTime above). Invalid, as
@@ -96,10 +101,11 @@ public:
     // kind sets it; clones and copies do not take it.
     void setMadeAt(const QDateTime& moment);
     QDateTime madeAt() const { return m_madeAt; }
-    // The last occurrence handled: a first pass that fired keeps the second
-    // from being an occurrence, whatever madeAt() says. Set as madeAt() is.
-    void setLastFired(const QDateTime& moment);
-    QDateTime lastFired() const { return m_lastFired; }
+    // The wall times (wallMsecs) of the occurrences that fired where the
+    // clocks show them twice: such a time has no second pass, whatever
+    // madeAt() says. Set as madeAt() is.
+    void setFiredWallTimes(const QSet<qint64>& walls);
+    const QSet<qint64>& firedWallTimes() const { return m_firedWallTimes; }
 
     // The limits of the date and time values the options forms can hold:
     // a value is brought within them as the form would.
@@ -120,7 +126,7 @@ protected:
     // The icon of `file`, loaded on the first call; empty without the gui application.
     const QIcon& iconFrom(const QString& file) const;
     // The occurrence of `date` at `time` for this alarm: localDateTime as
-    // madeAt() and lastFired() meet it.
+    // madeAt() and firedWallTimes() meet it.
     QDateTime occurrenceOn(const QDate& date, const QTime& time) const;
 
     // The earliest moment later than `from` (or equal to it, with `orAt`)
@@ -139,7 +145,7 @@ protected:
 private:
     mutable QIcon m_icon;
     QDateTime m_madeAt;
-    QDateTime m_lastFired;
+    QSet<qint64> m_firedWallTimes;
 };
 
 #endif

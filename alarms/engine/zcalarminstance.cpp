@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -27,6 +28,32 @@ const QString kProcessedKey = QStringLiteral("processed");
 
 // The rows looked at together when stored moments are converted.
 const int kRowsPerLook = 500;
+
+// Wall times that fired in a repeated hour are kept this long after them,
+// longer than any repeat lasts, and at most this many (a day of steps).
+const qint64 kFiredKeptMsecs = 2 * 86400000LL;
+const int kMostFired = 1440;
+const QString kFiredGroup = QStringLiteral("Fired");
+const QString kWallTimesKey = QStringLiteral("WallTimes");
+const QString kWallDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kWallTimeFormat = QStringLiteral("HH:mm:ss.zzz");
+
+// A wall date and time (read as UTC) as "2026-10-25T02:30:00.000".
+QString wallText(qint64 wall)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(wall, Qt::UTC);
+    return at.date().toString(kWallDateFormat) + QLatin1Char('T') + at.time().toString(kWallTimeFormat);
+}
+
+// The wall date and time of such a text; invalid for any other text.
+QDateTime wallOf(const QString& text)
+{
+    if (text.size() != 23 || text.at(10) != QLatin1Char('T'))
+        return QDateTime();
+    const QDate date = QDate::fromString(text.left(10), kWallDateFormat);
+    const QTime time = QTime::fromString(text.mid(11), kWallTimeFormat);
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
 
 // The present as a moment: a local time could read as the other pass of a
 // repeated hour.
@@ -99,6 +126,19 @@ QByteArray ZcAlarmInstance::c_alarmData() const
     ZcXmlSerializer document(QStringLiteral("AlarmData"));
     document.beginGroup(QStringLiteral("Alarm"));
     m_alarm->serialize(&document);
+    // Only while there are any: the document is otherwise the kind's alone.
+    QList<qint64> walls = m_firedWalls.values();
+    const qint64 oldest = ZcTimeSource::localWallMsecs() - kFiredKeptMsecs;
+    walls.erase(std::remove_if(walls.begin(), walls.end(), [oldest](qint64 wall) { return wall < oldest; }),
+                walls.end());
+    if (!walls.isEmpty()) {
+        std::sort(walls.begin(), walls.end());
+        QStringList texts;
+        for (const qint64 wall : qAsConst(walls))
+            texts << wallText(wall);
+        document.beginGroup(kFiredGroup);
+        document.setValue(kWallTimesKey, texts);
+    }
     QByteArray out;
     document.encode(out, true);
     return out;
@@ -122,6 +162,22 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
     m_alarmDataRead = true;
     if (document.refusedValues() > 0)
         markUnreadable();
+    readFired(&document);
+}
+
+void ZcAlarmInstance::readFired(ZcXmlSerializer* document)
+{
+    // What cannot be read here only costs the guard of a repeated hour: the
+    // row stays readable.
+    m_firedWalls.clear();
+    m_firedKnown = false;
+    document->beginGroup(kFiredGroup);
+    const QStringList texts = document->typedValue(kWallTimesKey, QMetaType::QStringList).toStringList();
+    for (int i = 0; i < texts.size() && i < kMostFired; ++i) {
+        const QDateTime wall = wallOf(texts.at(i));
+        if (wall.isValid())
+            m_firedWalls.insert(wall.toMSecsSinceEpoch());
+    }
 }
 
 QDateTime ZcAlarmInstance::d_createTime() const { return createTime(); }
@@ -144,9 +200,10 @@ const QDateTime& ZcAlarmInstance::createTime() const
 QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
 void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
 {
-    // It decides the pass of a repeated wall time (ZaAlarm::setLastFired).
+    // It decides the pass of a repeated wall time (firedWallTimes).
     forgetNextAlarm();
     m_lastActive = time;
+    m_firedKnown = false;
     emit timingChanged();
 }
 
@@ -299,7 +356,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // alarm was made or last changed.
     if (!from.isValid()) {
         m_alarm->setMadeAt(createTime());
-        m_alarm->setLastFired(m_lastActive);
+        m_alarm->setFiredWallTimes(firedWallTimes());
         const QDateTime next = m_alarm->nextAlarm(from);
         if (!next.isValid() || !m_snoozeSeconds)
             return next;
@@ -316,7 +373,7 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     // moment and its offset, so each pass of a repeated hour keeps its own.
     const qint64 snoozeMsecs = m_snoozeSeconds * 1000;
     m_alarm->setMadeAt(createTime());
-    m_alarm->setLastFired(m_lastActive);
+    m_alarm->setFiredWallTimes(firedWallTimes());
     QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
     if (next.isValid() && snoozeMsecs)
         next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);
@@ -560,6 +617,58 @@ bool ZcAlarmInstance::resetSnooze()
     m_snoozeTime = 0;
     m_snoozeSeconds = 0;
     return snoozed;
+}
+
+void ZcAlarmInstance::markFired(const QDateTime& moment)
+{
+    if (moment.isValid()) {
+        // The occurrence itself: a snoozed firing is the one it was moved from.
+        const qint64 wall = ZaAlarm::wallMsecs(moment.toMSecsSinceEpoch() - m_snoozeSeconds * 1000);
+        if (ZaAlarm::isShownTwice(wall))
+            m_firedWalls.insert(wall);
+        keepRecentFired();
+    }
+    setE_lastActive(moment);
+}
+
+bool ZcAlarmInstance::handleUntil(const QDateTime& moment)
+{
+    if (!moment.isValid() || (m_lastActive.isValid() && m_lastActive >= moment))
+        return false;
+    // From the moment: a local time could read as the other pass of a repeated hour.
+    setE_lastActive(ZcTimeSource::localAt(moment.toMSecsSinceEpoch()));
+    return true;
+}
+
+void ZcAlarmInstance::keepRecentFired()
+{
+    const qint64 oldest = ZcTimeSource::localWallMsecs() - kFiredKeptMsecs;
+    QList<qint64> walls;
+    for (auto it = m_firedWalls.begin(); it != m_firedWalls.end();) {
+        if (*it < oldest) {
+            it = m_firedWalls.erase(it);
+        } else {
+            walls << *it;
+            ++it;
+        }
+    }
+    if (walls.size() > kMostFired) {
+        std::sort(walls.begin(), walls.end());
+        for (int i = 0; i < walls.size() - kMostFired; ++i)
+            m_firedWalls.remove(walls.at(i));
+    }
+    m_firedKnown = false;
+}
+
+QSet<qint64> ZcAlarmInstance::firedWallTimes() const
+{
+    if (!m_firedKnown) {
+        m_fired = m_firedWalls;
+        if (m_lastActive.isValid())
+            m_fired.insert(ZaAlarm::wallMsecs(m_lastActive.toMSecsSinceEpoch()));
+        m_firedKnown = true;
+    }
+    return m_fired;
 }
 
 QDateTime ZcAlarmInstance::skippedOccurrence() const

@@ -14,6 +14,7 @@
 
 class ZaAlarm;
 class ZaTask;
+class ZcXmlSerializer;
 
 // One stored alarm: a row of "zcalarminstance". The columns are the properties
 // below in declaration order, after the automatic key. The instance owns its
@@ -54,13 +55,17 @@ public:
     // The kind's type id; without a kind, the id the row was stored with.
     int b_type() const;
     void setB_type(int type);
-    // The encrypted "AlarmData" document built from the kind.
+    // The encrypted "AlarmData" document built from the kind; its group
+    // "Fired" keeps the wall times that fired where the clocks show them
+    // twice (firedWallTimes), while they are recent.
     QByteArray c_alarmData() const;
     void setC_alarmData(const QByteArray& data);
     // When the alarm was made or last changed; the moment of construction
     // unless set. Invalid: not known, made before any occurrence.
     QDateTime d_createTime() const;
     void setD_createTime(const QDateTime& time);
+    // The last occurrence handled: the moment it fired at (its snooze
+    // included), or the moment up to which the missed check judged it.
     QDateTime e_lastActive() const;
     void setE_lastActive(const QDateTime& time);
     int f_snoozeTime() const;
@@ -86,7 +91,7 @@ public:
     // The kind's next occurrence after `from` (asked in local time), shifted
     // by the snooze minutes; invalid without a kind. The kind meets a wall
     // time the clocks show twice as one made at the creation time would,
-    // unless its first pass is the last occurrence handled.
+    // unless that time fired already (firedWallTimes).
     // The last answer is kept while `from` stays before it: a kind changed in
     // place through alarm() must be handed back through setAlarm.
     QDateTime nextAlarm(const QDateTime& from) const;
@@ -137,6 +142,18 @@ public:
     // Drops a pending snooze; whether there was one.
     bool resetSnooze();
 
+    // The occurrence due at `moment` (its snooze included) fired: it is the
+    // last one handled, and where the clocks show its wall time twice that
+    // time is kept as fired, so no change of the alarm meets it again.
+    void markFired(const QDateTime& moment);
+    // Every occurrence up to `moment` is handled: the last one handled moves
+    // there, never back. Whether it moved.
+    bool handleUntil(const QDateTime& moment);
+    // The wall times (ZaAlarm::wallMsecs) of the recent occurrences that
+    // fired where the clocks show them twice, and that of the last one
+    // handled (as rows of earlier builds record a firing).
+    QSet<qint64> firedWallTimes() const;
+
     // The first occurrence that passed without firing since the last handled
     // one (or the creation); invalid when none did.
     QDateTime skippedOccurrence() const;
@@ -186,6 +203,12 @@ private:
     mutable QDateTime m_createTime;
     mutable bool m_createTimeKnown = false;
     QDateTime m_lastActive;
+    // See firedWallTimes; kept to the last few days (keepRecentFired).
+    QSet<qint64> m_firedWalls;
+    mutable QSet<qint64> m_fired; // with the last one handled
+    mutable bool m_firedKnown = false;
+    void keepRecentFired();
+    void readFired(ZcXmlSerializer* document);
     int m_snoozeTime = 0;
     // The snooze to the second while the program runs; the stored minutes
     // are rounded up, so a snooze read back never ends early.

@@ -779,27 +779,31 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
     const QDateTime last = instance->e_lastActive();
     if (!passed.isValid() || ahead == passed || (last.isValid() && passed <= last))
         return;
-    instance->setE_lastActive(passed);
+    instance->markFired(passed);
     emit alarmsMapChanged(instance);
     saveAlarm(instance);
 
     bool completed = true;
+    bool snoozeChanged = false;
     if (m_alarmsEnabled && instance->g_isActive()) {
         if (instance->b_type() == ZaAlarm::Birthday) {
             if (ZaTask* popup = instance->task(ZaTask::PopupBoxTask))
                 popup->setParameter(QStringLiteral("MESSAGE"), instance->description());
         }
+        const bool snoozed = instance->f_snoozeTime() != 0;
         completed = instance->runTasks();
         if (!isFiled(instance))
             return; // removed while its tasks ran
-        // The snooze the tasks asked for reaches the table with the row's next save.
-        m_changedInMemory.insert(instance);
+        // A snooze asked, or one whose firing has run, reaches the table at once.
+        snoozeChanged = snoozed || !completed;
     }
     if (instance->autoDelete() && (completed || !instance->g_isActive())) {
         removeAlarm(instance);
     } else if (completed && !instance->reminders().isEmpty()) {
         // Sub-reminders show again before the next occurrence.
         instance->updateReminders();
+        saveAlarm(instance);
+    } else if (snoozeChanged) {
         saveAlarm(instance);
     }
 }
@@ -822,6 +826,26 @@ void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& 
         else if (passed < it.value())
             it.value() = passed;
     }
+}
+
+bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform)
+{
+    if (!instance || !isFiled(instance))
+        return false;
+    // What passed by the check's judgement is offered, or handled with it;
+    // what came after is the tick's, or the next check's.
+    if (judged.isValid())
+        instance->handleUntil(judged.addSecs(-instance->lookBackSeconds()));
+    saveAlarm(instance);
+    if (!perform)
+        return true;
+    const bool snoozed = instance->f_snoozeTime() != 0;
+    const bool completed = instance->runTasks();
+    if (!isFiled(instance))
+        return false; // removed while its tasks ran
+    if (snoozed || !completed)
+        saveAlarm(instance);
+    return true;
 }
 
 void ZcAlarmManager::postCheck()
@@ -849,14 +873,18 @@ void ZcAlarmManager::checkSkippedAlarms()
 
     SkippedAlarms skipped;
     QSet<const ZcAlarmInstance*> offered;
+    const QDateTime now = presentUtc();
     for (ZcAlarmInstance* instance : qAsConst(m_alarms)) {
         if (!instance->g_isActive())
             continue;
         QDateTime missed = instance->skippedOccurrence();
-        // Missed in a jump while the check before was under way: its dialog
-        // may have recorded it as handled since.
+        // Missed in a jump while the check before was under way, unless it
+        // fired since (a tick's look-back takes it) or lies ahead again (the
+        // clock went back): then the tick has it.
         const QDateTime inJump = missedInJump.value(instance);
-        if (inJump.isValid() && (!missed.isValid() || inJump < missed))
+        const QDateTime last = instance->e_lastActive();
+        if (inJump.isValid() && (!last.isValid() || inJump > last)
+            && inJump <= now.addSecs(-instance->lookBackSeconds()) && (!missed.isValid() || inJump < missed))
             missed = inJump;
         if (!missed.isValid())
             continue;

@@ -57,6 +57,13 @@ public:
     QStringList alarmTypeNames() const;
 
     void setSkippedAlarmsHandler(const SkippedAlarmsHandler& handler);
+    // What the dialog of missed occurrences does, as it closes, for an alarm
+    // it listed: every occurrence up to `judged` (the moment the check
+    // offered it) less the alarm's look-back is handled, the last handled
+    // never moving back; the row is written; with `perform` the tasks run,
+    // and a snooze they ask is written at once. False when the alarm is no
+    // longer filed (removed meanwhile): nothing is done or written.
+    bool closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform);
     void setNotifier(const Notifier& notifier);
     // Posts through the registered notifier; nothing without one.
     void notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
@@ -161,7 +168,7 @@ private:
     // The instances of the map, for walks that must skip removed ones.
     QSet<const ZcAlarmInstance*> m_filed;
     // Instances changed in memory since their row was last written (a
-    // snooze the tasks asked for, one the missed check dropped).
+    // snooze the missed check dropped).
     QSet<const ZcAlarmInstance*> m_changedInMemory;
     QStringList m_unreadableAlarms;
     // Filed instances whose last row write failed, oldest first.

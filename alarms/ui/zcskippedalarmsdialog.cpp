@@ -22,6 +22,7 @@
 
 ZcSkippedAlarmsDialog::ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms& skipped, QWidget* parent)
     : QDialog(parent)
+    , m_judged(QDateTime::fromMSecsSinceEpoch(ZcTimeSource::currentMSecsSinceEpoch(), Qt::UTC))
 {
     setupUi();
     for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it) {
@@ -181,11 +182,7 @@ void ZcSkippedAlarmsDialog::finish(bool perform)
         ZcAlarmInstance* instance = instanceAt(row);
         if (!instance)
             continue;
-        // From the moment: a local time could read as the other pass of a repeated hour.
-        instance->setE_lastActive(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
-        ZcAlarmManager::instance()->saveAlarm(instance);
-        if (perform && checked)
-            instance->runTasks();
+        ZcAlarmManager::instance()->closeSkipped(instance, m_judged, perform && checked);
     }
 }
 

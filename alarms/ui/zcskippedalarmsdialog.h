@@ -3,6 +3,7 @@
 
 #include "zcalarmmanager.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -18,7 +19,8 @@ class ZcAlarmInstance;
 
 // Lists the alarms whose occurrences passed while the program was not
 // running; "Perform" runs the tasks of the checked ones. However it ends,
-// every listed alarm is marked handled at that moment.
+// every listed alarm is marked handled as far as the check that made the
+// dialog judged it (ZcAlarmManager::closeSkipped).
 class ZcSkippedAlarmsDialog : public QDialog
 {
     Q_OBJECT
@@ -45,7 +47,7 @@ private:
     void setAllChecked(bool checked);
     // The row's instance while the manager still holds it, else null.
     ZcAlarmInstance* instanceAt(int row) const;
-    // Marks every listed alarm handled now; with `perform`, runs the checked ones.
+    // Marks every listed alarm handled; with `perform`, runs the checked ones.
     void finish(bool perform);
 
     QVBoxLayout* verticalLayout_2;
@@ -62,6 +64,8 @@ private:
 
     // One per row: the instance may be removed while tasks run.
     QList<QPointer<ZcAlarmInstance>> m_instances;
+    // When the check offered them: it makes the dialog at once.
+    QDateTime m_judged;
     bool m_finished = false;
 };
 

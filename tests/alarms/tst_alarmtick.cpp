@@ -106,6 +106,7 @@ private slots:
     void backwardJumpFiresNothingAgain();
     void disabledOrInactiveStillRecord();
     void snoozedBoxFiresAgain();
+    void snoozeIsStoredAtOnce();
     void longBoxFiresEachOccurrenceOnce_data();
     void longBoxFiresEachOccurrenceOnce();
     void subRemindersShowOnce();
@@ -120,8 +121,12 @@ private slots:
     void madeInARepeatedHour();
     void editedInTheSecondPass_data();
     void editedInTheSecondPass();
+    void repeatedHourFiresOnce_data();
+    void repeatedHourFiresOnce();
     void jumpWithTheDialogOpen_data();
     void jumpWithTheDialogOpen();
+    void jumpsWhileTheDialogIsOpenRunNothingTwice_data();
+    void jumpsWhileTheDialogIsOpenRunNothingTwice();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -365,6 +370,70 @@ void TestAlarmTick::snoozedBoxFiresAgain()
     tickAt(due.addSecs(5 * 60));
     QCOMPARE(box->runs, 2);
     QVERIFY(!m_manager->findAlarm("snoozed"));
+}
+
+// A snooze reaches the table when it is asked, so a clean quit keeps it; the
+// snoozed firing clears it there too, so no later start offers a moment
+// that never was.
+void TestAlarmTick::snoozeIsStoredAtOnce()
+{
+    const QDateTime due = m_t0.addSecs(10);
+    ZcAlarmInstance* daily = m_manager->createAlarm("snoozed", ZaAlarm::DailyAlarm);
+    QVERIFY(applyAlarmOptions(daily->alarm(), {{"Time", "12:00:10"}, {"WeekButton6", "true"}})); // a Saturday
+    daily->setD_createTime(m_t0.addDays(-3));
+    auto* box = static_cast<TestTask*>(daily->addTask(ZaTask::MessageBoxTask));
+    box->results = {ZaTask::TaskSnooze5};
+    box->onExecute = [](TestTask*) { ZcTimeSource::advance(45000); }; // answered after 45 s
+    QVERIFY(m_manager->saveAlarm(daily));
+    tickAt(due.addSecs(-1));
+    tickAt(due);
+    QCOMPARE(box->runs, 1);
+    // Stored in minutes, rounded up: read back, it never ends early.
+    const auto stored = [] {
+        const QStringList columns = storedRows().value(0).split('|');
+        return qMakePair(QDateTime::fromString(columns.value(2), Qt::ISODate), columns.value(3).toInt());
+    };
+    QCOMPARE(stored(), qMakePair(due, 6));
+
+    // A clean quit, and a start before the snooze ends.
+    m_manager->discardAlarm("snoozed");
+    {
+        ZcAlarmManager next;
+        QCOMPARE(next.loadAlarms(), 1);
+        ZcAlarmInstance* loaded = next.findAlarm("snoozed");
+        QVERIFY(loaded && !loaded->tasks().isEmpty());
+        const auto* task = static_cast<const TestTask*>(loaded->tasks().first());
+        for (int second = 120; second < 6 * 60; ++second) {
+            ZcTimeSource::setFixed(due.addSecs(second));
+            next.on_alarmTimer_timeout();
+            if (second == 125)
+                next.on_skippedAlarmTimer_timeout();
+        }
+        QCOMPARE(task->runs, 0);
+        ZcTimeSource::setFixed(due.addSecs(6 * 60));
+        next.on_alarmTimer_timeout();
+        QCOMPARE(task->runs, 1);
+        QCOMPARE(stored(), qMakePair(due.addSecs(6 * 60), 0));
+    }
+
+    // The next start offers nothing and fires nothing before tomorrow.
+    ZcTimeSource::setFixed(due.addSecs(10 * 60));
+    ZcAlarmManager last;
+    QStringList offered;
+    last.setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        for (const auto& entry : skipped)
+            offered << entry.first.toString(Qt::ISODate);
+    });
+    QCOMPARE(last.loadAlarms(), 1);
+    const auto* task = static_cast<const TestTask*>(last.findAlarm("snoozed")->tasks().first());
+    for (int second = 0; second <= 60; ++second) {
+        ZcTimeSource::setFixed(due.addSecs(10 * 60 + second));
+        last.on_alarmTimer_timeout();
+        if (second == 5)
+            last.on_skippedAlarmTimer_timeout();
+    }
+    QCOMPARE(offered, QStringList());
+    QCOMPARE(task->runs, 0);
 }
 
 void TestAlarmTick::subRemindersShowOnce()
@@ -930,6 +999,154 @@ void TestAlarmTick::editedInTheSecondPass()
     QVERIFY(m_offered.isEmpty());
 }
 
+void TestAlarmTick::repeatedHourFiresOnce_data()
+{
+    QTest::addColumn<QString>("start"); // ticks each second from here, in the zone it names
+    QTest::addColumn<int>("type"); // made days before
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("handled"); // the last occurrence handled before the start; none: empty
+    QTest::addColumn<int>("snoozes"); // the first firings answered with a snooze of 5 minutes
+    QTest::addColumn<QStringList>("events"); // "moment action": edit OPTIONS, restart, dialog UNTIL
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("fired");
+    QTest::addColumn<QStringList>("offered");
+
+    // Berlin: 2026-10-25 03:00 CEST -> 02:00 CET.
+    QTest::newRow("snoozed, then edited")
+        << "2026-10-25T02:25:00+02:00" << 3 << "Time=02:30;WeekButton7=true;WeekButton1=true" << "" << 1
+        << QStringList{"2026-10-25T02:20:00+01:00 edit WeekButton1=false"} << "2026-10-25T02:50:00+01:00"
+        << QStringList{"2026-10-25T02:30:00+02:00", "2026-10-25T02:35:00+02:00"} << QStringList();
+    QTest::newRow("several steps, then edited")
+        << "2026-10-25T01:55:00+02:00" << 7 << "Step=15;LimitTime=true;BeginTime=01:00;EndTime=04:00" << "" << 0
+        << QStringList{"2026-10-25T02:12:00+01:00 edit EndTime=05:00"} << "2026-10-25T03:20:00+01:00"
+        << QStringList{"2026-10-25T02:00:00+02:00", "2026-10-25T02:15:00+02:00", "2026-10-25T02:30:00+02:00",
+                       "2026-10-25T02:45:00+02:00", "2026-10-25T03:00:00+01:00", "2026-10-25T03:15:00+01:00"}
+        << QStringList();
+    // New York: 2026-11-01 02:00 EDT -> 01:00 EST.
+    QTest::newRow("several steps, then edited, New York")
+        << "2026-11-01T00:55:00-04:00[America/New_York]" << 7 << "Step=15;LimitTime=true;BeginTime=00:00;EndTime=03:00"
+        << "" << 0 << QStringList{"2026-11-01T01:20:00-05:00 edit EndTime=04:00"} << "2026-11-01T02:20:00-05:00"
+        << QStringList{"2026-11-01T01:00:00-04:00", "2026-11-01T01:15:00-04:00", "2026-11-01T01:30:00-04:00",
+                       "2026-11-01T01:45:00-04:00", "2026-11-01T02:00:00-05:00", "2026-11-01T02:15:00-05:00"}
+        << QStringList();
+    const QStringList movedBack{"2026-10-25T02:40:00+02:00 edit Time=02:50", "2026-10-25T02:05:00+01:00 edit Time=02:15"};
+    const QStringList firedBeforeMovedBack{"2026-10-25T02:15:00+02:00", "2026-10-25T02:50:00+02:00"};
+    QTest::newRow("moved, and moved back")
+        << "2026-10-25T02:10:00+02:00" << 3 << "Time=02:15;WeekButton7=true" << "" << 0 << movedBack
+        << "2026-10-25T02:30:00+01:00" << firedBeforeMovedBack << QStringList();
+    QTest::newRow("moved, started again, moved back")
+        << "2026-10-25T02:10:00+02:00" << 3 << "Time=02:15;WeekButton7=true" << "" << 0
+        << QStringList{movedBack.first(), "2026-10-25T02:00:00+01:00 restart", movedBack.last()}
+        << "2026-10-25T02:30:00+01:00" << firedBeforeMovedBack << QStringList();
+    // Saturday's missed occurrence is offered at 02:20; the dialog stays
+    // open over Sunday's first pass and is closed in the second.
+    QTest::newRow("missed-alarm dialog closed after a later firing")
+        << "2026-10-25T02:20:00+02:00" << 3 << "Time=02:30;WeekButton6=true;WeekButton7=true"
+        << "2026-10-18T02:30:00+02:00" << 0
+        << QStringList{"2026-10-25T02:20:00+02:00 dialog 2026-10-25T02:05:00+01:00",
+                       "2026-10-25T02:10:00+01:00 edit WeekButton1=true"}
+        << "2026-10-25T02:40:00+01:00" << QStringList{"2026-10-25T02:30:00+02:00"}
+        << QStringList{"2026-10-24T02:30:00+02:00"};
+}
+
+// An occurrence of a repeated hour fires once, whatever happens to the alarm
+// between its passes: a snooze, edits of its times (each renews its creation
+// time, as OK in its dialog does), a restart, the missed-alarm dialog.
+void TestAlarmTick::repeatedHourFiresOnce()
+{
+    QFETCH(QString, start);
+    QFETCH(int, type);
+    QFETCH(QString, options);
+    QFETCH(QString, handled);
+    QFETCH(int, snoozes);
+    QFETCH(QStringList, events);
+    QFETCH(QString, end);
+    QFETCH(QStringList, fired);
+    QFETCH(QStringList, offered);
+
+    TemporaryZoneFile zone;
+    start = selectZoneOf(start, &zone);
+    QVERIFY(!start.isEmpty());
+    const QDateTime first = QDateTime::fromString(start, Qt::ISODate);
+    tickAt(first.addSecs(-1));
+    QCoreApplication::processEvents(); // the check after the clock's jump from the last test
+    m_offered.clear();
+    ZcAlarmInstance* instance = m_manager->createAlarm("alarm", type);
+    QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
+    instance->setD_createTime(first.addSecs(-60));
+    if (!handled.isEmpty())
+        instance->setE_lastActive(QDateTime::fromString(handled, Qt::ISODate));
+    instance->addTask(ZaTask::MessageBoxTask);
+    QVERIFY(m_manager->saveAlarm(instance));
+    const auto shown = [](const QDateTime& at) { return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate); };
+    QStringList seen;
+    int answered = 0;
+    const auto watch = [&](ZcAlarmInstance* alarm) {
+        static_cast<TestTask*>(alarm->tasks().first())->onExecute = [&, alarm](TestTask* run) {
+            seen << shown(alarm->e_lastActive());
+            if (answered++ < snoozes)
+                run->results = {ZaTask::TaskSnooze5};
+        };
+    };
+    watch(instance);
+
+    ZcAlarmManager* current = m_manager;
+    std::unique_ptr<ZcAlarmManager> restarted;
+    const auto tick = [&](qint64 msecs) {
+        ZcTimeSource::setFixed(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
+        current->on_alarmTimer_timeout();
+    };
+    QMap<qint64, QString> actions;
+    for (const QString& event : events)
+        actions.insert(QDateTime::fromString(event.section(' ', 0, 0), Qt::ISODate).toMSecsSinceEpoch(), event.section(' ', 1));
+    QStringList seenOffered;
+    const qint64 last = QDateTime::fromString(end, Qt::ISODate).toMSecsSinceEpoch();
+    for (qint64 at = first.toMSecsSinceEpoch(); at <= last; at = ZcTimeSource::currentMSecsSinceEpoch() + 1000) {
+        tick(at);
+        const QString action = actions.value(at);
+        const QString argument = action.section(' ', 1);
+        if (action.startsWith("edit")) {
+            // As OK in the alarm's dialog does when the times change.
+            std::unique_ptr<ZaAlarm> kind(instance->alarm()->clone());
+            QVERIFY(applyAlarmOptions(kind.get(), parseOptions(argument)));
+            instance->resetSnooze();
+            instance->renewCreateTime();
+            current->setAlarm(instance, kind.get());
+            instance->updateReminders();
+            QVERIFY(current->saveAlarm(instance));
+        } else if (action == "restart") {
+            // A clean quit, and a start.
+            current->discardAlarm("alarm");
+            std::unique_ptr<ZcAlarmManager> next(new ZcAlarmManager);
+            QCOMPARE(next->loadAlarms(), 1);
+            restarted = std::move(next);
+            current = restarted.get();
+            instance = current->findAlarm("alarm");
+            QVERIFY(instance && !instance->tasks().isEmpty());
+            watch(instance);
+        } else if (action.startsWith("dialog")) {
+            // Open until the moment named, the clock ticking on in its
+            // loop; then "Skip all".
+            const qint64 until = QDateTime::fromString(argument, Qt::ISODate).toMSecsSinceEpoch();
+            current->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+                const QDateTime judged = ZcTimeSource::now();
+                for (const auto& entry : skipped)
+                    seenOffered << shown(entry.first);
+                while (ZcTimeSource::currentMSecsSinceEpoch() < until)
+                    tick(ZcTimeSource::currentMSecsSinceEpoch() + 1000);
+                for (const auto& entry : skipped)
+                    current->closeSkipped(entry.second, judged, false);
+            });
+            current->on_skippedAlarmTimer_timeout();
+            current->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+        }
+    }
+    QCOMPARE(seen, fired);
+    QCOMPARE(seenOffered, offered);
+    QCoreApplication::processEvents();
+    QVERIFY(m_offered.isEmpty());
+}
+
 void TestAlarmTick::jumpWithTheDialogOpen_data()
 {
     QTest::addColumn<int>("type"); // 0: the hourly alarm that brings the dialog
@@ -976,19 +1193,15 @@ void TestAlarmTick::jumpWithTheDialogOpen()
         m_offered << skipped;
         if (m_offered.size() > 1)
             return; // closed at once
+        const QDateTime judged = ZcTimeSource::now();
         // Open: the clock ticks on inside its loop, and jumps.
-        for (QDateTime at = ZcTimeSource::now().addSecs(30); at <= asleep; at = at.addSecs(30))
+        for (QDateTime at = judged.addSecs(30); at <= asleep; at = at.addSecs(30))
             tickAt(at);
         for (int second = 0; second < 10; ++second)
             tickAt(awake.addSecs(second));
-        // Closed, as the dialog does: what it offered is handled now.
-        for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it) {
-            ZcAlarmInstance* instance = it.value().second;
-            if (m_manager->findAlarm(it.key()) != instance)
-                continue;
-            instance->setE_lastActive(ZcTimeSource::localAt(ZcTimeSource::currentMSecsSinceEpoch()));
-            m_manager->saveAlarm(instance);
-        }
+        // Closed, as the dialog does.
+        for (const auto& entry : skipped)
+            m_manager->closeSkipped(entry.second, judged, false);
     });
     auto restore = qScopeGuard([this]() {
         m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
@@ -1006,6 +1219,89 @@ void TestAlarmTick::jumpWithTheDialogOpen()
         QCOMPARE(task->runs, runsBefore);
     QCOMPARE(m_manager->findAlarm(name) != nullptr, kept);
     QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), kept ? (type ? 2 : 1) : 1);
+}
+
+void TestAlarmTick::jumpsWhileTheDialogIsOpenRunNothingTwice_data()
+{
+    // The clock while the dialog that offers the hourly alarm's 13:30 is
+    // open (from 14:21:00): "hh:mm:ss" ticks once there, "hh:mm:ss-hh:mm:ss"
+    // each second. It is then closed with Escape; a dialog after it performs
+    // all it offers. The ticks go on each second up to 14:41.
+    QTest::addColumn<QStringList>("whileOpen");
+    QTest::addColumn<QStringList>("ran"); // "alarm hh:mm:ss": the clock when its tasks ran
+    QTest::addColumn<QStringList>("offered"); // "dialog: alarm hh:mm"
+
+    QTest::newRow("forward onto a due time")
+        << QStringList{"14:21:01-14:21:05", "14:30:20-14:30:30"} << QStringList{"hourly 14:30:20", "daily 14:40:00"}
+        << QStringList{"1: hourly 13:30"};
+    QTest::newRow("back after a firing")
+        << QStringList{"14:21:01-14:30:05", "14:29:40-14:29:44"} << QStringList{"hourly 14:30:00", "daily 14:40:00"}
+        << QStringList{"1: hourly 13:30"};
+    QTest::newRow("forward, then back before a time passed in the jump")
+        << QStringList{"14:21:01-14:21:05", "14:45:00-14:45:05", "14:39:00-14:39:05"}
+        << QStringList{"hourly 14:39:06", "daily 14:40:00"} << QStringList{"1: hourly 13:30", "2: hourly 14:30"};
+}
+
+// The clock jumps while the missed-alarm dialog is open: an occurrence runs
+// once, by the tick or from a dialog, never by both; none still ahead is
+// offered, and closing the dialog never takes back what fired.
+void TestAlarmTick::jumpsWhileTheDialogIsOpenRunNothingTwice()
+{
+    QFETCH(QStringList, whileOpen);
+    QFETCH(QStringList, ran);
+    QFETCH(QStringList, offered);
+
+    const QDate day = m_t0.date(); // a Saturday
+    const auto at = [day](const QString& time) { return QDateTime(day, QTime::fromString(time, "hh:mm:ss")); };
+    QStringList seenRan;
+    QStringList seenOffered;
+    const auto counted = [&](ZcAlarmInstance* alarm) {
+        static_cast<TestTask*>(alarm->addTask(ZaTask::MessageBoxTask))->onExecute = [&, alarm](TestTask*) {
+            seenRan << alarm->a_name() + " " + ZcTimeSource::now().toString("hh:mm:ss");
+        };
+        QVERIFY(m_manager->saveAlarm(alarm));
+    };
+    ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+    QVERIFY(applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "30"}}));
+    hourly->setE_lastActive(at("12:30:00"));
+    counted(hourly);
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    QVERIFY(applyAlarmOptions(daily->alarm(), {{"Time", "14:40"}, {"WeekButton6", "true"}}));
+    daily->setD_createTime(at("10:00:00"));
+    counted(daily);
+
+    tickAt(at("14:20:59"));
+    QCoreApplication::processEvents(); // the check after the clock's jump from the last test
+    tickAt(at("14:21:00"));
+    int dialogs = 0;
+    m_manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const int dialog = ++dialogs;
+        const QDateTime judged = ZcTimeSource::now();
+        for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it)
+            seenOffered << QString("%1: %2 %3").arg(dialog).arg(it.key(), it.value().first.toString("hh:mm"));
+        if (dialog == 1) {
+            for (const QString& span : whileOpen) {
+                const QDateTime from = at(span.section('-', 0, 0));
+                const QDateTime to = span.contains('-') ? at(span.section('-', 1)) : from;
+                for (QDateTime when = from; when <= to; when = when.addSecs(1))
+                    tickAt(when);
+            }
+        }
+        for (const auto& entry : skipped)
+            m_manager->closeSkipped(entry.second, judged, dialog > 1);
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    m_manager->on_skippedAlarmTimer_timeout();
+    const QDateTime end = at("14:41:00");
+    for (QDateTime when = ZcTimeSource::now().addSecs(1); when <= end; when = ZcTimeSource::now().addSecs(1)) {
+        tickAt(when);
+        QCoreApplication::processEvents(); // the check that follows the dialog
+    }
+    QCOMPARE(seenRan, ran);
+    QCOMPARE(seenOffered, offered);
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -28,6 +29,8 @@ private slots:
     void endings_data();
     void endings();
     void checkedRowsRunInOrder();
+    void aFiringWhileOpenIsKept();
+    void aSnoozePerformedIsStored();
     void momentsShowWhole_data();
     void momentsShowWhole();
 
@@ -124,6 +127,7 @@ void TestSkippedAlarmsDialog::endings()
     TemporaryZoneFile zone;
     if (!at.isEmpty())
         ZcTimeSource::setFixed(QDateTime::fromString(selectZoneOf(at, &zone), Qt::ISODate));
+    const qint64 offeredAt = ZcTimeSource::currentMSecsSinceEpoch();
     ZcSkippedAlarmsDialog dialog(offer({"one", "two"}));
     ZcTimeSource::advance(60000); // the moment of the click
     dialog.show();
@@ -138,9 +142,10 @@ void TestSkippedAlarmsDialog::endings()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), result);
     QVERIFY(m_ran.isEmpty());
+    // Handled as far as they were judged when offered: up to that moment,
+    // less their look-back of a second.
     for (const char* name : {"one", "two"}) {
-        QCOMPARE(ZcAlarmManager::instance()->findAlarm(name)->e_lastActive().toMSecsSinceEpoch(),
-                 ZcTimeSource::currentMSecsSinceEpoch());
+        QCOMPARE(ZcAlarmManager::instance()->findAlarm(name)->e_lastActive().toMSecsSinceEpoch(), offeredAt - 1000);
         QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().filter(QDjangoWhere("a_name", QDjangoWhere::Equals, name)).count(), 1);
     }
 }
@@ -157,6 +162,37 @@ void TestSkippedAlarmsDialog::checkedRowsRunInOrder()
     dialog.findChild<QPushButton*>("performPushButton")->click();
     QCOMPARE(m_ran, QStringList({"a", "c"}));
     QCOMPARE(QDjangoQuerySet<ZcAlarmInstance>().count(), 3);
+}
+
+// The alarm fired while the dialog was open, then the clock was set back:
+// closing it leaves that firing the last occurrence handled, also stored.
+void TestSkippedAlarmsDialog::aFiringWhileOpenIsKept()
+{
+    ZcSkippedAlarmsDialog dialog(offer({"one"}));
+    ZcAlarmInstance* one = ZcAlarmManager::instance()->findAlarm("one");
+    const QDateTime fired = m_now.addSecs(30);
+    one->setE_lastActive(fired);
+    ZcTimeSource::setFixed(m_now.addSecs(-20));
+    dialog.findChild<QPushButton*>("skipPushButton")->click();
+    QCOMPARE(one->e_lastActive(), fired);
+    QSqlQuery stored("SELECT e_lastActive FROM zcalarminstance WHERE a_name = 'one'");
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toDateTime(), fired);
+}
+
+// A task performed from the dialog asks for a snooze: the row holds it at once.
+void TestSkippedAlarmsDialog::aSnoozePerformedIsStored()
+{
+    ZcSkippedAlarmsDialog dialog(offer({"one"}));
+    ZcAlarmInstance* one = ZcAlarmManager::instance()->findAlarm("one");
+    static_cast<TestTask*>(one->tasks().first())->results = {ZaTask::TaskSnooze5};
+    tree(dialog)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    dialog.findChild<QPushButton*>("performPushButton")->click();
+    QCOMPARE(m_ran, QStringList({"one"}));
+    QVERIFY(one->f_snoozeTime() >= 5);
+    QSqlQuery stored("SELECT f_snoozeTime FROM zcalarminstance WHERE a_name = 'one'");
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toInt(), one->f_snoozeTime());
 }
 
 void TestSkippedAlarmsDialog::momentsShowWhole_data()
