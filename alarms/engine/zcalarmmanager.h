@@ -202,8 +202,13 @@ private:
     QSet<ZcAlarmInstance*> m_unscheduled;
     SkippedAlarmsHandler m_skippedAlarmsHandler;
     Notifier m_notifier;
-    // The previous tick's moment in UTC: the lower bound of the next tick.
+    // The previous tick's moment in UTC: the next tick tells a jump by it.
     QDateTime m_previousTick;
+    // The latest moment at which a tick's walk ended: the lower bound of the
+    // next tick. Behind m_previousTick only while a walk is inside a task;
+    // invalid after a jump of the clock until a walk ends.
+    QDateTime m_walkedTo;
+    void walkedTo(const QDateTime& now);
     // The system time zone changes the schedule was made after.
     quint64 m_zoneChanges = 0;
     bool m_checkingSkipped = false;
