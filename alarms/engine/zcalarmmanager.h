@@ -116,6 +116,8 @@ public:
 
     void setAlarmsEnabled(bool enabled);
     bool alarmsEnabled() const;
+    // Missed occurrences are offered unless the user turned it off.
+    static constexpr bool showSkippedByDefault = true;
     void setShowSkipped(bool show);
     bool showSkipped() const;
 
@@ -151,7 +153,7 @@ private:
     void replaceFiled(const QString& name, const ZcAlarmInstance* keep);
 
     bool m_alarmsEnabled = true;
-    bool m_showSkipped = true;
+    bool m_showSkipped = showSkippedByDefault;
     QTimer m_alarmTimer;
     QTimer m_skippedAlarmTimer;
     QList<ZaAlarm*> m_alarmPrototypes;
