@@ -90,8 +90,8 @@ private slots:
         m_fired.clear();
 
         // The box's loop runs a while on the present it opened at; then the
-        // clock moves on and, once a tick there has fired "w", every box is
-        // answered 2 s later.
+        // clock moves on to 4.5 s after the alarms' time and, once a tick in
+        // the loop has fired "w" there, every box is answered at 6 s.
         int sightings = 0;
         bool movedOn = false;
         bool timedOut = false;
