@@ -8,6 +8,7 @@
 #include "builtinnames.h"
 #include "registry.h"
 #include "zcaddonmanager.h"
+#include "zcalarmmanager.h"
 #include "zcalarmoptions.h"
 #include "zcapplicationoptions.h"
 #include "zccalendaroptions.h"
@@ -310,10 +311,12 @@ QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
         const char* key;
         bool (ZcAlarmOptions::*get)() const;
         void (ZcAlarmOptions::*set)(bool);
+        bool absent = false;
     } const alarmFlags[] = {
         {"AlarmSettingsCollapsed", &ZcAlarmOptions::isAlarmSettingsCollapsed, &ZcAlarmOptions::setAlarmSettingsCollapsed},
         {"DisableAlarms", &ZcAlarmOptions::isAlarmsDisabled, &ZcAlarmOptions::setAlarmsDisabled},
-        {"ShowSkippedAlarms", &ZcAlarmOptions::isShowSkippedAlarms, &ZcAlarmOptions::setShowSkippedAlarms},
+        {"ShowSkippedAlarms", &ZcAlarmOptions::isShowSkippedAlarms, &ZcAlarmOptions::setShowSkippedAlarms,
+         ZcAlarmManager::showSkippedByDefault},
         {"EventRemind", &ZcAlarmOptions::isEventRemind, &ZcAlarmOptions::setEventRemind},
         {nullptr, nullptr, nullptr},
         {"BirthdayRemindTwoWeeks", &ZcAlarmOptions::isBirthdayRemindTwoWeeks, &ZcAlarmOptions::setBirthdayRemindTwoWeeks},
@@ -334,7 +337,7 @@ QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
         rows << ZsRow{"Alarms", QString::fromLatin1(flag.key), QMetaType::Bool,
                       [this, get] { return QVariant((m_alarmOptions->*get)()); },
                       [this, set](const QVariant& value, const ZcReader&) { (m_alarmOptions->*set)(value.toBool()); },
-                      false};
+                      flag.absent};
     }
 
     rows << ZsRow{"Addons", QStringLiteral("AddonsOrder"), QMetaType::QString,

@@ -745,6 +745,11 @@ void ZcAlarmInstance::markUnreadable()
     m_unreadable = true;
 }
 
+bool ZcAlarmInstance::isRunningTasks() const
+{
+    return m_runDepth > 0;
+}
+
 bool ZcAlarmInstance::isBusy() const
 {
     if (m_runDepth > 0)

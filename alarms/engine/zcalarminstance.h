@@ -161,6 +161,8 @@ public:
     bool runTasks();
     // True while runTasks is on the stack or a task it started is not finished.
     bool isBusy() const;
+    // True while runTasks is on the stack (a task's dialog is open).
+    bool isRunningTasks() const;
     // Its row, as it would be written now, is read back whole by the reader
     // of stored rows: every document within the reader's bounds, every task
     // and sub-reminder there. A row that is not is refused when read, so it

@@ -728,6 +728,13 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         previousUtc = QDateTime();
         rescheduleAll();
     }
+    // A tick inside the tasks of a walk not over yet (a message box open)
+    // starts where the last whole walk ended: what that walk has not reached
+    // fires now, not once the box is closed. None reaches back over a jump.
+    if (!previousUtc.isValid())
+        m_walkedTo = QDateTime();
+    else if (m_walkedTo.isValid() && m_walkedTo < previousUtc)
+        previousUtc = m_walkedTo;
 
     const QList<ZcAlarmInstance*> changed = m_unscheduled.values();
     for (ZcAlarmInstance* instance : changed) {
@@ -745,10 +752,17 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     QList<ZcAlarmInstance*> due;
     for (auto it = m_schedule.begin(); it != m_schedule.end() && it->first <= nowMsecs; ++it)
         due << it->second;
-    if (due.isEmpty())
+    if (due.isEmpty()) {
+        walkedTo(nowUtc);
         return;
+    }
     std::sort(due.begin(), due.end(),
               [](const ZcAlarmInstance* a, const ZcAlarmInstance* b) { return a->a_name() < b->a_name(); });
+    // Should the tasks of one open a dialog, a tick in its loop fires the
+    // others due at once; a walk that opened none drops it.
+    QObject walk;
+    if (due.size() > 1)
+        QTimer::singleShot(0, &walk, [this] { on_alarmTimer_timeout(); });
     for (ZcAlarmInstance* instance : qAsConst(due)) {
         if (leaving())
             break; // what did not fire is offered by the next start's check
@@ -760,6 +774,15 @@ void ZcAlarmManager::on_alarmTimer_timeout()
             schedule(instance, after, after);
         }
     }
+    walkedTo(nowUtc);
+}
+
+void ZcAlarmManager::walkedTo(const QDateTime& now)
+{
+    // A walk that ends after the ticks nested in it ended theirs leaves
+    // their later moment.
+    if (!m_walkedTo.isValid() || m_walkedTo < now)
+        m_walkedTo = now;
 }
 
 void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& previous)
@@ -782,6 +805,10 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
     instance->markFired(passed);
     emit alarmsMapChanged(instance);
     saveAlarm(instance);
+    // Its tasks are still running (this tick runs inside its message box):
+    // that firing stands for this occurrence too.
+    if (instance->isRunningTasks())
+        return;
 
     bool completed = true;
     bool snoozeChanged = false;

@@ -123,6 +123,8 @@ public:
 
     void setAlarmsEnabled(bool enabled);
     bool alarmsEnabled() const;
+    // Missed occurrences are offered unless the user turned it off.
+    static constexpr bool showSkippedByDefault = true;
     void setShowSkipped(bool show);
     bool showSkipped() const;
 
@@ -158,7 +160,7 @@ private:
     void replaceFiled(const QString& name, const ZcAlarmInstance* keep);
 
     bool m_alarmsEnabled = true;
-    bool m_showSkipped = true;
+    bool m_showSkipped = showSkippedByDefault;
     QTimer m_alarmTimer;
     QTimer m_skippedAlarmTimer;
     QList<ZaAlarm*> m_alarmPrototypes;
@@ -209,8 +211,13 @@ private:
     QSet<ZcAlarmInstance*> m_unscheduled;
     SkippedAlarmsHandler m_skippedAlarmsHandler;
     Notifier m_notifier;
-    // The previous tick's moment in UTC: the lower bound of the next tick.
+    // The previous tick's moment in UTC: the next tick tells a jump by it.
     QDateTime m_previousTick;
+    // The latest moment at which a tick's walk ended: the lower bound of the
+    // next tick. Behind m_previousTick only while a walk is inside a task;
+    // invalid after a jump of the clock until a walk ends.
+    QDateTime m_walkedTo;
+    void walkedTo(const QDateTime& now);
     // The system time zone changes the schedule was made after.
     quint64 m_zoneChanges = 0;
     bool m_checkingSkipped = false;

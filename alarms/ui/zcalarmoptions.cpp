@@ -8,10 +8,12 @@
 #include <QtGlobal>
 
 ZcAlarmOptions::ZcAlarmOptions(QObject* parent)
-    : QObject(parent)
+    : QObject(parent),
+      m_showSkipped(ZcAlarmManager::showSkippedByDefault)
 {
     m_disableAlarmsAction = optionAction("actionDisableAlarms", &ZcAlarmOptions::changeAlarmsDisabled);
     m_showSkippedAlarmsAction = optionAction("actionShowSkippedAlarms", &ZcAlarmOptions::changeShowSkippedAlarms);
+    m_showSkippedAlarmsAction->setChecked(m_showSkipped);
     retranslate();
 }
 

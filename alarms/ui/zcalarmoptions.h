@@ -89,7 +89,7 @@ private:
 
     bool m_collapsed = false;
     bool m_alarmsDisabled = false;
-    bool m_showSkipped = false;
+    bool m_showSkipped; // the manager's default until restored
     bool m_eventRemind = false;
     int m_minutes = 5;
     bool m_twoWeeks = false;

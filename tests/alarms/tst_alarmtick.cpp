@@ -109,6 +109,8 @@ private slots:
     void snoozeIsStoredAtOnce();
     void longBoxFiresEachOccurrenceOnce_data();
     void longBoxFiresEachOccurrenceOnce();
+    void repeatingBoxIsNotRunInsideItself_data();
+    void repeatingBoxIsNotRunInsideItself();
     void subRemindersShowOnce();
     void birthdayRemindersComeBackEveryYear();
     void startupCheck_data();
@@ -353,6 +355,57 @@ void TestAlarmTick::longBoxFiresEachOccurrenceOnce()
     QList<QDateTime> expected;
     for (QDateTime due = repeating->nextAlarm(m_t0.addSecs(-62)); due <= end; due = due.addSecs(stepMinutes * 60))
         expected << due;
+    QCOMPARE(fired, expected);
+}
+
+void TestAlarmTick::repeatingBoxIsNotRunInsideItself_data()
+{
+    longBoxFiresEachOccurrenceOnce_data();
+}
+
+// The box of a repeating alarm stays open past its next occurrences: the
+// ticks inside it record them, and the box is not opened again inside
+// itself; the occurrences after it closes fire on time, once each.
+void TestAlarmTick::repeatingBoxIsNotRunInsideItself()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, options);
+    QFETCH(int, boxSeconds);
+    QFETCH(int, stepMinutes);
+
+    ZcAlarmInstance* repeating = m_manager->createAlarm("repeating", kind);
+    QVERIFY(applyAlarmOptions(repeating->alarm(), parseOptions(options)));
+    auto* box = static_cast<TestTask*>(repeating->addTask(ZaTask::MessageBoxTask));
+    QList<QDateTime> fired;
+    bool open = false;
+    bool runInside = false;
+    QDateTime closed;
+    box->onExecute = [&](TestTask*) {
+        fired << repeating->e_lastActive();
+        runInside = runInside || open;
+        if (open || fired.size() > 1)
+            return;
+        open = true;
+        for (int i = 0; i < boxSeconds; ++i) { // the box's own loop: the tick goes on
+            ZcTimeSource::advance(1000);
+            m_manager->on_alarmTimer_timeout();
+        }
+        open = false;
+        closed = ZcTimeSource::now();
+    };
+
+    tickAt(m_t0.addSecs(-2));
+    const QDateTime end = m_t0.addSecs(boxSeconds + 3 * stepMinutes * 60);
+    while (ZcTimeSource::now() < end) {
+        ZcTimeSource::advance(1000);
+        m_manager->on_alarmTimer_timeout();
+    }
+    QVERIFY(!runInside);
+    QList<QDateTime> expected{repeating->nextAlarm(m_t0.addSecs(-62))};
+    for (QDateTime due = expected.first(); due <= end; due = due.addSecs(stepMinutes * 60)) {
+        if (due > closed)
+            expected << due;
+    }
     QCOMPARE(fired, expected);
 }
 

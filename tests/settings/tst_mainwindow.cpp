@@ -103,6 +103,7 @@ private slots:
     void storedBytesOfAFixedState();
     void displayOptionReachesClockAndIsSaved();
     void pagesWaitForTheWindow();
+    void skippedAlarmsShownFromTheFirstRun();
     void pagesInTabOrder();
     void skinsMenuBySubfolder();
     void colorsDialogDisablesInvalidRows();
@@ -592,6 +593,38 @@ void TestMainWindow::pagesWaitForTheWindow()
     QCOMPARE(options->showSeconds(), seconds);
     QCOMPARE(showSeconds->isChecked(), seconds);
     disable->trigger();
+}
+
+// Missed alarms are offered from the first run on: the page and the clock's
+// menu show it, the first save stores it, and the user's "off" stays off.
+void TestMainWindow::skippedAlarmsShownFromTheFirstRun()
+{
+    const auto skippedBox = [](TestWindow& window) {
+        window.show();
+        window.form<ZcClockPage>();
+        return window.findChild<QCheckBox*>(QStringLiteral("showSkippedAlarmsCheckBox"));
+    };
+    QVERIFY(!QFile::exists(ZcDataFolder::settingsFile()));
+    {
+        TestWindow window;
+        QVERIFY(skippedBox(window)->isChecked());
+        QVERIFY(window.settings()->alarmOptions()->showSkippedAlarmsAction()->isChecked());
+        window.form<ZcClockPage>()->trayShowSecondsCheckBox->toggle(); // the first save
+        window.form<ZcClockPage>()->trayShowSecondsCheckBox->toggle();
+    }
+    {
+        ZcAlarmManager::instance()->setShowSkipped(false); // what the next start reads decides
+        TestWindow window;
+        QVERIFY(ZcAlarmManager::instance()->showSkipped());
+        QCheckBox* skipped = skippedBox(window);
+        QVERIFY(skipped->isChecked());
+        skipped->click();
+    }
+    TestWindow window;
+    QCheckBox* skipped = skippedBox(window);
+    QVERIFY(!skipped->isChecked());
+    QVERIFY(!ZcAlarmManager::instance()->showSkipped());
+    skipped->click();
 }
 
 void TestMainWindow::pagesInTabOrder()

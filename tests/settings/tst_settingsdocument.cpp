@@ -280,6 +280,8 @@ void TestSettingsDocument::untrustedValuesTakeDefaults()
         document.setValue(QStringLiteral("TimePrimaryColor"), QStringLiteral("#ff0000"));
         document.beginGroup(QStringLiteral("Timezones"));
         document.setValue(QStringLiteral("TimezonesCount"), 100000000);
+        document.beginGroup(QStringLiteral("Alarms"));
+        document.setValue(QStringLiteral("ShowSkippedAlarms"), QStringLiteral("false"));
         document.beginGroup(QStringLiteral("Application"));
         document.setValue(QStringLiteral("CalendarWidth"), 9999);
         document.setValue(QStringLiteral("Language"), QStringLiteral("Klingon"));
@@ -304,6 +306,7 @@ void TestSettingsDocument::untrustedValuesTakeDefaults()
     QCOMPARE(ZcHourpaneWidget::instance()->skinName(), QStringLiteral("Default"));
     QCOMPARE(skin->fontColor(), before);
     QCOMPARE(settings.clockOptions()->timezones().size(), 0);
+    QVERIFY(settings.alarmOptions()->isShowSkippedAlarms());
     QCOMPARE(settings.calendarOptions()->width(), 250);
     QCOMPARE(settings.languages()->currentIndex(), 0);
     // A host without its port is dropped; an absent interval is raised to 1.

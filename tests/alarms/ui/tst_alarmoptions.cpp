@@ -123,6 +123,8 @@ void TestAlarmOptions::disableAndSkippedReachManager()
     QCOMPARE(disable->text(), QStringLiteral("Disable alarms"));
     QCOMPARE(skipped->objectName(), QStringLiteral("actionShowSkippedAlarms"));
     QCOMPARE(skipped->text(), QStringLiteral("Show skipped alarms"));
+    QVERIFY(options.isShowSkippedAlarms()); // as the manager has it from its start
+    QVERIFY(skipped->isChecked());
     QSignalSpy saves(&options, &ZcAlarmOptions::saveSettings);
 
     options.setAlarmsDisabled(true);
@@ -136,12 +138,14 @@ void TestAlarmOptions::disableAndSkippedReachManager()
     QVERIFY(skipped->isEnabled());
 
     // Restored off while the manager still shows them: the manager follows.
+    skipped->trigger();
+    manager->setShowSkipped(true);
     options.setShowSkippedAlarms(false);
     QVERIFY(!manager->showSkipped());
     skipped->trigger();
     QVERIFY(manager->showSkipped());
     QVERIFY(options.isShowSkippedAlarms());
-    QCOMPARE(saves.count(), 3);
+    QCOMPARE(saves.count(), 4);
 }
 
 void TestAlarmOptions::pageShowsGivenOptions()
