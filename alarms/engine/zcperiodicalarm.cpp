@@ -17,6 +17,11 @@ qint64 floorDiv(qint64 a, qint64 b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+qint64 offsetMsecs(qint64 msecsSinceEpoch)
+{
+    return qint64(ZcTimeSource::utcOffsetAt(msecsSinceEpoch)) * 1000;
+}
+
 // The first of start + k * step (k >= 1) strictly after `from`, worked out
 // on the time line (ms since the epoch).
 QDateTime firstStepAfter(const QDateTime& start, qint64 stepMsecs, qint64 from)
@@ -69,25 +74,106 @@ QDateTime ZcPeriodicAlarm::nextAlarm(const QDateTime& from) const
         return QDateTime(); // the window admits no occurrence
     return earliestOnDates(
         from, false, kSearchDays, [](const QDate& date) { return date; },
-        [&](const QDate& date) {
-            // A step's moment lies within the largest offset of its wall time
-            // read as UTC: only the steps near the reference are looked at.
-            const qint64 dayWall = kEpoch.daysTo(date) * kDayMsecs;
-            const qint64 skipped = floorDiv(fromMsecs - kLargestOffsetMsecs - dayWall - begin, stepMsecs);
-            QDateTime first;
-            qint64 firstMsecs = 0;
-            for (qint64 at = begin + qMax<qint64>(1, skipped + 1) * stepMsecs; at <= end; at += stepMsecs) {
-                if (first.isValid() && dayWall + at - kLargestOffsetMsecs >= firstMsecs)
-                    break;
-                const QDateTime moment = occurrenceOn(date, QTime::fromMSecsSinceStartOfDay(int(at)));
-                const qint64 msecs = moment.toMSecsSinceEpoch();
-                if (moment.isValid() && msecs > fromMsecs && (!first.isValid() || msecs < firstMsecs)) {
-                    first = moment;
-                    firstMsecs = msecs;
-                }
-            }
-            return first;
-        });
+        [&](const QDate& date) { return firstStepOn(date, fromMsecs, begin, end, stepMsecs); });
+}
+
+QDateTime ZcPeriodicAlarm::firstStepOn(const QDate& date, qint64 fromMsecs, qint64 begin, qint64 end,
+                                       qint64 stepMsecs) const
+{
+    // Step k (1 to count) shows the wall time base + k * step, read as UTC.
+    const qint64 dayWall = kEpoch.daysTo(date) * kDayMsecs;
+    const qint64 base = dayWall + begin;
+    const qint64 count = (end - begin) / stepMsecs;
+    const qint64 lastWall = base + count * stepMsecs;
+    if (lastWall + kLargestOffsetMsecs <= fromMsecs)
+        return QDateTime(); // every step of the date lies before the reference
+    // A step's moment depends on the offsets from a day before its wall
+    // time to a day after it. Zones change at most once in such three days:
+    // `before` holds up to the change, `after` from it on.
+    const qint64 early = base + stepMsecs - kDayMsecs;
+    const qint64 late = lastWall + kDayMsecs;
+    const qint64 before = offsetMsecs(early);
+    const qint64 after = offsetMsecs(late);
+    qint64 change = late + 1;
+    if (before != after) {
+        qint64 low = floorDiv(early, 1000);
+        qint64 high = floorDiv(late, 1000);
+        while (high - low > 1) {
+            const qint64 middle = low + (high - low) / 2;
+            const qint64 offset = offsetMsecs(middle * 1000);
+            if (offset == before)
+                low = middle;
+            else if (offset == after)
+                high = middle;
+            else
+                return stepwiseOn(date, fromMsecs, begin, end, stepMsecs); // more than one change
+        }
+        change = high * 1000;
+    }
+
+    // Wall times before change + after read with `before`, those skipped
+    // moved on by the gap; from change + max(before, after) on they read
+    // with `after`. Between them, where the clocks went back, a wall time
+    // shows twice and occurrenceOn tells its pass.
+    const auto firstIndexFrom = [&](qint64 wall) { return qMax<qint64>(1, -floorDiv(base - wall, stepMsecs)); };
+    const qint64 repeatedFrom = before != after ? change + after : late + 1;
+    const qint64 repeatedTo = change + qMax(before, after);
+    bool found = false;
+    qint64 bestWall = 0;
+    qint64 bestMsecs = 0;
+    const struct
+    {
+        qint64 from;
+        qint64 to; // exclusive
+        qint64 offset;
+    } pieces[] = {{base, repeatedFrom, before}, {repeatedTo, late, after}};
+    for (const auto& piece : pieces) {
+        const qint64 wall = base + firstIndexFrom(qMax(piece.from, fromMsecs + piece.offset + 1)) * stepMsecs;
+        if (wall < piece.to && wall <= lastWall && (!found || wall - piece.offset < bestMsecs)) {
+            found = true;
+            bestWall = wall;
+            bestMsecs = wall - piece.offset;
+        }
+    }
+    QDateTime best;
+    if (found) {
+        best = occurrenceOn(date, QTime::fromMSecsSinceStartOfDay(int(bestWall - dayWall)));
+        if (best.toMSecsSinceEpoch() != bestMsecs)
+            return stepwiseOn(date, fromMsecs, begin, end, stepMsecs);
+    }
+    // A repeated time's moment is its first or its second pass.
+    for (qint64 wall = base + firstIndexFrom(qMax(repeatedFrom, fromMsecs + after + 1)) * stepMsecs;
+         wall < repeatedTo && wall <= lastWall && (!best.isValid() || wall - before < bestMsecs); wall += stepMsecs) {
+        const QDateTime moment = occurrenceOn(date, QTime::fromMSecsSinceStartOfDay(int(wall - dayWall)));
+        const qint64 msecs = moment.toMSecsSinceEpoch();
+        if (moment.isValid() && msecs > fromMsecs && (!best.isValid() || msecs < bestMsecs)) {
+            best = moment;
+            bestMsecs = msecs;
+        }
+    }
+    return best;
+}
+
+QDateTime ZcPeriodicAlarm::stepwiseOn(const QDate& date, qint64 fromMsecs, qint64 begin, qint64 end,
+                                      qint64 stepMsecs) const
+{
+    // A step's moment lies within the largest offset of its wall time read
+    // as UTC: only the steps near the reference are looked at.
+    const qint64 dayWall = kEpoch.daysTo(date) * kDayMsecs;
+    const qint64 skipped = floorDiv(fromMsecs - kLargestOffsetMsecs - dayWall - begin, stepMsecs);
+    QDateTime first;
+    qint64 firstMsecs = 0;
+    for (qint64 at = begin + qMax<qint64>(1, skipped + 1) * stepMsecs; at <= end; at += stepMsecs) {
+        if (first.isValid() && dayWall + at - kLargestOffsetMsecs >= firstMsecs)
+            break;
+        const QDateTime moment = occurrenceOn(date, QTime::fromMSecsSinceStartOfDay(int(at)));
+        const qint64 msecs = moment.toMSecsSinceEpoch();
+        if (moment.isValid() && msecs > fromMsecs && (!first.isValid() || msecs < firstMsecs)) {
+            first = moment;
+            firstMsecs = msecs;
+        }
+    }
+    return first;
 }
 
 int ZcPeriodicAlarm::type() const { return PeriodicAlarm; }

@@ -20,6 +20,13 @@ public:
 protected:
     QString minutesKey() const override;
     QString minutesPrefix() const override;
+
+private:
+    // The earliest step of `date` after the reference (ms since the epoch),
+    // the window and step in ms; invalid: none. The first works it out for
+    // the offsets in force, the second makes every step a moment.
+    QDateTime firstStepOn(const QDate& date, qint64 fromMsecs, qint64 begin, qint64 end, qint64 stepMsecs) const;
+    QDateTime stepwiseOn(const QDate& date, qint64 fromMsecs, qint64 begin, qint64 end, qint64 stepMsecs) const;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "registeralarmkinds.h"
 #include "zaalarm.h"
 #include "zcalarmmanager.h"
+#include "zcperiodicalarm.h"
 #include "zctimesource.h"
 #include "zcxmlserializer.h"
 
@@ -30,6 +31,8 @@ private slots:
     void backAcrossMidnight();
     void periodicWindowWalk_data();
     void periodicWindowWalk();
+    void periodicWindowEachStep_data();
+    void periodicWindowEachStep();
     void constants_data();
     void constants();
     void setDefaults_data();
@@ -511,6 +514,103 @@ void TestAlarmKinds::periodicWindowWalk()
         QVERIFY2(next == want && next.offsetFromUtc() == want.offsetFromUtc(),
                  qPrintable(asked.toOffsetFromUtc(asked.offsetFromUtc()).toString(Qt::ISODateWithMs) + " -> "
                             + next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs)));
+    }
+}
+
+void TestAlarmKinds::periodicWindowEachStep_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("made"); // empty: made before both passes
+    QTest::addColumn<QString>("from"); // three days from it are asked
+
+    const QString everyMinute = "Step=1;LimitTime=true;BeginTime=00:00;EndTime=23:59";
+    // Berlin 2026-03-29 02:00 +01 -> 03:00 +02, 2026-10-25 03:00 +02 -> 02:00 +01.
+    QTest::newRow("Berlin spring, every minute") << everyMinute << QString() << "2026-03-28T00:00:00+01:00[Europe/Berlin]";
+    QTest::newRow("Berlin spring, 45 over the gap")
+        << "Step=45;LimitTime=true;BeginTime=01:00;EndTime=04:00" << QString() << "2026-03-28T00:00:00+01:00[Europe/Berlin]";
+    QTest::newRow("Berlin autumn, every minute") << everyMinute << QString() << "2026-10-24T00:00:00+02:00[Europe/Berlin]";
+    QTest::newRow("Berlin autumn, 7 from 01:03")
+        << "Step=7;LimitTime=true;BeginTime=01:03;EndTime=03:30" << QString() << "2026-10-24T00:00:00+02:00[Europe/Berlin]";
+    const QString repeatedHour = "Step=1;LimitTime=true;BeginTime=01:50;EndTime=03:10";
+    QTest::newRow("Berlin autumn, made in the first pass")
+        << repeatedHour << "2026-10-25T02:40:00+02:00" << "2026-10-24T00:00:00+02:00[Europe/Berlin]";
+    QTest::newRow("Berlin autumn, made in the second pass")
+        << repeatedHour << "2026-10-25T02:20:00+01:00" << "2026-10-24T00:00:00+02:00[Europe/Berlin]";
+    // Lord Howe moves by half an hour: 2026-04-05 02:00 -> 01:30, 2026-10-04 02:00 -> 02:30.
+    QTest::newRow("Lord Howe autumn, 13") << "Step=13;LimitTime=true;BeginTime=00:00;EndTime=23:59" << QString()
+                                          << "2026-04-04T00:00:00+11:00[Australia/Lord_Howe]";
+    QTest::newRow("Lord Howe spring, every minute")
+        << everyMinute << QString() << "2026-10-03T00:00:00+10:30[Australia/Lord_Howe]";
+    // Casey 2010-03-05 02:00 +11 -> 2010-03-04 23:00 +08, back over midnight.
+    QTest::newRow("Casey, every minute") << everyMinute << QString() << "2010-03-03T12:00:00+11:00[Antarctica/Casey]";
+    QTest::newRow("Casey, made in the second pass") << "Step=10;LimitTime=true;BeginTime=00:00;EndTime=03:00"
+                                                    << "2010-03-04T23:30:00+08:00"
+                                                    << "2010-03-03T12:00:00+11:00[Antarctica/Casey]";
+    // Apia leaves out 2011-12-30: -10 -> +14 at midnight.
+    QTest::newRow("Apia, a date left out") << "Step=30;LimitTime=true;BeginTime=00:00;EndTime=23:59" << QString()
+                                           << "2011-12-28T12:00:00-10:00[Pacific/Apia]";
+    // Goose Bay 2009-11-01 00:01 -03 -> 2009-10-31 23:01 -04.
+    QTest::newRow("Goose Bay, every minute of the night")
+        << "Step=1;LimitTime=true;BeginTime=00:00;EndTime=01:00" << QString()
+        << "2009-10-30T12:00:00-03:00[America/Goose_Bay]";
+}
+
+// Around a change of the clocks, the answer from any moment is the earliest
+// of all the dates' steps after it, each made a moment on its own.
+void TestAlarmKinds::periodicWindowEachStep()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, made);
+    QFETCH(QString, from);
+
+    TemporaryZoneFile zone;
+    const QString reference = selectZoneOf(from, &zone);
+    QVERIFY(!reference.isEmpty());
+    auto* alarm = qobject_cast<ZcPeriodicAlarm*>(kind(7, options));
+    QVERIFY(alarm);
+    const QDateTime madeAt = parse(made);
+    alarm->setMadeAt(madeAt);
+
+    // Every step of the dates around, in the order the dates and the wall
+    // times come: of equal moments, the first.
+    const QDateTime start = parse(reference);
+    const int step = alarm->minutes() * 60000;
+    const int begin = alarm->beginTime().msecsSinceStartOfDay();
+    const int end = alarm->endTime().msecsSinceStartOfDay();
+    QVector<QPair<qint64, QDateTime>> steps;
+    for (QDate date = start.date().addDays(-2); date <= start.date().addDays(5); date = date.addDays(1)) {
+        for (int at = begin + step; at <= end; at += step) {
+            const QDateTime moment = ZaAlarm::localDateTime(date, QTime::fromMSecsSinceStartOfDay(at), madeAt);
+            steps << qMakePair(moment.toMSecsSinceEpoch(), moment);
+        }
+    }
+    const auto earlier = [](const QPair<qint64, QDateTime>& a, const QPair<qint64, QDateTime>& b) {
+        return a.first < b.first;
+    };
+    std::stable_sort(steps.begin(), steps.end(), earlier);
+
+    // Each step's moment and the millisecond before, and a moment every
+    // 7 min 13 s.
+    const qint64 first = start.toMSecsSinceEpoch();
+    const qint64 last = first + 3 * 86400000LL;
+    QVector<qint64> moments;
+    for (qint64 at = first; at < last; at += 433000)
+        moments << at;
+    for (const auto& occurrence : qAsConst(steps)) {
+        if (occurrence.first > first && occurrence.first < last)
+            moments << occurrence.first - 1 << occurrence.first;
+    }
+    QVERIFY(moments.size() < 20000);
+    for (const qint64 moment : qAsConst(moments)) {
+        const auto want = std::upper_bound(steps.cbegin(), steps.cend(), qMakePair(moment, QDateTime()), earlier);
+        QVERIFY(want != steps.cend());
+        const QDateTime asked = ZcTimeSource::localAt(moment);
+        const QDateTime next = alarm->nextAlarm(asked);
+        const QDateTime& due = want->second;
+        QVERIFY2(next == due && next.offsetFromUtc() == due.offsetFromUtc(),
+                 qPrintable(asked.toOffsetFromUtc(asked.offsetFromUtc()).toString(Qt::ISODateWithMs) + " -> "
+                            + next.toOffsetFromUtc(next.offsetFromUtc()).toString(Qt::ISODateWithMs) + ", not "
+                            + due.toOffsetFromUtc(due.offsetFromUtc()).toString(Qt::ISODateWithMs)));
     }
 }
 

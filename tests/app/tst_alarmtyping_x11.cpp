@@ -199,7 +199,8 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     // The program sees its window lose the keyboard.
     QTest::qWait(2000);
     m_desktop.xdotool({"windowactivate", typing});
-    QVERIFY(waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == typing; }, 10000));
+    QString back;
+    QVERIFY2(m_desktop.waitForFocus(typing, &back), qPrintable("no keyboard for the dialog again: " + back));
     play({{"type", "7"}, {"key", "Return"}});
     waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
     QVERIFY2(running(), "the program ended while typing across another window");
@@ -235,11 +236,12 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     };
     QString second;
     QVERIFY2(waitFor([&] { return !(second = another()).isEmpty(); }, 15000), "no second Add alarm dialog");
-    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == second; }, 10000);
+    QString seen;
+    QVERIFY2(m_desktop.waitForFocus(second, &seen), qPrintable("no keyboard for the second dialog: " + seen));
     play({{"key", "Escape"}});
     QVERIFY(waitFor([&] { return !dialogs().contains(second); }, 10000));
     m_desktop.xdotool({"windowactivate", first});
-    QVERIFY(waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == first; }, 10000));
+    QVERIFY2(m_desktop.waitForFocus(first, &seen), qPrintable("no keyboard for the first dialog again: " + seen));
     play({{"key", "Down", "Down", "Return"}});
     waitFor([&] { return program.state() != QProcess::Running || !dialogs().contains(first); }, 15000);
     QVERIFY2(running(), "the program ended after a second dialog");
@@ -256,7 +258,7 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(waitFor([&] { return m_desktop.xdotool({"getwindowname", refused}).trimmed() != "Add alarm"; }, 15000),
              "the dialog's title stays in English");
     m_desktop.xdotool({"windowactivate", refused});
-    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == refused; }, 10000);
+    QVERIFY2(m_desktop.waitForFocus(refused, &seen), qPrintable("no keyboard for the retitled dialog: " + seen));
     play({{"key", "Return"}});
     QTest::qWait(2000);
     QVERIFY2(running(), "the program ended after the language change");
@@ -276,7 +278,7 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(waitFor([&] { return m_desktop.xdotool({"getwindowname", skipped}).trimmed() == "Add alarm"; }, 15000),
              "the dialog's title stays in German");
     m_desktop.xdotool({"windowactivate", skipped});
-    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == skipped; }, 10000);
+    QVERIFY2(m_desktop.waitForFocus(skipped, &seen), qPrintable("no keyboard for the retitled dialog: " + seen));
     play({{"key", "Return"}});
     QVERIFY2(waitFor([&] { return !m_desktop.windows({"--name", "."}).contains(skipped); }, 15000),
              "the dialog stays open after the language change");

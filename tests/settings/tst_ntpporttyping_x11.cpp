@@ -96,21 +96,32 @@ void TestNtpPortTypingX11::typeOutOfRangePortThenValid()
     // The page's first stop is the server list; Add is next.
     play({{"key", "Tab", "space"}});
     QString id;
-    QVERIFY2(waitFor([&] { return !(id = dialog()).isEmpty(); }, 15000), "no Add NTP server dialog");
-    waitFor([&] { return m_desktop.xdotool({"getwindowfocus"}).trimmed() == id; }, 10000);
+    QVERIFY2(waitFor([&] { return !(id = dialog()).isEmpty(); }, 30000), "no Add NTP server dialog");
+    // Keys pressed before the dialog has the keyboard go elsewhere.
+    QString seen;
+    QVERIFY2(m_desktop.waitForFocus(id, &seen), qPrintable("no keyboard for the Add NTP server dialog: " + seen));
 
     // The server, then the port typed over: 0 is refused at Enter, told in a
     // notice, a window of its own.
     const QStringList before = m_desktop.windows({"--class", "QuilletApp"});
     play({{"type", "x.example"}, {"key", "Tab", "ctrl+a"}, {"type", "0"}, {"key", "Return"}});
-    const bool told = waitFor([&] { return !shownSince(before).isEmpty(); }, 10000);
+    QStringList notices;
+    const bool told = waitFor([&] { return !(notices = shownSince(before)).isEmpty(); }, 30000);
     QVERIFY2(running(), "the program ended on Enter with port 0");
-    QVERIFY2(dialog() == id, "the dialog closed on Enter with port 0");
+    QStringList names;
+    for (const QString& shown : qAsConst(notices))
+        names << '"' + m_desktop.xdotool({"getwindowname", shown}).trimmed() + '"';
+    QVERIFY2(dialog() == id, qPrintable("the dialog closed on Enter with port 0; shown since: "
+                                        + (names.isEmpty() ? QStringLiteral("nothing") : names.join(", "))));
     QVERIFY2(told, "no notice for port 0");
+    // The refusal leaves the port field selected; the notice must not have
+    // taken the keyboard from the dialog.
+    QVERIFY2(m_desktop.waitForFocus(id, &seen),
+             qPrintable("no keyboard for the dialog after the notice for port 0: " + seen));
 
     // Typed over again, 53 is taken.
     play({{"key", "ctrl+a"}, {"type", "53"}, {"key", "Return"}});
-    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 15000);
+    waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 30000);
     QVERIFY2(running(), "the program ended on Enter with port 53");
     QVERIFY2(dialog().isEmpty(), "the dialog stays open after Enter with port 53");
 

@@ -78,6 +78,18 @@ QStringList XDesktop::windows(const QStringList& search) const
     return xdotool(QStringList{"search", "--onlyvisible"} + search).split('\n', Qt::SkipEmptyParts);
 }
 
+bool XDesktop::waitForFocus(const QString& id, QString* seen) const
+{
+    QString focus;
+    if (waitFor([&] { return (focus = xdotool({"getwindowfocus"}).trimmed()) == id; }, 30000))
+        return true;
+    if (seen) {
+        const QString name = focus.isEmpty() ? QString() : xdotool({"getwindowname", focus}).trimmed();
+        *seen = QStringLiteral("window %1 \"%2\" had the keyboard").arg(focus, name);
+    }
+    return false;
+}
+
 bool XDesktop::startProgram(QProcess& program) const
 {
     program.setProcessEnvironment(m_env);
@@ -131,8 +143,11 @@ QString XDesktop::openFromClockMenu(const QList<QStringList>& walk, const QStrin
         if (!waitFor([&] { return !(id = windows(byTitle).value(0)).isEmpty(); }, 15000))
             continue;
         // Typing starts once the window has the keyboard.
-        waitFor([&] { return xdotool({"getwindowfocus"}).trimmed() == id; }, 10000);
-        return id;
+        QString seen;
+        if (waitForFocus(id, &seen))
+            return id;
+        qWarning("the window \"%s\" shows without the keyboard: %s", qPrintable(title), qPrintable(seen));
+        return QString();
     }
     return QString();
 }

@@ -29,6 +29,9 @@ public:
     void type(const QString& text) const;
     // The visible windows xdotool finds for a search ("--name", "^Title$" ...).
     QStringList windows(const QStringList& search) const;
+    // Waits (up to 30 s) until the window `id` has the keyboard; false when it
+    // did not get it, with the window that had it told in *seen.
+    bool waitForFocus(const QString& id, QString* seen = nullptr) const;
     // Starts QuilletApp from the build's program folder on this display.
     bool startProgram(QProcess& program) const;
     // Whether the program still runs. A program that died lets its windows go
@@ -38,7 +41,8 @@ public:
     // submenu with the arrow keys, goes `downs` entries down it and presses
     // Return; answers the visible window titled `title` once it has the
     // keyboard. A step a loaded machine loses is walked again from the start,
-    // four times at most; empty when none gave the window.
+    // four times at most; empty when none gave the window, or when it shows
+    // without taking the keyboard (a warning tells what had it).
     QString openFromClockMenu(int downs, const QString& title) const;
     // The same walk given as its steps: the keys of each pressed in turn,
     // every step but the last opening a submenu.
