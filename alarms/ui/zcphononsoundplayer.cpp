@@ -3,6 +3,8 @@
 #include "zcaudiooutput.h"
 #include "zcmediaobject.h"
 
+#include <QDir>
+
 ZcPhononSoundPlayer::ZcPhononSoundPlayer(QObject* parent)
     : ZaSoundPlayer(parent)
     , m_audioOutput(new ZcAudioOutput(this))
@@ -85,6 +87,11 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
         return tr("It is larger than %1 MB.").arg(ZcMediaObject::kMaxFileBytes / (1024 * 1024));
     case ZcMediaObject::NotReadable:
         return tr("It could not be read.");
+    case ZcMediaObject::NotCopied:
+        return tr("Its copy to play could not be written in %1: that folder is full or cannot be written.")
+            .arg(QDir::toNativeSeparators(ZcMediaObject::copyFolder()));
+    case ZcMediaObject::StillReading:
+        return tr("An earlier read of its file has not answered yet.");
     case ZcMediaObject::BackEndError:
     case ZcMediaObject::NoProblem:
         break;
