@@ -1,15 +1,15 @@
 #include "zcmediaobject.h"
 
 #include "zcaudiooutput.h"
+#include "zcpathjobs.h"
 #include "zcsoundcopy.h"
 #include "zcsoundmodule.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
-#include <QThread>
 #include <QVector>
 
 namespace {
@@ -20,12 +20,8 @@ struct ZsWaiter
     quint64 number = 0;
 };
 
-// A read of a path not yet answered, and the objects that wait for it.
-struct ZsPendingRead
-{
-    QElapsedTimer since;
-    QVector<ZsWaiter> waiters;
-};
+// The objects that wait for a read of a path not yet answered.
+using ZsPendingRead = QVector<ZsWaiter>;
 
 // Of the main thread, where media objects live.
 QHash<QString, ZsPendingRead>& pendingReads()
@@ -68,12 +64,12 @@ ZcMediaObject::ZcMediaObject(ZcAudioOutput* output, QObject* parent)
     if (media)
         media->setListeners([this] { onFinished(); },
                             [this](ZeSoundState state) {
-                                emit stateChanged(state);
                                 // The back-end keeps its words; the copy goes.
                                 if (state == ZeSoundState::Error && copy) {
                                     copy.reset();
                                     letGo = true;
                                 }
+                                emit stateChanged(state);
                             });
 }
 
@@ -118,35 +114,35 @@ void ZcMediaObject::startRead()
     QHash<QString, ZsPendingRead>& reads = pendingReads();
     const auto pending = reads.find(key);
     if (pending != reads.end()) {
-        if (pending->since.elapsed() >= kReadWaitMsecs) {
-            reading = false;
-            ownProblem = StillReading;
-            setOwnState(ZeSoundState::Stopped);
-            return;
-        }
-        pending->waiters.append(ZsWaiter{this, readNumber});
+        pending->append(ZsWaiter{this, readNumber});
         return;
     }
-    ZsPendingRead& read = reads[key];
-    read.since.start();
-    read.waiters.append(ZsWaiter{this, readNumber});
     // The back-end is given a private copy on a local disk: it opens and
     // reads its source on this thread.
     auto answer = std::make_shared<ZsReadAnswer>();
     const QString source = file;
-    QThread* reader = QThread::create(
-        [source, answer] { answer->copy = ZcSoundCopy::make(source, kMaxFileBytes, &answer->result); });
-    connect(reader, &QThread::finished, reader, [key, answer] {
-        const ZsPendingRead done = pendingReads().take(key);
-        const ZeProblem problem = problemOf(answer->result);
-        for (const ZsWaiter& waiter : done.waiters) {
-            if (waiter.object && waiter.object->reading && waiter.object->readNumber == waiter.number)
-                waiter.object->fileRead(problem, answer->copy);
-        }
-        answer->copy.reset();
-    });
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    reader->start();
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
+        source, QCoreApplication::instance(),
+        [source, answer] { answer->copy = ZcSoundCopy::make(source, kMaxFileBytes, &answer->result); },
+        [key, answer](ZcPathJobs::ZeStatus status) {
+            const ZsPendingRead waiters = pendingReads().take(key);
+            const ZeProblem problem =
+                status == ZcPathJobs::Answered ? problemOf(answer->result) : ZcMediaObject::NotAnswered;
+            const std::shared_ptr<ZcSoundCopy> made = status == ZcPathJobs::Answered ? answer->copy : nullptr;
+            for (const ZsWaiter& waiter : waiters) {
+                if (waiter.object && waiter.object->reading && waiter.object->readNumber == waiter.number)
+                    waiter.object->fileRead(problem, made);
+            }
+        },
+        kReadWaitMsecs);
+    if (started != ZcPathJobs::Answered) {
+        // A read of the path that never answered, or too many of them.
+        reading = false;
+        ownProblem = started == ZcPathJobs::Busy ? StillReading : TooManyReads;
+        setOwnState(ZeSoundState::Stopped);
+        return;
+    }
+    reads[key].append(ZsWaiter{this, readNumber});
 }
 
 void ZcMediaObject::fileRead(ZeProblem problem, const std::shared_ptr<ZcSoundCopy>& made)

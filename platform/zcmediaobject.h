@@ -14,12 +14,13 @@ class ZcSoundCopy;
 // back-end every play ends in the error state, reported from the event loop
 // as the back-end would.
 //
-// The file is read away from the caller's thread into a private copy in the
+// The file is read by a path job (ZcPathJobs) into a private copy in the
 // runtime folder (ZcSoundCopy), which the back-end plays: a file system that
 // does not answer never holds the caller. A play asked for meanwhile starts
 // once the file is read; the state is Loading until then. Objects that set
-// the same path while it is read wait for that one read; once it has waited
-// kReadWaitMsecs, a new setFile of the path fails at once (StillReading).
+// the same path while it is read wait for that one read. A read that has not
+// answered within kReadWaitMsecs fails its plays; until it returns, a new
+// setFile of its path fails at once (StillReading), starting nothing.
 // The copy is held only while it plays: it is let go when the play ends (a
 // play asked from finished() keeps it), fails or stops, and with the next
 // file, clear() or the object; a later play reads the file again.
@@ -37,12 +38,14 @@ public:
         NotReadable,  // a read failed
         BackEndError, // the back-end could not play it (backEndError() says why)
         NotCopied,    // its copy could not be written (copyFolder() is full)
-        StillReading  // an earlier read of the path has not answered
+        NotAnswered,  // its read did not answer within kReadWaitMsecs
+        StillReading, // an earlier read of the path has not answered
+        TooManyReads  // too many reads have not answered
     };
 
     // A sound file larger than this is refused.
     static const qint64 kMaxFileBytes = 64 * 1024 * 1024;
-    // How long a read may wait before a new one of its path is refused.
+    // How long a read may take before its play fails (NotAnswered).
     static const int kReadWaitMsecs = 5000;
 
     explicit ZcMediaObject(ZcAudioOutput* output, QObject* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "zcsoundcopy.h"
 
-#include "regularfile.h"
+#include "detachedread.h"
 #include "runtimefolder.h"
 
 #include <QDir>
@@ -57,15 +57,21 @@ QString randomName()
     return name;
 }
 
-QByteArray identityOf(const QFile& file, const QString& source)
+bool writeAll(int fd, const char* data, qint64 size);
+
+// A compiled-in sound, copied here: it is in memory already.
+DetachedRead::ZeResult copyResource(const QString& source, qint64 maxBytes, int fd,
+                                    const DetachedRead::Proceed& proceed)
 {
-    struct stat st;
-    if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0)
-        return "resource:" + source.toUtf8() + ':' + QByteArray::number(file.size());
-    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
-        + QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ':' + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.'
-        + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return DetachedRead::NotAFile;
+    if (file.size() > maxBytes)
+        return DetachedRead::TooLarge;
+    if (!proceed("resource:" + source.toUtf8() + ':' + QByteArray::number(file.size()), file.size()))
+        return DetachedRead::Stopped;
+    const QByteArray bytes = file.readAll();
+    return writeAll(fd, bytes.constData(), bytes.size()) ? DetachedRead::Copied : DetachedRead::NotWritten;
 }
 
 bool sameFile(int fd, const QByteArray& path)
@@ -97,6 +103,35 @@ int createLocked(const QString& folder, QString* path)
         ::close(fd);
     }
     return -1;
+}
+
+// A new file of this process in `folder` without a name yet, locked shared;
+// -1 when the file system has no such files.
+int createUnnamed(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_SH) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Links the unnamed file `fd` into `folder` under a new copy's name.
+bool giveName(int fd, const QString& folder, QString* path)
+{
+    const QByteArray own = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = folder + QLatin1Char('/') + randomName();
+        if (::linkat(AT_FDCWD, own.constData(), AT_FDCWD, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW)
+            == 0) {
+            *path = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool writeAll(int fd, const char* data, qint64 size)
@@ -144,32 +179,18 @@ QString ZcSoundCopy::folder()
 
 std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 maxBytes, ZeResult* result)
 {
-    *result = NotAFile;
-    const std::unique_ptr<QFile> file = RegularFile::openFile(source);
-    if (!file)
-        return nullptr;
-    const qint64 size = file->size();
-    if (size > maxBytes) {
-        *result = TooLarge;
-        return nullptr;
-    }
-    const QByteArray identity = identityOf(*file, source);
     ZsCopies& state = copies();
-    {
-        QMutexLocker locker(&state.mutex);
-        if (const std::shared_ptr<ZcSoundCopy> held = state.whole.value(identity).weak.lock()) {
-            *result = Made;
-            return held;
-        }
-    }
-
     *result = NotWritten;
+    const QString where = folder();
+    // Without a name until it is whole: a read that never ends leaves none.
     QString path;
-    const int fd = createLocked(folder(), &path);
+    int fd = createUnnamed(where);
+    if (fd < 0)
+        fd = createLocked(where, &path);
     if (fd < 0)
         return nullptr;
     std::shared_ptr<ZcSoundCopy> copy(new ZcSoundCopy(path, fd));
-    {
+    if (!path.isEmpty()) {
         QMutexLocker locker(&state.mutex);
         if (state.ended) {
             ::unlink(QFile::encodeName(path).constData());
@@ -177,37 +198,64 @@ std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 max
         }
         state.files.insert(path);
     }
-    // The room is taken first: a full folder is known before any byte.
-    if (size > 0) {
-        const int reserved = ::posix_fallocate(fd, 0, off_t(size));
-        if (reserved == ENOSPC || reserved == EDQUOT)
-            return nullptr;
+
+    QByteArray identity;
+    std::shared_ptr<ZcSoundCopy> held;
+    bool noRoom = false;
+    const auto proceed = [&](const QByteArray& found, qint64 size) {
+        identity = found;
+        {
+            QMutexLocker locker(&state.mutex);
+            held = state.whole.value(identity).weak.lock();
+        }
+        if (held)
+            return false;
+        // The room is taken first: a full folder is known before any byte.
+        if (size > 0) {
+            const int reserved = ::posix_fallocate(fd, 0, off_t(size));
+            noRoom = reserved == ENOSPC || reserved == EDQUOT;
+        }
+        return !noRoom;
+    };
+    DetachedRead::ZeResult copied;
+    if (source.startsWith(QLatin1Char(':')))
+        copied = copyResource(source, maxBytes, fd, proceed);
+    else
+        copied = DetachedRead::copy(source, maxBytes, fd, proceed);
+    if (held) {
+        *result = Made;
+        return held;
     }
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = file->read(chunk.data(), chunk.size());
-        if (got < 0) {
-            *result = NotReadable;
-            return nullptr;
-        }
-        if (got == 0)
-            break;
-        total += got;
-        if (total > maxBytes) {
-            *result = TooLarge;
-            return nullptr;
-        }
-        if (!writeAll(fd, chunk.constData(), got))
-            return nullptr;
+    switch (copied) {
+    case DetachedRead::Copied:
+        break;
+    case DetachedRead::NotAFile:
+        *result = NotAFile;
+        return nullptr;
+    case DetachedRead::TooLarge:
+        *result = TooLarge;
+        return nullptr;
+    case DetachedRead::NotReadable:
+        *result = NotReadable;
+        return nullptr;
+    case DetachedRead::NotWritten:
+    case DetachedRead::Stopped:
+        return nullptr;
     }
     // A source that shrank since leaves no tail of reserved zeros.
-    if (total < size && ::ftruncate(fd, off_t(total)) != 0)
+    const off_t written = ::lseek(fd, 0, SEEK_CUR);
+    if (written < 0 || ::ftruncate(fd, written) != 0)
         return nullptr;
 
     QMutexLocker locker(&state.mutex);
     if (state.ended)
         return nullptr;
+    if (copy->m_path.isEmpty()) {
+        if (!giveName(fd, where, &path))
+            return nullptr;
+        copy->m_path = path;
+        state.files.insert(path);
+    }
     copy->m_identity = identity;
     state.whole.insert(identity, ZsHeld{copy.get(), copy});
     *result = Made;

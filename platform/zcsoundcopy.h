@@ -35,8 +35,9 @@ public:
 
     // The copy of the regular file at `source` of at most maxBytes, shared
     // with a held copy of the same unchanged file or made; null with the
-    // reason in *result. It waits for the source: never call it on a thread
-    // that must keep answering.
+    // reason in *result. The source is read by a child process
+    // (DetachedRead); this waits for it: never call it on a thread that must
+    // keep answering.
     static std::shared_ptr<ZcSoundCopy> make(const QString& source, qint64 maxBytes, ZeResult* result);
     // Where copies are made: the runtime folder, or the temporary folder
     // when there is no private one.

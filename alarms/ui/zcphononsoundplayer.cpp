@@ -73,7 +73,7 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
 {
     const int seconds = kStartTimeoutMs / 1000;
     if (timedOut) {
-        if (media->isReading())
+        if (media->isReading() || media->problem() == ZcMediaObject::NotAnswered)
             return tr("Its file did not answer within %1 seconds.").arg(seconds);
         return tr("It did not start within %1 seconds: it may not be a sound, or no sound output is there.")
             .arg(seconds);
@@ -90,8 +90,12 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
     case ZcMediaObject::NotCopied:
         return tr("Its copy to play could not be written in %1: that folder is full or cannot be written.")
             .arg(QDir::toNativeSeparators(ZcMediaObject::copyFolder()));
+    case ZcMediaObject::NotAnswered:
+        return tr("Its file did not answer within %1 seconds.").arg(ZcMediaObject::kReadWaitMsecs / 1000);
     case ZcMediaObject::StillReading:
         return tr("An earlier read of its file has not answered yet.");
+    case ZcMediaObject::TooManyReads:
+        return tr("Too many reads of files have not answered yet.");
     case ZcMediaObject::BackEndError:
     case ZcMediaObject::NoProblem:
         break;
