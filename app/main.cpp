@@ -34,6 +34,7 @@
 #include "zcsingleapplication.h"
 #include "zcterminationsignals.h"
 #include "zcskinmanager.h"
+#include "zcsoundcopy.h"
 #include "zctimesyncschedule.h"
 #include "zctimezone.h"
 #include "zctodomanager.h"
@@ -222,6 +223,8 @@ int main(int argc, char** argv)
     if (runtimeFolder().isEmpty())
         reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.")
                           .arg(runtimeFolderPath()));
+    // Sound copies a run that ended without its clean-up (a crash) left.
+    ZcSoundCopy::removeLeftCopies();
     QString keptAside;
     const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside);
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);

@@ -1,66 +1,56 @@
 #include "zcmediaobject.h"
 
-#include "regularfile.h"
-#include "runtimefolder.h"
 #include "zcaudiooutput.h"
+#include "zcpathjobs.h"
+#include "zcsoundcopy.h"
 #include "zcsoundmodule.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
-#include <QThread>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QVector>
 
 namespace {
 
-// What a reader thread found: a private copy of the file, removed when no
-// one took it.
-struct ZsReadAnswer
+struct ZsWaiter
 {
-    QString copy;
-    ZcMediaObject::ZeProblem problem = ZcMediaObject::NotAFile;
-    bool taken = false;
-
-    ~ZsReadAnswer()
-    {
-        if (!taken && !copy.isEmpty())
-            QFile::remove(copy);
-    }
+    QPointer<ZcMediaObject> object;
+    quint64 number = 0;
 };
 
-void copySound(const QString& path, const QString& folder, ZsReadAnswer* answer)
+// The objects that wait for a read of a path not yet answered.
+using ZsPendingRead = QVector<ZsWaiter>;
+
+// Of the main thread, where media objects live.
+QHash<QString, ZsPendingRead>& pendingReads()
 {
-    const std::unique_ptr<QFile> file = RegularFile::openFile(path);
-    if (!file)
-        return;
-    if (file->size() > ZcMediaObject::kMaxFileBytes) {
-        answer->problem = ZcMediaObject::TooLarge;
-        return;
+    static QHash<QString, ZsPendingRead> reads;
+    return reads;
+}
+
+struct ZsReadAnswer
+{
+    std::shared_ptr<ZcSoundCopy> copy;
+    ZcSoundCopy::ZeResult result = ZcSoundCopy::NotAFile;
+};
+
+ZcMediaObject::ZeProblem problemOf(ZcSoundCopy::ZeResult result)
+{
+    switch (result) {
+    case ZcSoundCopy::Made:
+        return ZcMediaObject::NoProblem;
+    case ZcSoundCopy::NotAFile:
+        return ZcMediaObject::NotAFile;
+    case ZcSoundCopy::TooLarge:
+        return ZcMediaObject::TooLarge;
+    case ZcSoundCopy::NotReadable:
+        return ZcMediaObject::NotReadable;
+    case ZcSoundCopy::NotWritten:
+        break;
     }
-    QTemporaryFile copy(folder + QStringLiteral("/sound-XXXXXX"));
-    copy.setAutoRemove(false);
-    answer->problem = ZcMediaObject::NotReadable;
-    if (!copy.open())
-        return;
-    answer->copy = copy.fileName();
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = file->read(chunk.data(), chunk.size());
-        if (got < 0)
-            return;
-        if (got == 0)
-            break;
-        total += got;
-        if (total > ZcMediaObject::kMaxFileBytes) {
-            answer->problem = ZcMediaObject::TooLarge;
-            return;
-        }
-        if (copy.write(chunk.constData(), got) != got)
-            return;
-    }
-    if (!copy.flush())
-        return;
-    answer->problem = ZcMediaObject::NoProblem;
+    return ZcMediaObject::NotCopied;
 }
 
 }
@@ -72,83 +62,145 @@ ZcMediaObject::ZcMediaObject(ZcAudioOutput* output, QObject* parent)
     if (backend && output && output->backendOutput())
         media.reset(backend->createMedia(output->backendOutput()));
     if (media)
-        media->setListeners([this] { emit finished(); },
-                            [this](ZeSoundState state) { emit stateChanged(state); });
+        media->setListeners([this] { onFinished(); },
+                            [this](ZeSoundState state) {
+                                // The back-end keeps its words; the copy goes.
+                                if (state == ZeSoundState::Error && copy) {
+                                    copy.reset();
+                                    letGo = true;
+                                }
+                                emit stateChanged(state);
+                            });
 }
 
-// A reader still held by its file is left behind: it ends on its own and
-// removes its copy.
+// A read still held by its file is left behind: its answer finds no one.
 ZcMediaObject::~ZcMediaObject()
 {
     media.reset();
-    dropCopy();
+    copy.reset();
 }
 
-void ZcMediaObject::setFile(const QString& file)
+QString ZcMediaObject::copyFolder()
+{
+    return ZcSoundCopy::folder();
+}
+
+void ZcMediaObject::setFile(const QString& name)
 {
     ++readNumber;
     playAsked = false;
     reading = false;
-    dropCopy();
+    letGo = false;
+    file = name;
     if (!media) {
+        copy.reset();
         refused = true;
         ownProblem = NoBackEnd;
         setOwnState(ZeSoundState::Stopped);
         return;
     }
     media->clear();
+    copy.reset();
     refused = true; // until the file is read
     ownProblem = NoProblem;
     reading = true;
     setOwnState(ZeSoundState::Loading);
-    const quint64 number = readNumber;
-    // The back-end is given a private copy on a local disk: it opens and
-    // reads its source on this thread as well.
-    QString folder = runtimeFolder();
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    auto answer = std::make_shared<ZsReadAnswer>();
-    QThread* reader = QThread::create([file, folder, answer] { copySound(file, folder, answer.get()); });
-    connect(reader, &QThread::finished, this, [this, number, answer] {
-        if (number != readNumber)
-            return;
-        answer->taken = true;
-        copy = answer->copy;
-        fileRead(answer->problem);
-    });
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    reader->start();
+    startRead();
 }
 
-void ZcMediaObject::fileRead(ZeProblem problem)
+void ZcMediaObject::startRead()
+{
+    const QString key = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    QHash<QString, ZsPendingRead>& reads = pendingReads();
+    const auto pending = reads.find(key);
+    if (pending != reads.end()) {
+        pending->append(ZsWaiter{this, readNumber});
+        return;
+    }
+    // The back-end is given a private copy on a local disk: it opens and
+    // reads its source on this thread.
+    auto answer = std::make_shared<ZsReadAnswer>();
+    const QString source = file;
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
+        source, QCoreApplication::instance(),
+        [source, answer] { answer->copy = ZcSoundCopy::make(source, kMaxFileBytes, &answer->result); },
+        [key, answer](ZcPathJobs::ZeStatus status) {
+            const ZsPendingRead waiters = pendingReads().take(key);
+            const ZeProblem problem =
+                status == ZcPathJobs::Answered ? problemOf(answer->result) : ZcMediaObject::NotAnswered;
+            const std::shared_ptr<ZcSoundCopy> made = status == ZcPathJobs::Answered ? answer->copy : nullptr;
+            for (const ZsWaiter& waiter : waiters) {
+                if (waiter.object && waiter.object->reading && waiter.object->readNumber == waiter.number)
+                    waiter.object->fileRead(problem, made);
+            }
+        },
+        kReadWaitMsecs);
+    if (started != ZcPathJobs::Answered) {
+        // A read of the path that never answered, or too many of them.
+        reading = false;
+        ownProblem = started == ZcPathJobs::Busy ? StillReading : TooManyReads;
+        setOwnState(ZeSoundState::Stopped);
+        return;
+    }
+    reads[key].append(ZsWaiter{this, readNumber});
+}
+
+void ZcMediaObject::fileRead(ZeProblem problem, const std::shared_ptr<ZcSoundCopy>& made)
 {
     reading = false;
     ownProblem = problem;
     if (problem != NoProblem) {
-        dropCopy();
         if (playAsked)
             failLater();
         else
             setOwnState(ZeSoundState::Stopped);
         return;
     }
+    copy = made;
     refused = false;
-    media->setFile(copy);
+    media->setFile(copy->path());
     if (playAsked)
         media->play();
 }
 
-void ZcMediaObject::dropCopy()
+void ZcMediaObject::onFinished()
 {
-    if (!copy.isEmpty())
-        QFile::remove(copy);
-    copy.clear();
+    const QPointer<ZcMediaObject> alive(this);
+    replayAsked = false;
+    emit finished();
+    // Played to its end and not asked again at once: the copy goes.
+    if (alive && !replayAsked && !reading && copy)
+        letCopyGo();
+}
+
+void ZcMediaObject::letCopyGo()
+{
+    // The back-end lets go of its source first.
+    media->clear();
+    copy.reset();
+    letGo = true;
+}
+
+void ZcMediaObject::readAgainIfLetGo()
+{
+    if (!letGo || !media)
+        return;
+    setFile(file);
+}
+
+bool ZcMediaObject::hasFile() const
+{
+    return media && !refused && copy && !letGo;
 }
 
 void ZcMediaObject::rewind()
 {
     if (reading)
         return;
+    if (letGo) {
+        readAgainIfLetGo();
+        return;
+    }
     if (media && !refused)
         media->rewind();
     else
@@ -158,10 +210,12 @@ void ZcMediaObject::rewind()
 void ZcMediaObject::clear()
 {
     ++readNumber;
-    dropCopy();
+    copy.reset();
+    file.clear();
     reading = false;
     playAsked = false;
     refused = false;
+    letGo = false;
     ownProblem = NoProblem;
     if (media)
         media->clear();
@@ -171,6 +225,8 @@ void ZcMediaObject::clear()
 
 void ZcMediaObject::play()
 {
+    replayAsked = true;
+    readAgainIfLetGo();
     if (reading) {
         playAsked = true;
         return;
@@ -203,10 +259,13 @@ void ZcMediaObject::stop()
         setOwnState(ZeSoundState::Stopped);
         return;
     }
-    if (media && !refused)
+    if (media && !refused) {
         media->stop();
-    else
+        if (copy)
+            letCopyGo();
+    } else {
         setOwnState(ZeSoundState::Stopped);
+    }
 }
 
 ZeSoundState ZcMediaObject::state() const

@@ -8,16 +8,22 @@
 #include <memory>
 
 class ZcAudioOutput;
+class ZcSoundCopy;
 
 // A media object of the sound back-end joined to an output. Without a
 // back-end every play ends in the error state, reported from the event loop
 // as the back-end would.
 //
-// The file is read on a thread of its own into a private copy in the runtime
-// folder, which the back-end plays: a file system that does not answer holds
-// only that thread, never the caller's. A play asked for meanwhile starts
-// once the file is read; the state is Loading until then. The copy goes with
-// the next file, clear() or the object.
+// The file is read by a path job (ZcPathJobs) into a private copy in the
+// runtime folder (ZcSoundCopy), which the back-end plays: a file system that
+// does not answer never holds the caller. A play asked for meanwhile starts
+// once the file is read; the state is Loading until then. Objects that set
+// the same path while it is read wait for that one read. A read that has not
+// answered within kReadWaitMsecs fails its plays; until it returns, a new
+// setFile of its path fails at once (StillReading), starting nothing.
+// The copy is held only while it plays: it is let go when the play ends (a
+// play asked from finished() keeps it), fails or stops, and with the next
+// file, clear() or the object; a later play reads the file again.
 class ZcMediaObject : public QObject
 {
     Q_OBJECT
@@ -30,11 +36,17 @@ public:
         NotAFile,     // missing, or not a regular file (a FIFO, a device, a folder)
         TooLarge,     // larger than kMaxFileBytes
         NotReadable,  // a read failed
-        BackEndError  // the back-end could not play it (backEndError() says why)
+        BackEndError, // the back-end could not play it (backEndError() says why)
+        NotCopied,    // its copy could not be written (copyFolder() is full)
+        NotAnswered,  // its read did not answer within kReadWaitMsecs
+        StillReading, // an earlier read of the path has not answered
+        TooManyReads  // too many reads have not answered
     };
 
     // A sound file larger than this is refused.
     static const qint64 kMaxFileBytes = 64 * 1024 * 1024;
+    // How long a read may take before its play fails (NotAnswered).
+    static const int kReadWaitMsecs = 5000;
 
     explicit ZcMediaObject(ZcAudioOutput* output, QObject* parent = nullptr);
     ~ZcMediaObject() override;
@@ -51,30 +63,39 @@ public:
     ZeSoundState state() const;
     // Whether the file set last is still being read.
     bool isReading() const { return reading; }
-    // Whether the file set last was read and handed to the back-end.
-    bool hasFile() const { return media && !refused && !copy.isEmpty(); }
+    // Whether the file set last was read and handed to the back-end, its
+    // copy still held.
+    bool hasFile() const;
     ZeProblem problem() const;
     // The back-end's own words for BackEndError (may be empty).
     QString backEndError() const;
+    // The folder sound copies are written in.
+    static QString copyFolder();
 
 signals:
     void finished();
     void stateChanged(ZeSoundState state);
 
 private:
-    void fileRead(ZeProblem problem);
-    void dropCopy();
+    void startRead();
+    void fileRead(ZeProblem problem, const std::shared_ptr<ZcSoundCopy>& made);
+    void onFinished();
+    void letCopyGo();
+    void readAgainIfLetGo();
     void failLater();
     void setOwnState(ZeSoundState state);
 
     std::unique_ptr<ZiSoundMedia> media;
     ZeSoundState ownState = ZeSoundState::Stopped;
     ZeProblem ownProblem = NoProblem;
-    QString copy; // what the back-end plays
+    QString file;                      // set last
+    std::shared_ptr<ZcSoundCopy> copy; // what the back-end plays
     bool refused = false;
     bool reading = false;
     bool playAsked = false;
-    quint64 readNumber = 0; // a read that comes back under another number is dropped
+    bool letGo = false;       // the copy of a read file was let go: a play reads it again
+    bool replayAsked = false; // a play was asked from finished()
+    quint64 readNumber = 0;   // a read that comes back under another number is dropped
 };
 
 #endif

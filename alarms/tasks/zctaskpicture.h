@@ -6,15 +6,21 @@
 #include <QString>
 
 // A task's picture that may come later. A compiled-in picture (":/...") or
-// a given pixmap is there at once; a file is read on a thread of its own
-// (bounded as taskPicture is), so a file system that does not answer holds
-// only that thread. arrived() comes from the event loop when the read ended
-// with a picture; a read that never ends leaves it unsent.
+// a given pixmap is there at once; a file is read by a path job through a
+// child process (DetachedRead, bounded as taskPicture is), so a file system
+// that does not answer holds neither the caller nor the end of the process. arrived() comes from the event loop when the read ended with a
+// picture; readEnded() when it ended or did not answer within the job's
+// bound. Pictures of a path asked while it is read share that read; once it
+// has not answered within the bound, there is no picture, at once (not
+// reading), until it returns.
 class ZcTaskPicture : public QObject
 {
     Q_OBJECT
 
 public:
+    // A picture file larger than this is not read.
+    static const qint64 kMaxTaskPictureBytes = 64 * 1024 * 1024;
+
     explicit ZcTaskPicture(const QPixmap& pixmap, QObject* parent = nullptr);
     explicit ZcTaskPicture(const QString& path, QObject* parent = nullptr);
     ~ZcTaskPicture() override;
@@ -29,6 +35,8 @@ signals:
     void readEnded();
 
 private:
+    void readDone(const QPixmap& pixmap);
+
     QPixmap m_pixmap;
     bool m_reading = false;
 };

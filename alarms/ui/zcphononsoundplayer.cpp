@@ -3,6 +3,8 @@
 #include "zcaudiooutput.h"
 #include "zcmediaobject.h"
 
+#include <QDir>
+
 ZcPhononSoundPlayer::ZcPhononSoundPlayer(QObject* parent)
     : ZaSoundPlayer(parent)
     , m_audioOutput(new ZcAudioOutput(this))
@@ -71,7 +73,7 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
 {
     const int seconds = kStartTimeoutMs / 1000;
     if (timedOut) {
-        if (media->isReading())
+        if (media->isReading() || media->problem() == ZcMediaObject::NotAnswered)
             return tr("Its file did not answer within %1 seconds.").arg(seconds);
         return tr("It did not start within %1 seconds: it may not be a sound, or no sound output is there.")
             .arg(seconds);
@@ -85,6 +87,15 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
         return tr("It is larger than %1 MB.").arg(ZcMediaObject::kMaxFileBytes / (1024 * 1024));
     case ZcMediaObject::NotReadable:
         return tr("It could not be read.");
+    case ZcMediaObject::NotCopied:
+        return tr("Its copy to play could not be written in %1: that folder is full or cannot be written.")
+            .arg(QDir::toNativeSeparators(ZcMediaObject::copyFolder()));
+    case ZcMediaObject::NotAnswered:
+        return tr("Its file did not answer within %1 seconds.").arg(ZcMediaObject::kReadWaitMsecs / 1000);
+    case ZcMediaObject::StillReading:
+        return tr("An earlier read of its file has not answered yet.");
+    case ZcMediaObject::TooManyReads:
+        return tr("Too many reads of files have not answered yet.");
     case ZcMediaObject::BackEndError:
     case ZcMediaObject::NoProblem:
         break;

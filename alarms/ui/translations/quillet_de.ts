@@ -213,6 +213,18 @@
 <context>
     <name>ZcPhononSoundPlayer</name>
     <message>
+        <source>Its copy to play could not be written in %1: that folder is full or cannot be written.</source>
+        <translation>Die Kopie zum Abspielen konnte nicht in %1 geschrieben werden: Der Ordner ist voll oder nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>An earlier read of its file has not answered yet.</source>
+        <translation>Ein früheres Lesen der Datei hat noch nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Too many reads of files have not answered yet.</source>
+        <translation>Zu viele Lesevorgänge von Dateien haben noch nicht geantwortet.</translation>
+    </message>
+    <message>
         <source>Its file did not answer within %1 seconds.</source>
         <translation>Die Datei hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>

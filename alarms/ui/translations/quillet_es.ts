@@ -213,6 +213,18 @@
 <context>
     <name>ZcPhononSoundPlayer</name>
     <message>
+        <source>Its copy to play could not be written in %1: that folder is full or cannot be written.</source>
+        <translation>No se pudo escribir su copia para reproducir en %1: la carpeta está llena o no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>An earlier read of its file has not answered yet.</source>
+        <translation>Una lectura anterior de su archivo aún no ha respondido.</translation>
+    </message>
+    <message>
+        <source>Too many reads of files have not answered yet.</source>
+        <translation>Demasiadas lecturas de archivos aún no han respondido.</translation>
+    </message>
+    <message>
         <source>Its file did not answer within %1 seconds.</source>
         <translation>Su archivo no respondió en %1 segundos.</translation>
     </message>

@@ -213,6 +213,18 @@
 <context>
     <name>ZcPhononSoundPlayer</name>
     <message>
+        <source>Its copy to play could not be written in %1: that folder is full or cannot be written.</source>
+        <translation>Sa copie à jouer n'a pas pu être écrite dans %1 : ce dossier est plein ou protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>An earlier read of its file has not answered yet.</source>
+        <translation>Une lecture précédente de son fichier n'a pas encore répondu.</translation>
+    </message>
+    <message>
+        <source>Too many reads of files have not answered yet.</source>
+        <translation>Trop de lectures de fichiers n'ont pas encore répondu.</translation>
+    </message>
+    <message>
         <source>Its file did not answer within %1 seconds.</source>
         <translation>Son fichier n&apos;a pas répondu en %1 secondes.</translation>
     </message>

@@ -213,6 +213,18 @@
 <context>
     <name>ZcPhononSoundPlayer</name>
     <message>
+        <source>Its copy to play could not be written in %1: that folder is full or cannot be written.</source>
+        <translation>Non è stato possibile scrivere la sua copia da riprodurre in %1: la cartella è piena o non scrivibile.</translation>
+    </message>
+    <message>
+        <source>An earlier read of its file has not answered yet.</source>
+        <translation>Una lettura precedente del suo file non ha ancora risposto.</translation>
+    </message>
+    <message>
+        <source>Too many reads of files have not answered yet.</source>
+        <translation>Troppe letture di file non hanno ancora risposto.</translation>
+    </message>
+    <message>
         <source>Its file did not answer within %1 seconds.</source>
         <translation>Il file non ha risposto entro %1 secondi.</translation>
     </message>

@@ -213,6 +213,18 @@
 <context>
     <name>ZcPhononSoundPlayer</name>
     <message>
+        <source>Its copy to play could not be written in %1: that folder is full or cannot be written.</source>
+        <translation>Не удалось записать копию для воспроизведения в %1: папка заполнена или недоступна для записи.</translation>
+    </message>
+    <message>
+        <source>An earlier read of its file has not answered yet.</source>
+        <translation>Предыдущее чтение этого файла ещё не ответило.</translation>
+    </message>
+    <message>
+        <source>Too many reads of files have not answered yet.</source>
+        <translation>Слишком много чтений файлов ещё не ответили.</translation>
+    </message>
+    <message>
         <source>Its file did not answer within %1 seconds.</source>
         <translation>Файл не ответил в течение %1 секунд.</translation>
     </message>

@@ -93,25 +93,29 @@ private slots:
         QCOMPARE(failed.count(), 0);
     }
 
-    // A loop's next play is not read again: it plays with its file gone, and
-    // the copy the back-end played goes with the player.
+    // A loop's next play, asked as a play ends, is not read again: it plays
+    // with its file gone. The copy the back-end played goes once the loop
+    // has ended, the player still there.
     void playAgainNeedsNoSecondRead()
     {
         QVERIFY(QFile::copy(TestSupport::binDir() + "/Rings/Reminder.mp3", "again.mp3"));
         const QString file = QFileInfo("again.mp3").absoluteFilePath();
         const QString copies = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quillet");
-        {
-            ZcPhononSoundPlayer player;
-            QSignalSpy finished(&player, &ZaSoundPlayer::finished);
-            QSignalSpy failed(&player, &ZaSoundPlayer::failed);
-            player.play(file);
-            QVERIFY(finished.wait(20000));
-            QCOMPARE(QDir(copies).entryList({"sound-*"}).size(), 1);
-            QVERIFY(QFile::remove(file));
+        ZcPhononSoundPlayer player;
+        QSignalSpy finished(&player, &ZaSoundPlayer::finished);
+        QSignalSpy failed(&player, &ZaSoundPlayer::failed);
+        int copiesAtEnd = -1;
+        connect(&player, &ZaSoundPlayer::finished, this, [&] {
+            if (copiesAtEnd >= 0)
+                return;
+            copiesAtEnd = QDir(copies).entryList({"sound-*"}).size();
+            QFile::remove(file);
             player.playAgain(file);
-            QVERIFY(finished.wait(20000));
-            QCOMPARE(failed.count(), 0);
-        }
+        });
+        player.play(file);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 40000);
+        QCOMPARE(copiesAtEnd, 1);
+        QCOMPARE(failed.count(), 0);
         QCOMPARE(QDir(copies).entryList({"sound-*"}), QStringList());
     }
 

@@ -3,6 +3,7 @@
 #include "alarmtasksui.h"
 #include "programfolder.h"
 #include "registeralarmkinds.h"
+#include "smalldisk.h"
 #include "stuckmount.h"
 #include "testsupport.h"
 #include "watchedfifo.h"
@@ -10,6 +11,7 @@
 #include "zatask.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "zcmediaobject.h"
 #include "zcmessagedialog.h"
 #include "zcphononsoundplayer.h"
 #include "zcsoundmodule.h"
@@ -19,16 +21,59 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtCrypto>
 #include <QtTest>
 
 #include <memory>
 
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+// The sound copies in the runtime folder of this test.
+QString copyFolder()
+{
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quillet");
+}
+
+QStringList copiesIn(const QString& folder)
+{
+    return QDir(folder).entryList({"sound-*"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// A run of the sound player (tests/alarms/ui/soundpeer.cpp) playing `file`
+// until its stdin closes; true once it says it plays.
+bool startPlaying(QProcess* peer, const QString& file)
+{
+    peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer->start(QCoreApplication::applicationDirPath() + "/soundpeer", {file});
+    QByteArray said;
+    while (peer->waitForReadyRead(20000)) {
+        said += peer->readAll();
+        if (said.contains('\n'))
+            break;
+    }
+    if (said != "playing\n")
+        qWarning("the sound peer said \"%s\"", said.constData());
+    return said == "playing\n";
+}
+
+}
+
 // A fired alarm whose files cannot be used, through the tick, the task runner,
 // the Phonon player and the message box: a sound that cannot be played holds
 // neither the tick nor the alarm's other task, and is told once with the file
 // and the reason; a picture on a mount that does not answer holds back
-// neither the message box nor the popup's text.
+// neither the message box nor the popup's text. A sound's private copy lives
+// only while it plays, and no run leaves one for long; firings on a share
+// that went away keep the threads bounded and the end of a run free.
 class TestTaskFilesRoad : public QObject
 {
     Q_OBJECT
@@ -55,10 +100,16 @@ private slots:
         QVERIFY(picture.save(source + "/picture.png"));
         m_mount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
                                                   QDir::home().filePath("share"), kStuckSeconds));
+        // A share that stays away for the whole test.
+        m_deadMount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
+                                                      QDir::home().filePath("dead"), kDeadSeconds));
+        QVERIFY(QDir().mkpath(QDir::home().filePath("local")));
+        QVERIFY(QFile::copy(source + "/ring.mp3", QDir::home().filePath("local/ring.mp3")));
     }
     void cleanupTestCase()
     {
         m_mount.reset();
+        m_deadMount.reset();
         ZaSoundPlayer::setFactory(nullptr);
         ZcTimeSource::reset();
     }
@@ -73,6 +124,10 @@ private slots:
         QTest::newRow("not a sound") << "notes.mp3"
                                      << "It did not start within 5 seconds: it may not be a sound, or no sound "
                                         "output is there.";
+        // Its copy finds the runtime folder full: the file itself is fine.
+        QTest::newRow("copy cannot be written")
+            << "local/ring.mp3"
+            << "Its copy to play could not be written in %1: that folder is full or cannot be written.";
     }
     void soundThatCannotPlay()
     {
@@ -89,6 +144,22 @@ private slots:
             QFile notes(file);
             QVERIFY(notes.open(QIODevice::WriteOnly));
             notes.write(QByteArray("Shopping: milk, bread\n").repeated(200));
+        }
+        // A runtime folder of its own on a small disk, full.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restoreRuntime = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        std::unique_ptr<SmallDisk::Scope> disk;
+        if (QTest::currentDataTag() == QLatin1String("copy cannot be written")) {
+            SKIP_WITHOUT_SMALL_DISK();
+            const QString base = QDir::home().filePath("fullruntime");
+            const QString folder = base + "/quillet";
+            QVERIFY(QDir().mkpath(base));
+            QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            disk.reset(new SmallDisk::Scope(folder));
+            QVERIFY(SmallDisk::mount(folder, 256 * 1024));
+            QVERIFY(SmallDisk::fill(folder));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
+            reason = reason.arg(folder);
         }
         m_told.clear();
 
@@ -134,6 +205,183 @@ private slots:
         if (fifo)
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         ZcTimeSource::reset();
+    }
+
+    // A sound's copy lives only while it plays, one for every player of
+    // the same file; none is left once the plays ended, though the alarms
+    // and their players stay.
+    void soundCopiesLiveWhilePlaying_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("loop");
+        QTest::newRow("one alarm, its sound twice") << 1 << 2;
+        QTest::newRow("three alarms of one sound") << 3 << 1;
+    }
+    void soundCopiesLiveWhilePlaying()
+    {
+        QFETCH(int, alarms);
+        QFETCH(int, loop);
+        const QString file = QDir::home().filePath("local/ring.mp3");
+        int ends = 0;
+        ZaSoundPlayer::setFactory([&ends] {
+            auto* player = new ZcPhononSoundPlayer();
+            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
+            return player;
+        });
+        const auto restoreFactory =
+            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        m_told.clear();
+        const QDateTime due(QDate(2024, 4, 22), QTime(12, 0, 2).addSecs(60 * alarms));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        QList<QPointer<ZcAlarmInstance>> made;
+        for (int i = 0; i < alarms; ++i) {
+            made << soundAlarm(QStringLiteral("copies %1 %2").arg(alarms).arg(i), due, file, loop, false);
+            QVERIFY(made.last());
+        }
+        // The folder as the sounds play.
+        int most = 0;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&most] { most = qMax(most, copiesIn(copyFolder()).size()); });
+        sampler.start(5);
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, alarms * loop, 60000);
+        sampler.stop();
+        QCOMPARE(m_told, QStringList());
+        QCOMPARE(most, 1);
+        QCOMPARE(copiesIn(copyFolder()), QStringList());
+        for (const QPointer<ZcAlarmInstance>& instance : qAsConst(made)) {
+            QVERIFY(instance);
+            m_manager->removeAlarm(instance);
+        }
+        ZcTimeSource::reset();
+    }
+
+    // A run that ends cleanly takes its copies with it; one that is killed
+    // leaves them, and the program's next start removes them, but neither
+    // those of a run that still plays nor another user's file.
+    void copiesOfEarlierRuns()
+    {
+        const QString file = QDir::home().filePath("local/ring.mp3");
+        const QString folder = copyFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QString foreign = folder + "/sound-Others";
+        {
+            QFile other(foreign);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("another user's");
+        }
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        const QStringList before = copiesIn(folder);
+        QVERIFY(before.contains("sound-Others"));
+        const auto added = [&] {
+            QStringList now = copiesIn(folder);
+            for (const QString& name : before)
+                now.removeOne(name);
+            return now;
+        };
+
+        QProcess clean;
+        QVERIFY(startPlaying(&clean, file));
+        QCOMPARE(added().size(), 1);
+        QCOMPARE(::kill(pid_t(clean.processId()), SIGTERM), 0);
+        QVERIFY(clean.waitForFinished(30000));
+        QCOMPARE(clean.exitCode(), 0);
+        QCOMPARE(added(), QStringList());
+
+        QProcess killed;
+        QVERIFY(startPlaying(&killed, file));
+        const QStringList left = added();
+        QCOMPARE(left.size(), 1);
+        killed.kill();
+        QVERIFY(killed.waitForFinished(30000));
+        QCOMPARE(added(), left);
+        QProcess live;
+        QVERIFY(startPlaying(&live, file));
+        QStringList held = added();
+        held.removeOne(left.first());
+        QCOMPARE(held.size(), 1);
+
+        QProcess start;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+        start.setProcessEnvironment(env);
+        start.setWorkingDirectory(TestSupport::binDir());
+        start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        start.start(TestSupport::binDir() + "/QuilletApp", QStringList());
+        QVERIFY(start.waitForFinished(60000));
+        QCOMPARE(start.exitCode(), 0);
+        QCOMPARE(added(), held);
+        QCOMPARE(QFileInfo(foreign).ownerId(), 65534u);
+        QVERIFY(copiesIn(folder).contains("sound-Others"));
+
+        live.closeWriteChannel();
+        QVERIFY(live.waitForFinished(30000));
+        QCOMPARE(added(), QStringList());
+        QVERIFY(QFile::remove(foreign));
+    }
+
+    // 30 alarms a minute whose sound and popup picture lie on a share that
+    // went away: the first firings wait for one read of each file, the later
+    // ones fail at once while it still waits; every firing is told, and the
+    // threads stay bounded.
+    void firingsOnADeadShare()
+    {
+        if (!m_deadMount->unavailable().isEmpty())
+            QSKIP(qPrintable(m_deadMount->unavailable()));
+        const int kAlarms = 30;
+        const int kMinutes = 3;
+        const QString sound = m_deadMount->filePath("ring.mp3");
+        const QString picture = m_deadMount->filePath("picture.png");
+        m_told.clear();
+        const QDateTime first(QDate(2024, 4, 23), QTime(12, 0, 2));
+        ZcTimeSource::setFixed(first.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        for (int minute = 0; minute < kMinutes; ++minute) {
+            for (int i = 0; i < kAlarms; ++i) {
+                ZcAlarmInstance* instance =
+                    soundAlarm(QStringLiteral("dead %1 %2").arg(minute).arg(i), first.addSecs(60 * minute), sound, 1, true);
+                QVERIFY(instance);
+                ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
+                popup->setParameter("TITLE", "Tea");
+                popup->setParameter("MESSAGE", "Now");
+                popup->setParameter("AVATAR", picture);
+                QVERIFY(instance->save());
+            }
+        }
+        const int threads = threadCount();
+        const QString cannot = "Can't play sound / The alarm's sound " + sound + " cannot be played.\n";
+        const QStringList reasons = {"Its file did not answer within 5 seconds.",
+                                     "An earlier read of its file has not answered yet."};
+        for (int minute = 0; minute < kMinutes; ++minute) {
+            QElapsedTimer clock;
+            clock.start();
+            ZcTimeSource::setFixed(first.addSecs(60 * minute).addMSecs(300));
+            m_manager->on_alarmTimer_timeout();
+            const qint64 tickMsecs = clock.elapsed();
+            QVERIFY2(tickMsecs < 5000, qPrintable(QStringLiteral("the tick took %1 ms").arg(tickMsecs)));
+            QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 2 * kAlarms * (minute + 1), 30000);
+            const QStringList told = m_told.mid(2 * kAlarms * minute);
+            QCOMPARE(told.count("Tea / Now"), kAlarms);
+            QCOMPARE(told.count(cannot + reasons.value(qMin(minute, 1))), kAlarms);
+            QVERIFY2(threadCount() <= threads + 4,
+                     qPrintable(QStringLiteral("%1 threads after minute %2, %3 before")
+                                    .arg(threadCount())
+                                    .arg(minute + 1)
+                                    .arg(threads)));
+        }
+        ZcTimeSource::reset();
+    }
+
+    // A run whose sound read is stuck on a share ends when it is asked to.
+    void endNotHeldByAStuckRead()
+    {
+        if (!m_deadMount->unavailable().isEmpty())
+            QSKIP(qPrintable(m_deadMount->unavailable()));
+        QProcess peer;
+        QVERIFY(!startPlaying(&peer, m_deadMount->filePath("stuck.mp3")));
+        QVERIFY2(peer.waitForFinished(60000), "the run is held by its read");
     }
 
     // The message box shows its text at once and the popup follows within its
@@ -196,11 +444,29 @@ private slots:
     }
 
 private:
+    // A once alarm at `due` playing `file` `loop` times, saved.
+    ZcAlarmInstance* soundAlarm(const QString& name, const QDateTime& due, const QString& file, int loop,
+                                bool autoDelete)
+    {
+        ZcAlarmInstance* instance = m_manager->createAlarm(name, ZaAlarm::OnceAlarm);
+        if (!applyAlarmOptions(instance->alarm(), {{"Date", due.date().toString(Qt::ISODate)},
+                                                   {"Time", due.time().toString(Qt::ISODate)},
+                                                   {"AutoDelete", autoDelete ? "true" : "false"}}))
+            return nullptr;
+        ZaTask* sound = instance->addTask(ZaTask::PlaySoundTask);
+        sound->setParameter("TYPE", "custom");
+        sound->setParameter("CUSTOM", file);
+        sound->setParameter("LOOP", QString::number(loop));
+        return instance->save() ? instance : nullptr;
+    }
+
     static const int kStuckSeconds = 20;
+    static const int kDeadSeconds = 600;
     QCA::Initializer m_crypto;
     ZcAlarmManager* m_manager = nullptr;
     QStringList m_told;
     std::unique_ptr<TestSupport::StuckMount> m_mount;
+    std::unique_ptr<TestSupport::StuckMount> m_deadMount;
 };
 
 QTEST_MAIN(TestTaskFilesRoad)
