@@ -25,19 +25,26 @@
 
 namespace {
 
-// Whether a thread of the process waits for the share's answer.
+// Whether a thread of the process, or of a child of it, waits for the
+// share's answer, or for a look at the share made earlier (uninterruptibly).
 bool waitsOnTheShare(qint64 pid)
 {
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile wchan(tasks + '/' + task + "/wchan");
-        const QByteArray waits = wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray();
-        if (waits.contains("request_wait_answer") || waits.contains("fuse"))
+        const auto read = [&](const char* name) {
+            QFile file(tasks + '/' + task + '/' + name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray wchan = read("wchan");
+        if (wchan.contains("request_wait_answer") || wchan.contains("walk_component") || wchan.contains("lookup"))
             return true;
+        for (const QByteArray& child : read("children").split(' ')) {
+            if (child.trimmed().toLongLong() > 0 && waitsOnTheShare(child.trimmed().toLongLong()))
+                return true;
+        }
     }
     return false;
 }
-
 }
 
 class TestStuckTask : public QObject
@@ -81,13 +88,15 @@ private slots:
     void terminateWhileATaskWaits_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("script output") << int(ZaTask::ExecuteScriptTask);
-        QTest::newRow("program") << int(ZaTask::ExecuteProgramTask);
+        QTest::addColumn<QString>("name"); // each its own: a look of an earlier row may still wait
+        QTest::newRow("script output") << int(ZaTask::ExecuteScriptTask) << "out.log";
+        QTest::newRow("program") << int(ZaTask::ExecuteProgramTask) << "tool";
     }
     void terminateWhileATaskWaits()
     {
         QFETCH(int, type);
-        const QString file = m_mount->filePath("tool");
+        QFETCH(QString, name);
+        const QString file = m_mount->filePath(name);
         // Due a few seconds after the program's start, by the wall clock.
         const QDateTime now = QDateTime::currentDateTime();
         const QDateTime due = now.addSecs(6).addMSecs(-now.time().msec());
@@ -114,7 +123,7 @@ private slots:
                 program.waitForFinished(5000);
             }
         });
-        QVERIFY2(TestSupport::waitFor([&] { return waitsOnTheShare(program.processId()); }, 60000),
+        QVERIFY2(TestSupport::waitFor([&] { return QDateTime::currentDateTime() >= due && waitsOnTheShare(program.processId()); }, 60000),
                  "the task never looked at the share");
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
