@@ -27,15 +27,35 @@ enum ZeResult {
     Started = 42
 };
 
-// Opens `file`; the result is Started or one of the error numbers.
+// What a file named to be opened is, as far as it can be told.
+enum ZeTarget {
+    Missing,         // nothing there, or nothing named
+    Program,         // an executable regular file
+    Document,        // another regular file or a folder: opened by its handler
+    NotAFile,        // a FIFO, a device, a socket
+    AnotherUsersFile // another user's, in a folder others can write
+};
+
+// Opens `file`; the result is Started or one of the error numbers. It may
+// wait on a file system that does not answer: the alarm tick and the editors
+// use launchProgram on a thread of their own (ZcPathJobs) and openDocument.
 int openFile(const QString& file, const QString& parameters, int showCommand);
+
+// The part of openFile that looks at the file and starts a program; it may
+// wait. Started or an error number for a Program, else ErrorFileNotFound;
+// *target says what the file is (a Document is left to openDocument).
+int launchProgram(const QString& file, const QString& parameters, ZeTarget* target);
+
+// Opens a document or folder with the desktop's handler (on the main
+// thread); Started or ErrorNoAssociation.
+int openDocument(const QString& file);
 
 // The parameters as the argument list a started program receives.
 QStringList splitParameters(const QString& parameters);
 
 // Test seams. A starter gets the program and its arguments, an opener the
 // document; each returns whether it succeeded. Empty functions restore the
-// real ones.
+// real ones. A starter is called on the thread of launchProgram.
 using ZsStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 using ZsOpener = std::function<bool(const QString& document)>;
 void setStarter(const ZsStarter& starter);

@@ -115,6 +115,14 @@ bool readAll(const QString& path, qint64 maxBytes, QByteArray* bytes, int* error
     return true;
 }
 
+bool isAnotherUsersFile(uint fileOwner, uint folderOwner, uint folderMode)
+{
+    const uint me = uint(::geteuid());
+    if (fileOwner == me || fileOwner == 0)
+        return false;
+    return (folderMode & (S_IWGRP | S_IWOTH)) != 0 || (folderOwner != me && folderOwner != 0);
+}
+
 bool isReadable(const QString& path)
 {
     return openFile(path) != nullptr;

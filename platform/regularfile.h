@@ -39,6 +39,12 @@ bool readAll(const QString& path, qint64 maxBytes, QByteArray* bytes, int* error
 // Whether openFile would open path.
 bool isReadable(const QString& path);
 
+// Whether a file owned by fileOwner, in a folder owned by folderOwner with
+// the mode folderMode, may have been put there by another user: it belongs
+// to neither this user nor the system, and the folder lets others than its
+// owner write in it (a shared folder such as /tmp) or belongs to another.
+bool isAnotherUsersFile(uint fileOwner, uint folderOwner, uint folderMode);
+
 }
 
 #endif

@@ -1,9 +1,12 @@
 #include "scriptrunner.h"
 
+#include "regularfile.h"
 #include "runtimefolder.h"
+#include "zcpathjobs.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
@@ -117,20 +120,104 @@ bool removeScriptFile(const ZsScriptFile& file)
     return removed;
 }
 
-bool setOutputFile(QProcess* process, const QString& path)
+namespace {
+
+// The open of openOutputFile, by system calls alone (it runs in a child
+// process): values[0] the problem, values[1] an errno value.
+void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildReply* reply)
 {
-    if (path.isEmpty()) {
-        process->setStandardOutputFile(QString());
-        return true;
+    const auto failed = [reply](ZeOutputProblem problem, int error) {
+        reply->values[0] = problem;
+        reply->values[1] = error;
+    };
+    const int folder = ::open(folderPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat folderStat;
+    if (folder < 0 || ::fstat(folder, &folderStat) != 0)
+        return failed(OutputNotOpened, errno);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::openat(folder, name, flags | O_CREAT | O_EXCL, 0600);
+    const bool made = fd >= 0;
+    struct stat st;
+    if (!made) {
+        if (errno != EEXIST)
+            return failed(errno == ELOOP ? OutputIsLink : OutputNotOpened, errno);
+        // Looked at before the open: opening a device can do something by itself.
+        if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return failed(OutputNotOpened, errno);
+        if (S_ISLNK(st.st_mode))
+            return failed(OutputIsLink, 0);
+        if (!S_ISREG(st.st_mode))
+            return failed(OutputNotRegular, 0);
+        if (RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode))
+            return failed(OutputOfAnotherUser, 0);
+        fd = ::openat(folder, name, flags);
+        if (fd < 0)
+            return failed(errno == ELOOP ? OutputIsLink : errno == ENXIO ? OutputNotRegular : OutputNotOpened, errno);
     }
-    // Made here with the mode of the script files; QProcess would open it 0666
-    // less the umask. A file already there keeps its own mode.
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0)
+    // What was opened, should the name have changed hands since.
+    ZeOutputProblem problem = OutputOpened;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        problem = OutputNotOpened, error = errno;
+    else if (!S_ISREG(st.st_mode))
+        problem = OutputNotRegular;
+    else if (!made && RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode))
+        problem = OutputOfAnotherUser;
+    else if (!made && ::ftruncate(fd, 0) != 0)
+        problem = OutputNotOpened, error = errno;
+    if (problem != OutputOpened)
+        return failed(problem, error);
+    const int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags >= 0)
+        ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+    failed(OutputOpened, 0);
+    reply->descriptor = fd;
+}
+
+}
+
+ZsOutputFile openOutputFile(const QString& path)
+{
+    ZsOutputFile output;
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray name = QFile::encodeName(info.fileName());
+    if (path.isEmpty() || name.isEmpty()) {
+        output.error = ENOENT;
+        return output;
+    }
+    ZcPathJobs::ZsChildReply reply;
+    if (!ZcPathJobs::callInChild([&folder, &name](ZcPathJobs::ZsChildReply* answer) {
+            openOutput(folder.constData(), name.constData(), answer);
+        }, &reply)) {
+        output.error = EIO;
+        return output;
+    }
+    output.problem = ZeOutputProblem(reply.values[0]);
+    output.error = reply.values[1];
+    int fd = reply.descriptor;
+    if (output.problem == OutputOpened && fd < 0) {
+        output.problem = OutputNotOpened;
+        output.error = EIO;
+    }
+    // Kept clear of the standard descriptors, which the process's own replace.
+    if (fd >= 0 && fd <= 2) {
+        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
         ::close(fd);
-    process->setStandardOutputFile(path, QIODevice::Truncate);
-    return fd >= 0;
+        fd = moved;
+    }
+    if (output.problem != OutputOpened || fd < 0) {
+        if (fd >= 0)
+            ::close(fd);
+        if (output.problem == OutputOpened)
+            output.problem = OutputNotOpened, output.error = EMFILE;
+        return output;
+    }
+    output.descriptor = std::shared_ptr<const int>(new int(fd), [](const int* descriptor) {
+        ::close(*descriptor);
+        delete descriptor;
+    });
+    return output;
 }
 
 void start(QProcess* process, const ZsScriptFile& file)

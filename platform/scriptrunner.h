@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QProcess;
 
 // Batch scripts written to a temporary file and run by the command interpreter.
@@ -48,11 +50,32 @@ ZsScriptFile createScriptFile(const QByteArray& content);
 // device and inode, a regular file) and closes it; true when it was deleted.
 bool removeScriptFile(const ZsScriptFile& file);
 
-// Sends the standard output of `process` to `path`, replacing its contents;
-// a file that is not there yet is created 0600. An empty path sends it
-// nowhere in particular (the process's own channel). False when the file
-// cannot be made: the process then fails to start.
-bool setOutputFile(QProcess* process, const QString& path);
+// Why an output file was not opened.
+enum ZeOutputProblem {
+    OutputOpened,
+    OutputNotRegular,   // a FIFO, a device, a socket or a folder
+    OutputIsLink,       // a symbolic link, which is not followed
+    OutputOfAnotherUser, // another user's file in a folder others can write
+    OutputNotOpened     // the open failed: `error` says why
+};
+
+// An output file open for writing, emptied; the descriptor is closed with
+// the last copy.
+struct ZsOutputFile {
+    ZeOutputProblem problem = OutputNotOpened;
+    int error = 0; // errno of OutputNotOpened
+    std::shared_ptr<const int> descriptor;
+    int fd() const { return descriptor ? *descriptor : -1; }
+};
+
+// Opens `path` to receive a script's standard output, replacing its
+// contents: a file not there yet is created 0600 (exclusively), one that is
+// there must be a regular file reached without a symbolic link as its last
+// part and must not be another user's in a folder others can write. Nothing
+// waits for a FIFO's reader. It may wait on a file system that does not
+// answer: call it in a job of ZcPathJobs (its system calls on the path are
+// made by a child process).
+ZsOutputFile openOutputFile(const QString& path);
 
 // Starts `process` on the script: the interpreter with the path as argument.
 void start(QProcess* process, const ZsScriptFile& file);

@@ -7,8 +7,15 @@
 
 #include <mutex>
 
+#include <cerrno>
+#include <cstring>
+
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,4 +165,81 @@ bool ZcPathJobs::isBusy(const QString& path)
     ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
     return jobs.busy.contains(key);
+}
+
+bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& work, ZsChildReply* reply)
+{
+    *reply = ZsChildReply();
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(sockets[0]);
+        ::close(sockets[1]);
+        return false;
+    }
+    if (child == 0) {
+        // Only the reply's socket stays open, as descriptor 3.
+        if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
+            ::_exit(1);
+        if (::syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
+            const long last = qBound(4L, ::sysconf(_SC_OPEN_MAX), 65536L);
+            for (int fd = 4; fd < last; ++fd)
+                ::close(fd);
+        }
+        ZsChildReply answer;
+        work(&answer);
+        struct iovec data = {&answer, sizeof answer};
+        union {
+            char buffer[CMSG_SPACE(sizeof(int))];
+            struct cmsghdr align;
+        } control;
+        std::memset(&control, 0, sizeof control);
+        struct msghdr message = {};
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        if (answer.descriptor >= 0) {
+            message.msg_control = control.buffer;
+            message.msg_controllen = sizeof control.buffer;
+            struct cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header->cmsg_level = SOL_SOCKET;
+            header->cmsg_type = SCM_RIGHTS;
+            header->cmsg_len = CMSG_LEN(sizeof(int));
+            std::memcpy(CMSG_DATA(header), &answer.descriptor, sizeof(int));
+        }
+        while (::sendmsg(3, &message, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+        }
+        ::_exit(0);
+    }
+    ::close(sockets[1]);
+    ZsChildReply answer;
+    struct iovec data = {&answer, sizeof answer};
+    union {
+        char buffer[CMSG_SPACE(sizeof(int))];
+        struct cmsghdr align;
+    } control;
+    struct msghdr message = {};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.buffer;
+    message.msg_controllen = sizeof control.buffer;
+    ssize_t got;
+    while ((got = ::recvmsg(sockets[0], &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    ::close(sockets[0]);
+    // The child ends right after its reply (or is gone already).
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    if (got != ssize_t(sizeof answer))
+        return false;
+    int descriptor = -1;
+    for (struct cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
+            && header->cmsg_len >= CMSG_LEN(sizeof(int)))
+            std::memcpy(&descriptor, CMSG_DATA(header), sizeof(int));
+    }
+    *reply = answer;
+    reply->descriptor = descriptor;
+    return true;
 }

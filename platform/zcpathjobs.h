@@ -20,8 +20,12 @@
 //   once the work has returned, or TimedOut once the bound has passed
 //   (the work then goes on alone and its result is dropped). It never comes
 //   after `context` is gone.
-// - Threads are detached and never joined: a job stuck in the kernel does not
-//   hold the end of the process.
+// - Threads are detached and never joined. A thread waiting in a file system
+//   that never answers still holds the end of the whole process (the kernel
+//   ends a process only once each of its threads has left the file system's
+//   wait), so a job makes its system calls on the path through callInChild:
+//   a child process waits there in its place, and the job's thread waits only
+//   for the child's answer, a wait that ends with the process.
 //
 // Call from the thread of `context` (which needs an event loop). The work
 // must not touch `context` or anything the caller may free: it gets copies.
@@ -56,6 +60,21 @@ public:
             [answer, result](ZeStatus status) { answer(status, status == Answered ? *result : Result()); },
             timeoutMs);
     }
+
+    // What a child of callInChild answers: a few numbers and at most one
+    // open descriptor (received close-on-exec; the caller owns it).
+    struct ZsChildReply {
+        int values[4] = {0, 0, 0, 0};
+        int descriptor = -1;
+    };
+
+    // Runs `work` in a child process made for it, from a job's work, and
+    // waits for its reply. The child holds none of this process's
+    // descriptors, so its locks and sockets never stay with a child that
+    // waits. `work` runs after a fork: system calls only (open, stat,
+    // access...), nothing that takes a lock or allocates through Qt. False
+    // when no child could be made or it ended without a reply.
+    static bool callInChild(const std::function<void(ZsChildReply*)>& work, ZsChildReply* reply);
 
     // Jobs whose work has not returned yet (answered, timed out or not).
     static int runningJobs();

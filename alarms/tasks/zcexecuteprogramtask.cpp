@@ -1,7 +1,10 @@
 #include "zcexecuteprogramtask.h"
 
 #include "programlauncher.h"
+#include "zcalarmmanager.h"
 #include "zctaskhooks.h"
+
+#include <QColor>
 
 ZcExecuteProgramTask::ZcExecuteProgramTask(QObject* parent)
     : ZaTask(parent)
@@ -18,11 +21,57 @@ int ZcExecuteProgramTask::execute()
     const QString executable = parameter(QStringLiteral("EXECUTABLE")).toString();
     const QString parameters = parameter(QStringLiteral("PARAMETERS")).toString();
     const int windowStyle = parameter(QStringLiteral("WINDOWSTYLE")).toInt();
-    setFinished();
-    if (windowStyle < ProgramLauncher::ShowNormal || windowStyle > ProgramLauncher::ShowMinimized)
+    if (windowStyle < ProgramLauncher::ShowNormal || windowStyle > ProgramLauncher::ShowMinimized
+        || executable.isEmpty()) {
+        setFinished();
         return TaskFailed;
-    const int result = ProgramLauncher::openFile(executable, parameters, windowStyle);
-    return result > 32 ? TaskDone : TaskFailed;
+    }
+    const ZcPathJobs::ZeStatus status = ZcPathJobs::run<ZsLaunch>(
+        executable, this,
+        [executable, parameters] {
+            ZsLaunch launch;
+            ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
+            launch.result = ProgramLauncher::launchProgram(executable, parameters, &target);
+            launch.target = target;
+            return launch;
+        },
+        [this, executable](ZcPathJobs::ZeStatus answer, const ZsLaunch& launch) { launched(answer, launch, executable); });
+    if (status != ZcPathJobs::Answered) {
+        setFinished();
+        tell(executable, TaskFileProblem::ofJob(status));
+        return TaskFailed;
+    }
+    return TaskDone;
+}
+
+void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch& launch, const QString& file)
+{
+    setFinished();
+    if (status != ZcPathJobs::Answered) {
+        tell(file, TaskFileProblem::ofJob(status));
+        return;
+    }
+    switch (launch.target) {
+    case ProgramLauncher::Document:
+        ProgramLauncher::openDocument(file);
+        break;
+    case ProgramLauncher::NotAFile:
+        tell(file, TaskFileProblem::NotRegular);
+        break;
+    case ProgramLauncher::AnotherUsersFile:
+        tell(file, TaskFileProblem::AnotherUsers);
+        break;
+    default:
+        break; // started, or missing as the shell's failures are: not shown
+    }
+}
+
+void ZcExecuteProgramTask::tell(const QString& file, TaskFileProblem::ZeProblem problem)
+{
+    const QString text = tr("The alarm's program or document %1 cannot be opened.").arg(file) + QLatin1Char('\n')
+        + TaskFileProblem::text(problem);
+    ZcAlarmManager::instance()->notify(tr("Can't open application or document"), text, QIcon(), QColor(204, 102, 102),
+                                       false, false);
 }
 
 ZaTask* ZcExecuteProgramTask::clone() const

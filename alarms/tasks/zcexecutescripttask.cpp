@@ -1,6 +1,7 @@
 #include "zcexecutescripttask.h"
 
 #include "zcalarmmanager.h"
+#include "zcscriptprocess.h"
 #include "zctaskhooks.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ const int kStartWaitMs = 1000;
 
 ZcExecuteScriptTask::ZcExecuteScriptTask(QObject* parent)
     : ZaTask(parent)
-    , m_process(new QProcess(this))
+    , m_process(new ZcScriptProcess(this))
 {
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ZcExecuteScriptTask::onProcessFinished);
@@ -56,7 +57,7 @@ int ZcExecuteScriptTask::execute()
     const bool waitFinished = parameter(QStringLiteral("WAITFINISHED")).toBool();
 
     // One script at a time per task: the running one finishes this task.
-    if (m_process->state() != QProcess::NotRunning)
+    if (m_process->state() != QProcess::NotRunning || m_openingOutput)
         return TaskFailed;
 
     m_scriptFile = ScriptRunner::createScriptFile(script.toUtf8());
@@ -64,25 +65,90 @@ int ZcExecuteScriptTask::execute()
         setFinished();
         return TaskFailed;
     }
-
-    ScriptRunner::setOutputFile(m_process, saveOutput ? outputFile : QString());
     m_errorOutput.clear();
-    ScriptRunner::start(m_process, m_scriptFile);
-    // A failure to start is handled by onFailedToStart, also one that comes
-    // after this bounded wait.
-    if (!m_process->waitForStarted(kStartWaitMs) && m_process->state() == QProcess::NotRunning)
+
+    if (saveOutput && !outputFile.isEmpty()) {
+        // Opened on a thread of its own: a FIFO or a share that does not
+        // answer never holds the tick. The script starts with the answer.
+        m_outputPath = outputFile;
+        m_openingOutput = true;
+        const ZcPathJobs::ZeStatus status = ZcPathJobs::run<ScriptRunner::ZsOutputFile>(
+            outputFile, this, [outputFile] { return ScriptRunner::openOutputFile(outputFile); },
+            [this](ZcPathJobs::ZeStatus answer, const ScriptRunner::ZsOutputFile& output) {
+                outputOpened(answer, output);
+            });
+        if (status != ZcPathJobs::Answered) {
+            refuseOutput(TaskFileProblem::ofJob(status));
+            return TaskFailed;
+        }
+    } else if (!startScript(-1)) {
         return TaskFailed;
+    }
 
     if (waitFinished) {
         // The clock and the alarm tick go on while the script runs. Members
         // are not touched after the wait: the task may be gone by then.
         QEventLoop loop;
+        connect(this, &ZcExecuteScriptTask::runEnded, &loop, &QEventLoop::quit);
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                 &QEventLoop::quit);
-        if (m_process->state() != QProcess::NotRunning)
+        if (m_openingOutput || m_process->state() != QProcess::NotRunning)
             loop.exec();
     }
     return TaskDone;
+}
+
+// False when the interpreter did not start within the bounded wait and is
+// not starting either.
+bool ZcExecuteScriptTask::startScript(int outputDescriptor)
+{
+    m_process->setOutputDescriptor(outputDescriptor);
+    ScriptRunner::start(m_process, m_scriptFile);
+    m_process->setOutputDescriptor(-1);
+    // A failure to start is handled by onFailedToStart, also one that comes
+    // after this bounded wait.
+    return m_process->waitForStarted(kStartWaitMs) || m_process->state() != QProcess::NotRunning;
+}
+
+void ZcExecuteScriptTask::outputOpened(ZcPathJobs::ZeStatus status, const ScriptRunner::ZsOutputFile& output)
+{
+    m_openingOutput = false;
+    if (status != ZcPathJobs::Answered) {
+        refuseOutput(TaskFileProblem::ofJob(status));
+        return;
+    }
+    switch (output.problem) {
+    case ScriptRunner::OutputOpened:
+        startScript(output.fd());
+        return;
+    case ScriptRunner::OutputNotRegular:
+        refuseOutput(TaskFileProblem::NotRegular);
+        return;
+    case ScriptRunner::OutputIsLink:
+        refuseOutput(TaskFileProblem::IsLink);
+        return;
+    case ScriptRunner::OutputOfAnotherUser:
+        refuseOutput(TaskFileProblem::AnotherUsers);
+        return;
+    case ScriptRunner::OutputNotOpened:
+        break;
+    }
+    refuseOutput(TaskFileProblem::NotOpened, output.error);
+}
+
+// The script is not run; the task ends and says why.
+void ZcExecuteScriptTask::refuseOutput(TaskFileProblem::ZeProblem problem, int error)
+{
+    m_openingOutput = false;
+    ScriptRunner::removeScriptFile(m_scriptFile);
+    m_scriptFile = ScriptRunner::ZsScriptFile();
+    setFinished();
+    const QString text = tr("The script's output file %1 cannot be written.").arg(m_outputPath) + QLatin1Char('\n')
+        + TaskFileProblem::text(problem, error);
+    ZcAlarmManager::instance()->notify(tr("Can't save script output"), text, QIcon(), QColor(204, 102, 102), false,
+                                       false);
+    emit runEnded();
 }
 
 void ZcExecuteScriptTask::collectErrorOutput()
@@ -103,6 +169,7 @@ void ZcExecuteScriptTask::onProcessFinished(int exitCode, QProcess::ExitStatus e
         postScriptError(QString::fromUtf8(m_errorOutput));
     m_errorOutput.clear();
     setFinished();
+    emit runEnded();
 }
 
 void ZcExecuteScriptTask::onFailedToStart()
@@ -111,6 +178,7 @@ void ZcExecuteScriptTask::onFailedToStart()
     m_scriptFile = ScriptRunner::ZsScriptFile();
     postScriptError(m_process->errorString());
     setFinished();
+    emit runEnded();
 }
 
 void ZcExecuteScriptTask::postScriptError(const QString& text)

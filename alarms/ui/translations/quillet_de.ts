@@ -91,6 +91,14 @@
         <source>Open application or document</source>
         <translation>Anwendung oder Dokument öffnen</translation>
     </message>
+    <message>
+        <source>Can&apos;t open application or document</source>
+        <translation>Anwendung oder Dokument kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s program or document %1 cannot be opened.</source>
+        <translation>Das Programm oder Dokument %1 des Alarms kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>
@@ -101,6 +109,14 @@
     <message>
         <source>Execute batch script</source>
         <translation>Skript ausführen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save script output</source>
+        <translation>Skriptausgabe kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The script&apos;s output file %1 cannot be written.</source>
+        <translation>Die Ausgabedatei %1 des Skripts kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -806,4 +822,35 @@
             <translation> Min.</translation>
         </message>
     </context>
+<context>
+    <name>TaskFileProblem</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which is not followed.</source>
+        <translation>Es ist ein symbolischer Link, dem nicht gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user, in a folder that others can write to.</source>
+        <translation>Sie gehört einem anderen Benutzer und liegt in einem Ordner, in den andere schreiben können.</translation>
+    </message>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Die Datei hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>An earlier look at its file has not answered yet.</source>
+        <translation>Ein früherer Zugriff auf die Datei wurde noch nicht beantwortet.</translation>
+    </message>
+    <message>
+        <source>Too many looks at files that do not answer are waiting.</source>
+        <translation>Zu viele Zugriffe auf Dateien, die nicht antworten, warten noch.</translation>
+    </message>
+    <message>
+        <source>It could not be opened: %1</source>
+        <translation>Sie konnte nicht geöffnet werden: %1</translation>
+    </message>
+</context>
 </TS>

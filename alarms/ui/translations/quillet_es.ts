@@ -91,6 +91,14 @@
         <source>Open application or document</source>
         <translation>Abrir aplicación o documento</translation>
     </message>
+    <message>
+        <source>Can&apos;t open application or document</source>
+        <translation>No se puede abrir la aplicación o el documento</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s program or document %1 cannot be opened.</source>
+        <translation>No se puede abrir el programa o documento %1 de la alarma.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>
@@ -101,6 +109,14 @@
     <message>
         <source>Execute batch script</source>
         <translation>Ejecutar script</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save script output</source>
+        <translation>No se puede guardar la salida del script</translation>
+    </message>
+    <message>
+        <source>The script&apos;s output file %1 cannot be written.</source>
+        <translation>No se puede escribir el archivo de salida del script %1.</translation>
     </message>
 </context>
 <context>
@@ -806,4 +822,35 @@
             <translation> min.</translation>
         </message>
     </context>
+<context>
+    <name>TaskFileProblem</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which is not followed.</source>
+        <translation>Es un enlace simbólico, que no se sigue.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user, in a folder that others can write to.</source>
+        <translation>Pertenece a otro usuario, en una carpeta en la que otros pueden escribir.</translation>
+    </message>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Su archivo no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>An earlier look at its file has not answered yet.</source>
+        <translation>Un acceso anterior a su archivo aún no ha recibido respuesta.</translation>
+    </message>
+    <message>
+        <source>Too many looks at files that do not answer are waiting.</source>
+        <translation>Hay demasiados accesos a archivos que no responden en espera.</translation>
+    </message>
+    <message>
+        <source>It could not be opened: %1</source>
+        <translation>No se pudo abrir: %1</translation>
+    </message>
+</context>
 </TS>

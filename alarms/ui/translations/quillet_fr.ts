@@ -91,6 +91,14 @@
         <source>Open application or document</source>
         <translation>Ouvrir une application ou un document</translation>
     </message>
+    <message>
+        <source>Can&apos;t open application or document</source>
+        <translation>Impossible d&apos;ouvrir l&apos;application ou le document</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s program or document %1 cannot be opened.</source>
+        <translation>Le programme ou document %1 de l&apos;alarme ne peut pas être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>
@@ -101,6 +109,14 @@
     <message>
         <source>Execute batch script</source>
         <translation>Exécuter un script</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save script output</source>
+        <translation>Impossible d&apos;enregistrer la sortie du script</translation>
+    </message>
+    <message>
+        <source>The script&apos;s output file %1 cannot be written.</source>
+        <translation>Le fichier de sortie du script %1 ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -806,4 +822,35 @@
             <translation> min.</translation>
         </message>
     </context>
+<context>
+    <name>TaskFileProblem</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which is not followed.</source>
+        <translation>C&apos;est un lien symbolique, qui n&apos;est pas suivi.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user, in a folder that others can write to.</source>
+        <translation>Il appartient à un autre utilisateur, dans un dossier où d&apos;autres peuvent écrire.</translation>
+    </message>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Son fichier n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>An earlier look at its file has not answered yet.</source>
+        <translation>Un accès précédent à son fichier n&apos;a pas encore reçu de réponse.</translation>
+    </message>
+    <message>
+        <source>Too many looks at files that do not answer are waiting.</source>
+        <translation>Trop d&apos;accès à des fichiers qui ne répondent pas sont en attente.</translation>
+    </message>
+    <message>
+        <source>It could not be opened: %1</source>
+        <translation>Il n&apos;a pas pu être ouvert : %1</translation>
+    </message>
+</context>
 </TS>

@@ -91,6 +91,14 @@
         <source>Open application or document</source>
         <translation>Apri applicazione o documento</translation>
     </message>
+    <message>
+        <source>Can&apos;t open application or document</source>
+        <translation>Impossibile aprire l&apos;applicazione o il documento</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s program or document %1 cannot be opened.</source>
+        <translation>Il programma o documento %1 dell&apos;allarme non può essere aperto.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>
@@ -101,6 +109,14 @@
     <message>
         <source>Execute batch script</source>
         <translation>Esegui script</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save script output</source>
+        <translation>Impossibile salvare l&apos;output dello script</translation>
+    </message>
+    <message>
+        <source>The script&apos;s output file %1 cannot be written.</source>
+        <translation>Il file di output dello script %1 non può essere scritto.</translation>
     </message>
 </context>
 <context>
@@ -806,4 +822,35 @@
             <translation> min.</translation>
         </message>
     </context>
+<context>
+    <name>TaskFileProblem</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which is not followed.</source>
+        <translation>È un collegamento simbolico, che non viene seguito.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user, in a folder that others can write to.</source>
+        <translation>Appartiene a un altro utente, in una cartella in cui altri possono scrivere.</translation>
+    </message>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Il file non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>An earlier look at its file has not answered yet.</source>
+        <translation>Un accesso precedente al file non ha ancora avuto risposta.</translation>
+    </message>
+    <message>
+        <source>Too many looks at files that do not answer are waiting.</source>
+        <translation>Troppi accessi a file che non rispondono sono in attesa.</translation>
+    </message>
+    <message>
+        <source>It could not be opened: %1</source>
+        <translation>Non è stato possibile aprirlo: %1</translation>
+    </message>
+</context>
 </TS>

@@ -91,6 +91,14 @@
         <source>Open application or document</source>
         <translation>Открыть приложение или документ</translation>
     </message>
+    <message>
+        <source>Can&apos;t open application or document</source>
+        <translation>Не удаётся открыть приложение или документ</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s program or document %1 cannot be opened.</source>
+        <translation>Не удаётся открыть программу или документ %1 будильника.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>
@@ -101,6 +109,14 @@
     <message>
         <source>Execute batch script</source>
         <translation>Выполнить пакетный сценарий</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save script output</source>
+        <translation>Не удаётся сохранить вывод скрипта</translation>
+    </message>
+    <message>
+        <source>The script&apos;s output file %1 cannot be written.</source>
+        <translation>Невозможно записать файл вывода скрипта %1.</translation>
     </message>
 </context>
 <context>
@@ -807,4 +823,35 @@
             <translation> мин.</translation>
         </message>
     </context>
+<context>
+    <name>TaskFileProblem</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, which is not followed.</source>
+        <translation>Это символическая ссылка, а по ссылкам переход не выполняется.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user, in a folder that others can write to.</source>
+        <translation>Он принадлежит другому пользователю и лежит в папке, куда могут писать другие.</translation>
+    </message>
+    <message>
+        <source>Its file did not answer within %1 seconds.</source>
+        <translation>Файл не ответил в течение %1 секунд.</translation>
+    </message>
+    <message>
+        <source>An earlier look at its file has not answered yet.</source>
+        <translation>Предыдущее обращение к файлу ещё не получило ответа.</translation>
+    </message>
+    <message>
+        <source>Too many looks at files that do not answer are waiting.</source>
+        <translation>Слишком много обращений к неотвечающим файлам ещё ждут ответа.</translation>
+    </message>
+    <message>
+        <source>It could not be opened: %1</source>
+        <translation>Не удалось открыть: %1</translation>
+    </message>
+</context>
 </TS>

@@ -402,20 +402,25 @@ private slots:
         const QString quoted = QStringLiteral("--name \"Anna Maria\" 'x y'");
         std::unique_ptr<ZaTask> task =
             makeTask(31, {{"EXECUTABLE", executable}, {"PARAMETERS", quoted}, {"WINDOWSTYLE", 1}});
+        // Started away from the caller's thread; finished with the answer.
         QCOMPARE(task->execute(), 0);
-        QVERIFY(task->isFinished());
+        QTRY_VERIFY(task->isFinished());
         QCOMPARE(started, (QStringList{executable, "--name", "Anna Maria", "'x", "y'"}));
 
         started.clear();
         std::unique_ptr<ZaTask> badStyle = makeTask(31, {{"EXECUTABLE", executable}, {"WINDOWSTYLE", 3}});
         QCOMPARE(badStyle->execute(), -1);
         QVERIFY(badStyle->isFinished());
+        // A missing file is looked for away from the caller too; not shown.
         std::unique_ptr<ZaTask> missing = makeTask(31, {{"EXECUTABLE", "/nonexistent/program"}});
-        QCOMPARE(missing->execute(), -1);
-        QVERIFY(missing->isFinished());
+        QCOMPARE(missing->execute(), 0);
+        QTRY_VERIFY(missing->isFinished());
         std::unique_ptr<ZaTask> empty = makeTask(31);
         QCOMPARE(empty->execute(), -1);
+        QVERIFY(empty->isFinished());
+        QTest::qWait(100);
         QVERIFY(started.isEmpty());
+        QVERIFY(m_posted.isEmpty());
     }
 
     // The default script: file name, mode and bytes, deleted at the end, no popup.

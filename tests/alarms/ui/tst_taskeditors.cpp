@@ -342,9 +342,11 @@ private slots:
             started << path << arguments;
             return true;
         });
+        // The file is looked at away from the editor, which goes on at once.
         click(&dialog, "testPushButton");
-        ProgramLauncher::setStarter(ProgramLauncher::ZsStarter());
+        QTRY_VERIFY(task->isFinished());
         QCOMPARE(started, (QStringList{program, "a b"}));
+        ProgramLauncher::setStarter(ProgramLauncher::ZsStarter());
         QTimer::singleShot(0, &dialog, [&] { click(&dialog, "cancelPushButton"); });
         QCOMPARE(dialog.exec(), 0);
         const QMap<QString, QVariant> tested{{"EXECUTABLE", program}, {"PARAMETERS", " \"a b\" "}, {"WINDOWSTYLE", 2}};

@@ -2,8 +2,10 @@
 #include "alarmtasks.h"
 #include "alarmtasksui.h"
 #include "programfolder.h"
+#include "programlauncher.h"
 #include "registeralarmkinds.h"
 #include "smalldisk.h"
+#include "scriptrunner.h"
 #include "stuckmount.h"
 #include "testsupport.h"
 #include "watchedfifo.h"
@@ -13,7 +15,9 @@
 #include "zcalarmmanager.h"
 #include "zcmediaobject.h"
 #include "zcmessagedialog.h"
+#include "zcpathjobs.h"
 #include "zcphononsoundplayer.h"
+#include "zcprogrameditdialog.h"
 #include "zcsoundmodule.h"
 #include "zctimesource.h"
 
@@ -28,6 +32,7 @@
 #include <memory>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,7 +78,9 @@ bool startPlaying(QProcess* peer, const QString& file)
 // and the reason; a picture on a mount that does not answer holds back
 // neither the message box nor the popup's text. A sound's private copy lives
 // only while it plays, and no run leaves one for long; firings on a share
-// that went away keep the threads bounded and the end of a run free.
+// that went away keep the threads bounded and the end of a run free. A
+// script's output file and a program that cannot be used, or do not answer,
+// fail the task, told once, and the tick goes on.
 class TestTaskFilesRoad : public QObject
 {
     Q_OBJECT
@@ -98,6 +105,10 @@ private slots:
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QVERIFY(picture.save(source + "/picture.png"));
+        QFile tool(source + "/tool");
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n");
+        tool.close();
         m_mount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
                                                   QDir::home().filePath("share"), kStuckSeconds));
         // A share that stays away for the whole test.
@@ -108,6 +119,8 @@ private slots:
     }
     void cleanupTestCase()
     {
+        ProgramLauncher::setStarter(ProgramLauncher::ZsStarter());
+        ProgramLauncher::setOpener(ProgramLauncher::ZsOpener());
         m_mount.reset();
         m_deadMount.reset();
         ZaSoundPlayer::setFactory(nullptr);
@@ -382,6 +395,206 @@ private slots:
         QProcess peer;
         QVERIFY(!startPlaying(&peer, m_deadMount->filePath("stuck.mp3")));
         QVERIFY2(peer.waitForFinished(60000), "the run is held by its read");
+    }
+
+    void taskFileThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        const QString fifo = "It is not a regular file.";
+        const QString late = "Its file did not answer within 5 seconds.";
+        const QString foreign = "It belongs to another user, in a folder that others can write to.";
+        for (const QString task : {"script output", "program"}) {
+            const QByteArray tag = task.toUtf8();
+            QTest::newRow(tag + ", FIFO") << task << "fifo" << fifo;
+            // A name of its own: a look of another row may still wait there.
+            QTest::newRow(tag + ", on a mount that does not answer")
+                << task << (task == "program" ? "share/tool" : "share/out.log") << late;
+            QTest::newRow(tag + ", another user's in a shared folder") << task << "shared/theirs" << foreign;
+        }
+        QTest::newRow("script output, a link") << "script output" << "link" << "It is a symbolic link, which is not followed.";
+    }
+    void taskFileThatCannotBeUsed()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        const bool script = task == "script output";
+        const QString file = QDir::home().filePath(where);
+        std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        QByteArray theirs = "their own words\n";
+        if (where.startsWith("share/")) {
+            if (!m_mount->unavailable().isEmpty())
+                QSKIP(qPrintable(m_mount->unavailable()));
+            QVERIFY(!ZcPathJobs::isBusy(file));
+        } else if (where == "fifo") {
+            fifo.reset(new TestSupport::WatchedFifo(file));
+            QVERIFY(fifo->isMade());
+        } else if (where == "link") {
+            QFile target(QDir::home().filePath("target"));
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write(theirs);
+            target.close();
+            QFile::remove(file);
+            QVERIFY(QFile::link(target.fileName(), file));
+        } else {
+            // Made first by another user in a folder like /tmp, open to all.
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            const QString shared = QDir::home().filePath("shared");
+            QVERIFY(QDir().mkpath(shared));
+            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            made.write(theirs);
+            made.close();
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), script ? 0666 : 0777) == 0);
+            QVERIFY(::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+        }
+        QStringList started;
+        ProgramLauncher::setStarter([&started](const QString& program, const QStringList&) {
+            started << program;
+            return true;
+        });
+        ProgramLauncher::setOpener([&started](const QString& document) {
+            started << document;
+            return true;
+        });
+        m_told.clear();
+
+        const QDateTime due(QDate(2024, 4, 22), QTime(12, 0, 2));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* instance =
+            m_manager->createAlarm(QString::fromLatin1(QTest::currentDataTag()), ZaAlarm::OnceAlarm);
+        QVERIFY(applyAlarmOptions(instance->alarm(), {{"Date", due.date().toString(Qt::ISODate)},
+                                                      {"Time", due.time().toString(Qt::ISODate)},
+                                                      {"AutoDelete", "true"}}));
+        if (script) {
+            ZaTask* run = instance->addTask(ZaTask::ExecuteScriptTask);
+            run->setParameter("SCRIPT", "echo written");
+            run->setParameter("SAVEOUTPUT", true);
+            run->setParameter("OUTPUTFILE", file);
+        } else {
+            ZaTask* open = instance->addTask(ZaTask::ExecuteProgramTask);
+            open->setParameter("EXECUTABLE", file);
+        }
+        ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
+        popup->setParameter("TITLE", "Tea");
+        popup->setParameter("MESSAGE", "Now");
+        QVERIFY(instance->save());
+        QPointer<ZcAlarmInstance> alive(instance);
+
+        int turns = 0;
+        QTimer turning;
+        turning.setInterval(50);
+        connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start();
+        QElapsedTimer clock;
+        clock.start();
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        const qint64 tickMsecs = clock.elapsed();
+        QVERIFY2(tickMsecs < kStuckSeconds * 1000 / 4, qPrintable(QStringLiteral("the tick took %1 ms").arg(tickMsecs)));
+        QCOMPARE(m_told.value(0), QStringLiteral("Tea / Now")); // the other task ran
+        const QString expected = script
+            ? "Can't save script output / The script's output file " + file + " cannot be written.\n" + reason
+            : "Can't open application or document / The alarm's program or document " + file
+                + " cannot be opened.\n" + reason;
+        QTRY_COMPARE_WITH_TIMEOUT(m_told.value(1), expected, 30000);
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+        QTest::qWait(300);
+        QCOMPARE(m_told.size(), 2); // told once
+        QVERIFY2(started.isEmpty(), qPrintable(started.join(", ")));
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        if (where == "link" || where.startsWith("shared/")) {
+            QFile kept(where == "link" ? QDir::home().filePath("target") : file);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), theirs);
+        }
+        if (script)
+            QVERIFY(QDir(ScriptRunner::scriptFolder()).entryList({"lintwell-*"}).isEmpty());
+        ProgramLauncher::setStarter(ProgramLauncher::ZsStarter());
+        ProgramLauncher::setOpener(ProgramLauncher::ZsOpener());
+        ZcTimeSource::reset();
+    }
+
+    // Firings that keep naming a program on a share that does not answer:
+    // one thread waits for it, the others fail at once and are told.
+    void manyFiringsOnADeadShareKeepThreadsBounded()
+    {
+        if (!m_mount->unavailable().isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        const QString file = m_mount->filePath("many");
+        QVERIFY(!ZcPathJobs::isBusy(file));
+        m_told.clear();
+        const int firings = 30;
+        const QDateTime first(QDate(2024, 4, 23), QTime(12, 0, 0));
+        ZcTimeSource::setFixed(first.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        for (int i = 0; i < firings; ++i) {
+            ZcAlarmInstance* instance = m_manager->createAlarm(QStringLiteral("dead share %1").arg(i), ZaAlarm::OnceAlarm);
+            const QDateTime due = first.addSecs(60 * i);
+            QVERIFY(applyAlarmOptions(instance->alarm(), {{"Date", due.date().toString(Qt::ISODate)},
+                                                          {"Time", due.time().toString(Qt::ISODate)},
+                                                          {"AutoDelete", "true"}}));
+            instance->addTask(ZaTask::ExecuteProgramTask)->setParameter("EXECUTABLE", file);
+            QVERIFY(instance->save());
+        }
+        const int before = threadCount();
+        const int jobsBefore = ZcPathJobs::runningJobs(); // of earlier rows, still held
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < firings; ++i) {
+            ZcTimeSource::setFixed(first.addSecs(60 * i).addMSecs(300));
+            m_manager->on_alarmTimer_timeout();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(clock.elapsed() < kStuckSeconds * 1000 / 4, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(threadCount() <= before + 1, qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadCount()).arg(before)));
+        QCOMPARE(ZcPathJobs::runningJobs(), jobsBefore + 1);
+        // Each firing told once: 29 at once, the first after its bound.
+        QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), firings, 30000);
+        QCOMPARE(m_told.filter("An earlier look at its file has not answered yet.").size(), firings - 1);
+        QCOMPARE(m_told.filter("Its file did not answer within 5 seconds.").size(), 1);
+        ZcTimeSource::reset();
+    }
+
+    // The program editor's Test on a share that does not answer: the click
+    // returns, the editor keeps answering, the failure is told when it comes.
+    void programEditorTestOnADeadShare()
+    {
+        if (!m_mount->unavailable().isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        const QString file = m_mount->filePath("editor");
+        QVERIFY(!ZcPathJobs::isBusy(file));
+        m_told.clear();
+        std::unique_ptr<ZaTask> task(m_manager->taskPrototype(ZaTask::ExecuteProgramTask)->clone());
+        QVERIFY(task);
+        ZcProgramEditDialog dialog(task.get());
+        dialog.setFileChooser([&] { return file; });
+        dialog.findChild<QAbstractButton*>("fileBrowseToolButton")->click();
+        dialog.show();
+        int turns = 0;
+        QTimer turning;
+        turning.setInterval(50);
+        connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start();
+        QElapsedTimer clock;
+        clock.start();
+        dialog.findChild<QAbstractButton*>("testPushButton")->click();
+        const qint64 clickMsecs = clock.elapsed();
+        QVERIFY2(clickMsecs < kStuckSeconds * 1000 / 4, qPrintable(QStringLiteral("the click took %1 ms").arg(clickMsecs)));
+        QVERIFY(dialog.isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 1, 30000);
+        QCOMPARE(m_told.value(0), "Can't open application or document / The alarm's program or document " + file
+                                      + " cannot be opened.\nIts file did not answer within 5 seconds.");
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
     }
 
     // The message box shows its text at once and the popup follows within its
