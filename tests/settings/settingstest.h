@@ -14,8 +14,11 @@
 #include "zctimezone.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 // The program's start up to its settings window: the clock started (with the
 // skin "Default" when it was not running), then the settings read.
@@ -105,6 +108,29 @@ inline QList<ZcNotificationWidget*> popups(const QString& title)
     }
     return found;
 }
+
+// Counts the modal dialogs that open while it lives, and cancels each.
+class CancelledDialogs : public QObject
+{
+public:
+    CancelledDialogs()
+    {
+        connect(&m_watch, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++m_count;
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
+        });
+        m_watch.start(10);
+    }
+    void stop() { m_watch.stop(); }
+    int count() const { return m_count; }
+
+private:
+    QTimer m_watch;
+    int m_count = 0;
+};
 
 // Removes the earlier popups of a title, which would hide a new one from the count.
 inline void clearNotifications(const QString& title)

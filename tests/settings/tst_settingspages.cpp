@@ -501,20 +501,11 @@ void TestSettingsPages::fullServerListRefusesAdd()
         QVERIFY(schedule->addServer(QStringLiteral("s%1.example").arg(schedule->servers()->rowCount()), 123));
     const QString title = QStringLiteral("Can't add");
     clearNotifications(title);
-    int dialogs = 0;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, &watch, [&dialogs, &watch] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        ++dialogs;
-        watch.stop();
-        dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
-    });
-    watch.start(10);
+    // A dialog that opens anyway is cancelled, and counted.
+    SettingsTest::CancelledDialogs dialogs;
     ui->ntpServerAddPushButton->click();
-    watch.stop();
-    QCOMPARE(dialogs, 0);
+    dialogs.stop();
+    QCOMPARE(dialogs.count(), 0);
     QCOMPARE(notifications(title), 1);
     QCOMPARE(SettingsTest::popups(title).value(0)->text(),
              QStringLiteral("The list holds at most 64 NTP servers. Remove one to add another."));

@@ -276,17 +276,7 @@ void TestTimezonesPage::fullListRefusesAdd()
     SettingsTest::clearNotifications(title);
 
     // A dialog that opens anyway is cancelled, and counted.
-    int dialogs = 0;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, &watch, [&dialogs, &watch] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        ++dialogs;
-        watch.stop();
-        dialog->findChild<QPushButton*>(QStringLiteral("cancelPushButton"))->click();
-    });
-    watch.start(10);
+    SettingsTest::CancelledDialogs dialogs;
     if (road == "page") {
         button->click();
     } else if (road == "calendar") {
@@ -298,8 +288,8 @@ void TestTimezonesPage::fullListRefusesAdd()
         QVERIFY(add);
         add->actions().value(0)->trigger();
     }
-    watch.stop();
-    QCOMPARE(dialogs, 0);
+    dialogs.stop();
+    QCOMPARE(dialogs.count(), 0);
     QCOMPARE(SettingsTest::popups(title).size(), 1);
     QCOMPARE(SettingsTest::popups(title).value(0)->text(),
              QStringLiteral("The clock shows at most 256 time zones. Remove one to add another."));

@@ -188,33 +188,10 @@ private slots:
         sound->setParameter("TYPE", "custom");
         sound->setParameter("CUSTOM", file);
         sound->setParameter("LOOP", "3");
-        ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
-        popup->setParameter("TITLE", "Tea");
-        popup->setParameter("MESSAGE", "Now");
-        QVERIFY(instance->save());
-        QPointer<ZcAlarmInstance> alive(instance);
-
-        // The main thread keeps turning: a timer of the event loop counts.
-        int turns = 0;
-        QTimer turning;
-        turning.setInterval(50);
-        connect(&turning, &QTimer::timeout, [&] { ++turns; });
-        turning.start();
-        QElapsedTimer clock;
-        clock.start();
-        ZcTimeSource::setFixed(due.addMSecs(300));
-        m_manager->on_alarmTimer_timeout();
-        const qint64 tickMsecs = clock.elapsed();
-        QVERIFY2(tickMsecs < kStuckSeconds * 1000 / 2, qPrintable(QStringLiteral("the tick took %1 ms").arg(tickMsecs)));
-        QCOMPARE(m_told.value(0), QStringLiteral("Tea / Now")); // the other task ran
-        const QString expected = "Can't play sound / The alarm's sound " + file + " cannot be played.\n" + reason;
-        QTRY_COMPARE_WITH_TIMEOUT(m_told.value(1), expected, 30000);
-        // A 50 ms timer: a tenth of its turns over the time the sound had is plenty.
-        const qint64 waited = clock.elapsed();
-        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
-        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
-        QTest::qWait(300);
-        QCOMPARE(m_told.size(), 2); // told once
+        fireBesideAPopup(instance, due, kStuckSeconds * 1000 / 2,
+                         "Can't play sound / The alarm's sound " + file + " cannot be played.\n" + reason);
+        if (QTest::currentTestFailed())
+            return;
         if (fifo)
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         ZcTimeSource::reset();
@@ -480,34 +457,13 @@ private slots:
             ZaTask* open = instance->addTask(ZaTask::ExecuteProgramTask);
             open->setParameter("EXECUTABLE", file);
         }
-        ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
-        popup->setParameter("TITLE", "Tea");
-        popup->setParameter("MESSAGE", "Now");
-        QVERIFY(instance->save());
-        QPointer<ZcAlarmInstance> alive(instance);
-
-        int turns = 0;
-        QTimer turning;
-        turning.setInterval(50);
-        connect(&turning, &QTimer::timeout, [&] { ++turns; });
-        turning.start();
-        QElapsedTimer clock;
-        clock.start();
-        ZcTimeSource::setFixed(due.addMSecs(300));
-        m_manager->on_alarmTimer_timeout();
-        const qint64 tickMsecs = clock.elapsed();
-        QVERIFY2(tickMsecs < kStuckSeconds * 1000 / 4, qPrintable(QStringLiteral("the tick took %1 ms").arg(tickMsecs)));
-        QCOMPARE(m_told.value(0), QStringLiteral("Tea / Now")); // the other task ran
-        const QString expected = script
-            ? "Can't save script output / The script's output file " + file + " cannot be written.\n" + reason
-            : "Can't open application or document / The alarm's program or document " + file
-                + " cannot be opened.\n" + reason;
-        QTRY_COMPARE_WITH_TIMEOUT(m_told.value(1), expected, 30000);
-        const qint64 waited = clock.elapsed();
-        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
-        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
-        QTest::qWait(300);
-        QCOMPARE(m_told.size(), 2); // told once
+        fireBesideAPopup(instance, due, kStuckSeconds * 1000 / 4,
+                         script ? "Can't save script output / The script's output file " + file
+                                      + " cannot be written.\n" + reason
+                                : "Can't open application or document / The alarm's program or document " + file
+                                      + " cannot be opened.\n" + reason);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(started.isEmpty(), qPrintable(started.join(", ")));
         if (fifo)
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
@@ -657,6 +613,41 @@ private slots:
     }
 
 private:
+    // Adds a popup to `instance`, saves it and fires it at `due` through the
+    // real tick: the tick returns within `tickBoundMsecs`, the popup runs, the
+    // failure is told once as `expected`, the event loop keeps turning, and
+    // the alarm deletes itself.
+    void fireBesideAPopup(ZcAlarmInstance* instance, const QDateTime& due, qint64 tickBoundMsecs,
+                          const QString& expected)
+    {
+        ZaTask* popup = instance->addTask(ZaTask::PopupBoxTask);
+        popup->setParameter("TITLE", "Tea");
+        popup->setParameter("MESSAGE", "Now");
+        QVERIFY(instance->save());
+        QPointer<ZcAlarmInstance> alive(instance);
+
+        // The main thread keeps turning: a timer of the event loop counts.
+        int turns = 0;
+        QTimer turning;
+        turning.setInterval(50);
+        connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start();
+        QElapsedTimer clock;
+        clock.start();
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        const qint64 tickMsecs = clock.elapsed();
+        QVERIFY2(tickMsecs < tickBoundMsecs, qPrintable(QStringLiteral("the tick took %1 ms").arg(tickMsecs)));
+        QCOMPARE(m_told.value(0), QStringLiteral("Tea / Now")); // the other task ran
+        QTRY_COMPARE_WITH_TIMEOUT(m_told.value(1), expected, 30000);
+        // A 50 ms timer: a tenth of its turns over the time the task had is plenty.
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+        QTest::qWait(300);
+        QCOMPARE(m_told.size(), 2); // told once
+    }
+
     // A once alarm at `due` playing `file` `loop` times, saved.
     ZcAlarmInstance* soundAlarm(const QString& name, const QDateTime& due, const QString& file, int loop,
                                 bool autoDelete)

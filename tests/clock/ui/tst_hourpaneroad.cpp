@@ -97,7 +97,10 @@ void TstHourpaneRoad::startAttachAndFrames()
 void TstHourpaneRoad::rightClickReachesTheMenu()
 {
     QTRY_VERIFY_WITH_TIMEOUT(m_menu->isVisible(), 10000);
-    QCOMPARE(m_menu->pos(), QPoint(150, 120));
+    // From the strip at the bottom the menu opens right above the point
+    // clicked, none of its entries under the pointer.
+    QCOMPARE(m_menu->pos().x(), 150);
+    QCOMPARE(m_menu->geometry().bottom(), 119);
     m_menu->hide();
 }
 
