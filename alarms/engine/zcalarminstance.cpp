@@ -37,6 +37,12 @@ const QString kFiredGroup = QStringLiteral("Fired");
 const QString kWallTimesKey = QStringLiteral("WallTimes");
 const QString kWallDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kWallTimeFormat = QStringLiteral("HH:mm:ss.zzz");
+// A pending snooze's ring, as a moment in UTC ("2026-10-25T00:35:00.000Z").
+const QString kSnoozeGroup = QStringLiteral("Snooze");
+const QString kRingsAtKey = QStringLiteral("RingsAt");
+// A ring read back further ahead than this is not a snooze's (asked at most
+// ten minutes ahead): a clock set back that far drops it.
+const qint64 kMostRingAheadMsecs = 86400000LL;
 
 // A wall date and time (read as UTC) as "2026-10-25T02:30:00.000".
 QString wallText(qint64 wall)
@@ -53,6 +59,19 @@ QDateTime wallOf(const QString& text)
     const QDate date = QDate::fromString(text.left(10), kWallDateFormat);
     const QTime time = QTime::fromString(text.mid(11), kWallTimeFormat);
     return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
+// A moment as "2026-10-25T00:35:00.000Z", and back; invalid for any other text.
+QString momentText(const QDateTime& moment)
+{
+    return wallText(moment.toMSecsSinceEpoch()) + QLatin1Char('Z');
+}
+
+QDateTime momentOf(const QString& text)
+{
+    if (text.size() != 24 || !text.endsWith(QLatin1Char('Z')))
+        return QDateTime();
+    return wallOf(text.left(23));
 }
 
 // The present as a moment: a local time could read as the other pass of a
@@ -139,6 +158,10 @@ QByteArray ZcAlarmInstance::c_alarmData() const
         document.beginGroup(kFiredGroup);
         document.setValue(kWallTimesKey, texts);
     }
+    if (m_snoozeRing.isValid()) {
+        document.beginGroup(kSnoozeGroup);
+        document.setValue(kRingsAtKey, momentText(m_snoozeRing));
+    }
     QByteArray out;
     document.encode(out, true);
     return out;
@@ -163,6 +186,7 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
     if (document.refusedValues() > 0)
         markUnreadable();
     readFired(&document);
+    readSnooze(&document);
 }
 
 void ZcAlarmInstance::readFired(ZcXmlSerializer* document)
@@ -178,6 +202,16 @@ void ZcAlarmInstance::readFired(ZcXmlSerializer* document)
         if (wall.isValid())
             m_firedWalls.insert(wall.toMSecsSinceEpoch());
     }
+}
+
+void ZcAlarmInstance::readSnooze(ZcXmlSerializer* document)
+{
+    // Any value here marks the row as this build's: its column's minutes
+    // (setF_snoozeTime, read next) do not move the occurrences. A value that
+    // cannot be read drops the snooze.
+    document->beginGroup(kSnoozeGroup);
+    m_ringStored = !document->storedBytes(kRingsAtKey).isEmpty();
+    m_storedRing = momentOf(document->typedValue(kRingsAtKey, QMetaType::QString).toString());
 }
 
 QDateTime ZcAlarmInstance::d_createTime() const { return createTime(); }
@@ -204,6 +238,11 @@ void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
     forgetNextAlarm();
     m_lastActive = time;
     m_firedKnown = false;
+    if (m_snoozeRing.isValid() && time.isValid() && time >= m_snoozeRing) {
+        // Rung, offered, or handled with what came before it.
+        m_snoozeRing = QDateTime();
+        m_snoozeTime = 0;
+    }
     emit timingChanged();
 }
 
@@ -211,8 +250,34 @@ int ZcAlarmInstance::f_snoozeTime() const { return m_snoozeTime; }
 void ZcAlarmInstance::setF_snoozeTime(int minutes)
 {
     forgetNextAlarm();
+    const bool ringStored = m_ringStored;
+    const QDateTime ring = m_storedRing;
+    m_ringStored = false;
+    m_storedRing = QDateTime();
+    m_snoozeRing = QDateTime();
+    m_snoozeOrigin = QDateTime();
     m_snoozeTime = minutes;
-    m_snoozeSeconds = qint64(minutes) * 60;
+    m_shiftSeconds = 0;
+    if (!ringStored) {
+        // As earlier builds snooze.
+        m_shiftSeconds = qint64(minutes) * 60;
+        return;
+    }
+    // Pending while its ring lies after the last occurrence handled, and not
+    // further ahead than a snooze goes.
+    const bool pending = minutes > 0 && ring.isValid() && (!m_lastActive.isValid() || ring > m_lastActive)
+        && ring.toMSecsSinceEpoch() <= ZcTimeSource::currentMSecsSinceEpoch() + kMostRingAheadMsecs;
+    if (!pending) {
+        m_snoozeTime = 0;
+        return;
+    }
+    m_snoozeRing = ring;
+    m_snoozeOrigin = ring.addSecs(-qint64(minutes) * 60);
+}
+
+QDateTime ZcAlarmInstance::snoozeRing() const
+{
+    return m_snoozeRing.isValid() ? ZcTimeSource::localAt(m_snoozeRing.toMSecsSinceEpoch()) : QDateTime();
 }
 
 bool ZcAlarmInstance::g_isActive() const { return m_isActive; }
@@ -357,10 +422,12 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     if (!from.isValid()) {
         m_alarm->setMadeAt(createTime());
         m_alarm->setFiredWallTimes(firedWallTimes());
-        const QDateTime next = m_alarm->nextAlarm(from);
-        if (!next.isValid() || !m_snoozeSeconds)
-            return next;
-        return ZcTimeSource::localAt(next.toMSecsSinceEpoch() + m_snoozeSeconds * 1000);
+        QDateTime next = m_alarm->nextAlarm(from);
+        if (next.isValid() && m_shiftSeconds)
+            next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + m_shiftSeconds * 1000);
+        if (m_snoozeRing.isValid() && (!next.isValid() || m_snoozeRing < next))
+            next = snoozeRing();
+        return next;
     }
     // Recurrences only move forward: the answer for a moment holds for every
     // later moment before it, so the tick rarely asks the kind. A new system
@@ -371,12 +438,16 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
         return m_answer;
     // The kind reads the wall clock of the moment: worked out from the
     // moment and its offset, so each pass of a repeated hour keeps its own.
-    const qint64 snoozeMsecs = m_snoozeSeconds * 1000;
+    const qint64 snoozeMsecs = m_shiftSeconds * 1000;
     m_alarm->setMadeAt(createTime());
     m_alarm->setFiredWallTimes(firedWallTimes());
     QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
     if (next.isValid() && snoozeMsecs)
         next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);
+    // A snooze rings at its own moment, beside the occurrences.
+    if (m_snoozeRing.isValid() && m_snoozeRing.toMSecsSinceEpoch() > fromMsecs
+        && (!next.isValid() || m_snoozeRing < next))
+        next = snoozeRing();
     // None now may still become one later (a window that opens again).
     m_answerKept = next.isValid();
     m_answerZone = zone;
@@ -613,17 +684,31 @@ bool ZcAlarmInstance::convertLocalMoments()
 bool ZcAlarmInstance::resetSnooze()
 {
     forgetNextAlarm();
-    const bool snoozed = m_snoozeTime != 0 || m_snoozeSeconds != 0;
+    const bool snoozed = m_snoozeTime != 0 || m_shiftSeconds != 0 || m_snoozeRing.isValid();
     m_snoozeTime = 0;
-    m_snoozeSeconds = 0;
+    m_shiftSeconds = 0;
+    m_snoozeRing = QDateTime();
     return snoozed;
+}
+
+bool ZcAlarmInstance::dropPassedSnooze(const QDateTime& moment)
+{
+    if (m_snoozeRing.isValid() && m_snoozeRing > moment)
+        return false; // still ahead: it rings
+    return resetSnooze();
 }
 
 void ZcAlarmInstance::markFired(const QDateTime& moment)
 {
-    if (moment.isValid()) {
-        // The occurrence itself: a snoozed firing is the one it was moved from.
-        const qint64 wall = ZaAlarm::wallMsecs(moment.toMSecsSinceEpoch() - m_snoozeSeconds * 1000);
+    if (moment.isValid() && m_snoozeRing.isValid() && moment == m_snoozeRing) {
+        // The snooze's ring: a snooze of it follows the same occurrence.
+        m_firedOrigin = m_snoozeOrigin;
+    } else if (moment.isValid()) {
+        // The occurrence itself: a firing moved by an earlier build's snooze
+        // is the one it was moved from.
+        const qint64 occurrence = moment.toMSecsSinceEpoch() - m_shiftSeconds * 1000;
+        m_firedOrigin = QDateTime::fromMSecsSinceEpoch(occurrence, Qt::UTC);
+        const qint64 wall = ZaAlarm::wallMsecs(occurrence);
         if (ZaAlarm::isShownTwice(wall))
             m_firedWalls.insert(wall);
         keepRecentFired();
@@ -682,8 +767,13 @@ QDateTime ZcAlarmInstance::skippedOccurrence() const
     return QDateTime();
 }
 
-bool ZcAlarmInstance::runTasks()
+bool ZcAlarmInstance::runTasks(const QDateTime& occurrence)
 {
+    // Taken before a task's loop can fire the alarm again.
+    QDateTime origin = occurrence.isValid() ? occurrence : m_firedOrigin;
+    if (!origin.isValid() && m_lastActive.isValid())
+        origin = m_lastActive.addSecs(-m_shiftSeconds);
+    m_firedOrigin = QDateTime();
     ++m_runDepth;
     int snooze = 0;
     // A copy: a nested event loop may change the list while a task runs.
@@ -702,15 +792,22 @@ bool ZcAlarmInstance::runTasks()
     }
     forgetNextAlarm();
     if (snooze) {
-        // Counted from the answer, to the second: a late answer still leaves a whole snooze.
-        qint64 late = 0;
-        if (m_lastActive.isValid())
-            late = qBound<qint64>(0, m_lastActive.secsTo(presentUtc()), 525600 * 60);
-        m_snoozeSeconds = qMin<qint64>(m_snoozeSeconds + snooze * 60 + late, qint64(std::numeric_limits<int>::max() / 60) * 60);
-        m_snoozeTime = int((m_snoozeSeconds + 59) / 60);
+        // Rings once, its minutes after the answer; no occurrence moves.
+        const QDateTime press = presentUtc();
+        m_snoozeRing = press.addSecs(snooze * 60);
+        // Not known: as far back as an earlier build's snooze had moved it.
+        m_snoozeOrigin = origin.isValid() ? origin.toUTC() : press.addSecs(-m_shiftSeconds);
+        m_shiftSeconds = 0;
+        // Stored as the minutes from the occurrence it follows, rounded up:
+        // an earlier build moves that occurrence there.
+        const qint64 seconds = qBound<qint64>(snooze * 60, m_snoozeOrigin.secsTo(m_snoozeRing),
+                                              qint64(std::numeric_limits<int>::max() / 60) * 60);
+        m_snoozeTime = int((seconds + 59) / 60);
     } else {
-        m_snoozeTime = 0;
-        m_snoozeSeconds = 0;
+        // A snooze asked for an earlier firing still rings.
+        m_shiftSeconds = 0;
+        if (!m_snoozeRing.isValid())
+            m_snoozeTime = 0;
     }
     --m_runDepth;
     return snooze == 0;

@@ -57,19 +57,29 @@ public:
     void setB_type(int type);
     // The encrypted "AlarmData" document built from the kind; its group
     // "Fired" keeps the wall times that fired where the clocks show them
-    // twice (firedWallTimes), while they are recent.
+    // twice (firedWallTimes), while they are recent, and its group "Snooze"
+    // the ring of a pending snooze (snoozeRing).
     QByteArray c_alarmData() const;
     void setC_alarmData(const QByteArray& data);
     // When the alarm was made or last changed; the moment of construction
     // unless set. Invalid: not known, made before any occurrence.
     QDateTime d_createTime() const;
     void setD_createTime(const QDateTime& time);
-    // The last occurrence handled: the moment it fired at (its snooze
-    // included), or the moment up to which the missed check judged it.
+    // The last occurrence handled: the moment it fired at (a snooze's ring
+    // included), or the moment up to which the missed check judged it. A
+    // snooze whose ring it reaches is over.
     QDateTime e_lastActive() const;
     void setE_lastActive(const QDateTime& time);
+    // The snooze's minutes since the occurrence it follows, as earlier builds
+    // read them: they move every occurrence by them. This build rings a
+    // snooze at its own moment (snoozeRing), kept in the "AlarmData"
+    // document; read from a row whose document has no such moment, the
+    // minutes move every occurrence as before.
     int f_snoozeTime() const;
     void setF_snoozeTime(int minutes);
+    // When the snooze rings (the press plus its minutes); invalid without
+    // one, or for a snooze of an earlier build.
+    QDateTime snoozeRing() const;
     bool g_isActive() const;
     void setG_isActive(bool active);
     // The encrypted "TasksData" document; writing appends the tasks read.
@@ -141,8 +151,12 @@ public:
     static bool convertLocalMoments();
     // Drops a pending snooze; whether there was one.
     bool resetSnooze();
+    // Drops a snooze of an earlier build and a ring not later than `moment`:
+    // the missed check offers them, or they passed with what it offered.
+    // Whether there was one.
+    bool dropPassedSnooze(const QDateTime& moment);
 
-    // The occurrence due at `moment` (its snooze included) fired: it is the
+    // The occurrence due at `moment` (or the snooze's ring) fired: it is the
     // last one handled, and where the clocks show its wall time twice that
     // time is kept as fired, so no change of the alarm meets it again.
     void markFired(const QDateTime& moment);
@@ -157,8 +171,11 @@ public:
     // The first occurrence that passed without firing since the last handled
     // one (or the creation); invalid when none did.
     QDateTime skippedOccurrence() const;
-    // Runs the tasks in order until one asks for a snooze; true when none did.
-    bool runTasks();
+    // Runs the tasks in order until one asks for a snooze; true when none
+    // did. A snooze rings once, its minutes after the answer, and moves no
+    // occurrence. `occurrence` is the one the tasks run for (the last one
+    // fired when invalid): the stored minutes count from it.
+    bool runTasks(const QDateTime& occurrence = QDateTime());
     // True while runTasks is on the stack or a task it started is not finished.
     bool isBusy() const;
     // True while runTasks is on the stack (a task's dialog is open).
@@ -211,10 +228,19 @@ private:
     mutable bool m_firedKnown = false;
     void keepRecentFired();
     void readFired(ZcXmlSerializer* document);
+    void readSnooze(ZcXmlSerializer* document);
     int m_snoozeTime = 0;
-    // The snooze to the second while the program runs; the stored minutes
-    // are rounded up, so a snooze read back never ends early.
-    qint64 m_snoozeSeconds = 0;
+    // A snooze of an earlier build's row: every occurrence moves by it.
+    qint64 m_shiftSeconds = 0;
+    // The snooze's ring (UTC) and the occurrence it follows, while one is pending.
+    QDateTime m_snoozeRing;
+    QDateTime m_snoozeOrigin;
+    // The occurrence of the last firing (the one a snooze's ring follows for it).
+    QDateTime m_firedOrigin;
+    // The document just read named a ring: the column's minutes that follow
+    // confirm it, and are not an earlier build's.
+    bool m_ringStored = false;
+    QDateTime m_storedRing;
     bool m_isActive = true;
     int m_parent = -1;
 

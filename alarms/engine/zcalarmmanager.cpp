@@ -855,19 +855,27 @@ void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& 
     }
 }
 
-bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform)
+bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform,
+                                  const QDateTime& offered)
 {
     if (!instance || !isFiled(instance))
         return false;
     // What passed by the check's judgement is offered, or handled with it;
-    // what came after is the tick's, or the next check's.
-    if (judged.isValid())
-        instance->handleUntil(judged.addSecs(-instance->lookBackSeconds()));
+    // what came after is the tick's, or the next check's. What lies ahead
+    // again (the clock was set back) rings when it comes.
+    if (judged.isValid()) {
+        const QDateTime now = presentUtc();
+        const QDateTime until = judged.addSecs(-instance->lookBackSeconds());
+        instance->handleUntil(until < now ? until : now);
+    }
+    // Performed, the occurrence listed has run: it does not ring again.
+    if (perform && offered.isValid())
+        instance->handleUntil(offered);
     saveAlarm(instance);
     if (!perform)
         return true;
     const bool snoozed = instance->f_snoozeTime() != 0;
-    const bool completed = instance->runTasks();
+    const bool completed = instance->runTasks(offered);
     if (!isFiled(instance))
         return false; // removed while its tasks ran
     if (snoozed || !completed)
@@ -915,7 +923,9 @@ void ZcAlarmManager::checkSkippedAlarms()
             missed = inJump;
         if (!missed.isValid())
             continue;
-        if (instance->resetSnooze())
+        // A snooze whose ring passed is offered, or passed with what is; one
+        // still ahead rings.
+        if (instance->dropPassedSnooze(now))
             m_changedInMemory.insert(instance);
         skipped.insert(instance->a_name(), qMakePair(missed, instance));
         offered.insert(instance);

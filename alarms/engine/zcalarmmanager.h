@@ -59,11 +59,14 @@ public:
     void setSkippedAlarmsHandler(const SkippedAlarmsHandler& handler);
     // What the dialog of missed occurrences does, as it closes, for an alarm
     // it listed: every occurrence up to `judged` (the moment the check
-    // offered it) less the alarm's look-back is handled, the last handled
-    // never moving back; the row is written; with `perform` the tasks run,
+    // offered it) less the alarm's look-back is handled, but none after the
+    // present (a clock set back meanwhile brings them again), the last
+    // handled never moving back; the row is written; with `perform` the
+    // tasks run for `offered` (the occurrence listed), which is handled,
     // and a snooze they ask is written at once. False when the alarm is no
     // longer filed (removed meanwhile): nothing is done or written.
-    bool closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform);
+    bool closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform,
+                      const QDateTime& offered = QDateTime());
     void setNotifier(const Notifier& notifier);
     // Posts through the registered notifier; nothing without one.
     void notify(const QString& title, const QString& text, const QIcon& icon, const QColor& color,

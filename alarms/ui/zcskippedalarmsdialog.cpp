@@ -182,7 +182,8 @@ void ZcSkippedAlarmsDialog::finish(bool perform)
         ZcAlarmInstance* instance = instanceAt(row);
         if (!instance)
             continue;
-        ZcAlarmManager::instance()->closeSkipped(instance, m_judged, perform && checked);
+        const QDateTime offered = skippedAlarmsTreeWidget->topLevelItem(row)->data(1, Qt::UserRole).toDateTime();
+        ZcAlarmManager::instance()->closeSkipped(instance, m_judged, perform && checked, offered);
     }
 }
 

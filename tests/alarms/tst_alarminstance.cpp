@@ -28,6 +28,8 @@ private slots:
     void runTasks_data();
     void runTasks();
     void lateSnoozeCountsFromTheAnswer();
+    void storedSnoozeReadsBack_data();
+    void storedSnoozeReadsBack();
     void skippedOccurrence_data();
     void skippedOccurrence();
     void deletionWaitsForBusyTasks();
@@ -277,7 +279,9 @@ void TestAlarmInstance::runTasks()
     QCOMPARE(ran, runs);
     QCOMPARE(instance.f_snoozeTime(), through ? 0 : 5 + snooze);
     if (!through) {
-        QVERIFY(instance.runTasks()); // scripted results are used up: runs through
+        // Its ring fires; the scripted results are used up: runs through.
+        instance.markFired(instance.snoozeRing());
+        QVERIFY(instance.runTasks());
         QCOMPARE(instance.f_snoozeTime(), 0);
     }
 }
@@ -307,6 +311,65 @@ void TestAlarmInstance::lateSnoozeCountsFromTheAnswer()
     ZcTimeSource::advance(5 * 60000 + 20000); // shown on time, answered 20 s later
     QVERIFY(!instance.runTasks());
     QCOMPARE(instance.nextAlarm(ZcTimeSource::now()), ZcTimeSource::now().addSecs(5 * 60));
+}
+
+void TestAlarmInstance::storedSnoozeReadsBack_data()
+{
+    // A one-off at 13:00, read at 12:00 (10:00 UTC).
+    QTest::addColumn<QVariant>("ring"); // the document's snooze; invalid: none
+    QTest::addColumn<int>("minutes"); // the row's column
+    QTest::addColumn<int>("handled"); // the last occurrence handled, in minutes from now
+    QTest::addColumn<int>("ringsIn"); // minutes to the next ring
+    QTest::addColumn<int>("kept"); // the column's minutes kept
+
+    QTest::newRow("pending") << QVariant("2024-04-20T10:03:00.000Z") << 7 << -4 << 3 << 7;
+    // Every occurrence moves by the minutes, as before.
+    QTest::newRow("an earlier build's row") << QVariant() << 5 << -4 << 65 << 5;
+    QTest::newRow("rung already") << QVariant("2024-04-20T10:03:00.000Z") << 7 << 5 << 60 << 0;
+    QTest::newRow("column cleared") << QVariant("2024-04-20T10:03:00.000Z") << 0 << -4 << 60 << 0;
+    QTest::newRow("more than a day ahead") << QVariant("2024-04-21T10:03:00.000Z") << 5 << -4 << 60 << 0;
+    QTest::newRow("not a moment") << QVariant("2024-04-20T12:03:00") << 5 << -4 << 60 << 0;
+    QTest::newRow("not a text") << QVariant(42) << 5 << -4 << 60 << 0;
+}
+
+// A snooze read back from a row: its ring, kept in the alarm document, counts
+// only with the column's minutes and while it lies after the last occurrence
+// handled; a document without one moves the occurrences as earlier builds
+// did, and one that cannot be read moves nothing.
+void TestAlarmInstance::storedSnoozeReadsBack()
+{
+    QFETCH(QVariant, ring);
+    QFETCH(int, minutes);
+    QFETCH(int, handled);
+    QFETCH(int, ringsIn);
+    QFETCH(int, kept);
+
+    ZcAlarmInstance made;
+    QVERIFY(made.setAlarmType(ZaAlarm::OnceAlarm));
+    QVERIFY(applyAlarmOptions(made.alarm(), {{"Date", "2024-04-20"}, {"Time", "13:00"}}));
+    ZcXmlSerializer document("AlarmData");
+    QVERIFY(document.decode(made.c_alarmData(), true));
+    if (ring.isValid()) {
+        document.beginGroup("Snooze");
+        document.setValue("RingsAt", ring);
+    }
+    QByteArray stored;
+    QVERIFY(document.encode(stored, true));
+
+    // The columns in the order a row sets them.
+    ZcAlarmInstance read;
+    read.setB_type(ZaAlarm::OnceAlarm);
+    read.setC_alarmData(stored);
+    read.setE_lastActive(m_now.addSecs(handled * 60));
+    read.setF_snoozeTime(minutes);
+    QVERIFY(!read.isUnreadable());
+    QCOMPARE(read.nextAlarm(m_now), m_now.addSecs(ringsIn * 60));
+    QCOMPARE(read.f_snoozeTime(), kept);
+    // Written again as it was read.
+    ZcXmlSerializer again("AlarmData");
+    QVERIFY(again.decode(read.c_alarmData(), true));
+    again.beginGroup("Snooze");
+    QCOMPARE(again.value("RingsAt"), read.snoozeRing().isValid() ? ring : QVariant());
 }
 
 void TestAlarmInstance::skippedOccurrence_data()

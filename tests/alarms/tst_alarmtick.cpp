@@ -107,6 +107,8 @@ private slots:
     void disabledOrInactiveStillRecord();
     void snoozedBoxFiresAgain();
     void snoozeIsStoredAtOnce();
+    void snoozeRingsOnce_data();
+    void snoozeRingsOnce();
     void longBoxFiresEachOccurrenceOnce_data();
     void longBoxFiresEachOccurrenceOnce();
     void repeatingBoxIsNotRunInsideItself_data();
@@ -441,14 +443,17 @@ void TestAlarmTick::snoozeIsStoredAtOnce()
     tickAt(due.addSecs(-1));
     tickAt(due);
     QCOMPARE(box->runs, 1);
-    // Stored in minutes, rounded up: read back, it never ends early.
+    // The column holds minutes from the occurrence, rounded up, as earlier
+    // builds read them; the ring's own moment goes with the row.
     const auto stored = [] {
         const QStringList columns = storedRows().value(0).split('|');
         return qMakePair(QDateTime::fromString(columns.value(2), Qt::ISODate), columns.value(3).toInt());
     };
     QCOMPARE(stored(), qMakePair(due, 6));
 
-    // A clean quit, and a start before the snooze ends.
+    // A clean quit, and a start before the snooze ends: it rings five
+    // minutes after the answer, to the second.
+    const QDateTime ring = due.addSecs(45 + 5 * 60);
     m_manager->discardAlarm("snoozed");
     {
         ZcAlarmManager next;
@@ -456,17 +461,17 @@ void TestAlarmTick::snoozeIsStoredAtOnce()
         ZcAlarmInstance* loaded = next.findAlarm("snoozed");
         QVERIFY(loaded && !loaded->tasks().isEmpty());
         const auto* task = static_cast<const TestTask*>(loaded->tasks().first());
-        for (int second = 120; second < 6 * 60; ++second) {
+        for (int second = 120; second < 45 + 5 * 60; ++second) {
             ZcTimeSource::setFixed(due.addSecs(second));
             next.on_alarmTimer_timeout();
             if (second == 125)
                 next.on_skippedAlarmTimer_timeout();
         }
         QCOMPARE(task->runs, 0);
-        ZcTimeSource::setFixed(due.addSecs(6 * 60));
+        ZcTimeSource::setFixed(ring);
         next.on_alarmTimer_timeout();
         QCOMPARE(task->runs, 1);
-        QCOMPARE(stored(), qMakePair(due.addSecs(6 * 60), 0));
+        QCOMPARE(stored(), qMakePair(ring, 0));
     }
 
     // The next start offers nothing and fires nothing before tomorrow.
@@ -487,6 +492,159 @@ void TestAlarmTick::snoozeIsStoredAtOnce()
     }
     QCOMPARE(offered, QStringList());
     QCOMPARE(task->runs, 0);
+}
+
+void TestAlarmTick::snoozeRingsOnce_data()
+{
+    // An alarm due at 14:30 of a Saturday, made at 14:00.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("ran"); // the clock when its tasks ran, up to 16:31
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QDateTime>("next"); // its next occurrence then; invalid: none
+    QTest::addColumn<bool>("kept");
+
+    const QDate day(2024, 4, 20);
+    struct Kind
+    {
+        const char* name;
+        int kind;
+        QString options;
+        QStringList later; // its occurrences after the snooze, up to 16:31
+        QDateTime next;
+        bool kept;
+    };
+    const QList<Kind> kinds{
+        {"hourly", ZaAlarm::HourlyAlarm, "MinutesAfter=30", {"15:30:00", "16:30:00"}, QDateTime(day, QTime(17, 30)), true},
+        {"daily", ZaAlarm::DailyAlarm, "Time=14:30;WeekButton6=true;WeekButton7=true", {},
+         QDateTime(day.addDays(1), QTime(14, 30)), true},
+        {"one-off kept", ZaAlarm::OnceAlarm, "Date=2024-04-20;Time=14:30;AutoDelete=false", {}, QDateTime(), true},
+        {"one-off deleted", ZaAlarm::OnceAlarm, "Date=2024-04-20;Time=14:30;AutoDelete=true", {}, QDateTime(), false},
+    };
+    for (const Kind& kind : kinds) {
+        // Started at 14:50: the dialog offers 14:30; performed at 14:50:10,
+        // snoozed 5 s later.
+        QTest::addRow("%s, snoozed from the dialog's Perform", kind.name)
+            << kind.kind << kind.options << "dialog" << QStringList{"14:50:10", "14:55:15"} + kind.later
+            << QStringList{"14:30:00"} << kind.next << kind.kept;
+        // Snoozed at 14:30:03; at 14:31 the clock is set to 15:36.
+        QStringList afterJump = kind.later;
+        afterJump.removeAll("15:30:00");
+        QTest::addRow("%s, snoozed, then the clock jumps an hour", kind.name)
+            << kind.kind << kind.options << "jump" << QStringList{"14:30:00"} + afterJump << QStringList{"14:35:03"}
+            << kind.next << kind.kept;
+        // Snoozed at 14:30:03, quit at 14:31, started at 14:33 (or 14:40).
+        QTest::addRow("%s, snoozed, quit and started before its ring", kind.name)
+            << kind.kind << kind.options << "restart" << QStringList{"14:30:00", "14:35:03"} + kind.later
+            << QStringList() << kind.next << kind.kept;
+        QTest::addRow("%s, snoozed, quit and started after its ring", kind.name)
+            << kind.kind << kind.options << "restart late" << QStringList{"14:30:00"} + kind.later
+            << QStringList{"14:35:03"} << kind.next << kind.kept;
+    }
+}
+
+// A snooze rings once, five minutes after it was asked (also from the
+// missed-alarm dialog), or is offered once when its moment passed while the
+// program was off or the clock jumped; every other occurrence keeps its own
+// moment, and an alarm that deletes itself leaves only after its snooze.
+void TestAlarmTick::snoozeRingsOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, options);
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, ran);
+    QFETCH(QStringList, offered);
+    QFETCH(QDateTime, next);
+    QFETCH(bool, kept);
+
+    const QDate day = m_t0.date();
+    const auto at = [day](const char* time) { return QDateTime(day, QTime::fromString(time, "hh:mm:ss")); };
+    ZcAlarmInstance* alarm = m_manager->createAlarm("snoozed", kind);
+    QVERIFY(applyAlarmOptions(alarm->alarm(), parseOptions(options)));
+    alarm->setD_createTime(at("14:00:00"));
+    alarm->addTask(ZaTask::MessageBoxTask);
+    QVERIFY(m_manager->saveAlarm(alarm));
+
+    QStringList seenRan;
+    QStringList seenOffered;
+    QDateTime ring; // the snooze's, once asked
+    const auto watch = [&](ZcAlarmInstance* instance) {
+        static_cast<TestTask*>(instance->tasks().first())->onExecute = [&](TestTask* task) {
+            seenRan << ZcTimeSource::now().toString("hh:mm:ss");
+            if (ring.isValid())
+                return;
+            ZcTimeSource::advance(scenario == "dialog" ? 5000 : 3000); // answered a few seconds later
+            task->results = {ZaTask::TaskSnooze5};
+            ring = ZcTimeSource::now().addSecs(5 * 60);
+        };
+    };
+    watch(alarm);
+    ZcAlarmManager* current = m_manager;
+    // The missed-alarm dialog: "Perform" all a few seconds later, or Escape at once.
+    const auto dialog = [&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const QDateTime judged = ZcTimeSource::now();
+        for (const auto& entry : skipped)
+            seenOffered << entry.first.toString("hh:mm:ss");
+        const bool perform = scenario == "dialog";
+        if (perform)
+            ZcTimeSource::advance(5000);
+        for (const auto& entry : skipped)
+            current->closeSkipped(entry.second, judged, perform, entry.first);
+    };
+    m_manager->setSkippedAlarmsHandler(dialog);
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    // A clean quit, and a start: its ticks, and the missed check five seconds in.
+    std::unique_ptr<ZcAlarmManager> started;
+    QDateTime checkAt;
+    const auto restart = [&](const QDateTime& when) {
+        m_manager->discardAlarm("snoozed");
+        ZcTimeSource::setFixed(when);
+        started.reset(new ZcAlarmManager);
+        started->setSkippedAlarmsHandler(dialog);
+        current = started.get();
+        checkAt = when.addSecs(5);
+        return started->loadAlarms() == 1 && current->findAlarm("snoozed");
+    };
+    QDateTime first = at("14:29:50");
+    if (scenario == "dialog") {
+        first = at("14:50:00");
+        QVERIFY(restart(first));
+        watch(current->findAlarm("snoozed"));
+    }
+    const QDateTime end = at("16:31:00");
+    for (QDateTime when = first; when <= end; when = ZcTimeSource::now().addSecs(1)) {
+        if (when == at("14:31:00") && scenario == "jump") {
+            when = at("15:36:00");
+        } else if (when == at("14:31:00") && scenario.startsWith("restart")) {
+            when = at(scenario == "restart" ? "14:33:00" : "14:40:00");
+            QVERIFY(restart(when));
+            watch(current->findAlarm("snoozed"));
+        }
+        ZcTimeSource::setFixed(when);
+        current->on_alarmTimer_timeout();
+        if (when == checkAt)
+            current->on_skippedAlarmTimer_timeout();
+        QCoreApplication::processEvents(); // the check after a jump
+        // Shown with its snooze while that is pending.
+        if (ring.isValid() && when == ring.addSecs(-60)) {
+            ZcAlarmInstance* pending = current->findAlarm("snoozed");
+            QVERIFY(pending);
+            QCOMPARE(pending->nextAlarm(when), ring);
+        }
+    }
+    QCOMPARE(seenRan, ran);
+    QCOMPARE(seenOffered, offered);
+    ZcAlarmInstance* left = current->findAlarm("snoozed");
+    QCOMPARE(left != nullptr, kept);
+    QCOMPARE(storedSnoozes(), kept ? QStringList{"snoozed=0"} : QStringList());
+    if (left)
+        QCOMPARE(left->nextAlarm(end), next);
+    if (started)
+        started->discardAlarm("snoozed");
 }
 
 void TestAlarmTick::subRemindersShowOnce()
@@ -1059,7 +1217,7 @@ void TestAlarmTick::repeatedHourFiresOnce_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("handled"); // the last occurrence handled before the start; none: empty
     QTest::addColumn<int>("snoozes"); // the first firings answered with a snooze of 5 minutes
-    QTest::addColumn<QStringList>("events"); // "moment action": edit OPTIONS, restart, dialog UNTIL
+    QTest::addColumn<QStringList>("events"); // "moment action": edit OPTIONS, restart, dialog UNTIL, perform UNTIL
     QTest::addColumn<QString>("end");
     QTest::addColumn<QStringList>("fired");
     QTest::addColumn<QStringList>("offered");
@@ -1100,6 +1258,24 @@ void TestAlarmTick::repeatedHourFiresOnce_data()
                        "2026-10-25T02:10:00+01:00 edit WeekButton1=true"}
         << "2026-10-25T02:40:00+01:00" << QStringList{"2026-10-25T02:30:00+02:00"}
         << QStringList{"2026-10-24T02:30:00+02:00"};
+    // Saturday's missed occurrence, performed from the dialog at 02:20 and
+    // snoozed: the snooze rings at 02:25, Sunday's 02:30 at its own moment,
+    // once.
+    QTest::newRow("snoozed from the missed-alarm dialog")
+        << "2026-10-25T02:20:00+02:00" << 3 << "Time=02:30;WeekButton6=true;WeekButton7=true"
+        << "2026-10-18T02:30:00+02:00" << 1
+        << QStringList{"2026-10-25T02:20:00+02:00 perform 2026-10-25T02:20:00+02:00"} << "2026-10-25T02:40:00+01:00"
+        << QStringList{"2026-10-25T02:19:59+02:00", "2026-10-25T02:25:00+02:00", "2026-10-25T02:30:00+02:00"}
+        << QStringList{"2026-10-24T02:30:00+02:00"};
+    // Snoozed at 02:55 of the first pass: it rings at 03:00 CEST, which is
+    // 02:00 CET, also read back after a restart; 02:55 of the second pass
+    // at its own moment.
+    QTest::newRow("hourly snoozed into the second pass, started again")
+        << "2026-10-25T02:50:00+02:00" << 2 << "MinutesAfter=55" << "" << 1
+        << QStringList{"2026-10-25T02:57:00+02:00 restart"} << "2026-10-25T04:00:00+01:00"
+        << QStringList{"2026-10-25T02:55:00+02:00", "2026-10-25T02:00:00+01:00", "2026-10-25T02:55:00+01:00",
+                       "2026-10-25T03:55:00+01:00"}
+        << QStringList();
 }
 
 // An occurrence of a repeated hour fires once, whatever happens to the alarm
@@ -1177,9 +1353,10 @@ void TestAlarmTick::repeatedHourFiresOnce()
             instance = current->findAlarm("alarm");
             QVERIFY(instance && !instance->tasks().isEmpty());
             watch(instance);
-        } else if (action.startsWith("dialog")) {
+        } else if (action.startsWith("dialog") || action.startsWith("perform")) {
             // Open until the moment named, the clock ticking on in its
-            // loop; then "Skip all".
+            // loop; then "Skip all", or "Perform" all.
+            const bool perform = action.startsWith("perform");
             const qint64 until = QDateTime::fromString(argument, Qt::ISODate).toMSecsSinceEpoch();
             current->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
                 const QDateTime judged = ZcTimeSource::now();
@@ -1188,7 +1365,7 @@ void TestAlarmTick::repeatedHourFiresOnce()
                 while (ZcTimeSource::currentMSecsSinceEpoch() < until)
                     tick(ZcTimeSource::currentMSecsSinceEpoch() + 1000);
                 for (const auto& entry : skipped)
-                    current->closeSkipped(entry.second, judged, false);
+                    current->closeSkipped(entry.second, judged, perform, entry.first);
             });
             current->on_skippedAlarmTimer_timeout();
             current->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });

@@ -31,6 +31,9 @@ private slots:
     void checkedRowsRunInOrder();
     void aFiringWhileOpenIsKept();
     void aSnoozePerformedIsStored();
+    void aSnoozePerformedRingsOnce();
+    void clockSetBackWhileOpen_data();
+    void clockSetBackWhileOpen();
     void momentsShowWhole_data();
     void momentsShowWhole();
 
@@ -180,7 +183,9 @@ void TestSkippedAlarmsDialog::aFiringWhileOpenIsKept()
     QCOMPARE(stored.value(0).toDateTime(), fired);
 }
 
-// A task performed from the dialog asks for a snooze: the row holds it at once.
+// A task performed from the dialog asks for a snooze: the row holds it at
+// once, its minutes counted from the occurrence performed (an hour ago), so
+// an earlier build reading the row rings it then too.
 void TestSkippedAlarmsDialog::aSnoozePerformedIsStored()
 {
     ZcSkippedAlarmsDialog dialog(offer({"one"}));
@@ -189,10 +194,99 @@ void TestSkippedAlarmsDialog::aSnoozePerformedIsStored()
     tree(dialog)->topLevelItem(0)->setCheckState(0, Qt::Checked);
     dialog.findChild<QPushButton*>("performPushButton")->click();
     QCOMPARE(m_ran, QStringList({"one"}));
-    QVERIFY(one->f_snoozeTime() >= 5);
+    QCOMPARE(one->snoozeRing(), m_now.addSecs(5 * 60));
+    QCOMPARE(one->f_snoozeTime(), 65);
     QSqlQuery stored("SELECT f_snoozeTime FROM zcalarminstance WHERE a_name = 'one'");
     QVERIFY(stored.next());
     QCOMPARE(stored.value(0).toInt(), one->f_snoozeTime());
+}
+
+// Performed from the dialog and snoozed: the snooze rings once, five
+// minutes after the answer; the alarm's next occurrence keeps its moment.
+void TestSkippedAlarmsDialog::aSnoozePerformedRingsOnce()
+{
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    ZcSkippedAlarmsDialog dialog(offer({"one"}));
+    ZcAlarmInstance* one = manager->findAlarm("one");
+    const QDateTime regular = m_now.addSecs(30 * 60);
+    static_cast<TestAlarm*>(one->alarm())->m_due = {m_now.addSecs(-3600), regular};
+    QStringList rang;
+    static_cast<TestTask*>(one->tasks().first())->onExecute = [&](TestTask* task) {
+        rang << ZcTimeSource::now().toString("hh:mm:ss");
+        if (rang.size() == 1) {
+            ZcTimeSource::advance(5000); // answered 5 s later
+            task->results = {ZaTask::TaskSnooze5};
+        }
+    };
+    tree(dialog)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    manager->on_alarmTimer_timeout();
+    dialog.findChild<QPushButton*>("performPushButton")->click();
+    for (QDateTime at = ZcTimeSource::now().addSecs(1); at <= regular.addSecs(60); at = at.addSecs(1)) {
+        ZcTimeSource::setFixed(at);
+        manager->on_alarmTimer_timeout();
+    }
+    QCOMPARE(rang, QStringList({"12:00:00", "12:05:05", "12:30:00"}));
+    QCOMPARE(one->f_snoozeTime(), 0);
+}
+
+void TestSkippedAlarmsDialog::clockSetBackWhileOpen_data()
+{
+    QTest::addColumn<bool>("perform");
+    QTest::addColumn<QStringList>("ran"); // the clock when its tasks ran
+    QTest::newRow("escape") << false << QStringList{"15:00:00"};
+    QTest::newRow("perform") << true << QStringList{"14:59:35"};
+}
+
+// A daily alarm's 15:00 is offered at 15:20; with the dialog open the clock
+// is set back to 14:59:30, and the dialog closed: skipped, 15:00 rings when
+// it comes again, once; performed, it has run and does not ring again.
+void TestSkippedAlarmsDialog::clockSetBackWhileOpen()
+{
+    QFETCH(bool, perform);
+    QFETCH(QStringList, ran);
+
+    ZcAlarmManager* manager = ZcAlarmManager::instance();
+    const auto at = [this](const char* time) { return QDateTime(m_now.date(), QTime::fromString(time, "hh:mm:ss")); };
+    const auto tickAt = [manager](const QDateTime& when) {
+        ZcTimeSource::setFixed(when);
+        manager->on_alarmTimer_timeout();
+        QCoreApplication::processEvents(); // the check after a jump
+    };
+    tickAt(at("15:19:59"));
+    ZcAlarmInstance* daily = manager->createAlarm("D", ZaAlarm::DailyAlarm);
+    static_cast<TestAlarm*>(daily->alarm())->m_due = {at("15:00:00"), at("15:00:00").addDays(1)};
+    daily->setD_createTime(at("15:00:00").addDays(-1).addSecs(60));
+    QStringList seenRan;
+    auto* task = new TestTask();
+    task->onExecute = [&](TestTask*) { seenRan << ZcTimeSource::now().toString("hh:mm:ss"); };
+    daily->addTask(task);
+    QVERIFY(manager->saveAlarm(daily));
+
+    QStringList offered;
+    manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        for (const auto& entry : skipped)
+            offered << entry.first.toString("hh:mm:ss");
+        if (offered.size() > 1)
+            return;
+        ZcSkippedAlarmsDialog dialog(skipped);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* time : {"15:20:01", "15:20:02", "14:59:30", "14:59:31", "14:59:32", "14:59:33", "14:59:34", "14:59:35"})
+            tickAt(at(time));
+        if (perform) {
+            tree(dialog)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            dialog.findChild<QPushButton*>("performPushButton")->click();
+        } else {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }
+    });
+    const auto restore = qScopeGuard([manager] { manager->setSkippedAlarmsHandler({}); });
+    ZcTimeSource::setFixed(at("15:20:00"));
+    manager->on_skippedAlarmTimer_timeout();
+    for (QDateTime when = at("14:59:36"); when <= at("15:01:00"); when = when.addSecs(1))
+        tickAt(when);
+    QCOMPARE(offered, QStringList{"15:00:00"});
+    QCOMPARE(seenRan, ran);
 }
 
 void TestSkippedAlarmsDialog::momentsShowWhole_data()
