@@ -92,12 +92,12 @@ ZeTarget examine(const char* path)
     struct stat entry;
     if (::stat(path, &st) != 0 || ::lstat(path, &entry) != 0)
         return Missing;
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         return NotAFile;
     char real[PATH_MAX];
     if (isAnotherUsers(path, entry) || (::realpath(path, real) && isAnotherUsers(real, st)))
         return AnotherUsersFile;
-    if (!S_ISREG(st.st_mode) || ::access(path, X_OK) != 0)
+    if (::access(path, X_OK) != 0)
         return Document;
     return Program;
 }

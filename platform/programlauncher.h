@@ -31,8 +31,8 @@ enum ZeResult {
 enum ZeTarget {
     Missing,         // nothing there, or nothing named
     Program,         // an executable regular file
-    Document,        // another regular file or a folder: opened by its handler
-    NotAFile,        // a FIFO, a device, a socket
+    Document,        // another regular file: opened by its handler
+    NotAFile,        // a folder, a FIFO, a device, a socket
     AnotherUsersFile // another user's, in a folder others can write
 };
 
@@ -46,7 +46,7 @@ int openFile(const QString& file, const QString& parameters, int showCommand);
 // *target says what the file is (a Document is left to openDocument).
 int launchProgram(const QString& file, const QString& parameters, ZeTarget* target);
 
-// Opens a document or folder with the desktop's handler (on the main
+// Opens a document with the desktop's handler (on the main
 // thread); Started or ErrorNoAssociation.
 int openDocument(const QString& file);
 

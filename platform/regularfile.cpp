@@ -120,7 +120,11 @@ bool isAnotherUsersFile(uint fileOwner, uint folderOwner, uint folderMode)
     const uint me = uint(::geteuid());
     if (fileOwner == me || fileOwner == 0)
         return false;
-    return (folderMode & (S_IWGRP | S_IWOTH)) != 0 || (folderOwner != me && folderOwner != 0);
+    // Besides the file's owner, only the folder's owner, this user or the
+    // system can have put it in a folder that none else may write to.
+    if ((folderMode & (S_IWGRP | S_IWOTH)) != 0)
+        return true;
+    return folderOwner != fileOwner && folderOwner != me && folderOwner != 0;
 }
 
 bool isReadable(const QString& path)

@@ -40,9 +40,11 @@ bool readAll(const QString& path, qint64 maxBytes, QByteArray* bytes, int* error
 bool isReadable(const QString& path);
 
 // Whether a file owned by fileOwner, in a folder owned by folderOwner with
-// the mode folderMode, may have been put there by another user: it belongs
-// to neither this user nor the system, and the folder lets others than its
-// owner write in it (a shared folder such as /tmp) or belongs to another.
+// the mode folderMode, may have been put there by someone other than its
+// owner: it belongs to neither this user nor the system, and the folder lets
+// others than its owner write in it (a shared folder such as /tmp, sticky or
+// not) or belongs to a third user. Another user's file in that user's own
+// folder, which only that user may write to, is not.
 bool isAnotherUsersFile(uint fileOwner, uint folderOwner, uint folderMode);
 
 }

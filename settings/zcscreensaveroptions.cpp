@@ -1,29 +1,34 @@
 #include "zcscreensaveroptions.h"
 
 #include "builtinnames.h"
-#include "regularfile.h"
+#include "detachedread.h"
 #include "screensaverregistration.h"
 #include "zcdatafolder.h"
+#include "zcpathjobs.h"
 #include "zcsavemonitor.h"
 #include "zcxmlserializer.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QThread>
 #include <QtMath>
 
-#include <atomic>
-#include <memory>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
 const char* const kRoot = "QuilletScreensaverSettings";
 // Larger pictures are refused as background.
 const int kMaxImageSide = 8192;
-// How long the end of the program waits for a look at the custom picture.
-const unsigned long kReaderWaitAtEndMsecs = 2000;
+// No picture of at most kMaxImageSide a side needs more, even stored plainly.
+const qint64 kMaxImageBytes = qint64(1) << 30;
+// A picture's kind and size lie in its first bytes: no more is copied to look.
+const qint64 kImageHeadBytes = 4 * 1024 * 1024;
 const double kMinBounceSpeed = 10.0;
 const double kMaxBounceSpeed = 100.0;
 const int kBounceSpeedDecimals = 2;
@@ -79,24 +84,53 @@ ZcScreensaverOptions::ZcScreensaverOptions(QObject* parent)
     setObjectName(QStringLiteral("screensaverOptions"));
 }
 
-ZcScreensaverOptions::~ZcScreensaverOptions()
-{
-    // A look that is nearly done ends before the program does; one held by a
-    // file that does not answer is left behind.
-    if (m_customImageReader && m_customImageReader->wait(kReaderWaitAtEndMsecs))
-        delete m_customImageReader;
-}
+// A look still waiting on its file is left to its job: its answer never comes.
+ZcScreensaverOptions::~ZcScreensaverOptions() = default;
 
 ZcScreensaverOptions::ZeImageCheck ZcScreensaverOptions::checkBackgroundImage(const QString& path)
 {
-    const std::unique_ptr<QFile> file = RegularFile::openFile(path);
-    if (!file)
+    // The head of the file, copied by a child process into memory that
+    // cannot grow past it: the copy ends where its next write is refused.
+    const int fd = ::memfd_create("background", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
         return UnreadableImage;
-    QImageReader reader(file.get());
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid())
+    const auto closeHead = qScopeGuard([fd] { ::close(fd); });
+    if (::ftruncate(fd, kImageHeadBytes) != 0 || ::fcntl(fd, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK) != 0)
         return UnreadableImage;
-    return size.width() <= kMaxImageSide && size.height() <= kMaxImageSide ? UsableImage : OversizedImage;
+    qint64 size = -1;
+    const DetachedRead::ZeResult copied =
+        DetachedRead::copy(path, kMaxImageBytes, fd, [&size](const QByteArray&, qint64 bytes) {
+            size = bytes;
+            return true;
+        });
+    if (size < 0 || (copied != DetachedRead::Copied && copied != DetachedRead::NotWritten))
+        return UnreadableImage;
+    // What the child wrote ends at the shared offset.
+    const qint64 written = ::lseek(fd, 0, SEEK_CUR);
+    const qint64 head = qMin(size, qBound<qint64>(0, written, kImageHeadBytes));
+    QByteArray bytes(int(head), Qt::Uninitialized);
+    if (head <= 0 || ::pread(fd, bytes.data(), size_t(head), 0) != head)
+        return UnreadableImage;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The kind of picture from the name's suffix first, as for a file.
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+    const QSize imageSize = reader.size();
+    if (!reader.canRead() || !imageSize.isValid())
+        return UnreadableImage;
+    return imageSize.width() <= kMaxImageSide && imageSize.height() <= kMaxImageSide ? UsableImage : OversizedImage;
+}
+
+void ZcScreensaverOptions::lookAtImage(const QString& path, const std::function<void(ZeImageCheck)>& answer)
+{
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::run<int>(
+        path, this, [path] { return int(checkBackgroundImage(path)); },
+        [answer](ZcPathJobs::ZeStatus status, const int& check) {
+            answer(status == ZcPathJobs::Answered ? ZeImageCheck(check) : UnansweredImage);
+        });
+    // An earlier look at the path has not answered yet, or too many wait.
+    if (started != ZcPathJobs::Answered)
+        answer(UnansweredImage);
 }
 
 void ZcScreensaverOptions::setEnabled(bool on)
@@ -159,9 +193,27 @@ void ZcScreensaverOptions::setCustomImage(const QString& path)
 {
     if (path == m_customImage)
         return;
-    m_customImage = path;
-    m_customImageCheck = checkBackgroundImage(path);
+    restoreCustomImage(path);
     emit changed();
+}
+
+void ZcScreensaverOptions::chooseCustomImage(const QString& path)
+{
+    // Only the latest choice counts when its answer comes.
+    const quint64 choice = ++m_choices;
+    lookAtImage(path, [this, path, choice](ZeImageCheck check) {
+        if (choice != m_choices)
+            return;
+        if (check != UsableImage) {
+            emit customImageRefused(path, check);
+            return;
+        }
+        if (path == m_customImage && m_customImageCheck == UsableImage)
+            return;
+        m_customImage = path;
+        m_customImageCheck = UsableImage;
+        emit changed();
+    });
 }
 
 void ZcScreensaverOptions::restoreCustomImage(const QString& path)
@@ -173,20 +225,15 @@ void ZcScreensaverOptions::restoreCustomImage(const QString& path)
         m_customImageCheck = UnreadableImage;
         return;
     }
-    // Looked at beside the start: a file on a mount that stopped answering
-    // holds up only this thread.
+    // Looked at beside the start, by a path job: a file on a mount that
+    // stopped answering holds neither this thread nor the end of the program.
     m_customImageCheck = UncheckedImage;
-    auto answer = std::make_shared<std::atomic<int>>(UnreadableImage);
-    QThread* reader = QThread::create([path, answer] { answer->store(checkBackgroundImage(path)); });
-    connect(reader, &QThread::finished, this, [this, path, answer] {
+    lookAtImage(path, [this, path](ZeImageCheck check) {
         if (path != m_customImage || m_customImageCheck != UncheckedImage)
             return;
-        m_customImageCheck = ZeImageCheck(answer->load());
+        m_customImageCheck = check;
         emit customImageChecked();
     });
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    m_customImageReader = reader;
-    reader->start();
 }
 
 void ZcScreensaverOptions::setSkin(const QString& folder, const QString& name)

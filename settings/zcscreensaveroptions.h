@@ -5,11 +5,10 @@
 #include "zcskinchoice.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-class QThread;
+#include <functional>
 
 // The screensaver's options, whatever shows them: whether it is the user's
 // screen saver (kept in the main settings document) and the values of its own
@@ -28,14 +27,17 @@ public:
     enum ZeMotion { StaticMotion, BounceMotion, RandomMotion };
     enum ZeClockTick { ShowSeconds, Use12HourFormat, ShowSystemUpTime, ShowReflection, ClockTickCount };
     enum ZeGradientEnd { GradientStart, GradientEnd };
-    // UncheckedImage: a stored picture not looked at yet.
-    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage, UncheckedImage };
+    // UncheckedImage: a stored picture not looked at yet; UnansweredImage:
+    // its file did not answer within the look's bound.
+    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage, UncheckedImage, UnansweredImage };
 
     explicit ZcScreensaverOptions(QObject* parent = nullptr);
     ~ZcScreensaverOptions() override;
 
     // A custom background must be a readable picture of at most 8192 pixels a
-    // side, in a regular file (a FIFO or a device is unreadable).
+    // side, in a regular file (a FIFO or a device is unreadable). Its file is
+    // read by a child process (DetachedRead), its head only; this blocks
+    // until the child answers: call it on a thread that may wait.
     static ZeImageCheck checkBackgroundImage(const QString& path);
 
     bool isEnabled() const { return m_enabled; }
@@ -61,11 +63,17 @@ public:
     void setImageIndex(int index);
 
     QString customImage() const { return m_customImage; }
-    // The custom picture as it was when its path was set or read. A read one
-    // is looked at on a thread of its own, so that a file that does not
-    // answer holds nothing up: UncheckedImage until customImageChecked.
+    // The custom picture as it was when its path was set, chosen or read. A
+    // set or read one is looked at by a path job (ZcPathJobs), so that a
+    // file that does not answer holds up neither this thread nor the end of
+    // the program: UncheckedImage until customImageChecked.
     ZeImageCheck customImageCheck() const { return m_customImageCheck; }
     void setCustomImage(const QString& path);
+    // The user's choice, looked at first by a path job: a usable picture
+    // becomes the custom one (changed), any other is refused
+    // (customImageRefused). Of choices made while one is looked at, only
+    // the latest is answered.
+    void chooseCustomImage(const QString& path);
 
     QString skinFolder() const { return m_skinChoice.skinFolder(); }
     QString skin() const { return m_skinChoice.skin(); }
@@ -104,10 +112,15 @@ signals:
     void changed();
     // The stored custom picture has been looked at.
     void customImageChecked();
+    // A chosen picture cannot be the background, and why.
+    void customImageRefused(const QString& path, ZeImageCheck check);
 
 private:
     void applyRegistration();
     void restoreCustomImage(const QString& path);
+    // Answers the check of path from the event loop, UnansweredImage when
+    // its job did not answer or could not start.
+    void lookAtImage(const QString& path, const std::function<void(ZeImageCheck)>& answer);
 
     QStringList m_images;
     bool m_enabled = false;
@@ -118,7 +131,7 @@ private:
     int m_imageIndex = 0;
     QString m_customImage;
     ZeImageCheck m_customImageCheck = UnreadableImage;
-    QPointer<QThread> m_customImageReader;
+    quint64 m_choices = 0;
     ZcSkinChoice m_skinChoice;
     bool m_ticks[ClockTickCount] = {};
     ZeMotion m_motion = StaticMotion;

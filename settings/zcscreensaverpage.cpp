@@ -33,6 +33,8 @@ QString imageRefusal(ZcScreensaverOptions::ZeImageCheck check, const QString& na
 {
     if (check == ZcScreensaverOptions::OversizedImage)
         return ZcScreensaverPage::tr("\"%1\" is larger than 8192 pixels on a side.").arg(name);
+    if (check == ZcScreensaverOptions::UnansweredImage)
+        return ZcScreensaverPage::tr("\"%1\" did not answer within 5 seconds.").arg(name);
     return ZcScreensaverPage::tr("\"%1\" can't be read as a picture.").arg(name);
 }
 
@@ -87,6 +89,12 @@ void ZcScreensaverPage::connectControls()
     connect(m_options, &ZcScreensaverOptions::changed, this, &Page::showOptions);
     connect(m_options, &ZcScreensaverOptions::enabledChanged, this, &Page::showOptions);
     connect(m_options, &ZcScreensaverOptions::customImageChecked, this, &Page::showOptions);
+    connect(m_options, &ZcScreensaverOptions::customImageRefused, this,
+            [this](const QString& path, ZcScreensaverOptions::ZeImageCheck check) {
+                ZcNotificationQueue::instance()->post(tr("Can't use this picture"),
+                                                      imageRefusal(check, QFileInfo(path).fileName()), QIcon(),
+                                                      QColor(204, 102, 102), false, false);
+            });
     connect(ui->enableScreensaverCheckBox, &QCheckBox::stateChanged, this, &Page::on_enableScreensaverCheckBox_stateChanged);
     connect(ui->previewScreensaverPushButton, &QPushButton::clicked, this, &Page::on_previewScreensaverPushButton_clicked);
     connect(ui->solidBackgroundRadioButton, &QRadioButton::toggled, this, &Page::on_solidBackgroundRadioButton_toggled);
@@ -290,18 +298,14 @@ void ZcScreensaverPage::on_backgroundImageComboBox_currentIndexChanged(int index
 
 void ZcScreensaverPage::on_backgroundCustomImagBrowseToolButton_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(dialogParent(), tr("Select Image for Background"), QDir::homePath(),
-                                                      tr("Image Files (*.jpg *.jpeg *.png)"));
+    const QString path = m_fileChooser
+        ? m_fileChooser()
+        : QFileDialog::getOpenFileName(dialogParent(), tr("Select Image for Background"), QDir::homePath(),
+                                       tr("Image Files (*.jpg *.jpeg *.png)"));
     if (path.isEmpty())
         return;
-    const ZcScreensaverOptions::ZeImageCheck check = ZcScreensaverOptions::checkBackgroundImage(path);
-    if (check != ZcScreensaverOptions::UsableImage) {
-        ZcNotificationQueue::instance()->post(tr("Can't use this picture"),
-                                              imageRefusal(check, QFileInfo(path).fileName()), QIcon(),
-                                              QColor(204, 102, 102), false, false);
-        return;
-    }
-    m_options->setCustomImage(path);
+    // Looked at away from this thread; a refusal is told when it comes.
+    m_options->chooseCustomImage(path);
 }
 
 void ZcScreensaverPage::on_screensaverSkinListWidget_currentSkinChanged(const QString& name)

@@ -3,6 +3,8 @@
 
 #include "zasettingspage.h"
 
+#include <functional>
+
 class QColor;
 class ZcScreensaverOptions;
 class ZcSettingsDocument;
@@ -23,6 +25,9 @@ public:
 
     // The page's controls, made when the page is built.
     Ui::ZcScreensaverPage* form() const { return ui; }
+
+    // Test seam: the file dialog's answer (an empty string for a cancel).
+    void setFileChooser(const std::function<QString()>& chooser) { m_fileChooser = chooser; }
 
     QIcon icon() const override;
     QString title() const override;
@@ -61,6 +66,7 @@ private:
     Ui::ZcScreensaverPage* ui;
     ZcSettingsDocument* m_settings;
     ZcScreensaverOptions* m_options;
+    std::function<QString()> m_fileChooser;
 };
 
 #endif

@@ -3,10 +3,14 @@
 #include "zclazyiconengine.h"
 
 #include "zatask.h"
+#include "formhelpers.h"
 #include "zcbatchsyntaxhighlighter.h"
 #include "zcdialogbuttonbar.h"
+#include "zcnotemptyvalidator.h"
+#include "zcnotificationqueue.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -58,6 +62,9 @@ ZcScriptEditDialog::ZcScriptEditDialog(ZaTask* task, QWidget* parent)
     gridLayout->addWidget(m_saveOutputCheckBox, 0, 0);
     m_outputFileLineEdit = new QLineEdit(m_optionsGroupBox);
     m_outputFileLineEdit->setObjectName(QStringLiteral("outputFileLineEdit"));
+    // Only a file chosen with Browse is stored.
+    m_outputFileLineEdit->setReadOnly(true);
+    m_outputFileLineEdit->setValidator(new ZcNotEmptyValidator(m_outputFileLineEdit));
     m_outputFileLineEdit->setFont(normal);
     gridLayout->addWidget(m_outputFileLineEdit, 0, 1);
     m_outputBrowseToolButton = new QToolButton(m_optionsGroupBox);
@@ -140,6 +147,8 @@ void ZcScriptEditDialog::on_saveOutputCheckBox_stateChanged(int state)
     const bool enabled = state == Qt::Checked;
     m_outputFileLineEdit->setEnabled(enabled);
     m_outputBrowseToolButton->setEnabled(enabled);
+    if (!enabled)
+        m_outputFileLineEdit->setStyleSheet(QString());
 }
 
 void ZcScriptEditDialog::on_outputBrowseToolButton_clicked()
@@ -152,6 +161,7 @@ void ZcScriptEditDialog::on_outputBrowseToolButton_clicked()
         return;
     outputFilePath = file;
     m_outputFileLineEdit->setText(QFileInfo(file).fileName());
+    m_outputFileLineEdit->setStyleSheet(QString());
 }
 
 void ZcScriptEditDialog::on_testPushButton_clicked()
@@ -162,6 +172,13 @@ void ZcScriptEditDialog::on_testPushButton_clicked()
 
 void ZcScriptEditDialog::on_okPushButton_clicked()
 {
+    // Output to be saved needs its file.
+    if (!isFormAcceptable(this)) {
+        ZcNotificationQueue::instance()->post(tr("Wrong output file"),
+                                              tr("Please select the file for the script's output to continue."),
+                                              QIcon(), QColor(204, 102, 102), false, false);
+        return;
+    }
     storeParameters();
     accept();
 }

@@ -824,6 +824,10 @@
         <translation>„%1“ kann nicht als Bild gelesen werden.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+        <translation>„%1“ hat nicht innerhalb von 5 Sekunden geantwortet.</translation>
+    </message>
+    <message>
         <source>%1 (unavailable)</source>
         <translation>%1 (nicht verfügbar)</translation>
     </message>

@@ -824,6 +824,10 @@
         <translation>«%1» no se puede leer como imagen.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+        <translation>«%1» no respondió en 5 segundos.</translation>
+    </message>
+    <message>
         <source>%1 (unavailable)</source>
         <translation>%1 (no disponible)</translation>
     </message>

@@ -824,6 +824,10 @@
         <translation>« %1 » ne peut pas être lu comme une image.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+        <translation>« %1 » n&apos;a pas répondu en 5 secondes.</translation>
+    </message>
+    <message>
         <source>%1 (unavailable)</source>
         <translation>%1 (indisponible)</translation>
     </message>

@@ -824,6 +824,10 @@
         <translation>«%1» non può essere letto come immagine.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+        <translation>«%1» non ha risposto entro 5 secondi.</translation>
+    </message>
+    <message>
         <source>%1 (unavailable)</source>
         <translation>%1 (non disponibile)</translation>
     </message>

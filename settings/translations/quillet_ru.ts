@@ -824,6 +824,10 @@
         <translation>«%1» не удаётся прочитать как изображение.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+        <translation>«%1» не ответил в течение 5 секунд.</translation>
+    </message>
+    <message>
         <source>%1 (unavailable)</source>
         <translation>%1 (недоступно)</translation>
     </message>

@@ -1,6 +1,6 @@
-// The real program with an alarm whose task names a file on a share that
-// does not answer: once the task is waiting on the share, SIGTERM still ends
-// the program at once, cleanly.
+// The real program with an alarm whose task, or the screen saver's picture,
+// names a file on a share that does not answer: once it is waiting on the
+// share, SIGTERM still ends the program at once, cleanly.
 #include "alarmoptions.h"
 #include "alarmtasks.h"
 #include "processwait.h"
@@ -16,6 +16,7 @@
 #include "zcxmlserializer.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtCrypto>
@@ -59,6 +60,12 @@ private slots:
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write("#!/bin/sh\n");
         tool.close();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(source + "/background.png"));
+        // A share of its own: the helper answers one request at a time.
+        m_pictureMount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
+                                                         QDir::home().filePath("pictures"), 120));
         m_mount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
                                                   QDir::home().filePath("share"), 120));
         if (!m_mount->unavailable().isEmpty())
@@ -82,7 +89,42 @@ private slots:
     void cleanupTestCase()
     {
         m_mount.reset();
+        m_pictureMount.reset();
         ZcTimeSource::reset();
+    }
+
+    // The stored picture is looked at beside the start; every thread of the
+    // process is gone within 5 s of SIGTERM.
+    void terminateWhileTheScreenSaversPictureWaits()
+    {
+        {
+            ZcXmlSerializer document(QStringLiteral("QuilletScreensaverSettings"));
+            document.beginGroup(QStringLiteral("Background"));
+            document.setValue(QStringLiteral("CustomImageBackground"), true);
+            document.setValue(QStringLiteral("CustomImage"), m_pictureMount->filePath("background.png"));
+            QVERIFY(document.save(ZcDataFolder::screensaverFile(), true));
+        }
+        const auto removeDocument = qScopeGuard([] { QFile::remove(ZcDataFolder::screensaverFile()); });
+        QProcess program;
+        program.setWorkingDirectory(TestSupport::binDir());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(TestSupport::binDir() + "/QuilletApp", QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto end = qScopeGuard([&program] {
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished(5000);
+            }
+        });
+        QVERIFY2(TestSupport::waitFor([&] { return waitsOnTheShare(program.processId()); }, 60000),
+                 "the picture was never looked at");
+        QCOMPARE(program.state(), QProcess::Running);
+        const qint64 pid = program.processId();
+        program.terminate();
+        QVERIFY2(program.waitForFinished(5000), "SIGTERM did not end the program within 5 s");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!QFile::exists(QStringLiteral("/proc/%1/task").arg(pid)));
     }
 
     void terminateWhileATaskWaits_data()
@@ -135,6 +177,7 @@ private slots:
 private:
     QCA::Initializer m_crypto;
     std::unique_ptr<TestSupport::StuckMount> m_mount;
+    std::unique_ptr<TestSupport::StuckMount> m_pictureMount;
 };
 
 QTEST_GUILESS_MAIN(TestStuckTask)

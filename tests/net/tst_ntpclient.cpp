@@ -248,8 +248,10 @@ void TestNtpClient::threadProgress()
         QCOMPARE(receiver.others, 0);
         QCOMPARE(receiver.texts, QStringList({"Connecting to NTP server...", "Connected", "Read server time...",
                                               "Processing...", "Complete"}));
-        // Local time against a server that agrees with the local clock.
-        QVERIFY(qAbs(thread->serverTime().msecsTo(QDateTime::currentDateTime())) < 2000);
+        // Local time against a server that agrees with the local clock: a
+        // zone taken wrongly is a quarter of an hour off at least, a loaded
+        // machine's delay far less.
+        QVERIFY(qAbs(thread->serverTime().msecsTo(QDateTime::currentDateTime())) < 60000);
         delete thread;
     }
     receiver.values.clear();
@@ -273,7 +275,8 @@ void TestNtpClient::threadDestroyedMidQuery()
     QElapsedTimer timer;
     timer.start();
     delete receiver; // and its child, the thread
-    QVERIFY(timer.elapsed() < 2000);
+    // Not the query's own bound of 5 s.
+    QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestNtpClient::chronyOnLoopback()

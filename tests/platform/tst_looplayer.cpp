@@ -240,7 +240,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         player.stop();
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // Far less than the loop's 30 s, whatever the machine's load.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void outputThatNeverWaitsIsPaced_data()

@@ -22,6 +22,8 @@ private slots:
     void onlyRegularFilesOpen();
     void readAllStopsAtTheBound_data();
     void readAllStopsAtTheBound();
+    void anotherUsersFile_data();
+    void anotherUsersFile();
 };
 
 void TestRegularFile::initTestCase()
@@ -140,6 +142,38 @@ void TestRegularFile::readAllStopsAtTheBound()
     else
         QCOMPARE(error, EFBIG);
     QFile::remove(path);
+}
+
+// Refused only where someone other than the file's owner may have put it:
+// a folder others can write to, or a third user's folder.
+void TestRegularFile::anotherUsersFile_data()
+{
+    const uint me = uint(::geteuid());
+    const uint them = me == 65534 ? 65533 : 65534;
+    const uint third = me == 65532 ? 65531 : 65532;
+    QTest::addColumn<uint>("fileOwner");
+    QTest::addColumn<uint>("folderOwner");
+    QTest::addColumn<uint>("folderMode");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("mine in /tmp") << me << 0u << 01777u << false;
+    QTest::newRow("the system's in /tmp") << 0u << 0u << 01777u << false;
+    QTest::newRow("theirs in /tmp") << them << 0u << 01777u << true;
+    QTest::newRow("theirs in a shared folder, not sticky") << them << 0u << 0777u << true;
+    QTest::newRow("theirs in a folder their group writes") << them << them << 0775u << true;
+    QTest::newRow("theirs in their own folder") << them << them << 0755u << false;
+    QTest::newRow("theirs in their own private folder") << them << them << 0700u << false;
+    QTest::newRow("theirs in the system's folder") << them << 0u << 0755u << false;
+    QTest::newRow("theirs in my folder") << them << me << 0755u << false;
+    QTest::newRow("theirs in a third user's folder") << them << third << 0755u << true;
+}
+
+void TestRegularFile::anotherUsersFile()
+{
+    QFETCH(uint, fileOwner);
+    QFETCH(uint, folderOwner);
+    QFETCH(uint, folderMode);
+    QFETCH(bool, refused);
+    QCOMPARE(RegularFile::isAnotherUsersFile(fileOwner, folderOwner, folderMode | 040000u), refused);
 }
 
 QTEST_GUILESS_MAIN(TestRegularFile)

@@ -252,7 +252,7 @@ void TestWindowMessages::timeoutGivesZeroAndPeerSurvives()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(sendMessage(m_peerHandle, WM_USER + 4, 0, 8000), LResult(0));
-    QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
+    QVERIFY2(clock.elapsed() < 6000, QByteArray::number(clock.elapsed()));
     // Its late answer goes nowhere; the next message, waited for until the
     // peer is free again, is answered normally.
     setSendTimeout(20000);

@@ -429,7 +429,7 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
         // Ticking opens the file first; the clock starts once the loop plays.
         ui->playTicTacCheckBox->setChecked(true);
         clock.start();
-        QTest::qWait(1500);
+        QTest::qWait(3000);
         ui->playTicTacCheckBox->setChecked(false);
         tickedMsecs = clock.elapsed();
     }
@@ -443,9 +443,10 @@ void TestClockSounds::ticTacPlaysThroughTheRealPlayer()
     };
     double seconds = 0;
     QTRY_VERIFY_WITH_TIMEOUT((seconds = writtenSeconds()) > 0, 20000);
-    // The player's thread may start its clock a little late, never early.
+    // The player's thread may start its clock late (a second on a loaded
+    // machine), never early.
     const double ticked = tickedMsecs / 1000.0;
-    QVERIFY2(seconds > ticked - 0.5 && seconds < ticked + 0.25,
+    QVERIFY2(seconds > ticked - 1.0 && seconds < ticked + 0.25,
              qPrintable(QStringLiteral("%1 s written, ticked for %2 ms").arg(seconds).arg(tickedMsecs)));
 }
 

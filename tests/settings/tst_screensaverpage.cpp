@@ -2,6 +2,7 @@
 #include "registry.h"
 #include "screensaverregistration.h"
 #include "settingstest.h"
+#include "stuckmount.h"
 #include "watchedfifo.h"
 #include "zcscreensaverpage.h"
 #include "zcscreensaverpageform.h"
@@ -129,6 +130,7 @@ private slots:
     void browsingForAnImage();
     void browsingRefusesWhatCannotBeUsed_data();
     void browsingRefusesWhatCannotBeUsed();
+    void browsingAMountThatDoesNotAnswer();
     void choicesEnableTheirControls();
     void documentRoundTrip();
 
@@ -328,7 +330,8 @@ void TestScreensaverPage::browsingForAnImage()
     QCOMPARE(ui->backgroundCustomImageLineEdit->text(), before);
 
     chooseInDialog(ui, path);
-    QCOMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("beach.png"));
+    // Looked at away from the window first.
+    QTRY_COMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("beach.png"));
     QCOMPARE(storedCustomImage(), path);
 }
 
@@ -355,15 +358,66 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
     ui->enableScreensaverCheckBox->setChecked(true);
     ui->customImageBackgroundRadioButton->setChecked(true);
     chooseInDialog(ui, usable);
+    QTRY_COMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
     const QString title = QStringLiteral("Can't use this picture");
     SettingsTest::clearNotifications(title);
     chooseInDialog(ui, refused);
+    QTRY_VERIFY(!SettingsTest::popups(title).isEmpty());
     QCOMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
     QCOMPARE(storedCustomImage(), usable);
     const QList<ZcNotificationWidget*> told = SettingsTest::popups(title);
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.first()->text(), reason);
     QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
+}
+
+// Browse for a picture on a mount that does not answer: the click returns,
+// the window keeps turning, and the picture is refused once its look gives
+// up; the former picture stays.
+void TestScreensaverPage::browsingAMountThatDoesNotAnswer()
+{
+    const int stuckSeconds = 60;
+    const QString source = QDir::home().filePath("source");
+    QVERIFY(QDir().mkpath(source));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(source + "/far.png"));
+    TestSupport::StuckMount mount(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("share"),
+                                  stuckSeconds);
+    if (!mount.unavailable().isEmpty())
+        QSKIP(qPrintable(mount.unavailable()));
+    const QString usable = makeImage("picture");
+    TestWindow window;
+    auto* ui = window.form<ZcScreensaverPage>();
+    auto* page = window.findChild<ZcScreensaverPage*>();
+    QVERIFY(page);
+    ui->enableScreensaverCheckBox->setChecked(true);
+    ui->customImageBackgroundRadioButton->setChecked(true);
+    chooseInDialog(ui, usable);
+    QTRY_COMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
+    const QString title = QStringLiteral("Can't use this picture");
+    SettingsTest::clearNotifications(title);
+
+    page->setFileChooser([&mount] { return mount.filePath("far.png"); });
+    QElapsedTimer clock;
+    clock.start();
+    ui->backgroundCustomImagBrowseToolButton->click();
+    const qint64 clickMsecs = clock.elapsed();
+    QVERIFY2(clickMsecs < stuckSeconds * 1000 / 3, qPrintable(QStringLiteral("the click took %1 ms").arg(clickMsecs)));
+    // A timer due soon after the click runs before the refusal, which
+    // comes after the look's bound of 5 s.
+    int toldWhenTurned = -1;
+    QTimer turn;
+    turn.setSingleShot(true);
+    connect(&turn, &QTimer::timeout, [&] { toldWhenTurned = SettingsTest::popups(title).size(); });
+    turn.start(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!SettingsTest::popups(title).isEmpty(), 30000);
+    QCOMPARE(toldWhenTurned, 0);
+    const QList<ZcNotificationWidget*> told = SettingsTest::popups(title);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first()->text(), QStringLiteral("\"far.png\" did not answer within 5 seconds."));
+    QCOMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
+    QCOMPARE(storedCustomImage(), usable);
 }
 
 void TestScreensaverPage::choicesEnableTheirControls()

@@ -502,7 +502,10 @@ void TestTimezonesPage::pickerSlidesToTheZone()
     const int tokyo = zoneNamed("Tokyo");
     QCOMPARE(map->restingOffset(tokyo), int(-(width / 25.0 * 9 + (width - picture.height() / 3.6))));
 
-    QTest::qWait(300);
+    // Caught at its first frame, long before its second is over, however
+    // loaded the machine.
+    const int before = map->offset();
+    QTRY_VERIFY(map->offset() != before);
     const int midSlide = map->offset();
     QVERIFY(map->isSliding());
     picker.setTimeZone(tokyo);

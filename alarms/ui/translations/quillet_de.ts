@@ -395,6 +395,14 @@
         <source>Log Files (*.out *.log *.txt)</source>
         <translation>Protokolldateien (*.out *.log *.txt)</translation>
     </message>
+    <message>
+        <source>Wrong output file</source>
+        <translation>Falsche Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Please select the file for the script&apos;s output to continue.</source>
+        <translation>Bitte wählen Sie die Datei für die Skriptausgabe, um fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>ZcShutdownSystemTask</name>

@@ -395,6 +395,14 @@
         <source>Log Files (*.out *.log *.txt)</source>
         <translation>Archivos de registro (*.out *.log *.txt)</translation>
     </message>
+    <message>
+        <source>Wrong output file</source>
+        <translation>Archivo de salida incorrecto</translation>
+    </message>
+    <message>
+        <source>Please select the file for the script&apos;s output to continue.</source>
+        <translation>Seleccione el archivo para la salida del script para continuar.</translation>
+    </message>
 </context>
 <context>
     <name>ZcShutdownSystemTask</name>

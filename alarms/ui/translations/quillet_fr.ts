@@ -395,6 +395,14 @@
         <source>Log Files (*.out *.log *.txt)</source>
         <translation>Fichiers journaux (*.out *.log *.txt)</translation>
     </message>
+    <message>
+        <source>Wrong output file</source>
+        <translation>Fichier de sortie incorrect</translation>
+    </message>
+    <message>
+        <source>Please select the file for the script&apos;s output to continue.</source>
+        <translation>Veuillez choisir le fichier de la sortie du script pour continuer.</translation>
+    </message>
 </context>
 <context>
     <name>ZcShutdownSystemTask</name>

@@ -395,6 +395,14 @@
         <source>Log Files (*.out *.log *.txt)</source>
         <translation>File di log (*.out *.log *.txt)</translation>
     </message>
+    <message>
+        <source>Wrong output file</source>
+        <translation>File di output non valido</translation>
+    </message>
+    <message>
+        <source>Please select the file for the script&apos;s output to continue.</source>
+        <translation>Selezionare il file per l&apos;output dello script per continuare.</translation>
+    </message>
 </context>
 <context>
     <name>ZcShutdownSystemTask</name>

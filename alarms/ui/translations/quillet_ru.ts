@@ -395,6 +395,14 @@
         <source>Log Files (*.out *.log *.txt)</source>
         <translation>Файлы журнала (*.out *.log *.txt)</translation>
     </message>
+    <message>
+        <source>Wrong output file</source>
+        <translation>Неверный файл вывода</translation>
+    </message>
+    <message>
+        <source>Please select the file for the script&apos;s output to continue.</source>
+        <translation>Выберите файл для вывода сценария, чтобы продолжить.</translation>
+    </message>
 </context>
 <context>
     <name>ZcShutdownSystemTask</name>

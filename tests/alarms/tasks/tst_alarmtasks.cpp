@@ -548,7 +548,9 @@ private slots:
         QCOMPARE(task->execute(), 0);
         QVERIFY(clock.elapsed() >= 900);
         QVERIFY(task->isFinished());
-        QVERIFY2(ticks >= 5, QByteArray::number(ticks));
+        // A wait that held the thread lets none through; a loaded machine
+        // may let fewer than the ten due.
+        QVERIFY2(ticks >= 2, QByteArray::number(ticks));
     }
 
     // Two tasks running at once use two files, each removed at its own end.

@@ -75,8 +75,11 @@ private slots:
                 paintsWhenOpened = hook.count(WindowMessages::WM_PAINT);
                 open.start();
             }
-            if (open.elapsed() < (steps + 1) * 1000)
+            // A real second since the last step, however late this turn came:
+            // steps never bunch up on a loaded machine.
+            if (open.elapsed() < 1000)
                 return;
+            open.restart();
             if (++steps <= 4) {
                 ZcTimeSource::advance(1000);
                 return;

@@ -380,6 +380,37 @@ private slots:
         QCOMPARE(task->parameters(), expected);
     }
 
+    // Output to be saved needs a file chosen with Browse: the field takes no
+    // typing, and OK without a file says so and stays open.
+    void scriptEditorNeedsAnOutputFile()
+    {
+        std::unique_ptr<ZaTask> task = makeTask(32, {{"SCRIPT", "echo done"}});
+        ZcScriptEditDialog dialog(task.get());
+        QLineEdit* output = child<QLineEdit>(&dialog, "outputFileLineEdit");
+        child<QCheckBox>(&dialog, "saveOutputCheckBox")->setChecked(true);
+        QVERIFY(output->isEnabled());
+        QVERIFY(output->isReadOnly());
+        dialog.show();
+        output->setFocus();
+        QTest::keyClicks(output, "typed.log");
+        QVERIFY(output->text().isEmpty());
+        click(&dialog, "okPushButton");
+        QTRY_COMPARE(shownPopup("Wrong output file"),
+                     QStringLiteral("Please select the file for the script's output to continue."));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!output->styleSheet().isEmpty());
+        QCOMPARE(task->parameters(), (QMap<QString, QVariant>{{"SCRIPT", "echo done"}}));
+
+        const QString file = QDir::home().filePath("run.log");
+        dialog.setFileChooser([&] { return file; });
+        click(&dialog, "outputBrowseToolButton");
+        QVERIFY(output->styleSheet().isEmpty());
+        QTimer::singleShot(0, &dialog, [&] { click(&dialog, "okPushButton"); });
+        QCOMPARE(dialog.exec(), 1);
+        QCOMPARE(task->parameter("SAVEOUTPUT").toBool(), true);
+        QCOMPARE(task->parameter("OUTPUTFILE").toString(), file);
+    }
+
     // Each row: a line and the colour of some of its characters (index:colour).
     void highlighter_data()
     {

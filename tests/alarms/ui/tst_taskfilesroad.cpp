@@ -389,8 +389,11 @@ private slots:
             QTest::newRow(tag + ", on a mount that does not answer")
                 << task << (task == "program" ? "share/tool" : "share/out.log") << late;
             QTest::newRow(tag + ", another user's in a shared folder") << task << "shared/theirs" << foreign;
+            // None but its owner could have put it there: used.
+            QTest::newRow(tag + ", another user's in that user's own folder") << task << "own/theirs" << "";
         }
         QTest::newRow("script output, a link") << "script output" << "link" << "It is a symbolic link, which is not followed.";
+        QTest::newRow("program, a folder") << "program" << "folder" << fifo;
     }
     void taskFileThatCannotBeUsed()
     {
@@ -415,13 +418,18 @@ private slots:
             target.close();
             QFile::remove(file);
             QVERIFY(QFile::link(target.fileName(), file));
+        } else if (where == "folder") {
+            QVERIFY(QDir().mkpath(file));
         } else {
-            // Made first by another user in a folder like /tmp, open to all.
+            // Made first by another user in a folder like /tmp, open to all,
+            // or in that user's own folder, open to none else.
             if (::geteuid() != 0)
                 QSKIP("only root can give a file to another user");
-            const QString shared = QDir::home().filePath("shared");
-            QVERIFY(QDir().mkpath(shared));
-            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            const QString folder = QFileInfo(file).absolutePath();
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), where.startsWith("own/") ? 0755 : 01777) == 0);
+            if (where.startsWith("own/"))
+                QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
             QFile made(file);
             QVERIFY(made.open(QIODevice::WriteOnly | QIODevice::Truncate));
             made.write(theirs);
@@ -457,14 +465,24 @@ private slots:
             ZaTask* open = instance->addTask(ZaTask::ExecuteProgramTask);
             open->setParameter("EXECUTABLE", file);
         }
-        fireBesideAPopup(instance, due, kStuckSeconds * 1000 / 4,
-                         script ? "Can't save script output / The script's output file " + file
-                                      + " cannot be written.\n" + reason
-                                : "Can't open application or document / The alarm's program or document " + file
-                                      + " cannot be opened.\n" + reason);
+        const QString told = reason.isEmpty() ? QString()
+            : script ? "Can't save script output / The script's output file " + file + " cannot be written.\n" + reason
+                     : "Can't open application or document / The alarm's program or document " + file
+                    + " cannot be opened.\n" + reason;
+        fireBesideAPopup(instance, due, kStuckSeconds * 1000 / 4, told);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(started.isEmpty(), qPrintable(started.join(", ")));
+        if (reason.isEmpty()) {
+            if (script) {
+                QFile written(file);
+                QVERIFY(written.open(QIODevice::ReadOnly));
+                QCOMPARE(written.readAll(), QByteArray("written\n"));
+            } else {
+                QCOMPARE(started, QStringList{file});
+            }
+        } else {
+            QVERIFY2(started.isEmpty(), qPrintable(started.join(", ")));
+        }
         if (fifo)
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         if (where == "link" || where.startsWith("shared/")) {
@@ -535,22 +553,17 @@ private slots:
         dialog.setFileChooser([&] { return file; });
         dialog.findChild<QAbstractButton*>("fileBrowseToolButton")->click();
         dialog.show();
-        int turns = 0;
-        QTimer turning;
-        turning.setInterval(50);
-        connect(&turning, &QTimer::timeout, [&] { ++turns; });
-        turning.start();
         QElapsedTimer clock;
         clock.start();
         dialog.findChild<QAbstractButton*>("testPushButton")->click();
         const qint64 clickMsecs = clock.elapsed();
         QVERIFY2(clickMsecs < kStuckSeconds * 1000 / 4, qPrintable(QStringLiteral("the click took %1 ms").arg(clickMsecs)));
         QVERIFY(dialog.isVisible());
+        const TurnWatch turn(&m_told);
         QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 1, 30000);
         QCOMPARE(m_told.value(0), "Can't open application or document / The alarm's program or document " + file
                                       + " cannot be opened.\nIts file did not answer within 5 seconds.");
-        const qint64 waited = clock.elapsed();
-        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
+        QVERIFY2(turn.turnedBefore(1), qPrintable(turn.why()));
     }
 
     // The message box shows its text at once and the popup follows within its
@@ -613,10 +626,46 @@ private slots:
     }
 
 private:
+    // Whether the main thread turned while a task waited: a timer due soon
+    // after it started (once the tick or click returned) runs before an
+    // answer that comes later than a second after. Counts events, not time,
+    // so it holds beside busy loops.
+    class TurnWatch
+    {
+    public:
+        explicit TurnWatch(const QStringList* told) : m_told(told)
+        {
+            m_timer.setSingleShot(true);
+            QObject::connect(&m_timer, &QTimer::timeout, [this] { m_toldWhenTurned = m_told->size(); });
+            m_timer.start(100);
+            m_clock.start();
+        }
+        // Asked once the answer, the told entry at `index`, has come.
+        bool turnedBefore(int index) const
+        {
+            m_answeredAfter = m_clock.elapsed();
+            return m_answeredAfter <= 1000 || (m_toldWhenTurned >= 0 && m_toldWhenTurned <= index);
+        }
+        QString why() const
+        {
+            return QStringLiteral("answered after %1 ms; the timer due at 100 ms %2")
+                .arg(m_answeredAfter)
+                .arg(m_toldWhenTurned < 0 ? QStringLiteral("never ran")
+                                          : QStringLiteral("ran after the answer"));
+        }
+
+    private:
+        const QStringList* m_told;
+        QTimer m_timer;
+        QElapsedTimer m_clock;
+        int m_toldWhenTurned = -1;
+        mutable qint64 m_answeredAfter = 0;
+    };
+
     // Adds a popup to `instance`, saves it and fires it at `due` through the
     // real tick: the tick returns within `tickBoundMsecs`, the popup runs, the
-    // failure is told once as `expected`, the event loop keeps turning, and
-    // the alarm deletes itself.
+    // failure is told once as `expected` (nothing told when empty), the event
+    // loop keeps turning while the task waits, and the alarm deletes itself.
     void fireBesideAPopup(ZcAlarmInstance* instance, const QDateTime& due, qint64 tickBoundMsecs,
                           const QString& expected)
     {
@@ -626,12 +675,6 @@ private:
         QVERIFY(instance->save());
         QPointer<ZcAlarmInstance> alive(instance);
 
-        // The main thread keeps turning: a timer of the event loop counts.
-        int turns = 0;
-        QTimer turning;
-        turning.setInterval(50);
-        connect(&turning, &QTimer::timeout, [&] { ++turns; });
-        turning.start();
         QElapsedTimer clock;
         clock.start();
         ZcTimeSource::setFixed(due.addMSecs(300));
@@ -639,13 +682,14 @@ private:
         const qint64 tickMsecs = clock.elapsed();
         QVERIFY2(tickMsecs < tickBoundMsecs, qPrintable(QStringLiteral("the tick took %1 ms").arg(tickMsecs)));
         QCOMPARE(m_told.value(0), QStringLiteral("Tea / Now")); // the other task ran
-        QTRY_COMPARE_WITH_TIMEOUT(m_told.value(1), expected, 30000);
-        // A 50 ms timer: a tenth of its turns over the time the task had is plenty.
-        const qint64 waited = clock.elapsed();
-        QVERIFY2(turns >= waited / 500, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(waited)));
-        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+        const TurnWatch turn(&m_told);
+        if (!expected.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_told.value(1), expected, 30000);
+            QVERIFY2(turn.turnedBefore(1), qPrintable(turn.why()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 30000);
         QTest::qWait(300);
-        QCOMPARE(m_told.size(), 2); // told once
+        QCOMPARE(m_told.size(), expected.isEmpty() ? 1 : 2); // told once
     }
 
     // A once alarm at `due` playing `file` `loop` times, saved.

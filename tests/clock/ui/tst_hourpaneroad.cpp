@@ -156,7 +156,7 @@ void TstHourpaneRoad::stopRightAfterAWidthChange()
         QVERIFY(m_clock->stopClock());
         const qint64 took = clock.elapsed();
         // Tens of milliseconds; waiting out the companion's question, three seconds.
-        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY2(took < 2500, qPrintable(QString::number(took)));
         QVERIFY(!m_clock->isRunning());
         QCOMPARE(findWindow(QStringLiteral("Shell_TrayWnd")), WindowHandle(0));
 

@@ -662,8 +662,10 @@ void TestGravatar::cancelEndsWait()
     QElapsedTimer timer;
     timer.start();
     reciever.cancel();
-    QVERIFY(reciever.wait(5000));
-    QVERIFY(timer.elapsed() < 5000);
+    // The server holds the reply for good: the cancel, not the lookup's own
+    // deadline of 30 s, ends the wait.
+    QVERIFY(reciever.wait(20000));
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(reciever.picture(), before);
     qDeleteAll(m_server.held);
     m_server.held.clear();
