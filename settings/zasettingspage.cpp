@@ -23,5 +23,10 @@ QWidget* ZaSettingsPage::widget()
 QWidget* ZaSettingsPage::dialogParent() const
 {
     QWidget* window = m_widget ? m_widget->window() : nullptr;
-    return window && window->isVisible() ? window : nullptr;
+    return window && window->isVisible() ? window : settingsWindow();
+}
+
+QWidget* ZaSettingsPage::settingsWindow() const
+{
+    return qobject_cast<QWidget*>(parent());
 }

@@ -36,8 +36,12 @@ public:
 protected:
     // Makes the widget, shows the options and connects the controls.
     virtual QWidget* build() = 0;
-    // The window of a built page while it is shown, as the parent of a dialog; null otherwise.
+    // The parent of a dialog: the window of a built page while it is shown,
+    // else the settings window the page belongs to, above which the dialog
+    // stays once the window shows; null for a page without one.
     QWidget* dialogParent() const;
+    // The settings window, the page's parent; null for a page without one.
+    QWidget* settingsWindow() const;
 
 private:
     QPointer<QWidget> m_widget;

@@ -31,6 +31,7 @@ QWidget* ZcAlarmsPage::build()
 {
     QWidget* page = PageForm::emptyPage("alarmsTab");
     m_alarms = new ZcAlarmsWidget(m_options);
+    m_alarms->setDialogOwner(settingsWindow());
     static_cast<QBoxLayout*>(page->layout())->insertWidget(0, m_alarms);
     return page;
 }

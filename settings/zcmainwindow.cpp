@@ -2,6 +2,7 @@
 
 #include "builtinnames.h"
 #include "formhelpers.h"
+#include "windowowner.h"
 #include "zcaboutdialog.h"
 #include "zcactiongroup.h"
 #include "zcaddonspage.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -40,6 +42,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -348,7 +351,11 @@ void ZcMainWindow::setVisible(bool visible)
             fitWindowToScreens(this);
         }
     }
+    const bool showing = visible && !isVisible();
     QMainWindow::setVisible(visible);
+    // Dialogs that show already are tied once the window manager has the window.
+    if (showing && windowHandle())
+        windowHandle()->installEventFilter(this);
     // Hidden, the window gives back its native window and the picture of its
     // contents (megabytes shared with the display server); showing it again
     // makes them anew. Once the hiding's events are through.
@@ -358,6 +365,34 @@ void ZcMainWindow::setVisible(bool visible)
                 destroy();
         });
     }
+}
+
+bool ZcMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        keepDialogsAbove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ZcMainWindow::keepDialogsAbove()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    bool modalTied = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (!dialog || !dialog->isVisible() || !dialog->parentWidget() || dialog->parentWidget()->window() != this)
+            continue;
+        if (QWindow* handle = dialog->windowHandle())
+            handle->setTransientParent(windowHandle());
+        setWindowOwner(dialog->winId(), winId());
+        dialog->raise();
+        modalTied = modalTied || dialog == modal;
+    }
+    // The keyboard goes where it is taken.
+    if (modalTied)
+        modal->activateWindow();
 }
 
 void ZcMainWindow::showPage(ZePage page)

@@ -83,6 +83,7 @@ public slots:
     void on_actionExit_triggered(bool checked = false);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +108,9 @@ private:
     void buildSkinsMenu();
     void showPage(ZePage page);
     void retranslatePages();
+    // The dialogs of the window shown before it (opened from the clock's
+    // menu while it was hidden) are tied to its new native window and raised.
+    void keepDialogsAbove();
 
     Ui::ZcMainWindow* ui;
     ZcSettingsDocument* m_settings;

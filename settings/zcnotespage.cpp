@@ -33,6 +33,7 @@ QWidget* ZcNotesPage::build()
 {
     QWidget* page = PageForm::emptyPage("notesTab");
     m_notes = new ZcNotesWidget();
+    m_notes->setDialogOwner(settingsWindow());
     connect(m_notes, &ZcNotesWidget::saveSettings, m_settings, &ZcSettingsDocument::saveSettings);
     static_cast<QBoxLayout*>(page->layout())->insertWidget(0, m_notes);
     return page;

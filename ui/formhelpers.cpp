@@ -278,3 +278,19 @@ QPoint menuBesideStrip(const QPoint& point, const QSize& menu, Qt::Alignment edg
     corner.setY(qMax(area.top(), qMin(corner.y(), area.bottom() + 1 - menu.height())));
     return corner;
 }
+
+QRect menuOnArea(const QRect& menu, const QRect& parent, const QRect& area)
+{
+    if (!area.isValid())
+        return menu;
+    QRect placed = menu;
+    if (parent.isValid() && (menu.left() < area.left() || menu.right() > area.right())) {
+        if (parent.right() + menu.width() <= area.right())
+            placed.moveLeft(parent.right() + 1);
+        else if (parent.left() - menu.width() >= area.left())
+            placed.moveRight(parent.left() - 1);
+    }
+    placed.moveLeft(qMax(area.left(), qMin(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(qMax(area.top(), qMin(placed.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}

@@ -81,4 +81,11 @@ bool fitWindowToScreens(QWidget* window);
 // pointer lies in none of its entries.
 QPoint menuBesideStrip(const QPoint& point, const QSize& menu, Qt::Alignment edge, const QRect& area);
 
+// A menu's frame moved onto the work area (which leaves the taskbar strip
+// out). A submenu, beside its parent menu's frame `parent`, that runs off the
+// area sideways goes to whichever side of its parent has the room; then the
+// frame is pushed onto the area, up from a strip at the bottom, down from one
+// at the top. One larger than the area keeps its top left corner on it.
+QRect menuOnArea(const QRect& menu, const QRect& parent, const QRect& area);
+
 #endif

@@ -1,10 +1,31 @@
 #include "zcsmartpopupmenu.h"
 
+#include "formhelpers.h"
+#include "shellhelpers.h"
+
 #include <QAction>
+#include <QMouseEvent>
 #include <QRegion>
+#include <QScreen>
 
 namespace {
 ZcSmartPopupMenu* s_hookedMenu = nullptr;
+
+bool onStrip(const QPoint& point)
+{
+    return taskbarGeometry().rect.contains(point);
+}
+
+// The shown menu that opened the submenu.
+QMenu* openParent(const QMenu* submenu)
+{
+    for (QWidget* widget : submenu->menuAction()->associatedWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (menu && menu != submenu && menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
 
 // The menu's open submenus and their open submenus.
 QRegion openSubmenus(const QMenu* menu, int levels)
@@ -26,10 +47,12 @@ QRegion openSubmenus(const QMenu* menu, int levels)
 
 ZcSmartPopupMenu::ZcSmartPopupMenu(QWidget* parent) : QMenu(parent)
 {
+    installEventFilter(this);
 }
 
 ZcSmartPopupMenu::ZcSmartPopupMenu(const QString& title, QWidget* parent) : QMenu(title, parent)
 {
+    installEventFilter(this);
 }
 
 ZcSmartPopupMenu::~ZcSmartPopupMenu()
@@ -42,10 +65,54 @@ ZcSmartPopupMenu* ZcSmartPopupMenu::hookedMenu()
     return s_hookedMenu;
 }
 
+bool ZcSmartPopupMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        // Placed by the toolkit, not yet on the screen.
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            watchSubmenus(menu);
+            keepOnWorkArea(menu);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (isVisible() && onStrip(static_cast<QMouseEvent*>(event)->globalPos())) {
+            hide();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMenu::eventFilter(watched, event);
+}
+
 void ZcSmartPopupMenu::showEvent(QShowEvent* event)
 {
     installMouseHook();
     QMenu::showEvent(event);
+}
+
+void ZcSmartPopupMenu::watchSubmenus(const QMenu* menu)
+{
+    for (const QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu())
+            sub->installEventFilter(this);
+    }
+}
+
+void ZcSmartPopupMenu::keepOnWorkArea(QMenu* menu) const
+{
+    // The screen the toolkit placed it on.
+    const QScreen* screen = menu->screen();
+    if (!screen)
+        return;
+    const QMenu* parent = menu == this ? nullptr : openParent(menu);
+    const QRect placed = menuOnArea(menu->geometry(), parent ? parent->geometry() : QRect(), screenWorkArea(screen));
+    if (placed.topLeft() != menu->pos())
+        menu->move(placed.topLeft());
 }
 
 void ZcSmartPopupMenu::hideEvent(QHideEvent* event)
@@ -84,7 +151,8 @@ long ZcSmartPopupMenu::popupMenuMouseHookProc(int code, unsigned message, const 
         return 0;
     ZcSmartPopupMenu* menu = s_hookedMenu;
     const QRegion region = openSubmenus(menu, 2);
-    if (!menu->geometry().contains(record->pt) && !region.contains(record->pt) && menu->isVisible())
+    const bool inside = menu->geometry().contains(record->pt) || region.contains(record->pt);
+    if ((!inside || onStrip(record->pt)) && menu->isVisible())
         menu->hide();
     return 0;
 }

@@ -549,9 +549,19 @@ void ZcAlarmsWidget::updateAlarmsView(const ZcAlarmInstance* newAlarm)
 
 // Add, remove and settings.
 
+void ZcAlarmsWidget::setDialogOwner(QWidget* owner)
+{
+    m_dialogOwner = owner;
+}
+
+QWidget* ZcAlarmsWidget::dialogParent()
+{
+    return isVisible() ? this : m_dialogOwner.data();
+}
+
 void ZcAlarmsWidget::addAlarm(int tab, int type)
 {
-    ZcAlarmSettingsDialog dialog(nullptr, isVisible() ? this : nullptr);
+    ZcAlarmSettingsDialog dialog(nullptr, dialogParent());
     if (type != 0)
         dialog.selectAlarmType(type);
     if (dialog.exec() != QDialog::Accepted)
@@ -574,7 +584,7 @@ void ZcAlarmsWidget::showSettings(int tab)
     ZcAlarmInstance* instance = currentInstance(tab);
     if (!instance)
         return;
-    ZcAlarmSettingsDialog dialog(instance, isVisible() ? this : nullptr);
+    ZcAlarmSettingsDialog dialog(instance, dialogParent());
     dialog.exec();
 }
 

@@ -2,6 +2,7 @@
 #define ZCALARMSWIDGET_H
 
 #include <QModelIndex>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -43,6 +44,9 @@ public:
     ~ZcAlarmsWidget() override;
 
     ZcAlarmOptions* options() const { return m_options; }
+    // The window that owns the dialogs opened while the widget is hidden
+    // (from the clock's menu): they stay above it once it shows.
+    void setDialogOwner(QWidget* owner);
 
     // An add action of a tab's kind, as the clock's menu shows it (text, icon,
     // shortcut), not connected; and its text in the current language.
@@ -108,6 +112,7 @@ private:
     void showOptions();
     QAction* makeAction(const char* name, const char* icon);
     QAction* quickAction(QAction*& action, ZeAlarmTab tab, void (ZcAlarmsWidget::*slot)(bool));
+    QWidget* dialogParent();
     void addAlarm(int tab, int type);
     void removeCurrent(int tab);
     void showSettings(int tab);
@@ -116,6 +121,7 @@ private:
     // Makes the tab's view re-read its rows; `instance` (or the first row) becomes current.
     void refreshTab(int tab, const ZcAlarmInstance* instance);
     ZcAlarmOptions* m_options;
+    QPointer<QWidget> m_dialogOwner;
     QVBoxLayout* pageLayout;
     QToolBar* m_toolBar = nullptr;
     QVBoxLayout* settingsLayout;

@@ -206,9 +206,14 @@ int ZcNotesWidget::entrySet() const
     return (notes ? ZcNoteManager::NoteEntries : 0) | (diary ? ZcNoteManager::DiaryEntries : 0);
 }
 
+void ZcNotesWidget::setDialogOwner(QWidget* owner)
+{
+    m_dialogOwner = owner;
+}
+
 QWidget* ZcNotesWidget::dialogParent()
 {
-    return isVisible() ? this : nullptr;
+    return isVisible() ? this : m_dialogOwner.data();
 }
 
 int ZcNotesWidget::currentEntryPk() const

@@ -5,6 +5,7 @@
 
 #include <QItemSelection>
 #include <QModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ public:
     // Actions of the page for the clock's menu, made on the first call.
     QAction* addNoteAction();
     QAction* addDiaryEntryAction();
+
+    // The window that owns the dialogs opened while the widget is hidden
+    // (from the clock's menu): they stay above it once it shows.
+    void setDialogOwner(QWidget* owner);
 
     // 1 notes, 2 diary entries, 3 both, 0 none, from the toggles.
     int entrySet() const;
@@ -67,6 +72,7 @@ private:
     void fitTagColumn();
     void init();
     QWidget* dialogParent();
+    QPointer<QWidget> m_dialogOwner;
     int currentEntryPk() const;
 
     QToolBar* toolBar = nullptr;

@@ -6,6 +6,7 @@
 #include "zcbuttongroup.h"
 #include "zcfaderwidget.h"
 #include "keyboard.h"
+#include "shellhelpers.h"
 #include "zcnotemptyvalidator.h"
 #include "zconelinevalidator.h"
 #include "zcpicturelabel.h"
@@ -23,6 +24,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTimeLine>
 #include <QTranslator>
 #include <QtTest>
@@ -46,6 +50,9 @@ private slots:
     void popupMenuClosing_data();
     void popupMenuClosing();
     void popupMenuHookFollowsVisibility();
+    void popupSubmenusMissTheStrip_data();
+    void popupSubmenusMissTheStrip();
+    void pressOnTheStripChoosesNothing();
     void rowMenuFollowsTheLanguage();
     void layoutHelpers();
     void fittedFrame_data();
@@ -389,6 +396,150 @@ void TestSmallWidgets::popupMenuHookFollowsVisibility()
     QCOMPARE(MouseHook::installedCount(), before);
     QCOMPARE(ZcSmartPopupMenu::hookedMenu(), nullptr);
     MouseHook::inject(MouseHook::WM_LBUTTONDOWN, QPoint(1, 1));
+}
+
+void TestSmallWidgets::popupSubmenusMissTheStrip_data()
+{
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QString>("submenu");
+    const struct {
+        const char* name;
+        Qt::Alignment edge;
+    } edges[] = {{"bottom", Qt::AlignBottom}, {"top", Qt::AlignTop}, {"left", Qt::AlignLeft}, {"right", Qt::AlignRight}};
+    for (const auto& edge : edges) {
+        for (const char* submenu : {"More settings", "Quick options", "Animation effect", "Skins", "Language", "Add",
+                                    "Remind me in"})
+            QTest::addRow("%s strip, %s", edge.name, submenu) << int(edge.edge) << QString::fromLatin1(submenu);
+    }
+}
+
+// A menu laid out as the clock's, opened from the clock's end of the strip as
+// the clock opens it, then one of its submenus as a pointer resting on its
+// entry opens it: the submenu's frame lies on the work area, off the strip,
+// and a right click on the strip where the submenu would lie, were it placed
+// as the toolkit places it, chooses nothing and closes the menu.
+void TestSmallWidgets::popupSubmenusMissTheStrip()
+{
+    QFETCH(int, edge);
+    QFETCH(QString, submenu);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect s = screen->geometry();
+    QRect strip(s.left(), s.bottom() - 39, s.width(), 40);
+    QPoint click(s.right() - 20, strip.center().y());
+    if (edge == Qt::AlignTop) {
+        strip.moveTop(s.top());
+        click.setY(strip.center().y());
+    } else if (edge == Qt::AlignLeft || edge == Qt::AlignRight) {
+        strip = QRect(edge == Qt::AlignLeft ? s.left() : s.right() - 59, s.top(), 60, s.height());
+        click = QPoint(strip.center().x(), s.bottom() - 20);
+    }
+    QVERIFY(publishTaskbarRecord(strip, Qt::Alignment(edge)));
+    const auto cleared = qScopeGuard([] { clearTaskbarRecord(); });
+    const QRect area = screenWorkArea(screen);
+    QVERIFY(!area.intersects(strip));
+
+    ZcSmartPopupMenu menu;
+    QList<QMenu*> submenus;
+    const auto addSubmenu = [&](const char* title, int entries) {
+        QMenu* sub = new QMenu(QString::fromLatin1(title), &menu);
+        for (int i = 0; i < entries; ++i)
+            sub->addAction(QStringLiteral("%1 entry %2").arg(title).arg(i));
+        menu.addMenu(sub);
+        submenus << sub;
+    };
+    menu.addAction("Clock settings...");
+    menu.addAction("Application settings...");
+    addSubmenu("More settings", 3);
+    menu.addSeparator();
+    for (const char* page : {"Timezones", "Alarms", "Notes", "Todo manager"})
+        menu.addAction(page);
+    menu.addSeparator();
+    addSubmenu("Quick options", 12);
+    addSubmenu("Animation effect", 10);
+    addSubmenu("Skins", 1);
+    addSubmenu("Language", 6);
+    menu.addSeparator();
+    addSubmenu("Add", 8);
+    addSubmenu("Remind me in", 6);
+    menu.addSeparator();
+    menu.addAction("About...");
+    menu.addSeparator();
+    menu.addAction("Exit");
+    QMenu* sub = nullptr;
+    for (QMenu* each : qAsConst(submenus)) {
+        if (each->title() == submenu)
+            sub = each;
+    }
+    QVERIFY(sub);
+
+    menu.popup(menuBesideStrip(click, menu.sizeHint(), Qt::Alignment(edge), area));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.setActiveAction(sub->menuAction());
+    QTRY_VERIFY(sub->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), sub);
+    const QRect frame = sub->geometry();
+    const QRect top = menu.geometry();
+
+    // Under the submenu's middle, on the strip's middle line.
+    const bool across = edge == Qt::AlignBottom || edge == Qt::AlignTop;
+    const QPoint under = across ? QPoint(frame.center().x(), strip.center().y())
+                                : QPoint(strip.center().x(), frame.center().y());
+    QSignalSpy chosen(&menu, &QMenu::triggered);
+    QWindow* window = sub->windowHandle();
+    QTest::mousePress(window, Qt::RightButton, {}, sub->mapFromGlobal(under));
+    if (sub->isVisible())
+        QTest::mouseRelease(window, Qt::RightButton, {}, sub->mapFromGlobal(under));
+
+    const QString where = QStringLiteral("submenu at %1,%2 %3x%4, menu at %5,%6 %7x%8")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                              .arg(top.x()).arg(top.y()).arg(top.width()).arg(top.height());
+    QVERIFY2(!frame.intersects(strip), qPrintable(where));
+    QVERIFY2(area.contains(frame), qPrintable(where));
+    QCOMPARE(chosen.count(), 0);
+    QTRY_VERIFY(!menu.isVisible());
+    QVERIFY(!sub->isVisible());
+}
+
+// A submenu taller than the work area cannot keep off the strip: a right
+// click on the strip where its entries lie chooses none of them and closes
+// the menu, and so does a press the mouse hook reports there.
+void TestSmallWidgets::pressOnTheStripChoosesNothing()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect s = screen->geometry();
+    const QRect strip(s.left(), s.bottom() - 39, s.width(), 40);
+    QVERIFY(publishTaskbarRecord(strip, Qt::AlignBottom));
+    const auto cleared = qScopeGuard([] { clearTaskbarRecord(); });
+    const QRect area = screenWorkArea(screen);
+
+    ZcSmartPopupMenu menu;
+    menu.addAction("Exit");
+    QMenu* sub = menu.addMenu("Skins");
+    while (sub->sizeHint().height() <= area.height())
+        sub->addAction(QStringLiteral("Skin %1").arg(sub->actions().size()));
+    QVERIFY(sub->sizeHint().height() < s.height());
+    QSignalSpy chosen(&menu, &QMenu::triggered);
+    for (bool hooked : {false, true}) {
+        menu.popup(menuBesideStrip(QPoint(s.center().x(), strip.center().y()), menu.sizeHint(), Qt::AlignBottom, area));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(sub->menuAction());
+        QTRY_VERIFY(sub->isVisible());
+        const QRect frame = sub->geometry();
+        QVERIFY(area.contains(frame.topLeft()));
+        const QPoint under(frame.center().x(), frame.bottom() - 5);
+        QVERIFY(strip.contains(under));
+        QVERIFY(sub->actionAt(sub->mapFromGlobal(under)));
+        if (hooked) {
+            MouseHook::inject(MouseHook::WM_RBUTTONDOWN, under);
+        } else {
+            QTest::mousePress(sub->windowHandle(), Qt::RightButton, {}, sub->mapFromGlobal(under));
+            if (sub->isVisible())
+                QTest::mouseRelease(sub->windowHandle(), Qt::RightButton, {}, sub->mapFromGlobal(under));
+        }
+        QCOMPARE(chosen.count(), 0);
+        QTRY_VERIFY(!menu.isVisible());
+        QVERIFY(!sub->isVisible());
+    }
 }
 
 void TestSmallWidgets::rowMenuFollowsTheLanguage()
