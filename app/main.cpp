@@ -63,6 +63,37 @@ void reportProblem(const QString& text)
                                           QColor(204, 102, 102), false, true);
 }
 
+// A runtime folder that could not be had: the one at fault is named.
+void reportRuntimeFolder()
+{
+    switch (runtimeFolderProblem()) {
+    case RuntimeFolderProblem::None:
+        return;
+    case RuntimeFolderProblem::OtherUser:
+        reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to another user. The taskbar clock and messages between windows will not work.")
+                          .arg(QDir::toNativeSeparators(runtimeFolderPath())));
+        return;
+    case RuntimeFolderProblem::NotMade:
+        reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" could not be made, written or made private. The taskbar clock and messages between windows will not work.")
+                          .arg(QDir::toNativeSeparators(runtimeFolderPath())));
+        return;
+    }
+}
+
+// How long a start that found the program running shows its notice.
+const int kAlreadyRunningNoticeMs = 4000;
+
+// Another instance runs: this start says so before it ends, with 0.
+int tellAlreadyRunning(QApplication* app)
+{
+    const QString product = BuiltinNames::productName();
+    ZcNotificationQueue::instance()->post(product, QCoreApplication::translate("Database", "%1 is already running.").arg(product),
+                                          QIcon(), QColor(), false, false);
+    QTimer::singleShot(kAlreadyRunningNoticeMs, app, &QCoreApplication::quit);
+    app->exec();
+    return 0;
+}
+
 // The longest the alarms and the notes list wait for the first clock frame.
 const int kDataLoadWaitMs = 1000;
 
@@ -190,7 +221,7 @@ int main(int argc, char** argv)
     if (relaunchUnelevated())
         return 0;
     if (app.isRunning())
-        return 0;
+        return tellAlreadyRunning(&app);
     // Every save that cannot store its file is told, once per store.
     QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
     QString registryKept;
@@ -220,9 +251,7 @@ int main(int argc, char** argv)
     ZcTimeZone::initializeTimeZones();
 
     ZcDataFolder::create();
-    if (runtimeFolder().isEmpty())
-        reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.")
-                          .arg(runtimeFolderPath()));
+    reportRuntimeFolder();
     // Sound copies a run that ended without its clean-up (a crash) left.
     ZcSoundCopy::removeLeftCopies();
     QString keptAside;

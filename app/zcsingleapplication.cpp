@@ -1,10 +1,12 @@
 #include "zcsingleapplication.h"
 
 #include "runtimefolder.h"
+#include "zcdatafolder.h"
 #include "zcinstancemessage.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -12,8 +14,10 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <climits>
 #include <memory>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +33,12 @@ QString sessionName()
             return QString::fromLatin1(name) + '=' + value;
     }
     return QString();
+}
+
+QByteArray hostName()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    return ::gethostname(name, sizeof name - 1) == 0 ? QByteArray(name) : QByteArray();
 }
 
 bool peerIsSameUser(qintptr fd)
@@ -68,13 +78,16 @@ ZcSingleApplication::~ZcSingleApplication()
 void ZcSingleApplication::startGuard(const QString& identity)
 {
     m_id = identity;
-    const QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid()) + '\n' + sessionName().toUtf8();
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
-    const QString folder = runtimeFolder();
+    QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid()) + '\n' + sessionName().toUtf8();
+    QString folder = runtimeFolder();
     if (folder.isEmpty()) {
-        // Without a private folder there is no guard; this instance runs.
-        return;
+        // Without a private runtime folder (another user's) the guard lives
+        // in the data folder, one for each machine that shares the home.
+        folder = ZcDataFolder::path();
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        key += '\n' + hostName();
     }
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
     m_lockPath = folder + "/single-" + hash + ".lock";
     m_socketPath = folder + "/single-" + hash + ".sock";
 

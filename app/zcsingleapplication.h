@@ -14,7 +14,8 @@ class QWidget;
 // display session. Linux stand-in for the single-instance application class:
 // a QLockFile in runtimeFolder() decides who runs (the lock of a dead process
 // is taken over); the running instance listens on a local socket, reachable
-// only by this user, for activation messages.
+// only by this user, for activation messages. When the runtime folder is
+// refused, both are in the data folder, named for the machine as well.
 class ZcSingleApplication : public QApplication
 {
     Q_OBJECT

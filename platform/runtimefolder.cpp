@@ -1,6 +1,7 @@
 #include "runtimefolder.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,31 +19,110 @@
 namespace {
 
 const char kTemporaryRoot[] = "/tmp";
+const char kFolderName[] = "quillet";
 const char kRecordPrefix[] = "runtime-";
 const int kMaxHostName = 64;
+// Tries at the record, each after one thing was kept aside or changed under us.
+const int kRecordTries = 4;
 
-bool usableFolder(const QByteArray& path)
+struct ZsOutcome {
+    QString folder;  // empty when refused
+    QString checked; // the folder, or the one at fault
+    RuntimeFolderProblem problem = RuntimeFolderProblem::None;
+};
+
+ZsOutcome refused(const QByteArray& culprit, RuntimeFolderProblem problem)
 {
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+    ZsOutcome outcome;
+    outcome.checked = QFile::decodeName(culprit);
+    outcome.problem = problem;
+    return outcome;
 }
 
-// The user's own folder that keeps the records, the program's data folder
-// (named here, below the layer that knows the product's name): ours, a
-// folder (not a link) that no one else can write in.
+ZsOutcome usable(const QByteArray& folder)
+{
+    ZsOutcome outcome;
+    outcome.folder = outcome.checked = QFile::decodeName(folder);
+    return outcome;
+}
+
+// The path a link names, for telling; the path itself when it is none.
+QByteArray resolved(const QByteArray& path)
+{
+    char buffer[PATH_MAX];
+    return ::realpath(path.constData(), buffer) ? QByteArray(buffer) : path;
+}
+
+// Opens a folder for its owner to check and mend. A link is followed only
+// with `followLink`; anything else (a FIFO, a device) fails without being opened.
+int openFolder(const QByteArray& path, bool followLink)
+{
+    int flags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (!followLink)
+        flags |= O_NOFOLLOW;
+    int fd;
+    do {
+        fd = ::open(path.constData(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Whether the folder open as fd is the user's, made private (0700) when it is
+// open to others or not fully the owner's; NotMade when that failed.
+RuntimeFolderProblem ownPrivateFolder(int fd, const QByteArray& path)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode))
+        return RuntimeFolderProblem::NotMade;
+    if (st.st_uid != ::getuid())
+        return RuntimeFolderProblem::OtherUser;
+    if ((st.st_mode & 077) == 0 && (st.st_mode & 0700) == 0700)
+        return RuntimeFolderProblem::None;
+    if (::fchmod(fd, 0700) != 0) {
+        qWarning("runtimeFolder: cannot make %s private", path.constData());
+        return RuntimeFolderProblem::NotMade;
+    }
+    qWarning("runtimeFolder: %s was open to others; it was made private", path.constData());
+    return RuntimeFolderProblem::None;
+}
+
+// Whether anything, a dangling link too, is at `name` in the folder.
+bool taken(int dir, const QByteArray& name)
+{
+    struct stat st;
+    return ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+// Renames the entry itself (never what a link names, never opened) to
+// "<name>.damaged-<yyyyMMdd-HHmmss>", with "-2", "-3" ... when that is taken.
+// True when it is gone from `name` (by us or by another process).
+bool keepAside(int dir, const QByteArray& name, const QByteArray& shownFolder)
+{
+    const QByteArray base =
+        name + ".damaged-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
+    QByteArray target = base;
+    for (int n = 2; taken(dir, target); ++n) {
+        if (n > 1000)
+            return false;
+        target = base + '-' + QByteArray::number(n);
+    }
+    if (::renameat2(dir, name.constData(), dir, target.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == ENOENT)
+            return true;
+        // A file system without the flag: the name was looked at first.
+        if ((errno != EINVAL && errno != ENOSYS) || ::renameat(dir, name.constData(), dir, target.constData()) != 0)
+            return errno == ENOENT;
+    }
+    qWarning("runtimeFolder: %s/%s was not ours to use; it was kept as %s", shownFolder.constData(), name.constData(),
+             target.constData());
+    return true;
+}
+
+// The data folder, which keeps the records (named here, below the layer that
+// knows the product's name).
 QByteArray recordFolder()
 {
     return QFile::encodeName(QDir::homePath() + QStringLiteral("/.Quillet"));
-}
-
-bool usableRecordFolder(const QByteArray& path)
-{
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 022) == 0;
 }
 
 // This machine's name as a file name: a home shared by several machines
@@ -80,111 +161,193 @@ bool wellFormed(const QByteArray& folder)
     return true;
 }
 
+// A recorded folder of /tmp that is the user's (not a link), made private.
+bool usableRecordedFolder(const QByteArray& path)
+{
+    if (!wellFormed(path))
+        return false;
+    const int fd = openFolder(path, false);
+    if (fd < 0)
+        return false;
+    const bool ours = ownPrivateFolder(fd, path) == RuntimeFolderProblem::None;
+    ::close(fd);
+    return ours;
+}
+
+// The record, opened for reading and writing: a regular file of the user's,
+// made when missing. Whatever else is there is kept aside first, never opened
+// (a FIFO would hold the start) nor followed. -1 when none could be had.
+int openRecord(int dir, const QByteArray& folder, const QByteArray& name)
+{
+    for (int attempt = 0; attempt < kRecordTries; ++attempt) {
+        struct stat st;
+        if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+                if (!keepAside(dir, name, folder))
+                    return -1;
+                continue;
+            }
+        } else if (errno != ENOENT) {
+            return -1;
+        }
+        const int fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                0600);
+        if (fd < 0) {
+            // Something else took the name meanwhile: looked at again.
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EACCES || errno == EPERM)
+                continue;
+            return -1;
+        }
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+            ::close(fd);
+            continue;
+        }
+        if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
 // Without XDG_RUNTIME_DIR: the folder whose name the user's record holds, or
 // a new one made by mkdtemp, recorded under a lock so that processes started
-// together agree. Empty, with the folder at fault in *checked, when there is none.
-QString recordedTemporaryFolder(QString* checked)
+// together agree.
+ZsOutcome recordedTemporaryFolder()
 {
     const QByteArray folder = recordFolder();
-    *checked = QFile::decodeName(folder);
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
-    if (!usableRecordFolder(folder))
-        return QString();
-    const QByteArray record = folder + '/' + kRecordPrefix + hostTag();
-    const int fd = ::open(record.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return QString();
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 022) != 0) {
-        ::close(fd);
-        return QString();
+        return refused(folder, RuntimeFolderProblem::NotMade);
+    // A data folder linked elsewhere (as dotfile managers make) is the folder it names.
+    const int dir = openFolder(folder, true);
+    if (dir < 0) {
+        struct stat st;
+        if (::stat(folder.constData(), &st) == 0 && st.st_uid != ::getuid())
+            return refused(resolved(folder), RuntimeFolderProblem::OtherUser);
+        return refused(folder, RuntimeFolderProblem::NotMade);
     }
+    const RuntimeFolderProblem problem = ownPrivateFolder(dir, folder);
+    if (problem != RuntimeFolderProblem::None) {
+        ::close(dir);
+        return refused(resolved(folder), problem);
+    }
+    const QByteArray name = kRecordPrefix + hostTag();
+    const int fd = openRecord(dir, folder, name);
+    ::close(dir);
+    if (fd < 0)
+        return refused(folder + '/' + name, RuntimeFolderProblem::NotMade);
     // A home without locks still works: two first starts at one moment may then disagree.
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     char bytes[PATH_MAX];
     const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
     QByteArray path = got > 0 ? QByteArray(bytes, int(got)).trimmed() : QByteArray();
-    if (!wellFormed(path) || !usableFolder(path)) {
+    if (!usableRecordedFolder(path)) {
         QByteArray pattern = temporaryPrefix() + "XXXXXX";
-        *checked = QFile::decodeName(kTemporaryRoot);
-        path = ::mkdtemp(pattern.data()) ? pattern : QByteArray();
-        const QByteArray line = path + '\n';
-        if (path.isEmpty() || ::ftruncate(fd, 0) != 0
-            || ::pwrite(fd, line.constData(), size_t(line.size()), 0) != ssize_t(line.size()) || ::fsync(fd) != 0) {
-            if (!path.isEmpty())
-                ::rmdir(path.constData());
+        if (!::mkdtemp(pattern.data())) {
             ::close(fd);
-            return QString();
+            return refused(kTemporaryRoot, RuntimeFolderProblem::NotMade);
+        }
+        path = pattern;
+        const QByteArray line = path + '\n';
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.constData(), size_t(line.size()), 0) != ssize_t(line.size())
+            || ::fsync(fd) != 0) {
+            ::rmdir(path.constData());
+            ::close(fd);
+            return refused(folder + '/' + name, RuntimeFolderProblem::NotMade);
         }
     }
     ::close(fd);
-    *checked = QFile::decodeName(path);
-    return *checked;
+    return usable(path);
 }
 
-QString folderUnder(const QString& base)
+// $XDG_RUNTIME_DIR/quillet, made when missing.
+ZsOutcome folderUnder(const QByteArray& base)
 {
-    return base + QStringLiteral("/quillet");
-}
-
-bool hasBase(const QString& base)
-{
-    return !base.isEmpty() && QDir(base).exists();
-}
-
-// The runtime folder for this value of XDG_RUNTIME_DIR, made when missing;
-// empty when refused. *checked: the folder looked at.
-QString checkedRuntimeFolder(const QString& base, QString* checked)
-{
-    if (!hasBase(base))
-        return recordedTemporaryFolder(checked);
-    *checked = folderUnder(base);
-    const QByteArray native = QFile::encodeName(*checked);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        qWarning("runtimeFolder: cannot create %s", native.constData());
-        return QString();
+    const QByteArray folder = base + '/' + kFolderName;
+    for (int attempt = 0; attempt < kRecordTries; ++attempt) {
+        const int fd = openFolder(folder, false);
+        if (fd >= 0) {
+            const RuntimeFolderProblem problem = ownPrivateFolder(fd, folder);
+            ::close(fd);
+            return problem == RuntimeFolderProblem::None ? usable(folder) : refused(folder, problem);
+        }
+        if (errno == ENOENT) {
+            if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+                return refused(folder, RuntimeFolderProblem::NotMade);
+            continue;
+        }
+        struct stat st;
+        if (::lstat(folder.constData(), &st) != 0)
+            continue;
+        if (st.st_uid != ::getuid())
+            return refused(folder, RuntimeFolderProblem::OtherUser);
+        // The user's own link or file in the user's own folder.
+        if (S_ISDIR(st.st_mode))
+            return refused(folder, RuntimeFolderProblem::NotMade);
+        const int baseFd = openFolder(base, true);
+        const bool gone = baseFd >= 0 && keepAside(baseFd, kFolderName, base);
+        if (baseFd >= 0)
+            ::close(baseFd);
+        if (!gone)
+            return refused(folder, RuntimeFolderProblem::NotMade);
     }
-    if (!usableFolder(native)) {
-        qWarning("runtimeFolder: %s is not a private folder of this user", native.constData());
-        return QString();
-    }
-    return *checked;
+    return refused(folder, RuntimeFolderProblem::NotMade);
+}
+
+bool hasBase(const QByteArray& base)
+{
+    return !base.isEmpty() && QDir(QFile::decodeName(base)).exists();
+}
+
+ZsOutcome checkedRuntimeFolder(const QByteArray& base)
+{
+    return hasBase(base) ? folderUnder(base) : recordedTemporaryFolder();
 }
 
 QBasicMutex s_mutex;
 QByteArray s_cachedBase;
-QString s_cachedFolder;
-QString s_checkedFolder;
+ZsOutcome s_outcome;
+bool s_told = false;
 
 // Checked once per value of XDG_RUNTIME_DIR: the folder is private to this
-// user, so what was checked stays true. Called on every lock and message.
-QString cachedRuntimeFolder(QString* checked)
+// user, so what was checked stays true. Called on every lock and message. A
+// refused folder is looked at again at every call.
+ZsOutcome cachedRuntimeFolder()
 {
     // Compared as bytes: decoding the variable on every call cost more than
     // the rest of a message.
     const QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     QMutexLocker locker(&s_mutex);
-    if (s_cachedFolder.isEmpty() || base != s_cachedBase) {
-        s_cachedFolder = checkedRuntimeFolder(QFile::decodeName(base), &s_checkedFolder);
+    if (s_outcome.folder.isEmpty() || base != s_cachedBase) {
+        const ZsOutcome outcome = checkedRuntimeFolder(base);
+        // A refusal is told once, not at every look.
+        const bool told = s_told && outcome.checked == s_outcome.checked && outcome.problem == s_outcome.problem;
+        if (outcome.folder.isEmpty() && !told)
+            qWarning("runtimeFolder: %s %s", qPrintable(outcome.checked),
+                     outcome.problem == RuntimeFolderProblem::OtherUser ? "belongs to another user"
+                                                                        : "cannot be made or made private");
+        s_told = outcome.folder.isEmpty();
+        s_outcome = outcome;
         s_cachedBase = base;
     }
-    if (checked)
-        *checked = s_checkedFolder;
-    return s_cachedFolder;
+    return s_outcome;
 }
 
 } // namespace
 
 QString runtimeFolder()
 {
-    return cachedRuntimeFolder(nullptr);
+    return cachedRuntimeFolder().folder;
+}
+
+RuntimeFolderProblem runtimeFolderProblem()
+{
+    return cachedRuntimeFolder().problem;
 }
 
 QString runtimeFolderPath()
 {
-    QString checked;
-    cachedRuntimeFolder(&checked);
-    return checked;
+    return cachedRuntimeFolder().checked;
 }

@@ -5,20 +5,34 @@
 
 // The per-user folder for runtime files (shared-memory locks, mailboxes,
 // single-instance lock, scripts, sound copies): $XDG_RUNTIME_DIR/quillet. It
-// plays the role of the Windows session namespace. Created 0700 on first use;
-// refused (empty string) when it is a symbolic link, not a folder, not ours,
-// or open to others.
+// plays the role of the Windows session namespace. Made 0700 on first use; the
+// user's own folder left open to others is made private (never through a
+// link), and an entry of the user's that is no folder (a link, a file) is kept
+// aside as "quillet.damaged-<yyyyMMdd-HHmmss>" and a new folder made. Refused
+// (empty string) only when it belongs to another user or cannot be made.
 // Without XDG_RUNTIME_DIR (or when it names no folder) it is a folder of
 // /tmp made by mkdtemp, "/tmp/quillet-<uid>-XXXXXX": no other user can make
 // it first, as no fixed name is used. Its name is recorded in the data
 // folder, which only the user can write, in "~/.Quillet/runtime-<host>" (one
 // record per machine for a shared home), taken under a lock: the program,
-// its companions and a second instance all find the same folder. A recorded
-// folder that is gone or no longer ours is replaced by a new one.
+// its companions and a second instance all find the same folder. A data
+// folder that is a link to a folder of the user's own is that folder; one too
+// open is made private. A record that is not a regular file of the user (a
+// FIFO, a link, a folder, another owner's file) is kept aside unopened, as
+// "runtime-<host>.damaged-<yyyyMMdd-HHmmss>", and a new one written. A
+// recorded folder that is gone or no longer ours is replaced by a new one.
 QString runtimeFolder();
-// The folder runtimeFolder() checks, whether or not it passed (without
-// XDG_RUNTIME_DIR the one at fault when none could be had: the data folder
-// or /tmp).
+
+enum class RuntimeFolderProblem {
+    None,
+    OtherUser, // runtimeFolderPath() belongs to another user
+    NotMade    // runtimeFolderPath() could not be made, written or made private
+};
+
+// Why runtimeFolder() is empty; None when it is not.
+RuntimeFolderProblem runtimeFolderProblem();
+// The folder runtimeFolder() returns; when refused, the one at fault (the
+// runtime folder, the data folder or what its link names, the record, /tmp).
 QString runtimeFolderPath();
 
 #endif

@@ -37,7 +37,6 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -132,18 +131,17 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
         clockCannotStart();
 }
 
+// Told without a modal box and never a reason to leave: the alarms, notes
+// and windows go on without the clock.
 void ZcMainWindow::clockCannotStart()
 {
     if (exiting)
         return;
-    QString text = tr("Can't start tray clock. Please try to reinstall Quillet.");
+    QString text = tr("The taskbar clock could not be started. Alarms, notes and to-dos work without it.");
     const QString problem = clockWidget->startProblemText();
     if (!problem.isEmpty())
-        text += QStringLiteral("\n\n") + problem;
-    exiting = true;
-    QMessageBox::critical(nullptr, tr("Error"), text);
-    // exit() before the event loop runs would be lost: queue the quit.
-    QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
+        text += QStringLiteral("\n") + problem;
+    ZcNotificationQueue::instance()->post(tr("Error"), text, QIcon(), QColor(204, 102, 102), false, true);
 }
 
 ZcMainWindow::~ZcMainWindow()

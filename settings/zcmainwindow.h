@@ -94,7 +94,7 @@ private slots:
     void onAnimationEffectsActionGroupTriggered(QAction* action);
     void onLanguageActionGroupTriggered(QAction* action);
     void onSkinsActionGroupTriggered(QAction* action);
-    // Tells that the taskbar clock cannot start (and why) and ends the program.
+    // Tells that the taskbar clock cannot start (and why); the program goes on.
     void clockCannotStart();
 
 private:

@@ -40,8 +40,16 @@
         <translation>Der Pinsel des Designs „%1“ ist zu groß; das Design wird ohne ihn gezeichnet.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
-        <translation>Der Ordner „%1“ gehört einem anderen Benutzer oder ist für andere offen. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
+        <source>The folder "%1" belongs to another user. The taskbar clock and messages between windows will not work.</source>
+        <translation>Der Ordner „%1“ gehört einem anderen Benutzer. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt, beschrieben oder privat gemacht werden. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 läuft bereits.</translation>
     </message>
     <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>

@@ -40,8 +40,16 @@
         <translation>El pincel del tema «%1» es demasiado grande; el tema se dibuja sin él.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
-        <translation>La carpeta «%1» pertenece a otro usuario o está abierta a otros. El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
+        <source>The folder "%1" belongs to another user. The taskbar clock and messages between windows will not work.</source>
+        <translation>La carpeta «%1» pertenece a otro usuario. El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
+        <translation>No se pudo crear, escribir o hacer privada la carpeta «%1». El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
     </message>
     <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>

@@ -40,8 +40,16 @@
         <translation>Le pinceau du thème « %1 » est trop grand ; le thème est dessiné sans lui.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
-        <translation>Le dossier « %1 » appartient à un autre utilisateur ou est ouvert aux autres. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
+        <source>The folder "%1" belongs to another user. The taskbar clock and messages between windows will not work.</source>
+        <translation>Le dossier « %1 » appartient à un autre utilisateur. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
+        <translation>Le dossier « %1 » n'a pas pu être créé, écrit ou rendu privé. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 est déjà en cours d'exécution.</translation>
     </message>
     <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>

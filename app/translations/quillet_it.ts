@@ -40,8 +40,16 @@
         <translation>Il pennello del tema «%1» è troppo grande; il tema è disegnato senza.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
-        <translation>La cartella «%1» appartiene a un altro utente o è aperta ad altri. L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
+        <source>The folder "%1" belongs to another user. The taskbar clock and messages between windows will not work.</source>
+        <translation>La cartella «%1» appartiene a un altro utente. L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
+        <translation>Non è stato possibile creare, scrivere o rendere privata la cartella «%1». L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
     </message>
     <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>

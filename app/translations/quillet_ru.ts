@@ -40,8 +40,16 @@
         <translation>Кисть скина «%1» слишком велика; скин рисуется без неё.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user or is open to others. The taskbar clock and messages between windows will not work.</source>
-        <translation>Папка «%1» принадлежит другому пользователю или открыта для других. Часы на панели задач и сообщения между окнами работать не будут.</translation>
+        <source>The folder "%1" belongs to another user. The taskbar clock and messages between windows will not work.</source>
+        <translation>Папка «%1» принадлежит другому пользователю. Часы на панели задач и сообщения между окнами работать не будут.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
+        <translation>Папку «%1» не удалось создать, записать или сделать закрытой. Часы на панели задач и сообщения между окнами работать не будут.</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 уже запущен.</translation>
     </message>
     <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>

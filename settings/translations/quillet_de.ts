@@ -113,8 +113,8 @@
         <translation>Das Ticken ist nicht zu hören: Die Tonausgabe ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Can't start tray clock. Please try to reinstall Quillet.</source>
-        <translation>Die Taskleistenuhr kann nicht gestartet werden. Bitte installieren Sie Quillet neu.</translation>
+        <source>The taskbar clock could not be started. Alarms, notes and to-dos work without it.</source>
+        <translation>Die Taskleistenuhr konnte nicht gestartet werden. Alarme, Notizen und Aufgaben funktionieren auch ohne sie.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -113,8 +113,8 @@
         <translation>El tic-tac no se oye: la salida de sonido ha fallado.</translation>
     </message>
     <message>
-        <source>Can't start tray clock. Please try to reinstall Quillet.</source>
-        <translation>No se puede iniciar el reloj de la barra de tareas. Intente reinstalar Quillet.</translation>
+        <source>The taskbar clock could not be started. Alarms, notes and to-dos work without it.</source>
+        <translation>No se puede iniciar el reloj de la barra de tareas. Las alarmas, notas y tareas funcionan sin él.</translation>
     </message>
     <message>
         <source>Error</source>

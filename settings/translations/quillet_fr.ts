@@ -113,8 +113,8 @@
         <translation>Le tic-tac ne s&apos;entend pas : la sortie audio a échoué.</translation>
     </message>
     <message>
-        <source>Can't start tray clock. Please try to reinstall Quillet.</source>
-        <translation>Impossible de démarrer l'horloge de la barre des tâches. Veuillez réinstaller Quillet.</translation>
+        <source>The taskbar clock could not be started. Alarms, notes and to-dos work without it.</source>
+        <translation>Impossible de démarrer l'horloge de la barre des tâches. Les alarmes, les notes et les tâches fonctionnent sans elle.</translation>
     </message>
     <message>
         <source>Error</source>

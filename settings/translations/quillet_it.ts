@@ -113,8 +113,8 @@
         <translation>Il tic-tac non si sente: l&apos;uscita audio non funziona.</translation>
     </message>
     <message>
-        <source>Can't start tray clock. Please try to reinstall Quillet.</source>
-        <translation>Impossibile avviare l'orologio della barra. Prova a reinstallare Quillet.</translation>
+        <source>The taskbar clock could not be started. Alarms, notes and to-dos work without it.</source>
+        <translation>Impossibile avviare l'orologio della barra. Allarmi, note e attività funzionano anche senza.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -113,8 +113,8 @@
         <translation>Тиканья не слышно: ошибка звукового вывода.</translation>
     </message>
     <message>
-        <source>Can't start tray clock. Please try to reinstall Quillet.</source>
-        <translation>Не удалось запустить часы на панели задач. Попробуйте переустановить Quillet.</translation>
+        <source>The taskbar clock could not be started. Alarms, notes and to-dos work without it.</source>
+        <translation>Не удалось запустить часы на панели задач. Будильники, заметки и задачи работают и без них.</translation>
     </message>
     <message>
         <source>Error</source>

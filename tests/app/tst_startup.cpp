@@ -1,5 +1,6 @@
 // Runs the real program from the build's program folder in a fresh HOME.
 #include "builtinnames.h"
+#include "refusedruntime.h"
 #include "registry.h"
 #include "runtimefolder.h"
 #include "smalldisk.h"
@@ -169,7 +170,7 @@ private slots:
     void heavyBrushSkin_data();
     void heavyBrushSkin();
     void listsOverTheirBoundAreToldOnce();
-    void foreignRuntimeFolderIsReported();
+    void refusedRuntimeFolderIsReported();
     void dataFolderIsPrivate();
     void sharedMemoryOfAnotherUser();
     void sharedMemoryTakenBetweenStarts();
@@ -258,10 +259,16 @@ void TestStartup::secondInstanceExitsAtOnce()
     QProcess* first = start(QProcessEnvironment::systemEnvironment());
     QVERIFY(waitFor([this] { return QFileInfo(databaseFile()).size() > 0; }, 15000));
 
-    QProcess* second = start(QProcessEnvironment::systemEnvironment());
-    QVERIFY(second->waitForFinished(10000));
+    // It says so before it ends.
+    auto* second = new QProcess;
+    m_processes << second;
+    second->setWorkingDirectory(TestSupport::binDir());
+    second->start(TestSupport::binDir() + "/QuilletApp", QStringList());
+    QVERIFY(second->waitForFinished(30000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
+    const QByteArray said = second->readAllStandardError();
+    QVERIFY2(said.contains("Notification: Quillet: Quillet is already running."), said.constData());
 
     QTest::qWait(300);
     QCOMPARE(first->state(), QProcess::Running);
@@ -860,12 +867,12 @@ void TestStartup::listsOverTheirBoundAreToldOnce()
 
 // A runtime folder open to others (or another user's) is not used, and the
 // user is told, not only the log.
-void TestStartup::foreignRuntimeFolderIsReported()
+// A runtime folder that cannot be had is told, naming it; the program goes on.
+void TestStartup::refusedRuntimeFolderIsReported()
 {
     const QString runtime = QDir::homePath() + "/runtime";
-    QVERIFY(QDir().mkpath(runtime + "/quillet"));
-    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QFile::setPermissions(runtime + "/quillet", QFile::Permissions(0x7777)));
+    const QString refused = TestSupport::refusedRuntimeFolder(runtime);
+    QVERIFY(!refused.isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime);
     env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
@@ -874,10 +881,12 @@ void TestStartup::foreignRuntimeFolderIsReported()
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(TestSupport::binDir());
     p->start(TestSupport::binDir() + "/QuilletApp", QStringList());
-    // The clock cannot start then: its own message box follows.
     QByteArray log;
-    const QByteArray told = "Notification: Error: The folder \"" + QFile::encodeName(runtime + "/quillet") + "\" belongs";
-    QVERIFY2(waitFor([&] { return (log += p->readAllStandardError()).contains(told); }, 15000), log.constData());
+    const QByteArray told = "Notification: Error: The folder \"" + QFile::encodeName(refused) + "\" "
+        + (::geteuid() == 0 ? "belongs to another user." : "could not be made, written or made private.");
+    QVERIFY2(waitFor([&] { return (log += p->readAllStandardError()).contains(told); }, 30000), log.constData());
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitCode(), 0);
 }
 
 // The data folder and every file the program writes in it are the user's

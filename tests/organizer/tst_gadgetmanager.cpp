@@ -3,6 +3,7 @@
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
 #include "zigadget.h"
+#include "refusedruntime.h"
 #include "smalldisk.h"
 #include "testsupport.h"
 
@@ -289,7 +290,7 @@ void TestGadgetManager::hugeCountEndsQuickly()
     gadgets.forgetGadget(gadgets.gadget("note1"));
 }
 
-enum class ZeBlocked { NoBytes, NoNames, FolderOpen };
+enum class ZeBlocked { NoBytes, NoNames, FolderRefused };
 Q_DECLARE_METATYPE(ZeBlocked)
 Q_DECLARE_METATYPE(ZcSharedMemory::ZeFailure)
 
@@ -299,8 +300,7 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout_data()
     QTest::addColumn<ZcSharedMemory::ZeFailure>("reason");
     QTest::newRow("/dev/shm full") << ZeBlocked::NoBytes << ZcSharedMemory::ZeFailure::NoRoom;
     QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << ZcSharedMemory::ZeFailure::NoRoom;
-    QTest::newRow("runtime folder open to others") << ZeBlocked::FolderOpen
-                                                   << ZcSharedMemory::ZeFailure::FolderNotPrivate;
+    QTest::newRow("runtime folder refused") << ZeBlocked::FolderRefused << ZcSharedMemory::ZeFailure::FolderNotPrivate;
 }
 
 // Another user filled /dev/shm or made the runtime folder first: the gadgets
@@ -311,7 +311,7 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
 {
     QFETCH(ZeBlocked, blocked);
     QFETCH(ZcSharedMemory::ZeFailure, reason);
-    if (blocked != ZeBlocked::FolderOpen)
+    if (blocked != ZeBlocked::FolderRefused)
         SKIP_WITHOUT_SMALL_DISK();
     const QRect nine(10, 20, 300, 318);
     const QRect ten(30, 40, 300, 278);
@@ -344,11 +344,10 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
         QVERIFY(SmallDisk::mount(shm, 1024 * 1024, 16));
         QVERIFY(SmallDisk::fillNames(shm));
         break;
-    case ZeBlocked::FolderOpen: {
-        const QString open = QDir::homePath() + "/open-runtime";
-        QVERIFY(QDir().mkpath(open + "/quillet"));
-        QVERIFY(QFile::setPermissions(open + "/quillet", QFile::Permissions(0x7777)));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+    case ZeBlocked::FolderRefused: {
+        const QString base = QDir::homePath() + "/refused-runtime";
+        QVERIFY(!TestSupport::refusedRuntimeFolder(base).isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
         break;
     }
     }
@@ -402,7 +401,7 @@ void TestGadgetManager::fullSharedMemoryKeepsTheLayout()
 
     // The way free again: the next pin makes it at its stored place, saving
     // nothing meanwhile; the next start makes the rest.
-    if (blocked == ZeBlocked::FolderOpen)
+    if (blocked == ZeBlocked::FolderRefused)
         qputenv("XDG_RUNTIME_DIR", runtime);
     else
         QVERIFY(SmallDisk::release(shm));

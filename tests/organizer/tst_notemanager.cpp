@@ -7,6 +7,7 @@
 #include "zcsharedmemory.h"
 #include "zcxmlserializer.h"
 #include "zigadget.h"
+#include "refusedruntime.h"
 #include "smalldisk.h"
 #include "testsupport.h"
 #include "storedgadgets.h"
@@ -552,14 +553,13 @@ void TestNoteManager::renamedNoteRenamesItsStickyNote()
     QCOMPARE(gadgets->gadget(key)->title(), QString("T1"));
     QCOMPARE(storedGadgetTitles(), QStringList({"T1", "T1"}));
     if (held) {
-        // The next start finds the runtime folder open to others.
+        // The next start finds the runtime folder refused.
         gadgets->forgetGadget(s_gadgets.back().get());
         s_gadgets.back()->block->remove();
         s_gadgets.clear();
-        const QString open = QDir::homePath() + "/open-runtime";
-        QVERIFY(QDir().mkpath(open + "/quillet"));
-        QVERIFY(QFile::setPermissions(open + "/quillet", QFile::Permissions(0x7777)));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+        const QString base = QDir::homePath() + "/refused-runtime";
+        QVERIFY(!TestSupport::refusedRuntimeFolder(base).isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
         QCOMPARE(gadgets->loadGadgets(), 0);
         QCOMPARE(gadgets->heldGadgets(), QStringList({key}));
     }

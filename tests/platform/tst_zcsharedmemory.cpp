@@ -1,4 +1,5 @@
 #include "runtimefolder.h"
+#include "refusedruntime.h"
 #include "smalldisk.h"
 #include "zcsharedmemory.h"
 
@@ -522,7 +523,7 @@ void TestSharedMemory::fullSharedMemory()
     QVERIFY(again.remove());
 }
 
-enum class ZeBlocked { NoNames, FolderOpen, TakenEverywhere };
+enum class ZeBlocked { NoNames, FolderRefused, TakenEverywhere };
 Q_DECLARE_METATYPE(ZeBlocked)
 Q_DECLARE_METATYPE(ZcSharedMemory::ZeFailure)
 
@@ -531,8 +532,7 @@ void TestSharedMemory::failureTellsWhy_data()
     QTest::addColumn<ZeBlocked>("blocked");
     QTest::addColumn<ZcSharedMemory::ZeFailure>("failure");
     QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << ZcSharedMemory::ZeFailure::NoRoom;
-    QTest::newRow("runtime folder open to others") << ZeBlocked::FolderOpen
-                                                   << ZcSharedMemory::ZeFailure::FolderNotPrivate;
+    QTest::newRow("runtime folder refused") << ZeBlocked::FolderRefused << ZcSharedMemory::ZeFailure::FolderNotPrivate;
     QTest::newRow("name taken, no new tag kept") << ZeBlocked::TakenEverywhere << ZcSharedMemory::ZeFailure::Taken;
 }
 
@@ -561,9 +561,8 @@ void TestSharedMemory::failureTellsWhy()
         QVERIFY(SmallDisk::mount(shm, 1024 * 1024, 16));
         QVERIFY(SmallDisk::fillNames(shm));
         break;
-    case ZeBlocked::FolderOpen:
-        QVERIFY(QDir().mkpath(other + "/quillet"));
-        QVERIFY(QFile::setPermissions(other + "/quillet", QFile::Permissions(0x7777)));
+    case ZeBlocked::FolderRefused:
+        QVERIFY(!TestSupport::refusedRuntimeFolder(other).isEmpty());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(other));
         QVERIFY(runtimeFolder().isEmpty());
         break;

@@ -47,6 +47,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -95,8 +96,8 @@ private slots:
     void closeOnlyHides();
     void exitEndsTheLoopWithZero();
     void addonsOrderIsSaved();
-    void clockThatCannotStartEndsTheProgram_data();
-    void clockThatCannotStartEndsTheProgram();
+    void clockThatCannotStartIsTold_data();
+    void clockThatCannotStartIsTold();
     void clockMenuEntries();
     void constructionAndLoadingWriteNothing();
     void settingsRoundTrip();
@@ -223,21 +224,38 @@ void TestMainWindow::addonsOrderIsSaved()
              ZcAddonManager::instance()->orderString());
 }
 
-void TestMainWindow::clockThatCannotStartEndsTheProgram_data()
+namespace {
+
+QStringList s_notices;
+QtMessageHandler s_previousHandler = nullptr;
+
+// Keeps the notifications shown (the queue logs each one).
+void keepNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("Notification: ")))
+        s_notices << message;
+    s_previousHandler(type, context, message);
+}
+
+}
+
+void TestMainWindow::clockThatCannotStartIsTold_data()
 {
     QTest::addColumn<bool>("skinsWithoutDefault");
     QTest::addColumn<bool>("sharedMemoryFull");
     QTest::addColumn<QString>("detail");
     QTest::newRow("no companion") << false << false << QString();
     QTest::newRow("no skin") << true << false
-                             << QStringLiteral("\n\nThe skin \"Default\" was not found in \"%1\" or cannot be read.");
+                             << QStringLiteral("\nThe skin \"Default\" was not found in \"%1\" or cannot be read.");
     // The companion starts, finds no room for the clock block and ends.
     QTest::newRow("/dev/shm full") << false << true
-                                   << QStringLiteral("\n\nThere is no room in \"/dev/shm\" for the shared clock block "
+                                   << QStringLiteral("\nThere is no room in \"/dev/shm\" for the shared clock block "
                                                      "\"Hourpane_ClockHook_SharedData\".");
 }
 
-void TestMainWindow::clockThatCannotStartEndsTheProgram()
+// A clock that cannot start is told by a notice, with no modal box that would
+// hold the alarm tick, and the program goes on.
+void TestMainWindow::clockThatCannotStartIsTold()
 {
     QFETCH(bool, skinsWithoutDefault);
     QFETCH(bool, sharedMemoryFull);
@@ -258,31 +276,37 @@ void TestMainWindow::clockThatCannotStartEndsTheProgram()
     } else if (!sharedMemoryFull) {
         ZcHourpaneWidget::setHookProgram(QDir::homePath() + "/missing/Tickrunner");
     }
-    QString title;
-    QString text;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+    const auto restore = qScopeGuard([] {
+        ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
+        ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
+        qInstallMessageHandler(s_previousHandler);
+    });
+    s_notices.clear();
+    s_previousHandler = qInstallMessageHandler(keepNotices);
+    bool boxShown = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            boxShown = true;
+            modal->close();
         }
     });
-    closer.start(50);
+    watcher.start(20);
+    const QString told = QStringLiteral("Notification: Error: The taskbar clock could not be started. Alarms, notes "
+                                        "and to-dos work without it.")
+        + detail;
     {
         TestSettings settings;
         ZcMainWindow window(&settings.document);
-        // The companion's own failure is told once the event loop runs.
-        QCOMPARE(window.isExiting(), !sharedMemoryFull);
+        QTRY_VERIFY_WITH_TIMEOUT(s_notices.contains(told), 15000);
+        // The loop goes on until something else ends it: no quit was asked.
+        QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
         WatchDog watchdog;
-        QCOMPARE(QCoreApplication::exec(), 0);
-        closer.stop();
-        QVERIFY(window.isExiting());
+        QCOMPARE(QCoreApplication::exec(), 7);
+        QVERIFY(!window.isExiting());
     }
-    ZcHourpaneWidget::setHookProgram(TestSupport::binDir() + "/x64/Tickrunner");
-    ZcSkinManager::instance()->setRootFolder(TestSupport::binDir() + "/Skins");
-    QCOMPARE(title, QStringLiteral("Error"));
-    QCOMPARE(text, QStringLiteral("Can't start tray clock. Please try to reinstall Quillet.") + detail);
+    QVERIFY(!boxShown);
+    QCOMPARE(s_notices.count(told), 1);
     if (sharedMemoryFull) {
         QVERIFY(!ZcHourpaneWidget::instance()->isRunning());
         QCOMPARE(SmallDisk::entries(shm), QStringList{"filler"});

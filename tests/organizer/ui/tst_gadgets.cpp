@@ -12,6 +12,7 @@
 #include "keyboard.h"
 #include "shellhelpers.h"
 #include "modalanswer.h"
+#include "refusedruntime.h"
 #include "smalldisk.h"
 #include "testsupport.h"
 #include "../storedgadgets.h"
@@ -524,7 +525,7 @@ void TestGadgets::sharedBlockExchange()
     delete gadget;
 }
 
-enum class ZeBlocked { NoBytes, NoNames, FolderOpen };
+enum class ZeBlocked { NoBytes, NoNames, FolderRefused };
 Q_DECLARE_METATYPE(ZeBlocked)
 
 void TestGadgets::fullSharedMemoryKeepsPinnedNotes_data()
@@ -542,8 +543,8 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes_data()
                               "room.";
     QTest::newRow("/dev/shm full") << ZeBlocked::NoBytes << noRoomTwo << noRoomOne;
     QTest::newRow("/dev/shm out of names") << ZeBlocked::NoNames << noRoomTwo << noRoomOne;
-    QTest::newRow("runtime folder open to others")
-        << ZeBlocked::FolderOpen
+    QTest::newRow("runtime folder refused")
+        << ZeBlocked::FolderRefused
         << "Notification: Error: These sticky notes cannot be shown: \"%1\", \"%2\". The folder \"<folder>\" "
            "belongs to another user or is open to others. They stay pinned and show at the next start that can make "
            "their blocks."
@@ -560,7 +561,7 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
     QFETCH(ZeBlocked, blocked);
     QFETCH(QString, toldOfTwo);
     QFETCH(QString, toldOfOne);
-    if (blocked != ZeBlocked::FolderOpen)
+    if (blocked != ZeBlocked::FolderRefused)
         SKIP_WITHOUT_SMALL_DISK();
     ZcGadgetManager* gadgets = ZcGadgetManager::instance();
     QMap<QString, QPoint> places; // by full key
@@ -589,7 +590,8 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
             gadgets->removeGadget(key);
         ZcNoteManager::setNoteEditor(&ZcNoteSettingsDialog::run);
     });
-    const QString open = QDir::homePath() + "/open-runtime";
+    const QString base = QDir::homePath() + "/refused-runtime";
+    QString refused = base + "/quillet";
     switch (blocked) {
     case ZeBlocked::NoBytes:
         QVERIFY(SmallDisk::mount(shm, 1024 * 1024));
@@ -599,14 +601,14 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
         QVERIFY(SmallDisk::mount(shm, 1024 * 1024, 16));
         QVERIFY(SmallDisk::fillNames(shm));
         break;
-    case ZeBlocked::FolderOpen:
-        QVERIFY(QDir().mkpath(open + "/quillet"));
-        QVERIFY(QFile::setPermissions(open + "/quillet", QFile::Permissions(0x7777)));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+    case ZeBlocked::FolderRefused:
+        refused = TestSupport::refusedRuntimeFolder(base);
+        QVERIFY(!refused.isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
         break;
     }
 
-    toldOfTwo = toldOfTwo.replace("<folder>", open + "/quillet").arg(titles.first(), titles.last());
+    toldOfTwo = toldOfTwo.replace("<folder>", refused).arg(titles.first(), titles.last());
     QTest::ignoreMessage(QtInfoMsg, qPrintable(toldOfTwo));
     QCOMPARE(gadgets->loadGadgets(), 0);
     QCOMPARE(gadgets->gadgetCount(), 0);
@@ -618,7 +620,7 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
         note->setPinToDesktop(true);
         return note;
     });
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(toldOfOne.replace("<folder>", open + "/quillet")));
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(toldOfOne.replace("<folder>", refused)));
     QVERIFY(ZcNoteManager::instance()->editEntry(-1, nullptr, false));
     QCOMPARE(gadgets->gadgetCount(), 0);
     {
@@ -627,7 +629,7 @@ void TestGadgets::fullSharedMemoryKeepsPinnedNotes()
         QCOMPARE(file.value("GadgetsCount"), QVariant(3));
     }
 
-    if (blocked == ZeBlocked::FolderOpen)
+    if (blocked == ZeBlocked::FolderRefused)
         qputenv("XDG_RUNTIME_DIR", runtime);
     else
         QVERIFY(SmallDisk::release(shm));
