@@ -1,18 +1,24 @@
 #include "detachedread.h"
 
+#include "zcpathjobs.h"
+
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -30,9 +36,10 @@ struct ZsReport
 };
 
 const int kOpened = 100;
-const int kOut = 3;
+const int kData = 3;
 const int kReport = 4;
 const int kGo = 5;
+const size_t kChunk = 64 * 1024;
 
 // In the child only system calls: the parent had other threads.
 void say(const ZsReport& report)
@@ -50,26 +57,29 @@ void say(const ZsReport& report)
     }
 }
 
+// The bytes end before the last word.
 [[noreturn]] void end(int kind)
 {
+    ::close(kData);
     ZsReport report;
     report.kind = kind;
     say(report);
     ::_exit(0);
 }
 
-[[noreturn]] void child(const char* path, qint64 maxBytes, int out, int report, int go)
+[[noreturn]] void child(const char* path, qint64 maxBytes, int data, int report, int go)
 {
-    // Only the three descriptors are kept, moved to 3, 4 and 5: no lock,
-    // pipe or terminal of the process stays with a child that may outlive it.
-    const int moved[3] = {::fcntl(out, F_DUPFD_CLOEXEC, 10), ::fcntl(report, F_DUPFD_CLOEXEC, 10),
+    // Only the three pipes are kept, moved to 3, 4 and 5, and the standard
+    // descriptors lead nowhere: no lock, pipe or terminal of the process
+    // stays with a child that may outlive it.
+    const int moved[3] = {::fcntl(data, F_DUPFD_CLOEXEC, 10), ::fcntl(report, F_DUPFD_CLOEXEC, 10),
                           ::fcntl(go, F_DUPFD_CLOEXEC, 10)};
-    if (moved[0] < 0 || moved[1] < 0 || moved[2] < 0 || ::dup2(moved[0], kOut) != kOut
+    if (moved[0] < 0 || moved[1] < 0 || moved[2] < 0 || ::dup2(moved[0], kData) != kData
         || ::dup2(moved[1], kReport) != kReport || ::dup2(moved[2], kGo) != kGo)
         ::_exit(1);
-    ::close(0);
-    ::close(1);
-    ::close(2);
+    const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
+        ::_exit(1);
     if (::syscall(SYS_close_range, kGo + 1, ~0U, 0) != 0) {
         for (int fd = kGo + 1; fd < 65536; ++fd)
             ::close(fd);
@@ -98,7 +108,7 @@ void say(const ZsReport& report)
     }
     if (answer != 1)
         ::_exit(0);
-    static char chunk[64 * 1024];
+    static char chunk[kChunk];
     qint64 total = 0;
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -111,35 +121,105 @@ void say(const ZsReport& report)
         total += got;
         if (total > maxBytes)
             end(DetachedRead::TooLarge);
-        const char* data = chunk;
+        const char* bytes = chunk;
         ssize_t left = got;
         while (left > 0) {
-            const ssize_t put = ::write(kOut, data, size_t(left));
+            const ssize_t put = ::write(kData, bytes, size_t(left));
             if (put < 0 && errno == EINTR)
                 continue;
             if (put <= 0)
-                end(DetachedRead::NotWritten);
-            data += put;
+                ::_exit(0); // the reader went
+            bytes += put;
             left -= put;
         }
     }
     end(DetachedRead::Copied);
 }
 
-bool hear(int fd, ZsReport* report)
+enum ZeHeard { Heard, Closed, Stalled };
+
+// Waits at most kStallMsecs for `fd` to be readable.
+ZeHeard awaitAnswer(int fd)
+{
+    struct pollfd ready = {fd, POLLIN, 0};
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const qint64 left = DetachedRead::kStallMsecs - waited.elapsed();
+        if (left < 0)
+            return Stalled;
+        const int got = ::poll(&ready, 1, int(left));
+        if (got > 0)
+            return Heard;
+        if (got == 0)
+            return Stalled;
+        if (errno != EINTR)
+            return Closed;
+    }
+}
+
+ZeHeard hear(int fd, ZsReport* report)
 {
     char* data = reinterpret_cast<char*>(report);
     size_t left = sizeof *report;
     while (left > 0) {
+        const ZeHeard heard = awaitAnswer(fd);
+        if (heard != Heard)
+            return heard;
         const ssize_t got = ::read(fd, data, left);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return false;
+            return Closed;
         data += got;
         left -= size_t(got);
+        ZcPathJobs::stillAnswering();
+    }
+    return Heard;
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size_t(size));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= put;
     }
     return true;
+}
+
+// The bytes of the child's pipe into `out` up to its end; at most maxBytes.
+DetachedRead::ZeResult pour(int data, int out, qint64 maxBytes)
+{
+    std::vector<char> buffer(kChunk);
+    char* const chunk = buffer.data();
+    qint64 total = 0;
+    for (;;) {
+        const ZeHeard heard = awaitAnswer(data);
+        if (heard == Stalled)
+            return DetachedRead::NotAnswered;
+        if (heard == Closed)
+            return DetachedRead::NotReadable;
+        const ssize_t got = ::read(data, chunk, kChunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return DetachedRead::NotReadable;
+        if (got == 0)
+            return DetachedRead::Copied;
+        ZcPathJobs::stillAnswering();
+        if (!ZcPathJobs::isWanted())
+            return DetachedRead::Stopped; // its caller gave it up
+        total += got;
+        if (total > maxBytes)
+            return DetachedRead::TooLarge;
+        if (!writeAll(out, chunk, got))
+            return DetachedRead::NotWritten;
+    }
 }
 
 void sendGo(int fd, char value)
@@ -159,6 +239,7 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
     const QByteArray native = QFile::encodeName(path);
     int report[2];
     int go[2];
+    int data[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return NotReadable;
     if (::pipe2(go, O_CLOEXEC) != 0) {
@@ -166,21 +247,27 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
         ::close(report[1]);
         return NotReadable;
     }
+    if (::pipe2(data, O_CLOEXEC) != 0) {
+        for (const int fd : {report[0], report[1], go[0], go[1]})
+            ::close(fd);
+        return NotReadable;
+    }
     const pid_t pid = ::fork();
     if (pid == 0)
-        child(native.constData(), maxBytes, out, report[1], go[0]);
+        child(native.constData(), maxBytes, data[1], report[1], go[0]);
     ::close(report[1]);
     ::close(go[0]);
+    ::close(data[1]);
     if (pid < 0) {
         ::close(report[0]);
         ::close(go[1]);
+        ::close(data[0]);
         return NotReadable;
     }
-    // A child that never answers holds this thread in a read of a pipe,
-    // which the end of the process cuts; then the child is no one's.
     ZsReport said;
     ZeResult result = NotReadable;
-    if (hear(report[0], &said)) {
+    ZeHeard heard = hear(report[0], &said);
+    if (heard == Heard) {
         if (said.kind != kOpened) {
             result = ZeResult(said.kind);
         } else if (said.size > maxBytes) {
@@ -194,15 +281,25 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
                 result = Stopped;
             } else {
                 sendGo(go[1], 1);
-                result = hear(report[0], &said) ? ZeResult(said.kind) : NotReadable;
+                result = pour(data[0], out, maxBytes);
+                // The end of the bytes, then the child's last word.
+                if (result == Copied) {
+                    heard = hear(report[0], &said);
+                    result = heard == Heard ? ZeResult(said.kind) : heard == Stalled ? NotAnswered : NotReadable;
+                }
             }
         }
+    } else if (heard == Stalled) {
+        result = NotAnswered;
     }
-    // Told to stop, or at its end: it ends at once.
+    // Told to stop, or at its end: it ends at once, or once its file system
+    // lets it; a child that does not answer is ended as far as it can be.
     ::close(go[1]);
     ::close(report[0]);
-    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    ::close(data[0]);
+    if (result != Copied)
+        ::kill(pid, SIGKILL);
+    ZcPathJobs::holdChild(pid);
     return result;
 }
 

@@ -7,12 +7,17 @@
 
 #include <functional>
 
-// A regular file the user names, copied into a descriptor by a child process
-// of its own, with the checks of RegularFile (looked at before the open,
-// opened without blocking, refused unless regular). A file system that stops
-// answering holds that child, which even SIGKILL may not end, and the calling
-// thread only in a wait that the end of the process cuts: the process itself
-// always ends. The child keeps no descriptor of the process but `out`.
+// A regular file the user names, read by a child process of its own, with
+// the checks of RegularFile (looked at before the open, opened without
+// blocking, refused unless regular), and copied into a descriptor by the
+// calling thread as its bytes arrive through a pipe. A file system that stops
+// answering holds that child, which even SIGKILL may not end, never the
+// caller: a wait of kStallMsecs with no answer (no byte) ends the copy
+// (NotAnswered), however long a copy that keeps answering takes. The child
+// keeps no descriptor of the process but its pipes (its standard input,
+// output and error are /dev/null), so `out` is never held by it; in a path
+// job it is a sign of life of the job at each answer and is held by the job
+// till it ended (ZcPathJobs::holdChild).
 //
 // Blocks until the copy ended: call it on a thread that may wait.
 namespace DetachedRead {
@@ -23,8 +28,12 @@ enum ZeResult {
     TooLarge,    // larger than maxBytes
     NotReadable, // a read failed, or the child ended early
     NotWritten,  // a write into `out` failed
-    Stopped      // `proceed` said no
+    Stopped,     // `proceed` said no
+    NotAnswered  // no answer came within kStallMsecs
 };
+
+// The longest wait for an answer of the child (the open, or the next bytes).
+const int kStallMsecs = 5000;
 
 // Asked once the file is open, with its identity (device, inode, size and
 // times) and size; false stops before any byte is read.

@@ -122,6 +122,31 @@ bool removeScriptFile(const ZsScriptFile& file)
 
 namespace {
 
+// A look at the output file before anything is made or emptied, by system
+// calls alone (it runs in a child process): values[0] the problem
+// (OutputOpened: it may be opened), values[1] an errno value.
+void lookAtOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildReply* reply)
+{
+    const auto said = [reply](ZeOutputProblem problem, int error) {
+        reply->values[0] = problem;
+        reply->values[1] = error;
+    };
+    const int folder = ::open(folderPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat folderStat;
+    if (folder < 0 || ::fstat(folder, &folderStat) != 0)
+        return said(OutputNotOpened, errno);
+    struct stat st;
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return said(errno == ENOENT ? OutputOpened : OutputNotOpened, errno == ENOENT ? 0 : errno);
+    if (S_ISLNK(st.st_mode))
+        return said(OutputIsLink, 0);
+    if (!S_ISREG(st.st_mode))
+        return said(OutputNotRegular, 0);
+    if (RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode))
+        return said(OutputOfAnotherUser, 0);
+    said(OutputOpened, 0);
+}
+
 // The open of openOutputFile, by system calls alone (it runs in a child
 // process): values[0] the problem, values[1] an errno value.
 void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildReply* reply)
@@ -186,15 +211,28 @@ ZsOutputFile openOutputFile(const QString& path)
         output.error = ENOENT;
         return output;
     }
+    // Made or emptied only while its caller still waits: an answer that
+    // comes after it gave up leaves the file as it was.
     ZcPathJobs::ZsChildReply reply;
-    if (!ZcPathJobs::callInChild([&folder, &name](ZcPathJobs::ZsChildReply* answer) {
-            openOutput(folder.constData(), name.constData(), answer);
-        }, &reply)) {
+    bool opened = false;
+    if (!ZcPathJobs::callInChild(
+            [&folder, &name](ZcPathJobs::ZsChildReply* answer) {
+                lookAtOutput(folder.constData(), name.constData(), answer);
+            },
+            [](const ZcPathJobs::ZsChildReply& looked) {
+                return looked.values[0] == OutputOpened && ZcPathJobs::isWanted();
+            },
+            [&folder, &name](ZcPathJobs::ZsChildReply* answer) {
+                openOutput(folder.constData(), name.constData(), answer);
+            },
+            &reply, &opened)) {
         output.error = EIO;
         return output;
     }
     output.problem = ZeOutputProblem(reply.values[0]);
     output.error = reply.values[1];
+    if (!opened && output.problem == OutputOpened)
+        output.problem = OutputNotOpened, output.error = ETIMEDOUT;
     int fd = reply.descriptor;
     if (output.problem == OutputOpened && fd < 0) {
         output.problem = OutputNotOpened;

@@ -74,7 +74,8 @@ struct ZsOutputFile {
 // part and must not be another user's in a folder others can write. Nothing
 // waits for a FIFO's reader. It may wait on a file system that does not
 // answer: call it in a job of ZcPathJobs (its system calls on the path are
-// made by a child process).
+// made by a child process). The file is looked at first and made or emptied
+// only if the job is still wanted then (ZcPathJobs::isWanted).
 ZsOutputFile openOutputFile(const QString& path);
 
 // Starts `process` on the script: the interpreter with the path as argument.

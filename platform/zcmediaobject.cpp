@@ -36,6 +36,22 @@ struct ZsReadAnswer
     ZcSoundCopy::ZeResult result = ZcSoundCopy::NotAFile;
 };
 
+ZcMediaObject::ZeProblem problemOf(ZcPathJobs::ZeStatus status)
+{
+    switch (status) {
+    case ZcPathJobs::Answered:
+        return ZcMediaObject::NoProblem;
+    case ZcPathJobs::NotAnswering:
+        return ZcMediaObject::FileSystemNotAnswering;
+    case ZcPathJobs::Busy:
+    case ZcPathJobs::Crowded:
+        return ZcMediaObject::TooManyReads;
+    case ZcPathJobs::TimedOut:
+        break;
+    }
+    return ZcMediaObject::NotAnswered;
+}
+
 ZcMediaObject::ZeProblem problemOf(ZcSoundCopy::ZeResult result)
 {
     switch (result) {
@@ -47,6 +63,10 @@ ZcMediaObject::ZeProblem problemOf(ZcSoundCopy::ZeResult result)
         return ZcMediaObject::TooLarge;
     case ZcSoundCopy::NotReadable:
         return ZcMediaObject::NotReadable;
+    case ZcSoundCopy::NotAnswered:
+        return ZcMediaObject::NotAnswered;
+    case ZcSoundCopy::TooMuchHeld:
+        return ZcMediaObject::TooMuchHeld;
     case ZcSoundCopy::NotWritten:
         break;
     }
@@ -103,6 +123,7 @@ void ZcMediaObject::setFile(const QString& name)
     copy.reset();
     refused = true; // until the file is read
     ownProblem = NoProblem;
+    ownStuckFolder.clear();
     reading = true;
     setOwnState(ZeSoundState::Loading);
     startRead();
@@ -124,36 +145,44 @@ void ZcMediaObject::startRead()
     const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
         source, QCoreApplication::instance(),
         [source, answer] { answer->copy = ZcSoundCopy::make(source, kMaxFileBytes, &answer->result); },
-        [key, answer](ZcPathJobs::ZeStatus status) {
+        [key, source, answer](ZcPathJobs::ZeStatus status) {
             const ZsPendingRead waiters = pendingReads().take(key);
             const ZeProblem problem =
-                status == ZcPathJobs::Answered ? problemOf(answer->result) : ZcMediaObject::NotAnswered;
+                status == ZcPathJobs::Answered ? problemOf(answer->result) : problemOf(status);
+            const QString stuck =
+                problem == FileSystemNotAnswering ? ZcPathJobs::fileSystemOf(source) : QString();
+            // A copy that failed its read is gone already; one nobody takes goes here.
             const std::shared_ptr<ZcSoundCopy> made = status == ZcPathJobs::Answered ? answer->copy : nullptr;
+            answer->copy.reset();
             for (const ZsWaiter& waiter : waiters) {
                 if (waiter.object && waiter.object->reading && waiter.object->readNumber == waiter.number)
-                    waiter.object->fileRead(problem, made);
+                    waiter.object->fileRead(problem, stuck, made);
             }
         },
         kReadWaitMsecs);
     if (started != ZcPathJobs::Answered) {
-        // A read of the path that never answered, or too many of them.
+        // Its file system did not answer an earlier read, or too many wait.
         reading = false;
-        ownProblem = started == ZcPathJobs::Busy ? StillReading : TooManyReads;
+        ownProblem = problemOf(started);
+        ownStuckFolder = ownProblem == FileSystemNotAnswering ? ZcPathJobs::fileSystemOf(source) : QString();
         setOwnState(ZeSoundState::Stopped);
+        emit readEnded();
         return;
     }
     reads[key].append(ZsWaiter{this, readNumber});
 }
 
-void ZcMediaObject::fileRead(ZeProblem problem, const std::shared_ptr<ZcSoundCopy>& made)
+void ZcMediaObject::fileRead(ZeProblem problem, const QString& stuckFolder, const std::shared_ptr<ZcSoundCopy>& made)
 {
     reading = false;
     ownProblem = problem;
+    ownStuckFolder = stuckFolder;
     if (problem != NoProblem) {
         if (playAsked)
             failLater();
         else
             setOwnState(ZeSoundState::Stopped);
+        emit readEnded();
         return;
     }
     copy = made;
@@ -161,6 +190,7 @@ void ZcMediaObject::fileRead(ZeProblem problem, const std::shared_ptr<ZcSoundCop
     media->setFile(copy->path());
     if (playAsked)
         media->play();
+    emit readEnded();
 }
 
 void ZcMediaObject::onFinished()

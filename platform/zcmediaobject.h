@@ -18,9 +18,10 @@ class ZcSoundCopy;
 // runtime folder (ZcSoundCopy), which the back-end plays: a file system that
 // does not answer never holds the caller. A play asked for meanwhile starts
 // once the file is read; the state is Loading until then. Objects that set
-// the same path while it is read wait for that one read. A read that has not
-// answered within kReadWaitMsecs fails its plays; until it returns, a new
-// setFile of its path fails at once (StillReading), starting nothing.
+// the same path while it is read wait for that one read. A read that gave no
+// answer (no byte) for kReadWaitMsecs fails its plays, however long one that
+// keeps answering takes; until it returns, a new setFile of a path on its
+// file system fails at once (FileSystemNotAnswering), starting nothing.
 // The copy is held only while it plays: it is let go when the play ends (a
 // play asked from finished() keeps it), fails or stops, and with the next
 // file, clear() or the object; a later play reads the file again.
@@ -38,14 +39,16 @@ public:
         NotReadable,  // a read failed
         BackEndError, // the back-end could not play it (backEndError() says why)
         NotCopied,    // its copy could not be written (copyFolder() is full)
-        NotAnswered,  // its read did not answer within kReadWaitMsecs
-        StillReading, // an earlier read of the path has not answered
-        TooManyReads  // too many reads have not answered
+        NotAnswered,  // its read gave no answer for kReadWaitMsecs
+        TooManyReads, // too many reads wait on its file system
+        FileSystemNotAnswering, // an earlier read on its file system (stuckFolder()) has not answered
+        TooMuchHeld   // the sound copies held would take more than ZcSoundCopy::kMaxHeldBytes
     };
 
     // A sound file larger than this is refused.
     static const qint64 kMaxFileBytes = 64 * 1024 * 1024;
-    // How long a read may take before its play fails (NotAnswered).
+    // How long a read may wait for an answer before its play fails
+    // (NotAnswered).
     static const int kReadWaitMsecs = 5000;
 
     explicit ZcMediaObject(ZcAudioOutput* output, QObject* parent = nullptr);
@@ -69,16 +72,21 @@ public:
     ZeProblem problem() const;
     // The back-end's own words for BackEndError (may be empty).
     QString backEndError() const;
+    // The folder of the file system that has not answered, for
+    // FileSystemNotAnswering.
+    QString stuckFolder() const { return ownStuckFolder; }
     // The folder sound copies are written in.
     static QString copyFolder();
 
 signals:
     void finished();
     void stateChanged(ZeSoundState state);
+    // The read of the file set last ended, read or not.
+    void readEnded();
 
 private:
     void startRead();
-    void fileRead(ZeProblem problem, const std::shared_ptr<ZcSoundCopy>& made);
+    void fileRead(ZeProblem problem, const QString& stuckFolder, const std::shared_ptr<ZcSoundCopy>& made);
     void onFinished();
     void letCopyGo();
     void readAgainIfLetGo();
@@ -88,6 +96,7 @@ private:
     std::unique_ptr<ZiSoundMedia> media;
     ZeSoundState ownState = ZeSoundState::Stopped;
     ZeProblem ownProblem = NoProblem;
+    QString ownStuckFolder;
     QString file;                      // set last
     std::shared_ptr<ZcSoundCopy> copy; // what the back-end plays
     bool refused = false;

@@ -1,31 +1,90 @@
 #include "zcpathjobs.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSet>
+#include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <mutex>
+#include <vector>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-// The paths whose jobs have not returned. Never freed: a job may return
-// while the process ends.
+qint64 monotonicMsecs()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+class ZcJobWaiter;
+
+// What the job's side and the caller's side share: the object on the
+// caller's thread that takes the answer, null once it is gone.
+struct ZsLink
+{
+    std::mutex mutex;
+    ZcJobWaiter* waiter = nullptr;
+};
+
+enum ZeJobState { Waiting, Running, Gone };
+
+struct ZsJob
+{
+    QString key;
+    QString fileSystem;
+    std::function<void()> work;
+    int timeoutMs = 0;
+    std::shared_ptr<ZsLink> link = std::make_shared<ZsLink>();
+    std::atomic<qint64> lastSign{0};   // when it started or last showed life
+    std::atomic<bool> wanted{true};    // false once its caller gave it up
+    ZeJobState state = Waiting;        // under the registry's mutex
+    std::vector<pid_t> children;       // of its thread only
+};
+
+using ZsJobPtr = std::shared_ptr<ZsJob>;
+
+struct ZsPath
+{
+    int running = 0;
+    int waiting = 0;
+    bool answered = false; // a job of it returned while others ran or waited
+};
+
+struct ZsFileSystem
+{
+    QList<ZsJobPtr> running;
+    QList<ZsJobPtr> waiting;
+};
+
+// The jobs not returned, by path and by file system, and the mount table.
+// Never freed: a job may return while the process ends.
 struct ZsRegistry
 {
     std::mutex mutex;
-    QSet<QString> busy;
+    QHash<QString, ZsPath> paths;
+    QHash<QString, ZsFileSystem> fileSystems;
     int running = 0;
+    int mountInfo = -1;
+    QStringList mountPoints;
+    std::vector<pid_t> orphans; // children held outside a job
 };
 
 ZsRegistry& registry()
@@ -34,24 +93,171 @@ ZsRegistry& registry()
     return *instance;
 }
 
-// What the job's thread and the caller's side share: the object on the
-// caller's thread that takes the answer, null once it is gone.
-class ZcJobWaiter;
+thread_local ZsJob* currentJob = nullptr;
 
-struct ZsLink
+// Absolute and clean, without asking the file system.
+QString keyOf(const QString& path)
 {
-    std::mutex mutex;
-    ZcJobWaiter* waiter = nullptr;
-};
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// A mount point of /proc/self/mountinfo, its escapes (\040...) undone.
+QString unescaped(const QByteArray& field)
+{
+    QByteArray plain;
+    plain.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size() && field.at(i + 1) >= '0' && field.at(i + 1) <= '3') {
+            plain += char(((field.at(i + 1) - '0') << 6) | ((field.at(i + 2) - '0') << 3) | (field.at(i + 3) - '0'));
+            i += 3;
+        } else {
+            plain += field.at(i);
+        }
+    }
+    return QFile::decodeName(plain);
+}
+
+// Reads the mount table again when the kernel says it changed (or at first):
+// a look at /proc, never at a file system of the user's.
+void refreshMounts(ZsRegistry& jobs)
+{
+    if (jobs.mountInfo >= 0) {
+        struct pollfd changed = {jobs.mountInfo, POLLPRI, 0};
+        if (::poll(&changed, 1, 0) <= 0 || !(changed.revents & (POLLPRI | POLLERR)))
+            return;
+        if (::lseek(jobs.mountInfo, 0, SEEK_SET) != 0) {
+            ::close(jobs.mountInfo);
+            jobs.mountInfo = -1;
+        }
+    }
+    if (jobs.mountInfo < 0)
+        jobs.mountInfo = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (jobs.mountInfo < 0)
+        return;
+    QByteArray table;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t got = ::read(jobs.mountInfo, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        table.append(chunk, int(got));
+    }
+    QStringList points;
+    for (const QByteArray& line : table.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 4 && fields.at(4).startsWith('/'))
+            points << unescaped(fields.at(4));
+    }
+    if (!points.isEmpty())
+        jobs.mountPoints = points;
+}
+
+// The longest mount point that holds `key` by name.
+QString fileSystemOfKey(ZsRegistry& jobs, const QString& key)
+{
+    if (!key.startsWith(QLatin1Char('/')))
+        return key.left(1); // a resource (":") or nothing
+    refreshMounts(jobs);
+    QString best = QStringLiteral("/");
+    for (const QString& point : qAsConst(jobs.mountPoints)) {
+        if (point.size() <= best.size())
+            continue;
+        if (key == point || (key.startsWith(point) && key.at(point.size()) == QLatin1Char('/')))
+            best = point;
+    }
+    return best;
+}
+
+bool pastBound(const ZsJob& job, qint64 now)
+{
+    return now - job.lastSign.load() > job.timeoutMs;
+}
+
+bool isStuck(const ZsFileSystem& fileSystem, qint64 now)
+{
+    for (const ZsJobPtr& job : fileSystem.running) {
+        if (pastBound(*job, now))
+            return true;
+    }
+    return false;
+}
+
+void forgetIfIdle(ZsRegistry& jobs, const QString& key, const QString& fileSystem)
+{
+    const auto path = jobs.paths.find(key);
+    if (path != jobs.paths.end() && path->running == 0 && path->waiting == 0)
+        jobs.paths.erase(path);
+    const auto mount = jobs.fileSystems.find(fileSystem);
+    if (mount != jobs.fileSystems.end() && mount->running.isEmpty() && mount->waiting.isEmpty())
+        jobs.fileSystems.erase(mount);
+}
+
+bool hasWaiter(const ZsJob& job)
+{
+    std::lock_guard<std::mutex> lock(job.link->mutex);
+    return job.link->waiter != nullptr;
+}
+
+// The jobs waiting on `fileSystem` that may start now go to `started`; all
+// go to `failed` when a job there passed its bound. Under the mutex.
+void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>* started, QList<ZsJobPtr>* failed)
+{
+    const auto mount = jobs.fileSystems.find(fileSystem);
+    if (mount == jobs.fileSystems.end())
+        return;
+    const qint64 now = monotonicMsecs();
+    const bool stuck = isStuck(*mount, now);
+    QStringList left;
+    for (auto it = mount->waiting.begin();
+         it != mount->waiting.end() && (stuck || mount->running.size() < ZcPathJobs::kMaxJobsPerFileSystem);) {
+        const ZsJobPtr job = *it;
+        ZsPath& path = jobs.paths[job->key];
+        if (!stuck && path.running > 0 && !path.answered) {
+            ++it; // waits for the look of its path
+            continue;
+        }
+        it = mount->waiting.erase(it);
+        --path.waiting;
+        job->state = Gone;
+        if (!hasWaiter(*job)) {
+            left << job->key; // no one waits for it
+        } else if (stuck) {
+            failed->append(job);
+            left << job->key;
+        } else {
+            job->state = Running;
+            job->lastSign = now;
+            mount->running.append(job);
+            ++path.running;
+            ++jobs.running;
+            started->append(job);
+        }
+    }
+    for (const QString& key : qAsConst(left))
+        forgetIfIdle(jobs, key, fileSystem);
+}
 
 // Lives on the caller's thread; answers once, from the first of the work's
-// end and the bound, then goes.
+// end, the bound and its file system's failure, then goes.
 class ZcJobWaiter : public QObject
 {
 public:
-    ZcJobWaiter(QObject* context, std::function<void(ZcPathJobs::ZeStatus)> answer)
-        : QObject(context), m_answer(std::move(answer))
+    ZcJobWaiter(QObject* context, std::function<void(ZcPathJobs::ZeStatus)> answer, const ZsJobPtr& job)
+        : QObject(context), m_answer(std::move(answer)), m_job(job)
     {
+        job->link->waiter = this;
+        const std::shared_ptr<ZsLink> link = job->link;
+        const std::weak_ptr<ZsJob> weak = job;
+        connect(this, &QObject::destroyed, [link, weak] {
+            {
+                std::lock_guard<std::mutex> lock(link->mutex);
+                link->waiter = nullptr;
+            }
+            if (const ZsJobPtr gone = weak.lock())
+                giveUp(gone);
+        });
     }
 
     void finish(ZcPathJobs::ZeStatus status)
@@ -59,76 +265,95 @@ public:
         if (m_answered)
             return;
         m_answered = true;
+        if (status != ZcPathJobs::Answered)
+            m_job->wanted = false;
         deleteLater();
         // The answer may free the context, and this with it.
         const std::function<void(ZcPathJobs::ZeStatus)> answer = std::move(m_answer);
         answer(status);
     }
 
-private:
-    std::function<void(ZcPathJobs::ZeStatus)> m_answer;
-    bool m_answered = false;
-};
-
-struct ZsJob
-{
-    QString key;
-    std::function<void()> work;
-    std::shared_ptr<ZsLink> link;
-};
-
-void* runJob(void* argument)
-{
-    ZsJob* job = static_cast<ZsJob*>(argument);
-    job->work();
+    // The job runs: its bound counts from its last sign of life.
+    void watchBound()
     {
-        ZsRegistry& jobs = registry();
-        std::lock_guard<std::mutex> lock(jobs.mutex);
-        jobs.busy.remove(job->key);
-        --jobs.running;
+        if (m_answered)
+            return;
+        const qint64 left = m_job->lastSign.load() + m_job->timeoutMs - monotonicMsecs();
+        if (left >= 0) {
+            QTimer::singleShot(int(qMin<qint64>(left + 1, INT_MAX)), this, [this] { watchBound(); });
+            return;
+        }
+        // The answer may free this.
+        const QString fileSystem = m_job->fileSystem;
+        finish(ZcPathJobs::TimedOut);
+        // Those waiting on its file system learn it now.
+        startOrFail(fileSystem);
     }
+
+    // The job waits to start: it fails once a job before it passed its bound.
+    void watchWaiting()
+    {
+        if (m_answered)
+            return;
+        ZsRegistry& jobs = registry();
+        const qint64 now = monotonicMsecs();
+        qint64 next = -1;
+        {
+            std::lock_guard<std::mutex> lock(jobs.mutex);
+            if (m_job->state != Waiting)
+                return;
+            const auto mount = jobs.fileSystems.constFind(m_job->fileSystem);
+            if (mount != jobs.fileSystems.constEnd()) {
+                for (const ZsJobPtr& job : mount->running) {
+                    const qint64 due = job->lastSign.load() + job->timeoutMs;
+                    if (next < 0 || due < next)
+                        next = due;
+                }
+            }
+        }
+        if (next < 0 || next < now) {
+            startOrFail(m_job->fileSystem);
+            next = now + 100; // looked at again should it still wait
+        }
+        QTimer::singleShot(int(qMin<qint64>(next - now + 1, INT_MAX)), this, [this] { watchWaiting(); });
+    }
+
+    static void post(const ZsJobPtr& job, ZcPathJobs::ZeStatus status)
     {
         std::lock_guard<std::mutex> lock(job->link->mutex);
         if (ZcJobWaiter* waiter = job->link->waiter)
-            QMetaObject::invokeMethod(waiter, [waiter] { waiter->finish(ZcPathJobs::Answered); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(waiter, [waiter, status] { waiter->finish(status); }, Qt::QueuedConnection);
     }
-    delete job;
-    return nullptr;
-}
 
-QString keyOf(const QString& path)
-{
-    // Absolute and clean, without asking the file system.
-    return QFileInfo(path).absoluteFilePath();
-}
+    // Starts the jobs waiting on fileSystem that may start, or fails them all
+    // when it stopped answering.
+    static void startOrFail(const QString& fileSystem);
 
-}
-
-ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, std::function<void()> work,
-                                       std::function<void(ZeStatus)> answer, int timeoutMs)
-{
-    const QString key = keyOf(path);
-    ZsRegistry& jobs = registry();
+private:
+    // The caller went: a job still waiting to start is dropped.
+    static void giveUp(const ZsJobPtr& job)
     {
+        job->wanted = false;
+        ZsRegistry& jobs = registry();
         std::lock_guard<std::mutex> lock(jobs.mutex);
-        if (jobs.busy.contains(key))
-            return Busy;
-        if (jobs.running >= kMaxThreads)
-            return Crowded;
-        jobs.busy.insert(key);
-        ++jobs.running;
+        if (job->state != Waiting)
+            return;
+        job->state = Gone;
+        jobs.fileSystems[job->fileSystem].waiting.removeOne(job);
+        --jobs.paths[job->key].waiting;
+        forgetIfIdle(jobs, job->key, job->fileSystem);
     }
 
-    auto* waiter = new ZcJobWaiter(context, std::move(answer));
-    auto link = std::make_shared<ZsLink>();
-    link->waiter = waiter;
-    QObject::connect(waiter, &QObject::destroyed, [link] {
-        std::lock_guard<std::mutex> lock(link->mutex);
-        link->waiter = nullptr;
-    });
-    QTimer::singleShot(qMax(0, timeoutMs), waiter, [waiter] { waiter->finish(TimedOut); });
+    std::function<void(ZcPathJobs::ZeStatus)> m_answer;
+    ZsJobPtr m_job;
+    bool m_answered = false;
+};
 
-    ZsJob* job = new ZsJob{key, std::move(work), link};
+void* runJob(void* argument);
+
+bool launch(const ZsJobPtr& job)
+{
+    auto* held = new ZsJobPtr(job);
     // Signals stay with the caller's threads; the job's thread is never joined.
     sigset_t all;
     sigset_t kept;
@@ -138,18 +363,243 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
     pthread_attr_init(&attributes);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     pthread_t thread;
-    const bool started = pthread_create(&thread, &attributes, runJob, job) == 0;
+    const bool started = pthread_create(&thread, &attributes, runJob, held) == 0;
     pthread_attr_destroy(&attributes);
     pthread_sigmask(SIG_SETMASK, &kept, nullptr);
-    if (started)
-        return Answered;
+    if (!started)
+        delete held;
+    return started;
+}
 
-    delete job;
-    delete waiter;
+// A job that ran or was to run is gone; what waited on its file system may
+// start.
+void ended(const ZsJobPtr& job)
+{
+    ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
-    jobs.busy.remove(key);
-    --jobs.running;
-    return Crowded;
+    ZsFileSystem& mount = jobs.fileSystems[job->fileSystem];
+    if (mount.running.removeOne(job)) {
+        ZsPath& path = jobs.paths[job->key];
+        --path.running;
+        path.answered = true;
+        --jobs.running;
+    }
+    job->state = Gone;
+    forgetIfIdle(jobs, job->key, job->fileSystem);
+}
+
+// Starts what was taken; a job whose thread could not be made fails.
+void startTaken(const QList<ZsJobPtr>& started)
+{
+    for (const ZsJobPtr& job : started) {
+        if (launch(job)) {
+            std::lock_guard<std::mutex> lock(job->link->mutex);
+            if (ZcJobWaiter* waiter = job->link->waiter)
+                QMetaObject::invokeMethod(waiter, [waiter] { waiter->watchBound(); }, Qt::QueuedConnection);
+            continue;
+        }
+        ended(job);
+        ZcJobWaiter::post(job, ZcPathJobs::Crowded);
+    }
+}
+
+void ZcJobWaiter::startOrFail(const QString& fileSystem)
+{
+    QList<ZsJobPtr> started;
+    QList<ZsJobPtr> failed;
+    {
+        ZsRegistry& jobs = registry();
+        std::lock_guard<std::mutex> lock(jobs.mutex);
+        takeStartable(jobs, fileSystem, &started, &failed);
+    }
+    for (const ZsJobPtr& job : qAsConst(failed))
+        post(job, ZcPathJobs::NotAnswering);
+    startTaken(started);
+}
+
+void reap(pid_t child)
+{
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void* runJob(void* argument)
+{
+    const ZsJobPtr job = *static_cast<ZsJobPtr*>(argument);
+    delete static_cast<ZsJobPtr*>(argument);
+    currentJob = job.get();
+    job->work();
+    job->work = nullptr;
+    ZcJobWaiter::post(job, ZcPathJobs::Answered);
+    // Its children end before it counts as returned: one that waits in the
+    // file system still counts there.
+    for (const pid_t child : job->children)
+        reap(child);
+    currentJob = nullptr;
+    ended(job);
+    ZcJobWaiter::startOrFail(job->fileSystem);
+    return nullptr;
+}
+
+// Sends a reply on the child's socket (descriptor 3).
+void sendReply(const ZcPathJobs::ZsChildReply& answer)
+{
+    struct iovec data = {const_cast<ZcPathJobs::ZsChildReply*>(&answer), sizeof answer};
+    union {
+        char buffer[CMSG_SPACE(sizeof(int))];
+        struct cmsghdr align;
+    } control;
+    std::memset(&control, 0, sizeof control);
+    struct msghdr message = {};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    if (answer.descriptor >= 0) {
+        message.msg_control = control.buffer;
+        message.msg_controllen = sizeof control.buffer;
+        struct cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &answer.descriptor, sizeof(int));
+    }
+    while (::sendmsg(3, &message, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    }
+}
+
+// A reply from the child, its descriptor received close-on-exec.
+bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply)
+{
+    ZcPathJobs::ZsChildReply answer;
+    struct iovec data = {&answer, sizeof answer};
+    union {
+        char buffer[CMSG_SPACE(sizeof(int))];
+        struct cmsghdr align;
+    } control;
+    struct msghdr message = {};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.buffer;
+    message.msg_controllen = sizeof control.buffer;
+    ssize_t got;
+    while ((got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    int descriptor = -1;
+    if (got > 0) {
+        for (struct cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
+                && header->cmsg_len >= CMSG_LEN(sizeof(int)))
+                std::memcpy(&descriptor, CMSG_DATA(header), sizeof(int));
+        }
+    }
+    if (got != ssize_t(sizeof answer)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    *reply = answer;
+    reply->descriptor = descriptor;
+    return true;
+}
+
+}
+
+ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, std::function<void()> work,
+                                       std::function<void(ZeStatus)> answer, int timeoutMs)
+{
+    const ZsJobPtr job = std::make_shared<ZsJob>();
+    job->key = keyOf(path);
+    job->work = std::move(work);
+    job->timeoutMs = qMax(0, timeoutMs);
+    // Linked before it is filed: a job that waits is started only while
+    // someone waits for it.
+    auto* waiter = new ZcJobWaiter(context, std::move(answer), job);
+
+    ZsRegistry& jobs = registry();
+    ZeStatus status = Answered;
+    bool runNow = false;
+    {
+        std::lock_guard<std::mutex> lock(jobs.mutex);
+        job->fileSystem = fileSystemOfKey(jobs, job->key);
+        ZsFileSystem& mount = jobs.fileSystems[job->fileSystem];
+        ZsPath& pathState = jobs.paths[job->key];
+        const qint64 now = monotonicMsecs();
+        if (isStuck(mount, now)) {
+            status = NotAnswering;
+        } else if (mount.waiting.size() >= kMaxWaitingPerFileSystem) {
+            status = Crowded;
+        } else {
+            runNow = mount.running.size() < kMaxJobsPerFileSystem && (pathState.running == 0 || pathState.answered);
+            job->lastSign = now;
+            if (runNow) {
+                job->state = Running;
+                mount.running.append(job);
+                ++pathState.running;
+                ++jobs.running;
+            } else {
+                mount.waiting.append(job);
+                ++pathState.waiting;
+            }
+        }
+        if (status != Answered) {
+            job->state = Gone;
+            forgetIfIdle(jobs, job->key, job->fileSystem);
+        }
+    }
+    if (status != Answered) {
+        delete waiter;
+        return status;
+    }
+    if (!runNow) {
+        waiter->watchWaiting();
+        return Answered;
+    }
+    if (!launch(job)) {
+        ended(job);
+        delete waiter;
+        return Crowded;
+    }
+    waiter->watchBound();
+    return Answered;
+}
+
+void ZcPathJobs::stillAnswering()
+{
+    // A job past its bound is given up, whatever comes after.
+    const qint64 now = monotonicMsecs();
+    if (currentJob && !pastBound(*currentJob, now))
+        currentJob->lastSign = now;
+}
+
+bool ZcPathJobs::isWanted()
+{
+    return !currentJob || (currentJob->wanted && !pastBound(*currentJob, monotonicMsecs()));
+}
+
+void ZcPathJobs::holdChild(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    if (currentJob) {
+        currentJob->children.push_back(pid_t(pid));
+        return;
+    }
+    // Reaped without a wait, now or at a later call.
+    ZsRegistry& jobs = registry();
+    std::lock_guard<std::mutex> lock(jobs.mutex);
+    jobs.orphans.push_back(pid_t(pid));
+    for (auto it = jobs.orphans.begin(); it != jobs.orphans.end();) {
+        if (::waitpid(*it, nullptr, WNOHANG) != 0)
+            it = jobs.orphans.erase(it);
+        else
+            ++it;
+    }
+}
+
+QString ZcPathJobs::fileSystemOf(const QString& path)
+{
+    ZsRegistry& jobs = registry();
+    std::lock_guard<std::mutex> lock(jobs.mutex);
+    return fileSystemOfKey(jobs, keyOf(path));
 }
 
 int ZcPathJobs::runningJobs()
@@ -164,12 +614,22 @@ bool ZcPathJobs::isBusy(const QString& path)
     const QString key = keyOf(path);
     ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
-    return jobs.busy.contains(key);
+    return jobs.paths.contains(key);
 }
 
 bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& work, ZsChildReply* reply)
 {
+    bool acted = false;
+    return callInChild(work, nullptr, nullptr, reply, &acted);
+}
+
+bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
+                             const std::function<bool(const ZsChildReply&)>& proceed,
+                             const std::function<void(ZsChildReply*)>& act, ZsChildReply* reply, bool* acted)
+{
     *reply = ZsChildReply();
+    *acted = false;
+    const bool twoSteps = bool(act);
     int sockets[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
         return false;
@@ -180,8 +640,12 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& work, ZsC
         return false;
     }
     if (child == 0) {
-        // Only the reply's socket stays open, as descriptor 3.
+        // Only the reply's socket stays open, as descriptor 3; the standard
+        // descriptors lead nowhere.
         if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
+            ::_exit(1);
+        const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
             ::_exit(1);
         if (::syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
             const long last = qBound(4L, ::sysconf(_SC_OPEN_MAX), 65536L);
@@ -189,57 +653,46 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& work, ZsC
                 ::close(fd);
         }
         ZsChildReply answer;
-        work(&answer);
-        struct iovec data = {&answer, sizeof answer};
-        union {
-            char buffer[CMSG_SPACE(sizeof(int))];
-            struct cmsghdr align;
-        } control;
-        std::memset(&control, 0, sizeof control);
-        struct msghdr message = {};
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        if (answer.descriptor >= 0) {
-            message.msg_control = control.buffer;
-            message.msg_controllen = sizeof control.buffer;
-            struct cmsghdr* header = CMSG_FIRSTHDR(&message);
-            header->cmsg_level = SOL_SOCKET;
-            header->cmsg_type = SCM_RIGHTS;
-            header->cmsg_len = CMSG_LEN(sizeof(int));
-            std::memcpy(CMSG_DATA(header), &answer.descriptor, sizeof(int));
-        }
-        while (::sendmsg(3, &message, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+        look(&answer);
+        sendReply(answer);
+        if (twoSteps) {
+            char go = 0;
+            while (::read(3, &go, 1) < 0 && errno == EINTR) {
+            }
+            if (go == 1) {
+                if (answer.descriptor >= 0)
+                    ::close(answer.descriptor);
+                answer.descriptor = -1;
+                act(&answer);
+                sendReply(answer);
+            }
         }
         ::_exit(0);
     }
     ::close(sockets[1]);
-    ZsChildReply answer;
-    struct iovec data = {&answer, sizeof answer};
-    union {
-        char buffer[CMSG_SPACE(sizeof(int))];
-        struct cmsghdr align;
-    } control;
-    struct msghdr message = {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control.buffer;
-    message.msg_controllen = sizeof control.buffer;
-    ssize_t got;
-    while ((got = ::recvmsg(sockets[0], &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    ZsChildReply first;
+    bool replied = receiveReply(sockets[0], &first);
+    if (replied) {
+        stillAnswering();
+        *reply = first;
+        if (twoSteps) {
+            const char go = proceed && proceed(first) ? 1 : 0;
+            while (::send(sockets[0], &go, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+            }
+            if (go == 1) {
+                if (first.descriptor >= 0)
+                    ::close(first.descriptor);
+                *reply = ZsChildReply();
+                *acted = true;
+                replied = receiveReply(sockets[0], reply);
+                if (replied)
+                    stillAnswering();
+            }
+        }
     }
     ::close(sockets[0]);
-    // The child ends right after its reply (or is gone already).
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    if (got != ssize_t(sizeof answer))
-        return false;
-    int descriptor = -1;
-    for (struct cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
-            && header->cmsg_len >= CMSG_LEN(sizeof(int)))
-            std::memcpy(&descriptor, CMSG_DATA(header), sizeof(int));
-    }
-    *reply = answer;
-    reply->descriptor = descriptor;
-    return true;
+    // It ends right after its reply, or is gone already; an end that waits
+    // in the file system (a close) holds the job, not the caller.
+    holdChild(child);
+    return replied;
 }

@@ -11,21 +11,28 @@
 // run on a thread of its own, so that a file system that stops answering
 // holds that thread and never the caller's.
 //
-// - At most one job per path waits at a time: a request for a path whose
-//   job has not returned yet fails at once (Busy) and starts nothing. A job
-//   still waiting after its bound keeps its path busy until it returns.
-// - At most kMaxThreads jobs run at once; past that a request fails at once
-//   (Crowded).
+// - Jobs are bounded per file system (the mount the path lies on, told from
+//   the mount table by the path's name alone): at most
+//   kMaxJobsPerFileSystem run on one at a time; more wait for a free place.
+//   A file system that stops answering holds only its own jobs.
+// - Jobs of one path share its look: while the first runs, later ones wait
+//   for it, and all start once it returned.
+// - A job answers within its bound, which starts again at each sign of life
+//   (stillAnswering), so a read that keeps bringing bytes is not cut.
+// - While a job that passed its bound has not returned, its file system
+//   takes no new job: a request fails at once (NotAnswering), as do those
+//   waiting there; fileSystemOf names its folder.
 // - The answer comes on the caller's thread from its event loop: Answered
 //   once the work has returned, or TimedOut once the bound has passed
 //   (the work then goes on alone and its result is dropped). It never comes
-//   after `context` is gone.
+//   after `context` is gone; a job still waiting to start is then dropped.
 // - Threads are detached and never joined. A thread waiting in a file system
 //   that never answers still holds the end of the whole process (the kernel
 //   ends a process only once each of its threads has left the file system's
 //   wait), so a job makes its system calls on the path through callInChild:
 //   a child process waits there in its place, and the job's thread waits only
-//   for the child's answer, a wait that ends with the process.
+//   for the child's answer, a wait that ends with the process. A job counts
+//   as running until its children ended.
 //
 // Call from the thread of `context` (which needs an event loop). The work
 // must not touch `context` or anything the caller may free: it gets copies.
@@ -33,23 +40,27 @@ class ZcPathJobs
 {
 public:
     enum ZeStatus {
-        Answered, // the work returned
-        Busy,     // a job of the same path still waits
-        Crowded,  // kMaxThreads jobs still wait
-        TimedOut  // the work did not return within the bound
+        Answered,    // the work returned
+        Busy,        // not given any more: jobs of one path wait for each other
+        Crowded,     // kMaxWaitingPerFileSystem jobs wait on its file system
+        TimedOut,    // the work gave no sign of life within the bound
+        NotAnswering // a job on its file system passed its bound and has not returned
     };
 
     static const int kDefaultTimeoutMs = 5000;
-    static const int kMaxThreads = 16;
+    static const int kMaxJobsPerFileSystem = 4;
+    static const int kMaxWaitingPerFileSystem = 256;
 
-    // Starts `work` for `path`; Answered when it started, else Busy or
-    // Crowded (and `answer` is never called). `answer` is called exactly
-    // once for a started job, with Answered or TimedOut.
+    // Starts `work` for `path`, at once or once its file system and path
+    // let it; Answered when it was taken, else Crowded or NotAnswering (and
+    // `answer` is never called). `answer` is called exactly once for a taken
+    // job, with Answered, TimedOut or NotAnswering (its file system stopped
+    // answering while it waited to start).
     static ZeStatus start(const QString& path, QObject* context, std::function<void()> work,
                           std::function<void(ZeStatus)> answer, int timeoutMs = kDefaultTimeoutMs);
 
     // The same with a result: `answer` gets what `work` returned, or a
-    // default Result when the job timed out.
+    // default Result when the job did not answer.
     template <typename Result>
     static ZeStatus run(const QString& path, QObject* context, std::function<Result()> work,
                         std::function<void(ZeStatus, const Result&)> answer, int timeoutMs = kDefaultTimeoutMs)
@@ -69,16 +80,40 @@ public:
     };
 
     // Runs `work` in a child process made for it, from a job's work, and
-    // waits for its reply. The child holds none of this process's
-    // descriptors, so its locks and sockets never stay with a child that
-    // waits. `work` runs after a fork: system calls only (open, stat,
+    // waits for its reply. The child holds no descriptor of this process
+    // but the reply's socket (its standard input, output and error are
+    // /dev/null), so its locks, pipes and sockets never stay with a child
+    // that waits. `work` runs after a fork: system calls only (open, stat,
     // access...), nothing that takes a lock or allocates through Qt. False
-    // when no child could be made or it ended without a reply.
+    // when no child could be made or it ended without a reply. A reply is a
+    // sign of life of the job.
     static bool callInChild(const std::function<void(ZsChildReply*)>& work, ZsChildReply* reply);
+    // The same in two steps: `look` in the child, then `act` in the same
+    // child only when `proceed`, here, says yes to look's reply. *reply is
+    // act's, else look's; *acted says whether act ran.
+    static bool callInChild(const std::function<void(ZsChildReply*)>& look,
+                            const std::function<bool(const ZsChildReply&)>& proceed,
+                            const std::function<void(ZsChildReply*)>& act, ZsChildReply* reply, bool* acted);
 
-    // Jobs whose work has not returned yet (answered, timed out or not).
+    // From a job's work: its file system answered (bytes came), its bound
+    // starts again. Nothing elsewhere.
+    static void stillAnswering();
+    // From a job's work: false once its caller gave it up (it timed out, or
+    // the caller is gone). True elsewhere.
+    static bool isWanted();
+    // A child of this process that may not have ended yet (it may wait in a
+    // file system): the job whose work made it waits for it once the work
+    // returned, so that the job counts on its file system till then; made
+    // elsewhere, it is reaped later without waiting.
+    static void holdChild(qint64 pid);
+
+    // The folder of the file system `path` lies on (its mount point), told
+    // from its name without asking the file system.
+    static QString fileSystemOf(const QString& path);
+    // Jobs whose work has not returned yet (answered, timed out or not),
+    // not counting those waiting to start.
     static int runningJobs();
-    // Whether a job of path has not returned yet.
+    // Whether a job of path, running or waiting to start, has not returned.
     static bool isBusy(const QString& path);
 };
 

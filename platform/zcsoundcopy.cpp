@@ -30,6 +30,7 @@ struct ZsCopies
     QMutex mutex;
     QHash<QByteArray, ZsHeld> whole; // by the source's identity
     QSet<QString> files;             // every copy of this process on the disk
+    qint64 heldBytes = 0;
     bool ended = false;
 };
 
@@ -166,6 +167,7 @@ ZcSoundCopy::~ZcSoundCopy()
             state.whole.remove(m_identity);
         if (state.files.remove(m_path))
             ::unlink(QFile::encodeName(m_path).constData());
+        state.heldBytes -= m_bytes;
     }
     if (m_fd >= 0)
         ::close(m_fd);
@@ -201,21 +203,21 @@ std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 max
 
     QByteArray identity;
     std::shared_ptr<ZcSoundCopy> held;
-    bool noRoom = false;
+    bool tooMuch = false;
     const auto proceed = [&](const QByteArray& found, qint64 size) {
         identity = found;
-        {
-            QMutexLocker locker(&state.mutex);
-            held = state.whole.value(identity).weak.lock();
-        }
+        QMutexLocker locker(&state.mutex);
+        held = state.whole.value(identity).weak.lock();
         if (held)
             return false;
-        // The room is taken first: a full folder is known before any byte.
-        if (size > 0) {
-            const int reserved = ::posix_fallocate(fd, 0, off_t(size));
-            noRoom = reserved == ENOSPC || reserved == EDQUOT;
+        // Counted before any byte; the room itself is taken as they come.
+        if (state.heldBytes + size > kMaxHeldBytes) {
+            tooMuch = true;
+            return false;
         }
-        return !noRoom;
+        state.heldBytes += size;
+        copy->m_bytes = size;
+        return true;
     };
     DetachedRead::ZeResult copied;
     if (source.startsWith(QLatin1Char(':')))
@@ -226,6 +228,7 @@ std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 max
         *result = Made;
         return held;
     }
+    // What fails goes now: the copy's room with its last descriptor.
     switch (copied) {
     case DetachedRead::Copied:
         break;
@@ -238,18 +241,28 @@ std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 max
     case DetachedRead::NotReadable:
         *result = NotReadable;
         return nullptr;
-    case DetachedRead::NotWritten:
+    case DetachedRead::NotAnswered:
+        *result = NotAnswered;
+        return nullptr;
     case DetachedRead::Stopped:
+        if (tooMuch)
+            *result = TooMuchHeld;
+        return nullptr;
+    case DetachedRead::NotWritten:
         return nullptr;
     }
-    // A source that shrank since leaves no tail of reserved zeros.
+    // A source that grew since its size was told counts as it is.
     const off_t written = ::lseek(fd, 0, SEEK_CUR);
-    if (written < 0 || ::ftruncate(fd, written) != 0)
+    if (written < 0)
         return nullptr;
 
     QMutexLocker locker(&state.mutex);
     if (state.ended)
         return nullptr;
+    if (qint64(written) > copy->m_bytes) {
+        state.heldBytes += qint64(written) - copy->m_bytes;
+        copy->m_bytes = qint64(written);
+    }
     if (copy->m_path.isEmpty()) {
         if (!giveName(fd, where, &path))
             return nullptr;
@@ -302,4 +315,11 @@ void ZcSoundCopy::removeAll()
     for (const QString& path : qAsConst(state.files))
         ::unlink(QFile::encodeName(path).constData());
     state.files.clear();
+}
+
+qint64 ZcSoundCopy::heldBytes()
+{
+    ZsCopies& state = copies();
+    QMutexLocker locker(&state.mutex);
+    return state.heldBytes;
 }

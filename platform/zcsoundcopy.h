@@ -12,9 +12,12 @@
 //
 // Holders of one unchanged file (same file, size and times) share one copy;
 // it is removed when the last holder lets it go, and every copy still there
-// when the process ends normally. Each copy keeps a shared lock on its file
-// while this process lives: a start removes the copies that a run which ended
-// (a crash too) left, and never those of a run that still plays.
+// when the process ends normally. A copy takes room only as its bytes arrive
+// and has no name until it is whole, so a read that fails or does not answer
+// leaves nothing; the copies held at once take at most kMaxHeldBytes. Each
+// copy keeps a shared lock on its file while this process lives: a start
+// removes the copies that a run which ended (a crash too) left, and never
+// those of a run that still plays.
 class ZcSoundCopy
 {
 public:
@@ -23,8 +26,13 @@ public:
         NotAFile,    // missing, or not a regular file
         TooLarge,    // larger than the bound given
         NotReadable, // a read of the source failed
-        NotWritten   // the copy could not be written (a full runtime folder)
+        NotWritten,  // the copy could not be written (a full runtime folder)
+        NotAnswered, // the source gave no answer within DetachedRead::kStallMsecs
+        TooMuchHeld  // the copies held would take more than kMaxHeldBytes
     };
+
+    // The most the copies held at once take.
+    static const qint64 kMaxHeldBytes = 256 * 1024 * 1024;
 
     ~ZcSoundCopy();
     ZcSoundCopy(const ZcSoundCopy&) = delete;
@@ -49,6 +57,8 @@ public:
     // Removes every copy of this process, held or still being written; none
     // is made after. Done as the process ends normally.
     static void removeAll();
+    // What the copies held now take, counted by their sources' sizes.
+    static qint64 heldBytes();
 
 private:
     ZcSoundCopy(const QString& path, int fd);
@@ -56,6 +66,7 @@ private:
     QString m_path;
     QByteArray m_identity; // of the source; empty until the copy is whole
     int m_fd = -1;         // holds the lock
+    qint64 m_bytes = 0;    // counted against kMaxHeldBytes
 };
 
 #endif

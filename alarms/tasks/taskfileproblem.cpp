@@ -1,12 +1,13 @@
 #include "taskfileproblem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstring>
 
 namespace TaskFileProblem {
 
-QString text(ZeProblem problem, int error)
+QString text(ZeProblem problem, int error, const QString& folder)
 {
     switch (problem) {
     case NotRegular:
@@ -19,10 +20,11 @@ QString text(ZeProblem problem, int error)
     case TimedOut:
         return QCoreApplication::translate("TaskFileProblem", "Its file did not answer within %1 seconds.")
             .arg(ZcPathJobs::kDefaultTimeoutMs / 1000);
-    case Busy:
-        return QCoreApplication::translate("TaskFileProblem", "An earlier look at its file has not answered yet.");
     case Crowded:
-        return QCoreApplication::translate("TaskFileProblem", "Too many looks at files that do not answer are waiting.");
+        return QCoreApplication::translate("TaskFileProblem", "Too many looks at files wait on its file system.");
+    case NotAnswering:
+        return QCoreApplication::translate("TaskFileProblem", "The file system of %1 has not answered an earlier look yet.")
+            .arg(QDir::toNativeSeparators(folder));
     case NotOpened:
         break;
     }
@@ -33,10 +35,11 @@ QString text(ZeProblem problem, int error)
 ZeProblem ofJob(ZcPathJobs::ZeStatus status)
 {
     switch (status) {
-    case ZcPathJobs::Busy:
-        return Busy;
     case ZcPathJobs::Crowded:
         return Crowded;
+    case ZcPathJobs::NotAnswering:
+        return NotAnswering;
+    case ZcPathJobs::Busy:
     case ZcPathJobs::TimedOut:
     case ZcPathJobs::Answered:
         break;

@@ -14,14 +14,16 @@ enum ZeProblem {
     IsLink,       // a symbolic link where none is followed
     AnotherUsers, // another user's file in a folder others can write
     TimedOut,     // the file system did not answer within the bound
-    Busy,         // an earlier look at the same file still waits
-    Crowded,      // too many looks at files still wait
+    Crowded,      // too many looks wait on its file system
+    NotAnswering, // an earlier look on its file system has not answered
     NotOpened     // the open failed with an errno value
 };
 
-QString text(ZeProblem problem, int error = 0);
+// `folder` names the file system of NotAnswering.
+QString text(ZeProblem problem, int error = 0, const QString& folder = QString());
 
-// The problem of a path job that did not answer (TimedOut, Busy, Crowded).
+// The problem of a path job that did not answer (TimedOut, Crowded,
+// NotAnswering).
 ZeProblem ofJob(ZcPathJobs::ZeStatus status);
 
 }

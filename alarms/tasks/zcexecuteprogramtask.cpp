@@ -68,8 +68,10 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
 
 void ZcExecuteProgramTask::tell(const QString& file, TaskFileProblem::ZeProblem problem)
 {
+    const QString folder =
+        problem == TaskFileProblem::NotAnswering ? ZcPathJobs::fileSystemOf(file) : QString();
     const QString text = tr("The alarm's program or document %1 cannot be opened.").arg(file) + QLatin1Char('\n')
-        + TaskFileProblem::text(problem);
+        + TaskFileProblem::text(problem, 0, folder);
     ZcAlarmManager::instance()->notify(tr("Can't open application or document"), text, QIcon(), QColor(204, 102, 102),
                                        false, false);
 }

@@ -144,8 +144,10 @@ void ZcExecuteScriptTask::refuseOutput(TaskFileProblem::ZeProblem problem, int e
     ScriptRunner::removeScriptFile(m_scriptFile);
     m_scriptFile = ScriptRunner::ZsScriptFile();
     setFinished();
+    const QString folder =
+        problem == TaskFileProblem::NotAnswering ? ZcPathJobs::fileSystemOf(m_outputPath) : QString();
     const QString text = tr("The script's output file %1 cannot be written.").arg(m_outputPath) + QLatin1Char('\n')
-        + TaskFileProblem::text(problem, error);
+        + TaskFileProblem::text(problem, error, folder);
     ZcAlarmManager::instance()->notify(tr("Can't save script output"), text, QIcon(), QColor(204, 102, 102), false,
                                        false);
     emit runEnded();

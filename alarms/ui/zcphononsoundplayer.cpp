@@ -2,6 +2,7 @@
 
 #include "zcaudiooutput.h"
 #include "zcmediaobject.h"
+#include "zcsoundcopy.h"
 
 #include <QDir>
 
@@ -15,9 +16,20 @@ ZcPhononSoundPlayer::ZcPhononSoundPlayer(QObject* parent)
         emit finished();
     });
     connect(m_mediaObject, &ZcMediaObject::stateChanged, this, &ZcPhononSoundPlayer::onStateChanged);
+    // A read that keeps answering is waited for (it has its own bound); the
+    // play then has its time to start.
+    connect(m_mediaObject, &ZcMediaObject::readEnded, this, [this] {
+        if (m_startTimer.isActive())
+            m_startTimer.start();
+    });
     m_startTimer.setSingleShot(true);
     m_startTimer.setInterval(kStartTimeoutMs);
-    connect(&m_startTimer, &QTimer::timeout, this, [this] { fail(true); });
+    connect(&m_startTimer, &QTimer::timeout, this, [this] {
+        if (m_mediaObject->isReading())
+            m_startTimer.start();
+        else
+            fail(true);
+    });
 }
 
 ZcPhononSoundPlayer::~ZcPhononSoundPlayer()
@@ -92,10 +104,14 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
             .arg(QDir::toNativeSeparators(ZcMediaObject::copyFolder()));
     case ZcMediaObject::NotAnswered:
         return tr("Its file did not answer within %1 seconds.").arg(ZcMediaObject::kReadWaitMsecs / 1000);
-    case ZcMediaObject::StillReading:
-        return tr("An earlier read of its file has not answered yet.");
+    case ZcMediaObject::FileSystemNotAnswering:
+        return tr("The file system of %1 has not answered an earlier read yet.")
+            .arg(QDir::toNativeSeparators(media->stuckFolder()));
     case ZcMediaObject::TooManyReads:
-        return tr("Too many reads of files have not answered yet.");
+        return tr("Too many reads of files wait on its file system.");
+    case ZcMediaObject::TooMuchHeld:
+        return tr("The sounds playing now already take %1 MB of copies, the most kept at once.")
+            .arg(ZcSoundCopy::kMaxHeldBytes / (1024 * 1024));
     case ZcMediaObject::BackEndError:
     case ZcMediaObject::NoProblem:
         break;

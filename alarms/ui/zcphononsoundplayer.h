@@ -13,8 +13,8 @@ class ZcMediaObject;
 // The sound player of the program: Phonon (the GStreamer back-end on this
 // platform) through the sound module, an audio output joined to a media
 // object. A play that ends in the error state, or that has not started within
-// a few seconds (its file still unread, or not playing), is reported as
-// failed() with the reason.
+// a few seconds of its file's read (a read that keeps answering is waited
+// for), is reported as failed() with the reason.
 class ZcPhononSoundPlayer : public ZaSoundPlayer
 {
     Q_OBJECT

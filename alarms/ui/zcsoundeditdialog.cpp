@@ -158,9 +158,19 @@ void ZcSoundEditDialog::fillForm()
         else if (state == ZeSoundState::Error && m_previewStartTimer.isActive())
             previewFailed(false);
     });
+    // A read that keeps answering is waited for; the play then has its time.
+    connect(m_previewMedia, &ZcMediaObject::readEnded, this, [this] {
+        if (m_previewStartTimer.isActive())
+            m_previewStartTimer.start();
+    });
     m_previewStartTimer.setSingleShot(true);
     m_previewStartTimer.setInterval(ZcPhononSoundPlayer::kStartTimeoutMs);
-    connect(&m_previewStartTimer, &QTimer::timeout, this, [this] { previewFailed(true); });
+    connect(&m_previewStartTimer, &QTimer::timeout, this, [this] {
+        if (m_previewMedia->isReading())
+            m_previewStartTimer.start();
+        else
+            previewFailed(true);
+    });
 
     on_systemBeepRadioButton_toggled(true);
     on_predefinedSoundRadioButton_toggled(false);

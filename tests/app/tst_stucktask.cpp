@@ -27,7 +27,8 @@
 namespace {
 
 // Whether a thread of the process, or of a child of it, waits for the
-// share's answer, or for a look at the share made earlier (uninterruptibly).
+// share's answer, or for a look at the share made earlier (uninterruptibly,
+// or for the folder a look of an earlier run still holds).
 bool waitsOnTheShare(qint64 pid)
 {
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
@@ -37,7 +38,8 @@ bool waitsOnTheShare(qint64 pid)
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         const QByteArray wchan = read("wchan");
-        if (wchan.contains("request_wait_answer") || wchan.contains("walk_component") || wchan.contains("lookup"))
+        if (wchan.contains("request_wait_answer") || wchan.contains("walk_component") || wchan.contains("lookup")
+            || wchan.contains("fuse_lock_inode"))
             return true;
         for (const QByteArray& child : read("children").split(' ')) {
             if (child.trimmed().toLongLong() > 0 && waitsOnTheShare(child.trimmed().toLongLong()))

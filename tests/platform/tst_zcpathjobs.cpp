@@ -1,6 +1,8 @@
-// File work off the caller's thread: one waiting job per path, a bounded
-// number of threads, the answer or a time-out on the caller's thread, and
-// a job that never returns holds neither the caller nor the process's end.
+// File work off the caller's thread: jobs bounded per file system, jobs of
+// one path sharing its look, the answer or a time-out on the caller's thread,
+// a file system that stopped answering failing only its own jobs, and a job
+// that never returns holds neither the caller nor the process's end.
+#include "smalldisk.h"
 #include "zcpathjobs.h"
 
 #include <QCoreApplication>
@@ -10,8 +12,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -25,13 +31,21 @@ int threadCount()
 struct StuckWork
 {
     std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>();
+    std::shared_ptr<std::atomic<int>> ran = std::make_shared<std::atomic<int>>(0);
     std::function<void()> work() const
     {
         const std::shared_ptr<QSemaphore> held = gate;
-        return [held] { held->acquire(); };
+        const std::shared_ptr<std::atomic<int>> count = ran;
+        return [held, count] {
+            ++*count;
+            held->acquire();
+            held->release(); // one let go lets all go
+        };
     }
-    ~StuckWork() { gate->release(1000); }
+    ~StuckWork() { gate->release(); }
 };
+
+using Statuses = QList<ZcPathJobs::ZeStatus>;
 
 }
 
@@ -39,10 +53,47 @@ class TestPathJobs : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Two file systems of their own, made after the jobs read the mount
+        // table once; the work never looks into them.
+        QObject context;
+        bool answered = false;
+        QCOMPARE(ZcPathJobs::start(QDir::home().filePath("first"), &context, [] {},
+                                   [&](ZcPathJobs::ZeStatus) { answered = true; }),
+                 ZcPathJobs::Answered);
+        QTRY_VERIFY(answered);
+        if (!SmallDisk::unavailable().isEmpty())
+            return;
+        QVERIFY(SmallDisk::mount(shareA(), 1024 * 1024));
+        QVERIFY(SmallDisk::mount(shareB(), 1024 * 1024));
+    }
+    void cleanupTestCase()
+    {
+        SmallDisk::unmount(shareA());
+        SmallDisk::unmount(shareB());
+    }
     void cleanup()
     {
         // Jobs let go by a test end before the next starts.
         QTRY_COMPARE_WITH_TIMEOUT(ZcPathJobs::runningJobs(), 0, 10000);
+    }
+
+    // The mount table is read again once it changed.
+    void fileSystemByName()
+    {
+        SKIP_WITHOUT_SMALL_DISK();
+        QCOMPARE(ZcPathJobs::fileSystemOf(shareA() + "/sub/ring.mp3"), shareA());
+        QCOMPARE(ZcPathJobs::fileSystemOf(shareA()), shareA());
+        QCOMPARE(ZcPathJobs::fileSystemOf(shareB() + "/./x/../ring.mp3"), shareB());
+        // A sibling whose name begins alike is not on it.
+        QVERIFY(ZcPathJobs::fileSystemOf(shareA() + "x/ring.mp3") != shareA());
+        const QString later = QDir::home().filePath("later");
+        QVERIFY(ZcPathJobs::fileSystemOf(later + "/ring.mp3") != later);
+        QVERIFY(SmallDisk::mount(later, 1024 * 1024));
+        QCOMPARE(ZcPathJobs::fileSystemOf(later + "/ring.mp3"), later);
+        QVERIFY(SmallDisk::unmount(later));
+        QVERIFY(ZcPathJobs::fileSystemOf(later + "/ring.mp3") != later);
     }
 
     void answersOnTheCallersThread()
@@ -71,61 +122,133 @@ private slots:
         QCOMPARE(value, QStringLiteral("read"));
         QCOMPARE(answeredOn, QThread::currentThread());
         QVERIFY(worker != QThread::currentThread());
-        QVERIFY(!ZcPathJobs::isBusy("/some/file"));
+        QTRY_VERIFY(!ZcPathJobs::isBusy("/some/file"));
         // The bound passing later adds nothing.
         QTest::qWait(300);
         QCOMPARE(answers, 1);
     }
 
-    // Many requests for one path that does not answer: the first waits and
-    // times out, every other fails at once without a thread; once it returns
-    // the path is free again.
-    void oneWaitingJobPerPath()
+    // Jobs of one path wait for the first one's look and then each runs;
+    // when that look does not answer they fail with it, and so does every
+    // later job on its file system until it returns, but none elsewhere.
+    void jobsOfOnePathShareItsLook_data()
     {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("the look answers late") << true;
+        QTest::newRow("the look does not answer") << false;
+    }
+    void jobsOfOnePathShareItsLook()
+    {
+        SKIP_WITHOUT_SMALL_DISK();
+        QFETCH(bool, answers);
+        const int bound = answers ? 20000 : 300;
         StuckWork stuck;
         QObject context;
-        QList<ZcPathJobs::ZeStatus> answers;
-        const auto answer = [&answers](ZcPathJobs::ZeStatus status) { answers << status; };
+        Statuses first;
+        Statuses others;
+        std::atomic<int> ran{0};
+        const QString file = shareA() + "/ring.mp3";
         const int before = threadCount();
-        QCOMPARE(ZcPathJobs::start("/share/ring.mp3", &context, stuck.work(), answer, 200), ZcPathJobs::Answered);
-        for (int i = 0; i < 30; ++i) {
+        QCOMPARE(ZcPathJobs::start(file, &context, stuck.work(), [&](ZcPathJobs::ZeStatus s) { first << s; }, bound),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE(*stuck.ran, 1);
+        for (int i = 0; i < 8; ++i) {
             // The same path, also as spelled otherwise.
-            const QString path = i % 2 ? "/share/ring.mp3" : "/share/./sub/../ring.mp3";
-            QCOMPARE(ZcPathJobs::start(path, &context, stuck.work(), answer, 200), ZcPathJobs::Busy);
+            const QString path = i % 2 ? file : shareA() + "/./sub/../ring.mp3";
+            QCOMPARE(ZcPathJobs::start(path, &context, [&ran] { ++ran; }, [&](ZcPathJobs::ZeStatus s) { others << s; },
+                                       bound),
+                     ZcPathJobs::Answered);
         }
-        QCOMPARE(ZcPathJobs::runningJobs(), 1);
-        QVERIFY2(threadCount() <= before + 1, qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadCount()).arg(before)));
-        QTRY_COMPARE(answers, QList<ZcPathJobs::ZeStatus>{ZcPathJobs::TimedOut});
-        // Timed out, still waiting: the path stays busy.
-        QCOMPARE(ZcPathJobs::start("/share/ring.mp3", &context, stuck.work(), answer, 200), ZcPathJobs::Busy);
-        QVERIFY(ZcPathJobs::isBusy("/share/ring.mp3"));
-        stuck.gate->release();
-        QTRY_VERIFY(!ZcPathJobs::isBusy("/share/ring.mp3"));
         QTest::qWait(100);
-        QCOMPARE(answers.size(), 1); // nothing late after the time-out
-        QCOMPARE(ZcPathJobs::start("/share/ring.mp3", &context, [] {}, answer, 5000), ZcPathJobs::Answered);
-        QTRY_COMPARE(answers.size(), 2);
-        QCOMPARE(answers.last(), ZcPathJobs::Answered);
+        QCOMPARE(ran.load(), 0);
+        QCOMPARE(ZcPathJobs::runningJobs(), 1);
+        QVERIFY2(threadCount() <= before + 1,
+                 qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadCount()).arg(before)));
+        QVERIFY(ZcPathJobs::isBusy(file));
+        if (answers) {
+            stuck.gate->release();
+            QTRY_COMPARE(others.size(), 8);
+            QCOMPARE(others, Statuses() << ZcPathJobs::Answered << ZcPathJobs::Answered << ZcPathJobs::Answered
+                                        << ZcPathJobs::Answered << ZcPathJobs::Answered << ZcPathJobs::Answered
+                                        << ZcPathJobs::Answered << ZcPathJobs::Answered);
+            QCOMPARE(ran.load(), 8);
+            QCOMPARE(first, Statuses{ZcPathJobs::Answered});
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(others.size(), 8, 10000);
+        QCOMPARE(first, Statuses{ZcPathJobs::TimedOut});
+        QCOMPARE(others.count(ZcPathJobs::NotAnswering), 8);
+        QCOMPARE(ran.load(), 0);
+        // Told at once while it has not returned, with its folder.
+        for (const QString& path : {file, shareA() + "/other.png"})
+            QCOMPARE(ZcPathJobs::start(path, &context, [] {}, [](ZcPathJobs::ZeStatus) {}), ZcPathJobs::NotAnswering);
+        QCOMPARE(ZcPathJobs::fileSystemOf(file), shareA());
+        // Other file systems answer.
+        Statuses elsewhere;
+        for (const QString& path : {shareB() + "/ring.mp3", QDir::home().filePath("ring.mp3")})
+            QCOMPARE(ZcPathJobs::start(path, &context, [] {}, [&](ZcPathJobs::ZeStatus s) { elsewhere << s; }),
+                     ZcPathJobs::Answered);
+        QTRY_COMPARE(elsewhere, Statuses() << ZcPathJobs::Answered << ZcPathJobs::Answered);
+        // Once it returned, its file system is asked again.
+        stuck.gate->release();
+        QTRY_VERIFY(!ZcPathJobs::isBusy(file));
+        QTest::qWait(100);
+        QCOMPARE(first.size(), 1); // nothing late after the time-out
+        Statuses again;
+        QCOMPARE(ZcPathJobs::start(file, &context, [] {}, [&](ZcPathJobs::ZeStatus s) { again << s; }),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE(again, Statuses{ZcPathJobs::Answered});
     }
 
-    // Distinct paths that do not answer take at most kMaxThreads threads.
-    void threadsBoundedOverPaths()
+    // Distinct paths of one file system that does not answer take at most
+    // kMaxJobsPerFileSystem threads; the others wait, and fail with them.
+    // Another file system is not held back.
+    void threadsBoundedPerFileSystem()
     {
+        SKIP_WITHOUT_SMALL_DISK();
+        const int bound = ZcPathJobs::kMaxJobsPerFileSystem;
         StuckWork stuck;
         QObject context;
-        int answers = 0;
+        Statuses answers;
         const int before = threadCount();
-        int crowded = 0;
-        for (int i = 0; i < 3 * ZcPathJobs::kMaxThreads; ++i) {
-            const auto status = ZcPathJobs::start(QStringLiteral("/share/%1.png").arg(i), &context, stuck.work(),
-                                                  [&answers](ZcPathJobs::ZeStatus) { ++answers; }, 100);
-            crowded += status == ZcPathJobs::Crowded;
-            QVERIFY(status == ZcPathJobs::Answered || status == ZcPathJobs::Crowded);
+        for (int i = 0; i < 3 * bound; ++i) {
+            QCOMPARE(ZcPathJobs::start(QStringLiteral("%1/%2.png").arg(shareA()).arg(i), &context, stuck.work(),
+                                       [&answers](ZcPathJobs::ZeStatus s) { answers << s; }, 400),
+                     ZcPathJobs::Answered);
         }
-        QCOMPARE(crowded, 2 * ZcPathJobs::kMaxThreads);
-        QVERIFY2(threadCount() <= before + ZcPathJobs::kMaxThreads,
+        QTRY_COMPARE(stuck.ran->load(), bound);
+        QCOMPARE(ZcPathJobs::runningJobs(), bound);
+        QVERIFY2(threadCount() <= before + bound,
                  qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadCount()).arg(before)));
-        QTRY_COMPARE(answers, ZcPathJobs::kMaxThreads);
+        bool elsewhere = false;
+        QCOMPARE(ZcPathJobs::start(shareB() + "/ring.mp3", &context, [] {},
+                                   [&](ZcPathJobs::ZeStatus s) { elsewhere = s == ZcPathJobs::Answered; }),
+                 ZcPathJobs::Answered);
+        QTRY_VERIFY(elsewhere);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3 * bound, 10000);
+        QCOMPARE(answers.count(ZcPathJobs::TimedOut), bound);
+        QCOMPARE(answers.count(ZcPathJobs::NotAnswering), 2 * bound);
+        QCOMPARE(stuck.ran->load(), bound);
+        QVERIFY(threadCount() <= before + bound);
+    }
+
+    // A job that keeps showing life is not cut, however long it takes.
+    void signsOfLifeKeepAJob()
+    {
+        QObject context;
+        Statuses answers;
+        QCOMPARE(ZcPathJobs::start(
+                     "/some/steady/file", &context,
+                     [] {
+                         for (int i = 0; i < 30; ++i) {
+                             QThread::msleep(50);
+                             ZcPathJobs::stillAnswering();
+                         }
+                     },
+                     [&](ZcPathJobs::ZeStatus s) { answers << s; }, 400),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
+        QCOMPARE(answers, Statuses{ZcPathJobs::Answered});
     }
 
     // No answer reaches a caller that is gone, from the work or the bound.
@@ -138,12 +261,89 @@ private slots:
                  ZcPathJobs::Answered);
         QCOMPARE(ZcPathJobs::start("/share/b", context.get(), [] {}, [&answers](ZcPathJobs::ZeStatus) { ++answers; }, 100),
                  ZcPathJobs::Answered);
+        // Waits behind /share/a, and is dropped with its caller.
+        bool waiterRan = false;
+        QCOMPARE(ZcPathJobs::start("/share/a", context.get(), [&waiterRan] { waiterRan = true; },
+                                   [&answers](ZcPathJobs::ZeStatus) { ++answers; }, 100),
+                 ZcPathJobs::Answered);
         context.reset();
         QTest::qWait(300);
         stuck.gate->release();
         QTRY_COMPARE(ZcPathJobs::runningJobs(), 0);
+        QTRY_VERIFY(!ZcPathJobs::isBusy("/share/a"));
         QTest::qWait(100);
         QCOMPARE(answers, 0);
+        QVERIFY(!waiterRan);
+    }
+
+    // A child of a job holds none of the program's descriptors, its standard
+    // ones lead to /dev/null.
+    void childHoldsNoDescriptor()
+    {
+        int pipeEnds[2];
+        QCOMPARE(::pipe(pipeEnds), 0); // inherited by anything that forks
+        const auto closePipe = qScopeGuard([&] {
+            ::close(pipeEnds[0]);
+            ::close(pipeEnds[1]);
+        });
+        ZcPathJobs::ZsChildReply reply;
+        QVERIFY(ZcPathJobs::callInChild(
+            [](ZcPathJobs::ZsChildReply* answer) {
+                struct stat nowhere;
+                if (::stat("/dev/null", &nowhere) != 0)
+                    return;
+                for (int fd = 0; fd < 3; ++fd) {
+                    struct stat st;
+                    if (::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == nowhere.st_rdev)
+                        ++answer->values[0];
+                }
+                for (int fd = 3; fd < 4096; ++fd)
+                    answer->values[1] += ::fcntl(fd, F_GETFD) >= 0;
+            },
+            &reply));
+        QCOMPARE(reply.values[0], 3);
+        QCOMPARE(reply.values[1], 1); // its reply's socket
+    }
+
+    // The second step of a call runs only while its job is wanted: a look
+    // that answers after the bound leaves the file as it was.
+    void secondStepOnlyWhileWanted_data()
+    {
+        QTest::addColumn<int>("lookMsecs");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("the look answers in time") << 0 << true;
+        QTest::newRow("the look answers after the bound") << 1500 << false;
+    }
+    void secondStepOnlyWhileWanted()
+    {
+        QFETCH(int, lookMsecs);
+        QFETCH(bool, acts);
+        const QByteArray made = QFile::encodeName(QDir::home().filePath(QStringLiteral("made-%1").arg(lookMsecs)));
+        QObject context;
+        Statuses answers;
+        auto acted = std::make_shared<bool>(false);
+        QCOMPARE(ZcPathJobs::start(
+                     QString::fromLocal8Bit(made), &context,
+                     [made, lookMsecs, acted] {
+                         ZcPathJobs::ZsChildReply reply;
+                         ZcPathJobs::callInChild(
+                             [lookMsecs](ZcPathJobs::ZsChildReply*) {
+                                 struct timespec wait = {lookMsecs / 1000, (lookMsecs % 1000) * 1000000L};
+                                 ::nanosleep(&wait, nullptr);
+                             },
+                             [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
+                             [made](ZcPathJobs::ZsChildReply*) {
+                                 ::close(::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+                             },
+                             &reply, acted.get());
+                     },
+                     [&](ZcPathJobs::ZeStatus s) { answers << s; }, 500),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QCOMPARE(answers.first(), acts ? ZcPathJobs::Answered : ZcPathJobs::TimedOut);
+        QTRY_COMPARE_WITH_TIMEOUT(ZcPathJobs::runningJobs(), 0, 10000);
+        QCOMPARE(*acted, acts);
+        QCOMPARE(QFile::exists(QString::fromLocal8Bit(made)), acts);
     }
 
     // A program whose job never returns still ends at once, cleanly.
@@ -167,6 +367,10 @@ private slots:
         QVERIFY2(child.exitCode() == 0, said.constData());
         QVERIFY2(said.contains("stuck job started"), said.constData());
     }
+
+private:
+    static QString shareA();
+    static QString shareB();
 };
 
 // The child of stuckJobDoesNotHoldTheEnd: a job that waits forever on a pipe
@@ -193,6 +397,16 @@ static int runStuckChild(int argc, char** argv)
         QCoreApplication::quit();
     });
     return app.exec();
+}
+
+QString TestPathJobs::shareA()
+{
+    return QDir::home().filePath("shareA");
+}
+
+QString TestPathJobs::shareB()
+{
+    return QDir::home().filePath("shareB");
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,15 @@
 /* A file system that does not answer: every look-up of a name and every open
  * waits STUCKFS_SECONDS (default 60) before it answers, as a network share
  * that went away does. It holds the regular files of a source folder, read
- * at start.
+ * at start. Also, for shares that answer otherwise:
+ *   STUCKFS_READ_SECONDS  each read waits this long first (opens that answer,
+ *                         reads that do not)
+ *   STUCKFS_READ_RATE     reads bring at most this many bytes a second (a
+ *                         slow but steady share)
+ *   STUCKFS_THREADS=1     requests are answered side by side, each after its
+ *                         own wait, as a server with many threads does
+ *   STUCKFS_WRITABLE=1    files may be made, emptied and written (in memory),
+ *                         each after the wait of a look-up or open
  *
  *   stuckfs SOURCE MOUNTPOINT [fuse options]
  *
@@ -26,17 +34,27 @@ struct file {
     char name[256];
     char* data;
     size_t size;
+    mode_t mode;
 };
 
 static struct file files[MAX_FILES];
 static int fileCount;
 static int stuckSeconds = 60;
+static int readSeconds;
+static long readRate;
+static int writable;
+
+static void sleep_for(long long nanoseconds)
+{
+    struct timespec left = {(time_t)(nanoseconds / 1000000000LL), (long)(nanoseconds % 1000000000LL)};
+    /* A signal (the end of the test) cuts the wait short. */
+    if (nanoseconds > 0)
+        nanosleep(&left, NULL);
+}
 
 static void wait_a_while(void)
 {
-    struct timespec left = {stuckSeconds, 0};
-    /* A signal (the end of the test) cuts the wait short. */
-    nanosleep(&left, NULL);
+    sleep_for(stuckSeconds * 1000000000LL);
 }
 
 static struct file* find(const char* path)
@@ -60,7 +78,7 @@ static int fs_getattr(const char* path, struct stat* st, struct fuse_file_info* 
     struct file* file = find(path);
     if (!file)
         return -ENOENT;
-    st->st_mode = S_IFREG | 0644;
+    st->st_mode = S_IFREG | file->mode;
     st->st_nlink = 1;
     st->st_size = (off_t)file->size;
     return 0;
@@ -71,9 +89,64 @@ static int fs_open(const char* path, struct fuse_file_info* fi)
     wait_a_while();
     if (!find(path))
         return -ENOENT;
-    if ((fi->flags & O_ACCMODE) != O_RDONLY)
+    if ((fi->flags & O_ACCMODE) != O_RDONLY && !writable)
         return -EACCES;
     return 0;
+}
+
+static int fs_create(const char* path, mode_t mode, struct fuse_file_info* fi)
+{
+    (void)fi;
+    wait_a_while();
+    if (!writable)
+        return -EACCES;
+    if (find(path))
+        return -EEXIST;
+    if (fileCount >= MAX_FILES || strchr(path + 1, '/') || strlen(path + 1) >= sizeof(files[0].name))
+        return -ENOSPC;
+    struct file* file = &files[fileCount++];
+    strcpy(file->name, path + 1);
+    file->data = malloc(1);
+    file->size = 0;
+    file->mode = mode & 0777;
+    return 0;
+}
+
+static int resize(struct file* file, size_t size)
+{
+    char* data = realloc(file->data, size ? size : 1);
+    if (!data)
+        return -ENOSPC;
+    if (size > file->size)
+        memset(data + file->size, 0, size - file->size);
+    file->data = data;
+    file->size = size;
+    return 0;
+}
+
+static int fs_truncate(const char* path, off_t size, struct fuse_file_info* fi)
+{
+    (void)fi;
+    struct file* file = find(path);
+    if (!file)
+        return -ENOENT;
+    if (!writable)
+        return -EACCES;
+    return resize(file, (size_t)size);
+}
+
+static int fs_write(const char* path, const char* buf, size_t size, off_t offset, struct fuse_file_info* fi)
+{
+    (void)fi;
+    struct file* file = find(path);
+    if (!file)
+        return -ENOENT;
+    if (!writable)
+        return -EACCES;
+    if ((size_t)offset + size > file->size && resize(file, (size_t)offset + size) != 0)
+        return -ENOSPC;
+    memcpy(file->data + offset, buf, size);
+    return (int)size;
 }
 
 static int fs_read(const char* path, char* buf, size_t size, off_t offset, struct fuse_file_info* fi)
@@ -82,10 +155,13 @@ static int fs_read(const char* path, char* buf, size_t size, off_t offset, struc
     struct file* file = find(path);
     if (!file)
         return -ENOENT;
+    sleep_for(readSeconds * 1000000000LL);
     if ((size_t)offset >= file->size)
         return 0;
     if (size > file->size - (size_t)offset)
         size = file->size - (size_t)offset;
+    if (readRate > 0)
+        sleep_for((long long)size * 1000000000LL / readRate);
     memcpy(buf, file->data + offset, size);
     return (int)size;
 }
@@ -109,6 +185,9 @@ static const struct fuse_operations operations = {
     .getattr = fs_getattr,
     .open = fs_open,
     .read = fs_read,
+    .create = fs_create,
+    .truncate = fs_truncate,
+    .write = fs_write,
     .readdir = fs_readdir,
 };
 
@@ -130,6 +209,7 @@ static void load(const char* folder)
         struct file* file = &files[fileCount];
         file->data = malloc(st.st_size ? (size_t)st.st_size : 1);
         file->size = fread(file->data, 1, (size_t)st.st_size, in);
+        file->mode = (st.st_mode & 0111) ? 0755 : 0644;
         fclose(in);
         strcpy(file->name, entry->d_name);
         ++fileCount;
@@ -144,16 +224,28 @@ int main(int argc, char* argv[])
         return 2;
     }
     const char* seconds = getenv("STUCKFS_SECONDS");
-    if (seconds && atoi(seconds) > 0)
+    if (seconds && atoi(seconds) >= 0)
         stuckSeconds = atoi(seconds);
+    const char* reads = getenv("STUCKFS_READ_SECONDS");
+    if (reads && atoi(reads) > 0)
+        readSeconds = atoi(reads);
+    const char* rate = getenv("STUCKFS_READ_RATE");
+    if (rate && atol(rate) > 0)
+        readRate = atol(rate);
+    const char* writes = getenv("STUCKFS_WRITABLE");
+    writable = writes && atoi(writes) > 0;
+    const char* threads = getenv("STUCKFS_THREADS");
+    const int sideBySide = threads && atoi(threads) > 0;
     load(argv[1]);
-    /* fuse_main sees: program, mount point, foreground, one thread, the rest. */
+    /* fuse_main sees: program, mount point, foreground, one thread (unless side
+     * by side), the rest. */
     char* args[64];
     int count = 0;
     args[count++] = argv[0];
     args[count++] = argv[2];
     args[count++] = "-f";
-    args[count++] = "-s";
+    if (!sideBySide)
+        args[count++] = "-s";
     for (int i = 3; i < argc && count < 63; ++i)
         args[count++] = argv[i];
     args[count] = NULL;

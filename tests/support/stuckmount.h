@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <signal.h>
@@ -13,13 +14,15 @@ namespace TestSupport {
 
 // A mount inside the private HOME that does not answer: the helper stuckfs
 // (libfuse3) serves the regular files of `source`, and every look-up of a
-// name or open waits `seconds` first. Whatever a test does, the mount is
-// taken away when this goes (lazily: a thread still waiting in it is let go
-// with an error), and so is the helper.
+// name or open waits `seconds` first; `settings` are more of its variables
+// ("STUCKFS_READ_RATE=2000000"). Whatever a test does, the mount is taken
+// away when this goes (lazily: a thread still waiting in it is let go with
+// an error), and so is the helper.
 class StuckMount
 {
 public:
-    StuckMount(const QString& helper, const QString& source, const QString& folder, int seconds)
+    StuckMount(const QString& helper, const QString& source, const QString& folder, int seconds,
+               const QStringList& settings = QStringList())
         : m_folder(QDir::cleanPath(folder))
     {
         if (helper.isEmpty() || !QFile::exists(helper)) {
@@ -33,6 +36,8 @@ public:
         QDir().mkpath(m_folder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("STUCKFS_SECONDS"), QString::number(seconds));
+        for (const QString& setting : settings)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         m_helper.setProcessEnvironment(env);
         m_helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_helper.start(helper, {source, m_folder, QStringLiteral("-o"), QStringLiteral("auto_unmount")});

@@ -233,12 +233,16 @@
         <translation>Die Kopie zum Abspielen konnte nicht in %1 geschrieben werden: Der Ordner ist voll oder nicht beschreibbar.</translation>
     </message>
     <message>
-        <source>An earlier read of its file has not answered yet.</source>
-        <translation>Ein früheres Lesen der Datei hat noch nicht geantwortet.</translation>
+        <source>The file system of %1 has not answered an earlier read yet.</source>
+        <translation>Das Dateisystem von %1 hat auf einen früheren Lesevorgang noch nicht geantwortet.</translation>
     </message>
     <message>
-        <source>Too many reads of files have not answered yet.</source>
-        <translation>Zu viele Lesevorgänge von Dateien haben noch nicht geantwortet.</translation>
+        <source>Too many reads of files wait on its file system.</source>
+        <translation>Zu viele Lesevorgänge von Dateien warten auf ihr Dateisystem.</translation>
+    </message>
+    <message>
+        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
+        <translation>Die gerade spielenden Töne belegen schon %1 MB an Kopien, das Meiste, was auf einmal gehalten wird.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>
@@ -849,12 +853,12 @@
         <translation>Die Datei hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
-        <source>An earlier look at its file has not answered yet.</source>
-        <translation>Ein früherer Zugriff auf die Datei wurde noch nicht beantwortet.</translation>
+        <source>The file system of %1 has not answered an earlier look yet.</source>
+        <translation>Das Dateisystem von %1 hat auf einen früheren Zugriff noch nicht geantwortet.</translation>
     </message>
     <message>
-        <source>Too many looks at files that do not answer are waiting.</source>
-        <translation>Zu viele Zugriffe auf Dateien, die nicht antworten, warten noch.</translation>
+        <source>Too many looks at files wait on its file system.</source>
+        <translation>Zu viele Zugriffe auf Dateien warten auf ihr Dateisystem.</translation>
     </message>
     <message>
         <source>It could not be opened: %1</source>

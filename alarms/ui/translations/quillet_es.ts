@@ -233,12 +233,16 @@
         <translation>No se pudo escribir su copia para reproducir en %1: la carpeta está llena o no se puede escribir.</translation>
     </message>
     <message>
-        <source>An earlier read of its file has not answered yet.</source>
-        <translation>Una lectura anterior de su archivo aún no ha respondido.</translation>
+        <source>The file system of %1 has not answered an earlier read yet.</source>
+        <translation>El sistema de archivos de %1 aún no ha respondido a una lectura anterior.</translation>
     </message>
     <message>
-        <source>Too many reads of files have not answered yet.</source>
-        <translation>Demasiadas lecturas de archivos aún no han respondido.</translation>
+        <source>Too many reads of files wait on its file system.</source>
+        <translation>Demasiadas lecturas de archivos esperan a su sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
+        <translation>Los sonidos que suenan ahora ya ocupan %1 MB de copias, lo máximo que se guarda a la vez.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>
@@ -849,12 +853,12 @@
         <translation>Su archivo no respondió en %1 segundos.</translation>
     </message>
     <message>
-        <source>An earlier look at its file has not answered yet.</source>
-        <translation>Un acceso anterior a su archivo aún no ha recibido respuesta.</translation>
+        <source>The file system of %1 has not answered an earlier look yet.</source>
+        <translation>El sistema de archivos de %1 aún no ha respondido a un acceso anterior.</translation>
     </message>
     <message>
-        <source>Too many looks at files that do not answer are waiting.</source>
-        <translation>Hay demasiados accesos a archivos que no responden en espera.</translation>
+        <source>Too many looks at files wait on its file system.</source>
+        <translation>Demasiados accesos a archivos esperan a su sistema de archivos.</translation>
     </message>
     <message>
         <source>It could not be opened: %1</source>

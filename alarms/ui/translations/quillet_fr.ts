@@ -233,12 +233,16 @@
         <translation>Sa copie à jouer n'a pas pu être écrite dans %1 : ce dossier est plein ou protégé en écriture.</translation>
     </message>
     <message>
-        <source>An earlier read of its file has not answered yet.</source>
-        <translation>Une lecture précédente de son fichier n'a pas encore répondu.</translation>
+        <source>The file system of %1 has not answered an earlier read yet.</source>
+        <translation>Le système de fichiers de %1 n&apos;a pas encore répondu à une lecture précédente.</translation>
     </message>
     <message>
-        <source>Too many reads of files have not answered yet.</source>
-        <translation>Trop de lectures de fichiers n'ont pas encore répondu.</translation>
+        <source>Too many reads of files wait on its file system.</source>
+        <translation>Trop de lectures de fichiers attendent son système de fichiers.</translation>
+    </message>
+    <message>
+        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
+        <translation>Les sons en cours de lecture occupent déjà %1 Mo de copies, le maximum gardé à la fois.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>
@@ -849,12 +853,12 @@
         <translation>Son fichier n&apos;a pas répondu en %1 secondes.</translation>
     </message>
     <message>
-        <source>An earlier look at its file has not answered yet.</source>
-        <translation>Un accès précédent à son fichier n&apos;a pas encore reçu de réponse.</translation>
+        <source>The file system of %1 has not answered an earlier look yet.</source>
+        <translation>Le système de fichiers de %1 n&apos;a pas encore répondu à un accès précédent.</translation>
     </message>
     <message>
-        <source>Too many looks at files that do not answer are waiting.</source>
-        <translation>Trop d&apos;accès à des fichiers qui ne répondent pas sont en attente.</translation>
+        <source>Too many looks at files wait on its file system.</source>
+        <translation>Trop d&apos;accès à des fichiers attendent son système de fichiers.</translation>
     </message>
     <message>
         <source>It could not be opened: %1</source>

@@ -233,12 +233,16 @@
         <translation>Non è stato possibile scrivere la sua copia da riprodurre in %1: la cartella è piena o non scrivibile.</translation>
     </message>
     <message>
-        <source>An earlier read of its file has not answered yet.</source>
-        <translation>Una lettura precedente del suo file non ha ancora risposto.</translation>
+        <source>The file system of %1 has not answered an earlier read yet.</source>
+        <translation>Il file system di %1 non ha ancora risposto a una lettura precedente.</translation>
     </message>
     <message>
-        <source>Too many reads of files have not answered yet.</source>
-        <translation>Troppe letture di file non hanno ancora risposto.</translation>
+        <source>Too many reads of files wait on its file system.</source>
+        <translation>Troppe letture di file attendono il suo file system.</translation>
+    </message>
+    <message>
+        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
+        <translation>I suoni in riproduzione occupano già %1 MB di copie, il massimo tenuto in una volta.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>
@@ -849,12 +853,12 @@
         <translation>Il file non ha risposto entro %1 secondi.</translation>
     </message>
     <message>
-        <source>An earlier look at its file has not answered yet.</source>
-        <translation>Un accesso precedente al file non ha ancora avuto risposta.</translation>
+        <source>The file system of %1 has not answered an earlier look yet.</source>
+        <translation>Il file system di %1 non ha ancora risposto a un accesso precedente.</translation>
     </message>
     <message>
-        <source>Too many looks at files that do not answer are waiting.</source>
-        <translation>Troppi accessi a file che non rispondono sono in attesa.</translation>
+        <source>Too many looks at files wait on its file system.</source>
+        <translation>Troppi accessi a file attendono il suo file system.</translation>
     </message>
     <message>
         <source>It could not be opened: %1</source>

@@ -233,12 +233,16 @@
         <translation>Не удалось записать копию для воспроизведения в %1: папка заполнена или недоступна для записи.</translation>
     </message>
     <message>
-        <source>An earlier read of its file has not answered yet.</source>
-        <translation>Предыдущее чтение этого файла ещё не ответило.</translation>
+        <source>The file system of %1 has not answered an earlier read yet.</source>
+        <translation>Файловая система %1 ещё не ответила на предыдущее чтение.</translation>
     </message>
     <message>
-        <source>Too many reads of files have not answered yet.</source>
-        <translation>Слишком много чтений файлов ещё не ответили.</translation>
+        <source>Too many reads of files wait on its file system.</source>
+        <translation>Слишком много чтений файлов ожидают ответа её файловой системы.</translation>
+    </message>
+    <message>
+        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
+        <translation>Звуки, которые сейчас играют, уже занимают %1 МБ копий — больше одновременно не хранится.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>
@@ -850,12 +854,12 @@
         <translation>Файл не ответил в течение %1 секунд.</translation>
     </message>
     <message>
-        <source>An earlier look at its file has not answered yet.</source>
-        <translation>Предыдущее обращение к файлу ещё не получило ответа.</translation>
+        <source>The file system of %1 has not answered an earlier look yet.</source>
+        <translation>Файловая система %1 ещё не ответила на предыдущее обращение.</translation>
     </message>
     <message>
-        <source>Too many looks at files that do not answer are waiting.</source>
-        <translation>Слишком много обращений к неотвечающим файлам ещё ждут ответа.</translation>
+        <source>Too many looks at files wait on its file system.</source>
+        <translation>Слишком много обращений к файлам ожидают ответа её файловой системы.</translation>
     </message>
     <message>
         <source>It could not be opened: %1</source>

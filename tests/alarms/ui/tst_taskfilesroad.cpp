@@ -1,6 +1,7 @@
 #include "alarmoptions.h"
 #include "alarmtasks.h"
 #include "alarmtasksui.h"
+#include "peerio.h"
 #include "programfolder.h"
 #include "programlauncher.h"
 #include "registeralarmkinds.h"
@@ -13,6 +14,8 @@
 #include "zatask.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "zcaudiooutput.h"
+#include "zccuckoo.h"
 #include "zcmediaobject.h"
 #include "zcmessagedialog.h"
 #include "zcpathjobs.h"
@@ -29,10 +32,13 @@
 #include <QtCrypto>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +57,75 @@ QStringList copiesIn(const QString& folder)
 int threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// A WAV file of silence of about `bytes` (8 kHz, 8 bits, mono).
+bool writeSilence(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const quint32 data = quint32(bytes - 44);
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(data + 36);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << data;
+    file.write(header);
+    const QByteArray silence(1024 * 1024, char(0x80));
+    for (qint64 left = data; left > 0; left -= silence.size())
+        file.write(silence.constData(), qMin<qint64>(left, silence.size()));
+    return file.flush();
+}
+
+// What a link of /proc names ("pipe:[...]").
+QString linkOf(const QString& path)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return size > 0 ? QString::fromLocal8Bit(target, int(size)) : QString();
+}
+
+// The processes other than this one with a descriptor of `file` (as
+// /proc names it: "pipe:[...]").
+QStringList holdersOf(const QString& file)
+{
+    // Names only: a look through a descriptor's link could wait on a share.
+    const auto names = [](const QByteArray& folder) {
+        QStringList found;
+        if (DIR* dir = ::opendir(folder.constData())) {
+            while (const struct dirent* entry = ::readdir(dir))
+                found << QString::fromLatin1(entry->d_name);
+            ::closedir(dir);
+        }
+        return found;
+    };
+    QStringList holders;
+    const QString me = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : names("/proc")) {
+        if (pid == me || pid.toLongLong() <= 0)
+            continue;
+        const QString fds = "/proc/" + pid + "/fd";
+        for (const QString& fd : names(QFile::encodeName(fds))) {
+            if (linkOf(fds + '/' + fd) == file)
+                holders << pid;
+        }
+    }
+    holders.removeDuplicates();
+    return holders;
+}
+
+// Bytes taken on the file system of `folder`.
+qint64 usedBytes(const QString& folder)
+{
+    struct statvfs st;
+    if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return -1;
+    return qint64(st.f_blocks - st.f_bfree) * qint64(st.f_frsize);
 }
 
 // A run of the sound player (tests/alarms/ui/soundpeer.cpp) playing `file`
@@ -109,13 +184,22 @@ private slots:
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write("#!/bin/sh\n");
         tool.close();
-        m_mount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
-                                                  QDir::home().filePath("share"), kStuckSeconds));
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QFile kept(source + "/kept.log");
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("their own words\n");
+        kept.close();
         // A share that stays away for the whole test.
         m_deadMount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source,
                                                       QDir::home().filePath("dead"), kDeadSeconds));
         QVERIFY(QDir().mkpath(QDir::home().filePath("local")));
         QVERIFY(QFile::copy(source + "/ring.mp3", QDir::home().filePath("local/ring.mp3")));
+        QVERIFY(QFile::copy(source + "/tool", QDir::home().filePath("local/tool")));
+        // A large sound of its own, for shares that read slowly or not at all.
+        const QString large = QDir::home().filePath("large");
+        QVERIFY(QDir().mkpath(large));
+        QVERIFY(writeSilence(large + "/large.wav", kLargeBytes));
     }
     void cleanupTestCase()
     {
@@ -146,10 +230,13 @@ private slots:
     {
         QFETCH(QString, where);
         QFETCH(QString, reason);
-        const QString file = QDir::home().filePath(where);
+        QString file = QDir::home().filePath(where);
         std::unique_ptr<TestSupport::WatchedFifo> fifo;
-        if (where.startsWith("share/") && !m_mount->unavailable().isEmpty())
-            QSKIP(qPrintable(m_mount->unavailable()));
+        if (where.startsWith("share/")) {
+            if (!freshShare().isEmpty())
+                QSKIP(qPrintable(m_mount->unavailable()));
+            file = m_mount->filePath(where.mid(6));
+        }
         if (where == "fifo.mp3") {
             fifo.reset(new TestSupport::WatchedFifo(file));
             QVERIFY(fifo->isMade());
@@ -314,8 +401,8 @@ private slots:
 
     // 30 alarms a minute whose sound and popup picture lie on a share that
     // went away: the first firings wait for one read of each file, the later
-    // ones fail at once while it still waits; every firing is told, and the
-    // threads stay bounded.
+    // ones fail at once while it still waits, naming the share; every firing
+    // is told, and the threads stay bounded.
     void firingsOnADeadShare()
     {
         if (!m_deadMount->unavailable().isEmpty())
@@ -343,7 +430,8 @@ private slots:
         const int threads = threadCount();
         const QString cannot = "Can't play sound / The alarm's sound " + sound + " cannot be played.\n";
         const QStringList reasons = {"Its file did not answer within 5 seconds.",
-                                     "An earlier read of its file has not answered yet."};
+                                     "The file system of " + QDir::home().filePath("dead")
+                                         + " has not answered an earlier read yet."};
         for (int minute = 0; minute < kMinutes; ++minute) {
             QElapsedTimer clock;
             clock.start();
@@ -374,6 +462,71 @@ private slots:
         QVERIFY2(peer.waitForFinished(60000), "the run is held by its read");
     }
 
+    // The bound's worth of reads stuck on a share that went away holds
+    // nothing on another file system: a ring tone, a script's output and a
+    // program on the local disk and the cuckoo of the program's folder each
+    // run.
+    void otherFileSystemsAnswerBesideADeadShare()
+    {
+        if (!m_deadMount->unavailable().isEmpty())
+            QSKIP(qPrintable(m_deadMount->unavailable()));
+        // Reads of files of their own on the dead share, as many as any bound
+        // lets wait, still waiting.
+        QObject held;
+        for (int i = 0; i < 16; ++i) {
+            auto* media = new ZcMediaObject(new ZcAudioOutput(&held), &held);
+            media->setFile(m_deadMount->filePath(QStringLiteral("stuck-%1.wav").arg(i)));
+            media->play();
+        }
+        int ends = 0;
+        ZaSoundPlayer::setFactory([&ends] {
+            auto* player = new ZcPhononSoundPlayer();
+            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
+            return player;
+        });
+        const auto restoreFactory =
+            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        std::atomic<int> started{0};
+        ProgramLauncher::setStarter([&started](const QString&, const QStringList&) {
+            ++started;
+            return true;
+        });
+        const auto restoreStarter = qScopeGuard([] { ProgramLauncher::setStarter(ProgramLauncher::ZsStarter()); });
+        const QString output = QDir::home().filePath("local/beside.log");
+        m_told.clear();
+
+        const QDateTime due(QDate(2024, 4, 24), QTime(12, 0, 2));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* instance =
+            soundAlarm("beside a dead share", due, QDir::home().filePath("local/ring.mp3"), 1, true);
+        QVERIFY(instance);
+        ZaTask* script = instance->addTask(ZaTask::ExecuteScriptTask);
+        script->setParameter("SCRIPT", "echo written");
+        script->setParameter("SAVEOUTPUT", true);
+        script->setParameter("OUTPUTFILE", output);
+        instance->addTask(ZaTask::ExecuteProgramTask)->setParameter("EXECUTABLE", QDir::home().filePath("local/tool"));
+        QVERIFY(instance->save());
+        ZcAudioOutput cuckooOutput;
+        ZcCuckoo cuckoo([&cuckooOutput] { return &cuckooOutput; });
+        cuckoo.setSoundFile(TestSupport::binDir() + "/Rings/Reminder.mp3");
+        QSignalSpy cuckooPlayed(&cuckoo, &ZcCuckoo::previewFinished);
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        cuckoo.preview();
+
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.load(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(cuckooPlayed.count(), 1, 60000);
+        const auto written = [&output] {
+            QFile file(output);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(written(), QByteArray("written\n"), 30000);
+        QCOMPARE(m_told, QStringList());
+        ZcTimeSource::reset();
+    }
+
     void taskFileThatCannotBeUsed_data()
     {
         QTest::addColumn<QString>("task");
@@ -385,7 +538,6 @@ private slots:
         for (const QString task : {"script output", "program"}) {
             const QByteArray tag = task.toUtf8();
             QTest::newRow(tag + ", FIFO") << task << "fifo" << fifo;
-            // A name of its own: a look of another row may still wait there.
             QTest::newRow(tag + ", on a mount that does not answer")
                 << task << (task == "program" ? "share/tool" : "share/out.log") << late;
             QTest::newRow(tag + ", another user's in a shared folder") << task << "shared/theirs" << foreign;
@@ -401,12 +553,13 @@ private slots:
         QFETCH(QString, where);
         QFETCH(QString, reason);
         const bool script = task == "script output";
-        const QString file = QDir::home().filePath(where);
+        QString file = QDir::home().filePath(where);
         std::unique_ptr<TestSupport::WatchedFifo> fifo;
         QByteArray theirs = "their own words\n";
         if (where.startsWith("share/")) {
-            if (!m_mount->unavailable().isEmpty())
+            if (!freshShare().isEmpty())
                 QSKIP(qPrintable(m_mount->unavailable()));
+            file = m_mount->filePath(where.mid(6));
             QVERIFY(!ZcPathJobs::isBusy(file));
         } else if (where == "fifo") {
             fifo.reset(new TestSupport::WatchedFifo(file));
@@ -498,10 +651,11 @@ private slots:
     }
 
     // Firings that keep naming a program on a share that does not answer:
-    // one thread waits for it, the others fail at once and are told.
+    // one thread waits for it, the others wait for its look and fail with
+    // it, told once each, naming the share.
     void manyFiringsOnADeadShareKeepThreadsBounded()
     {
-        if (!m_mount->unavailable().isEmpty())
+        if (!freshShare().isEmpty())
             QSKIP(qPrintable(m_mount->unavailable()));
         const QString file = m_mount->filePath("many");
         QVERIFY(!ZcPathJobs::isBusy(file));
@@ -531,10 +685,29 @@ private slots:
         QVERIFY2(clock.elapsed() < kStuckSeconds * 1000 / 4, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(threadCount() <= before + 1, qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadCount()).arg(before)));
         QCOMPARE(ZcPathJobs::runningJobs(), jobsBefore + 1);
-        // Each firing told once: 29 at once, the first after its bound.
+        // Each firing told once, as the first one's bound passed.
         QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), firings, 30000);
-        QCOMPARE(m_told.filter("An earlier look at its file has not answered yet.").size(), firings - 1);
+        QCOMPARE(m_told.filter("The file system of " + QFileInfo(file).path() + " has not answered an earlier look yet.")
+                     .size(),
+                 firings - 1);
         QCOMPARE(m_told.filter("Its file did not answer within 5 seconds.").size(), 1);
+        // A later one is told at once.
+        m_told.clear();
+        ZcTimeSource::setFixed(first.addSecs(60 * firings));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* late = m_manager->createAlarm(QStringLiteral("dead share late"), ZaAlarm::OnceAlarm);
+        const QDateTime lateDue = first.addSecs(60 * firings + 2);
+        QVERIFY(applyAlarmOptions(late->alarm(), {{"Date", lateDue.date().toString(Qt::ISODate)},
+                                                  {"Time", lateDue.time().toString(Qt::ISODate)},
+                                                  {"AutoDelete", "true"}}));
+        late->addTask(ZaTask::ExecuteProgramTask)->setParameter("EXECUTABLE", file);
+        QVERIFY(late->save());
+        ZcTimeSource::setFixed(lateDue.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 1, 1000);
+        QVERIFY2(m_told.first().endsWith("The file system of " + QFileInfo(file).path()
+                                         + " has not answered an earlier look yet."),
+                 qPrintable(m_told.first()));
         ZcTimeSource::reset();
     }
 
@@ -542,7 +715,7 @@ private slots:
     // returns, the editor keeps answering, the failure is told when it comes.
     void programEditorTestOnADeadShare()
     {
-        if (!m_mount->unavailable().isEmpty())
+        if (!freshShare().isEmpty())
             QSKIP(qPrintable(m_mount->unavailable()));
         const QString file = m_mount->filePath("editor");
         QVERIFY(!ZcPathJobs::isBusy(file));
@@ -570,7 +743,7 @@ private slots:
     // wait for the picture; neither holds the tick for the mount's minute.
     void picturesOnAMountThatDoesNotAnswer()
     {
-        if (!m_mount->unavailable().isEmpty())
+        if (!freshShare().isEmpty())
             QSKIP(qPrintable(m_mount->unavailable()));
         m_told.clear();
         const QString file = m_mount->filePath("picture.png");
@@ -623,6 +796,227 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_told, QStringList{"Tea / Now"}, kStuckSeconds * 1000 / 2);
         QVERIFY2(clock.elapsed() < kStuckSeconds * 1000 / 2, qPrintable(QString::number(clock.elapsed())));
         ZcTimeSource::reset();
+    }
+
+    // Four alarms due in one second run one program: each starts, from a
+    // share that answers each look after a second, and from the local disk
+    // beside a message box, whose loop fires the others while the first
+    // one's look runs.
+    void alarmsSharingOneProgram_data()
+    {
+        QTest::addColumn<bool>("slowShare");
+        QTest::newRow("from a share that answers slowly") << true;
+        QTest::newRow("from the local disk beside a message box") << false;
+    }
+    void alarmsSharingOneProgram()
+    {
+        QFETCH(bool, slowShare);
+        QString file = QDir::home().filePath("local/tool");
+        if (slowShare) {
+            if (!freshShare(1, {"STUCKFS_THREADS=1"}).isEmpty())
+                QSKIP(qPrintable(m_mount->unavailable()));
+            file = m_mount->filePath("tool");
+        }
+        const int kAlarms = 4;
+        std::atomic<int> started{0};
+        ProgramLauncher::setStarter([&started](const QString&, const QStringList&) {
+            ++started;
+            return true;
+        });
+        const auto restoreStarter = qScopeGuard([] { ProgramLauncher::setStarter(ProgramLauncher::ZsStarter()); });
+        m_told.clear();
+        const QDateTime due(QDate(2024, 4, slowShare ? 25 : 26), QTime(14, 30, 0));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        // The look for missed alarms that the step of the clock asked for
+        // goes first: the box's loop would run it beside the alarms due.
+        QTest::qWait(100);
+        for (int i = 0; i < kAlarms; ++i) {
+            ZcAlarmInstance* instance =
+                m_manager->createAlarm(QStringLiteral("one program %1").arg(i), ZaAlarm::OnceAlarm);
+            QVERIFY(applyAlarmOptions(instance->alarm(), {{"Date", due.date().toString(Qt::ISODate)},
+                                                          {"Time", due.time().toString(Qt::ISODate)},
+                                                          {"AutoDelete", "true"}}));
+            instance->addTask(ZaTask::ExecuteProgramTask)->setParameter("EXECUTABLE", file);
+            if (i == 0 && !slowShare) {
+                ZaTask* box = instance->addTask(ZaTask::MessageBoxTask);
+                box->setParameter("TITLE", "Box");
+                box->setParameter("MESSAGE", "Wake up");
+            }
+            QVERIFY(instance->save());
+        }
+        // The box is answered once every program started, or after a while.
+        QElapsedTimer clock;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (started.load() < kAlarms && clock.elapsed() < 30000)
+                return;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<ZcMessageDialog*>(widget);
+                if (dialog && dialog->isVisible())
+                    dialog->findChild<QPushButton*>("okPushButton")->click();
+            }
+        });
+        watcher.start(50);
+        clock.start();
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        QTRY_VERIFY2_WITH_TIMEOUT(started.load() == kAlarms,
+                                  qPrintable(QStringLiteral("%1 started, told: %2").arg(started.load()).arg(m_told.join(" | "))),
+                                  60000);
+        QTest::qWait(300);
+        QCOMPARE(started.load(), kAlarms);
+        QCOMPARE(m_told, QStringList());
+        ZcTimeSource::reset();
+    }
+
+    // A script's output file whose look answers after its task gave up is
+    // neither made nor emptied.
+    void lateOutputLeavesTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a new file") << "new.log";
+        QTest::newRow("a file there") << "kept.log";
+    }
+    void lateOutputLeavesTheFile()
+    {
+        QFETCH(QString, name);
+        // Each look waits a little past the bound.
+        if (!freshShare(6, {"STUCKFS_WRITABLE=1"}).isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        const QString file = m_mount->filePath(name);
+        m_told.clear();
+        const QDateTime due(QDate(2024, 4, 27), QTime(12, 0, 2).addSecs(name == "new.log" ? 0 : 60));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* instance = m_manager->createAlarm("late output " + name, ZaAlarm::OnceAlarm);
+        QVERIFY(applyAlarmOptions(instance->alarm(), {{"Date", due.date().toString(Qt::ISODate)},
+                                                      {"Time", due.time().toString(Qt::ISODate)},
+                                                      {"AutoDelete", "true"}}));
+        ZaTask* run = instance->addTask(ZaTask::ExecuteScriptTask);
+        run->setParameter("SCRIPT", "echo written");
+        run->setParameter("SAVEOUTPUT", true);
+        run->setParameter("OUTPUTFILE", file);
+        fireBesideAPopup(instance, due, 5000,
+                         "Can't save script output / The script's output file " + file
+                             + " cannot be written.\nIts file did not answer within 5 seconds.");
+        if (QTest::currentTestFailed())
+            return;
+        // Once its look came back, the share is as it was.
+        QTRY_VERIFY_WITH_TIMEOUT(!ZcPathJobs::isBusy(file), 60000);
+        QTest::qWait(500);
+        QFile kept(file);
+        if (name == "kept.log") {
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("their own words\n"));
+        } else {
+            QVERIFY2(!kept.exists(), "the output file was made");
+        }
+        ZcTimeSource::reset();
+    }
+
+    // A sound whose share answers the open but never a read: the firing is
+    // told, and its copy's room is given back at once, though the read
+    // still waits.
+    void stuckReadFreesItsCopy()
+    {
+        SKIP_WITHOUT_SMALL_DISK();
+        if (!freshShare(0, {"STUCKFS_READ_SECONDS=600"}, "large").isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        const QString file = m_mount->filePath("large.wav");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restoreRuntime = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        const QString base = QDir::home().filePath("stuckruntime");
+        const QString folder = base + "/quillet";
+        QVERIFY(QDir().mkpath(base));
+        QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SmallDisk::Scope disk(folder);
+        QVERIFY(SmallDisk::mount(folder, 2 * kLargeBytes));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
+        const qint64 before = usedBytes(folder);
+        m_told.clear();
+
+        const QDateTime due(QDate(2024, 4, 28), QTime(12, 0, 2));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* instance = soundAlarm("stuck read", due, file, 1, true);
+        QVERIFY(instance);
+        fireBesideAPopup(instance, due, 5000,
+                         "Can't play sound / The alarm's sound " + file
+                             + " cannot be played.\nIts file did not answer within 5 seconds.");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(ZcPathJobs::isBusy(file)); // its read still waits
+        QTRY_VERIFY2_WITH_TIMEOUT(usedBytes(folder) <= before + 64 * 1024,
+                                  qPrintable(QStringLiteral("%1 bytes held, %2 before").arg(usedBytes(folder)).arg(before)),
+                                  10000);
+        ZcTimeSource::reset();
+    }
+
+    // A large sound on a share that reads slowly but steadily plays: its
+    // read is not cut while bytes come.
+    void steadySlowSoundPlays()
+    {
+        if (!freshShare(0, {"STUCKFS_READ_RATE=2000000"}, "large").isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        ZcPhononSoundPlayer player;
+        QSignalSpy failed(&player, &ZaSoundPlayer::failed);
+        auto* media = player.findChild<ZcMediaObject*>();
+        QVERIFY(media);
+        bool playing = false;
+        connect(media, &ZcMediaObject::stateChanged, this, [&playing](ZeSoundState state) {
+            playing = playing || state == ZeSoundState::Playing;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        player.play(m_mount->filePath("large.wav"));
+        QTRY_VERIFY_WITH_TIMEOUT(playing || !failed.isEmpty(), 180000);
+        QVERIFY2(failed.isEmpty(), qPrintable(player.errorString()));
+        // It did take its time: the read was not cut at its bound.
+        QVERIFY2(clock.elapsed() > 2 * ZcMediaObject::kReadWaitMsecs,
+                 qPrintable(QStringLiteral("played after %1 ms").arg(clock.elapsed())));
+        player.stop();
+    }
+
+    // A run with a program's look and a sound's read stuck on shares that do
+    // not answer leaves, once it ended, no child holding its output and
+    // nothing held in its runtime folder.
+    void quitLeavesNothingHeld()
+    {
+        SKIP_WITHOUT_SMALL_DISK();
+        if (!m_deadMount->unavailable().isEmpty())
+            QSKIP(qPrintable(m_deadMount->unavailable()));
+        if (!freshShare(0, {"STUCKFS_READ_SECONDS=600"}, "large").isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        const QString base = QDir::home().filePath("quitruntime");
+        const QString folder = base + "/quillet";
+        QVERIFY(QDir().mkpath(base));
+        QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SmallDisk::Scope disk(folder);
+        QVERIFY(SmallDisk::mount(folder, 2 * kLargeBytes));
+        const qint64 before = usedBytes(folder);
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TASKFILESROAD_RUN", m_deadMount->filePath("tool") + '\n' + m_mount->filePath("large.wav"));
+        env.insert("XDG_RUNTIME_DIR", base);
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(run.waitForStarted());
+        QByteArray said;
+        while (!said.contains("waiting\n") && run.waitForReadyRead(30000))
+            said += run.readAll();
+        QVERIFY2(said.contains("waiting\n"), said.constData());
+        const QString output = linkOf(QStringLiteral("/proc/%1/fd/1").arg(run.processId()));
+        QVERIFY2(output.startsWith("pipe:"), qPrintable(output));
+        run.closeWriteChannel(); // it ends
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(holdersOf(output).isEmpty(), qPrintable(holdersOf(output).join(", ")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(usedBytes(folder) <= before + 64 * 1024,
+                                  qPrintable(QStringLiteral("%1 bytes held, %2 before").arg(usedBytes(folder)).arg(before)),
+                                  10000);
     }
 
 private:
@@ -708,8 +1102,22 @@ private:
         return instance->save() ? instance : nullptr;
     }
 
+    // A share of its own that stopped answering (a look waits `seconds`),
+    // in place of the last one, whose waits it ends; empty when made.
+    QString freshShare(int seconds = kStuckSeconds, const QStringList& settings = QStringList(),
+                       const QString& source = QStringLiteral("source"))
+    {
+        m_mount.reset();
+        m_mount.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), QDir::home().filePath(source),
+                                                  QDir::home().filePath(QStringLiteral("share%1").arg(++m_shares)),
+                                                  seconds, settings));
+        return m_mount->unavailable();
+    }
+
     static const int kStuckSeconds = 20;
     static const int kDeadSeconds = 600;
+    static const qint64 kLargeBytes = 30 * 1024 * 1024;
+    int m_shares = 0;
     QCA::Initializer m_crypto;
     ZcAlarmManager* m_manager = nullptr;
     QStringList m_told;
@@ -717,5 +1125,43 @@ private:
     std::unique_ptr<TestSupport::StuckMount> m_deadMount;
 };
 
-QTEST_MAIN(TestTaskFilesRoad)
+// The run of quitLeavesNothingHeld: a program's look and a sound's read
+// (the two paths of TASKFILESROAD_RUN) stuck, then the end once stdin closes.
+static int runStuckRun(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList paths = qEnvironmentVariable("TASKFILESROAD_RUN").split('\n');
+    if (paths.size() != 2)
+        return 2;
+    ProgramFolder::setPath(qEnvironmentVariable("QUILLET_BIN_DIR"));
+    ZcAudioOutput output;
+    ZcMediaObject media(&output);
+    media.setFile(paths.at(1));
+    media.play();
+    const QString tool = paths.at(0);
+    const auto status = ZcPathJobs::run<int>(
+        tool, &app,
+        [tool] {
+            ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
+            return ProgramLauncher::launchProgram(tool, QString(), &target);
+        },
+        [](ZcPathJobs::ZeStatus, int) {});
+    if (status != ZcPathJobs::Answered)
+        return 3;
+    PeerIo::quitWhenStdinCloses(&app);
+    // Both have made their children by then.
+    QTimer::singleShot(1500, &app, [] { PeerIo::printLine("waiting"); });
+    return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("TASKFILESROAD_RUN"))
+        return runStuckRun(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestTaskFilesRoad test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_taskfilesroad.moc"
