@@ -103,6 +103,8 @@ ZcScreensaverOptions::ZeImageCheck ZcScreensaverOptions::checkBackgroundImage(co
             size = bytes;
             return true;
         });
+    if (copied == DetachedRead::NotAnswered)
+        return UnansweredImage;
     if (size < 0 || (copied != DetachedRead::Copied && copied != DetachedRead::NotWritten))
         return UnreadableImage;
     // What the child wrote ends at the shared offset.
