@@ -82,6 +82,8 @@ private slots:
     // The mount table is read again once it changed.
     void fileSystemByName()
     {
+        // A compiled-in file lies on none of the disks.
+        QCOMPARE(ZcPathJobs::fileSystemOf(":/Sounds/ring.mp3"), QStringLiteral(":"));
         SKIP_WITHOUT_SMALL_DISK();
         QCOMPARE(ZcPathJobs::fileSystemOf(shareA() + "/sub/ring.mp3"), shareA());
         QCOMPARE(ZcPathJobs::fileSystemOf(shareA()), shareA());

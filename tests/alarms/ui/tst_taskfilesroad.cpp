@@ -34,6 +34,8 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <dirent.h>
 #include <signal.h>
@@ -800,13 +802,13 @@ private slots:
 
     // Four alarms due in one second run one program: each starts, from a
     // share that answers each look after a second, and from the local disk
-    // beside a message box, whose loop fires the others while the first
-    // one's look runs.
+    // under load beside a message box, whose loop fires the others while the
+    // first one's look runs.
     void alarmsSharingOneProgram_data()
     {
         QTest::addColumn<bool>("slowShare");
         QTest::newRow("from a share that answers slowly") << true;
-        QTest::newRow("from the local disk beside a message box") << false;
+        QTest::newRow("from the local disk under load beside a message box") << false;
     }
     void alarmsSharingOneProgram()
     {
@@ -858,6 +860,19 @@ private slots:
             }
         });
         watcher.start(50);
+        // The local disk under load: every core busy while the alarms fire.
+        std::atomic<bool> busy{!slowShare};
+        std::vector<std::thread> loops;
+        for (int i = 0; busy && i < 2 * QThread::idealThreadCount(); ++i)
+            loops.emplace_back([&busy] {
+                while (busy.load(std::memory_order_relaxed)) {
+                }
+            });
+        const auto endLoops = qScopeGuard([&] {
+            busy = false;
+            for (std::thread& loop : loops)
+                loop.join();
+        });
         clock.start();
         ZcTimeSource::setFixed(due.addMSecs(300));
         m_manager->on_alarmTimer_timeout();
