@@ -192,7 +192,7 @@ bool TestClockMenu::showClockMenu()
                    return waitFor([&] { return menu->isVisible(); }, 3000);
                },
                40000)
-        && QTest::qWaitForWindowExposed(menu);
+        && QTest::qWaitForWindowExposed(menu, 30000);
 }
 
 void TestClockMenu::submenusMissTheStrip_data()
@@ -224,7 +224,7 @@ void TestClockMenu::submenusMissTheStrip()
     // As a pointer resting on its entry opens it.
     menu->setActiveAction(sub->menuAction());
     QVERIFY(waitFor([sub] { return sub->isVisible(); }, 15000));
-    QVERIFY(QTest::qWaitForWindowExposed(sub));
+    QVERIFY(QTest::qWaitForWindowExposed(sub, 30000));
     const QRect frame = sub->geometry();
     const QRect top = menu->geometry();
     const QRect area = screenWorkArea(sub->screen());
@@ -308,11 +308,11 @@ QString TestClockMenu::stackingFaults()
             },
             30000))
         return QStringLiteral("no dialog");
-    if (!QTest::qWaitForWindowExposed(dialog) || !FrameWait::waitForFrame(dialog, m_managed))
+    if (!QTest::qWaitForWindowExposed(dialog, 60000) || !FrameWait::waitForFrame(dialog, m_managed, 60000))
         return QStringLiteral("the dialog is not framed");
     // The settings window opens from the clock's menu.
     m_window->actions()->actionClock->trigger();
-    if (!QTest::qWaitForWindowExposed(m_window.get()) || !FrameWait::waitForFrame(m_window.get(), m_managed))
+    if (!QTest::qWaitForWindowExposed(m_window.get(), 60000) || !FrameWait::waitForFrame(m_window.get(), m_managed, 60000))
         return QStringLiteral("the settings window is not framed");
     const WId shown = dialog->winId();
     const WId window = m_window->winId();

@@ -164,8 +164,13 @@ bool temporaryFolderWithout(const QString& name)
         ++temporaryMounts;
     for (const auto& folder : qAsConst(folders)) {
         const QByteArray source = "/proc/self/fd/" + QByteArray::number(folder.second);
-        ok = ok && ::mkdir(folder.first.constData(), 0700) == 0
-            && ::mount(source.constData(), folder.first.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0;
+        // A parallel test may have removed its folder since the listing.
+        struct stat st;
+        const bool gone = ::fstat(folder.second, &st) == 0 && st.st_nlink == 0;
+        ok = ok
+            && (gone
+                || (::mkdir(folder.first.constData(), 0700) == 0
+                    && ::mount(source.constData(), folder.first.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0));
         ::close(folder.second);
     }
     return ok;
