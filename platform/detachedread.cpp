@@ -178,20 +178,6 @@ ZeHeard hear(int fd, ZsReport* report)
     return Heard;
 }
 
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= put;
-    }
-    return true;
-}
-
 // The bytes of the child's pipe into `out` up to its end; at most maxBytes.
 DetachedRead::ZeResult pour(int data, int out, qint64 maxBytes)
 {
@@ -217,7 +203,7 @@ DetachedRead::ZeResult pour(int data, int out, qint64 maxBytes)
         total += got;
         if (total > maxBytes)
             return DetachedRead::TooLarge;
-        if (!writeAll(out, chunk, got))
+        if (!DetachedRead::writeAll(out, chunk, got))
             return DetachedRead::NotWritten;
     }
 }
@@ -324,6 +310,21 @@ QImage readPicture(const QString& path, int maxSide, qint64 maxBytes)
     if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
         return QImage();
     return reader.read();
+}
+
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size_t(size));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= put;
+    }
+    return true;
 }
 
 }

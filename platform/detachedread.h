@@ -39,6 +39,9 @@ const int kStallMsecs = 5000;
 // times) and size; false stops before any byte is read.
 using Proceed = std::function<bool(const QByteArray& identity, qint64 size)>;
 
+// Writes all of data to fd (a local file or pipe); false on a failed write.
+bool writeAll(int fd, const char* data, qint64 size);
+
 // Copies the regular file at path, of at most maxBytes, into `out` from its
 // current offset.
 ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proceed = Proceed());

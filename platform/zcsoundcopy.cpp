@@ -58,8 +58,6 @@ QString randomName()
     return name;
 }
 
-bool writeAll(int fd, const char* data, qint64 size);
-
 // A compiled-in sound, copied here: it is in memory already.
 DetachedRead::ZeResult copyResource(const QString& source, qint64 maxBytes, int fd,
                                     const DetachedRead::Proceed& proceed)
@@ -72,7 +70,7 @@ DetachedRead::ZeResult copyResource(const QString& source, qint64 maxBytes, int 
     if (!proceed("resource:" + source.toUtf8() + ':' + QByteArray::number(file.size()), file.size()))
         return DetachedRead::Stopped;
     const QByteArray bytes = file.readAll();
-    return writeAll(fd, bytes.constData(), bytes.size()) ? DetachedRead::Copied : DetachedRead::NotWritten;
+    return DetachedRead::writeAll(fd, bytes.constData(), bytes.size()) ? DetachedRead::Copied : DetachedRead::NotWritten;
 }
 
 bool sameFile(int fd, const QByteArray& path)
@@ -133,20 +131,6 @@ bool giveName(int fd, const QString& folder, QString* path)
             return false;
     }
     return false;
-}
-
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= put;
-    }
-    return true;
 }
 
 }
