@@ -220,8 +220,12 @@ int main(int argc, char** argv)
 
     if (relaunchUnelevated())
         return 0;
-    if (app.isRunning())
+    if (app.isRunning()) {
+        // One without its taskbar clock is reached through its window.
+        if (app.isMessageWanted())
+            app.sendMessage(QStringLiteral("show"));
         return tellAlreadyRunning(&app);
+    }
     // Every save that cannot store its file is told, once per store.
     QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
     QString registryKept;
@@ -291,6 +295,9 @@ int main(int argc, char** argv)
         ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());
         ZcCalendarPopup calendarPopup(&window, ZcHourpaneWidget::instance());
         app.setActivationWindow(&window, true);
+        // Without the taskbar clock a later start brings the window forward.
+        QObject::connect(&window, &ZcMainWindow::clockUnavailable, &app, [&app] { app.setMessageWanted(true); });
+        QObject::connect(&app, &ZcSingleApplication::messageReceived, &window, &ZcMainWindow::showWithoutClock);
         if (registryUnreadable)
             reportUnreadableRegistry(registryKept);
         reportStoredProblems(settings);

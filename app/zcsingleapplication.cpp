@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <climits>
+#include <fcntl.h>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -70,6 +71,7 @@ ZcSingleApplication::~ZcSingleApplication()
         delete m_server;
     }
     if (m_lock) {
+        ::unlink(QFile::encodeName(wantedPath()).constData());
         m_lock->unlock();
         delete m_lock;
     }
@@ -101,6 +103,8 @@ void ZcSingleApplication::startGuard(const QString& identity)
         return;
     }
 
+    // A note an instance that died left behind.
+    ::unlink(QFile::encodeName(wantedPath()).constData());
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -134,6 +138,38 @@ void ZcSingleApplication::setActivationWindow(QWidget* window, bool activateOnMe
 QWidget* ZcSingleApplication::activationWindow() const
 {
     return m_activationWindow;
+}
+
+QString ZcSingleApplication::wantedPath() const
+{
+    QString path = m_lockPath;
+    path.chop(int(sizeof ".lock") - 1);
+    return path + QStringLiteral(".wanted");
+}
+
+void ZcSingleApplication::setMessageWanted(bool wanted)
+{
+    if (!m_lock)
+        return;
+    const QByteArray path = QFile::encodeName(wantedPath());
+    if (!wanted) {
+        ::unlink(path.constData());
+        return;
+    }
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        qWarning("ZcSingleApplication: cannot make %s", path.constData());
+    else
+        ::close(fd);
+}
+
+bool ZcSingleApplication::isMessageWanted() const
+{
+    if (!m_running || m_lockPath.isEmpty())
+        return false;
+    struct stat st;
+    return ::lstat(QFile::encodeName(wantedPath()).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && st.st_uid == ::getuid();
 }
 
 bool ZcSingleApplication::sendMessage(const QString& message, int timeout)

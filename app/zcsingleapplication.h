@@ -37,6 +37,12 @@ public:
     void setActivationWindow(QWidget* window, bool activateOnMessage = true);
     QWidget* activationWindow() const;
 
+    // In the running instance: whether a later start is to send it a
+    // message (by default none is sent). Noted beside the lock.
+    void setMessageWanted(bool wanted);
+    // In a later start: whether the running instance asked for a message.
+    bool isMessageWanted() const;
+
     // Sends a message to the running instance; true when it was received
     // within timeout milliseconds. False in the running instance itself.
     bool sendMessage(const QString& message, int timeout = 5000);
@@ -54,6 +60,8 @@ private slots:
 private:
     void startGuard(const QString& identity);
     void readMessage(QLocalSocket* socket);
+    // The note that the running instance wants a message.
+    QString wantedPath() const;
 
     QString m_id;
     QString m_lockPath;

@@ -126,13 +126,15 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     });
 
     // The companion tells its failure once it ran: told as a failed start.
+    // Told once the loop runs: the window is shown then, whole.
     connect(clockWidget, &ZcHourpaneWidget::startFailed, this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);
     if (!clockWidget->isRunning() && !clockWidget->startClock())
-        clockCannotStart();
+        QMetaObject::invokeMethod(this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);
 }
 
 // Told without a modal box and never a reason to leave: the alarms, notes
-// and windows go on without the clock.
+// and windows go on without the clock. Without its menu this window is the
+// way in, so it shows.
 void ZcMainWindow::clockCannotStart()
 {
     if (exiting)
@@ -142,6 +144,19 @@ void ZcMainWindow::clockCannotStart()
     if (!problem.isEmpty())
         text += QStringLiteral("\n") + problem;
     ZcNotificationQueue::instance()->post(tr("Error"), text, QIcon(), QColor(204, 102, 102), false, true);
+    emit clockUnavailable();
+    showWithoutClock();
+}
+
+void ZcMainWindow::showWithoutClock()
+{
+    if (exiting || clockWidget->isRunning())
+        return;
+    buildPages();
+    if (!isVisible() || isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 ZcMainWindow::~ZcMainWindow()

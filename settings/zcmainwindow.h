@@ -16,7 +16,7 @@ class ZcMainWindow;
 }
 
 // The settings window: created once at start, after the settings document
-// has been read, and never shown at start. It hosts the pages (the side bar
+// has been read, and shown at start only when the taskbar clock cannot start. It hosts the pages (the side bar
 // and the stack, built when the window is first shown), its menus, whose
 // entries show and change the document's holders, and the language switch.
 // Closing the window only hides it; the Exit command ends the program.
@@ -64,6 +64,9 @@ public slots:
     void buildPages();
     // The window's place is saved with the settings.
     void saveSettings();
+    // Shows, raises and activates the window while no taskbar clock runs
+    // (its menu is then out of reach); nothing while one runs.
+    void showWithoutClock();
 
     void on_actionClock_triggered(bool checked = false);
     void on_actionTimezones_triggered(bool checked = false);
@@ -81,6 +84,10 @@ public slots:
     void on_actionSaveSettings_triggered(bool checked = false);
     void on_actionClose_triggered(bool checked = false);
     void on_actionExit_triggered(bool checked = false);
+
+signals:
+    // The taskbar clock could not be started (told, and the window shown).
+    void clockUnavailable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
