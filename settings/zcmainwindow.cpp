@@ -126,7 +126,7 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     });
 
     // The companion tells its failure once it ran: told as a failed start.
-    // Told once the loop runs: the window is shown then, whole.
+    // A start that fails here is told once the loop runs, the window whole.
     connect(clockWidget, &ZcHourpaneWidget::startFailed, this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);
     if (!clockWidget->isRunning() && !clockWidget->startClock())
         QMetaObject::invokeMethod(this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);

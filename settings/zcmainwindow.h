@@ -16,7 +16,8 @@ class ZcMainWindow;
 }
 
 // The settings window: created once at start, after the settings document
-// has been read, and shown at start only when the taskbar clock cannot start. It hosts the pages (the side bar
+// has been read, and shown at start only when the taskbar clock cannot start
+// (the way in without the clock's menu). It hosts the pages (the side bar
 // and the stack, built when the window is first shown), its menus, whose
 // entries show and change the document's holders, and the language switch.
 // Closing the window only hides it; the Exit command ends the program.

@@ -144,6 +144,9 @@ void TestMainWindow::constructionHandsTheClockItsMenu()
     QVERIFY(!window.isVisible());
     QVERIFY(clock->isRunning());
     QVERIFY(!window.isSettingsLoading());
+    // The clock's menu is the way in: nothing shows the window.
+    window.showWithoutClock();
+    QVERIFY(!window.isVisible());
 }
 
 // No event loop runs while the window is built: a timer firing there (an
@@ -298,7 +301,16 @@ void TestMainWindow::clockThatCannotStartIsTold()
     {
         TestSettings settings;
         ZcMainWindow window(&settings.document);
+        QSignalSpy unavailable(&window, &ZcMainWindow::clockUnavailable);
         QTRY_VERIFY_WITH_TIMEOUT(s_notices.contains(told), 15000);
+        // Without the clock's menu the window is the way in: it shows, and
+        // comes back after a close.
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(unavailable.count(), 1);
+        QVERIFY(!window.close());
+        QVERIFY(!window.isVisible());
+        window.showWithoutClock();
+        QVERIFY(window.isVisible());
         // The loop goes on until something else ends it: no quit was asked.
         QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
         WatchDog watchdog;
