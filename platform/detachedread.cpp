@@ -289,8 +289,11 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
     return result;
 }
 
-QImage readPicture(const QString& path, int maxSide, qint64 maxBytes)
+QImage readPicture(const QString& path, int maxSide, qint64 maxBytes, ZePictureProblem* problem)
 {
+    ZePictureProblem unused;
+    ZePictureProblem& why = problem ? *problem : unused;
+    why = PictureNotRead;
     const int fd = ::memfd_create("picture", MFD_CLOEXEC);
     if (fd < 0)
         return QImage();
@@ -299,7 +302,10 @@ QImage readPicture(const QString& path, int maxSide, qint64 maxBytes)
         ::close(fd);
         return QImage();
     }
-    if (copy(path, maxBytes, fd) != Copied || ::lseek(fd, 0, SEEK_SET) != 0)
+    const ZeResult copied = copy(path, maxBytes, fd);
+    if (copied == NotAnswered)
+        why = PictureNotAnswered;
+    if (copied != Copied || ::lseek(fd, 0, SEEK_SET) != 0)
         return QImage();
     QByteArray bytes = held.readAll();
     QBuffer buffer(&bytes);
@@ -307,9 +313,16 @@ QImage readPicture(const QString& path, int maxSide, qint64 maxBytes)
     // The kind of picture from the name's suffix first, as for a file.
     QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
+    if (!size.isValid())
         return QImage();
-    return reader.read();
+    if (size.width() > maxSide || size.height() > maxSide) {
+        why = PictureOversized;
+        return QImage();
+    }
+    const QImage image = reader.read();
+    if (!image.isNull())
+        why = PictureRead;
+    return image;
 }
 
 

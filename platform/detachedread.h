@@ -46,9 +46,18 @@ bool writeAll(int fd, const char* data, qint64 size);
 // current offset.
 ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proceed = Proceed());
 
+// Why readPicture gave no picture.
+enum ZePictureProblem {
+    PictureRead,
+    PictureNotRead,      // no file, no picture, or more than maxBytes
+    PictureOversized,    // more than maxSide pixels a side
+    PictureNotAnswered   // its file did not answer within kStallMsecs
+};
+
 // The picture in the regular file at path, copied whole (at most maxBytes)
-// into memory first; null as RegularFile::readPicture has it.
-QImage readPicture(const QString& path, int maxSide, qint64 maxBytes);
+// into memory first; null as RegularFile::readPicture has it, and why in
+// *problem when given.
+QImage readPicture(const QString& path, int maxSide, qint64 maxBytes, ZePictureProblem* problem = nullptr);
 
 }
 

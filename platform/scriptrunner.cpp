@@ -148,7 +148,8 @@ void lookAtOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildR
 }
 
 // The open of openOutputFile, by system calls alone (it runs in a child
-// process): values[0] the problem, values[1] an errno value.
+// process): values[0] the problem, values[1] an errno value, values[2] 1
+// when the file was made. A file there is not emptied yet (settleOutput).
 void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildReply* reply)
 {
     const auto failed = [reply](ZeOutputProblem problem, int error) {
@@ -188,15 +189,45 @@ void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildRep
         problem = OutputNotRegular;
     else if (!made && RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode))
         problem = OutputOfAnotherUser;
-    else if (!made && ::ftruncate(fd, 0) != 0)
-        problem = OutputNotOpened, error = errno;
     if (problem != OutputOpened)
         return failed(problem, error);
     const int fileFlags = ::fcntl(fd, F_GETFL);
     if (fileFlags >= 0)
         ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
     failed(OutputOpened, 0);
+    reply->values[2] = made ? 1 : 0;
     reply->descriptor = fd;
+}
+
+// After the open, in its child: a file there is emptied once the task took
+// the answer; a file made for a task that gave up is removed again, so that
+// what was told as failed leaves the folder as it was.
+void settleOutput(const char* folderPath, const char* name, bool kept, ZcPathJobs::ZsChildReply* reply)
+{
+    const int fd = reply->descriptor;
+    if (reply->values[0] != OutputOpened || fd < 0)
+        return;
+    const bool made = reply->values[2] != 0;
+    if (kept) {
+        if (!made && ::ftruncate(fd, 0) != 0) {
+            reply->values[0] = OutputNotOpened;
+            reply->values[1] = errno;
+        }
+        return;
+    }
+    if (!made)
+        return;
+    // Only the file this open made, should the name have changed hands;
+    // closed first, as some shares keep a removed file that is open.
+    const int folder = ::open(folderPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat opened;
+    struct stat named;
+    const bool known = ::fstat(fd, &opened) == 0;
+    ::close(fd);
+    reply->descriptor = -1;
+    if (folder >= 0 && known && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        ::unlinkat(folder, name, 0);
 }
 
 }
@@ -212,7 +243,8 @@ ZsOutputFile openOutputFile(const QString& path)
         return output;
     }
     // Made or emptied only while its caller still waits: an answer that
-    // comes after it gave up leaves the file as it was.
+    // comes after it gave up leaves the file as it was (a file made then is
+    // removed again; one there is emptied only once the answer is kept).
     ZcPathJobs::ZsChildReply reply;
     bool opened = false;
     if (!ZcPathJobs::callInChild(
@@ -224,6 +256,9 @@ ZsOutputFile openOutputFile(const QString& path)
             },
             [&folder, &name](ZcPathJobs::ZsChildReply* answer) {
                 openOutput(folder.constData(), name.constData(), answer);
+            },
+            [&folder, &name](bool kept, ZcPathJobs::ZsChildReply* answer) {
+                settleOutput(folder.constData(), name.constData(), kept, answer);
             },
             &reply, &opened)) {
         output.error = EIO;

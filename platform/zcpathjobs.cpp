@@ -55,11 +55,18 @@ struct ZsJob
     std::shared_ptr<ZsLink> link = std::make_shared<ZsLink>();
     std::atomic<qint64> lastSign{0};   // when it started or last showed life
     std::atomic<bool> wanted{true};    // false once its caller gave it up
+    std::atomic<int> verdict{0};       // kOpen, kKept or kGivenUp
     ZeJobState state = Waiting;        // under the registry's mutex
     std::vector<pid_t> children;       // of its thread only
 };
 
 using ZsJobPtr = std::shared_ptr<ZsJob>;
+
+// Whether a job's answer was taken for its caller (keepAnswer) or given up
+// at its bound: whichever comes first holds.
+const int kOpen = 0;
+const int kKept = 1;
+const int kGivenUp = 2;
 
 struct ZsPath
 {
@@ -265,6 +272,9 @@ public:
         if (m_answered)
             return;
         m_answered = true;
+        // Work that gave up at its bound did not answer.
+        if (status == ZcPathJobs::Answered && m_job->verdict.load() == kGivenUp)
+            status = ZcPathJobs::TimedOut;
         if (status != ZcPathJobs::Answered)
             m_job->wanted = false;
         deleteLater();
@@ -283,6 +293,10 @@ public:
             QTimer::singleShot(int(qMin<qint64>(left + 1, INT_MAX)), this, [this] { watchBound(); });
             return;
         }
+        // A kept answer comes with the work's end, however late.
+        int verdict = kOpen;
+        if (!m_job->verdict.compare_exchange_strong(verdict, kGivenUp) && verdict == kKept)
+            return;
         // The answer may free this.
         const QString fileSystem = m_job->fileSystem;
         finish(ZcPathJobs::TimedOut);
@@ -466,6 +480,33 @@ void sendReply(const ZcPathJobs::ZsChildReply& answer)
     }
 }
 
+bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply);
+
+// A reply that comes while the job is wanted; false once it is not.
+bool receiveWhileWanted(int socket, ZcPathJobs::ZsChildReply* reply)
+{
+    for (;;) {
+        if (!ZcPathJobs::isWanted()) {
+            // Given up here, should the bound's watch not have said so yet.
+            int verdict = kOpen;
+            if (currentJob)
+                currentJob->verdict.compare_exchange_strong(verdict, kGivenUp);
+            return false;
+        }
+        int slice = -1;
+        if (currentJob) {
+            const qint64 left = currentJob->lastSign.load() + currentJob->timeoutMs - monotonicMsecs();
+            slice = int(qBound<qint64>(1, left + 1, 250));
+        }
+        struct pollfd ready = {socket, POLLIN, 0};
+        const int got = ::poll(&ready, 1, slice);
+        if (got > 0)
+            return receiveReply(socket, reply);
+        if (got < 0 && errno != EINTR)
+            return false;
+    }
+}
+
 // A reply from the child, its descriptor received close-on-exec.
 bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply)
 {
@@ -575,6 +616,17 @@ bool ZcPathJobs::isWanted()
     return !currentJob || (currentJob->wanted && !pastBound(*currentJob, monotonicMsecs()));
 }
 
+bool ZcPathJobs::keepAnswer()
+{
+    if (!currentJob)
+        return true;
+    if (isWanted()) {
+        int verdict = kOpen;
+        currentJob->verdict.compare_exchange_strong(verdict, kKept);
+    }
+    return currentJob->verdict.load() == kKept;
+}
+
 void ZcPathJobs::holdChild(qint64 pid)
 {
     if (pid <= 0)
@@ -627,6 +679,15 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
                              const std::function<bool(const ZsChildReply&)>& proceed,
                              const std::function<void(ZsChildReply*)>& act, ZsChildReply* reply, bool* acted)
 {
+    return callInChild(look, proceed, act, nullptr, reply, acted);
+}
+
+bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
+                             const std::function<bool(const ZsChildReply&)>& proceed,
+                             const std::function<void(ZsChildReply*)>& act,
+                             const std::function<void(bool kept, ZsChildReply*)>& settle, ZsChildReply* reply,
+                             bool* acted)
+{
     *reply = ZsChildReply();
     *acted = false;
     const bool twoSteps = bool(act);
@@ -665,6 +726,17 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
                 answer.descriptor = -1;
                 act(&answer);
                 sendReply(answer);
+                // Kept, or undone: a parent that gave up or went says no.
+                if (settle) {
+                    char keep = 0;
+                    while (::read(3, &keep, 1) < 0 && errno == EINTR) {
+                    }
+                    settle(keep == 1, &answer);
+                    if (answer.descriptor >= 0)
+                        ::close(answer.descriptor);
+                    answer.descriptor = -1;
+                    sendReply(answer);
+                }
             }
         }
         ::_exit(0);
@@ -684,9 +756,23 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
                     ::close(first.descriptor);
                 *reply = ZsChildReply();
                 *acted = true;
-                replied = receiveReply(sockets[0], reply);
+                replied = receiveWhileWanted(sockets[0], reply);
                 if (replied)
                     stillAnswering();
+                if (settle) {
+                    const bool kept = replied && keepAnswer();
+                    if (replied) {
+                        const char keep = kept ? 1 : 0;
+                        while (::send(sockets[0], &keep, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+                        }
+                    }
+                    ZsChildReply last;
+                    replied = kept && receiveReply(sockets[0], &last);
+                    if (replied)
+                        std::memcpy(reply->values, last.values, sizeof reply->values);
+                    else if (reply->descriptor >= 0)
+                        ::close(reply->descriptor), reply->descriptor = -1;
+                }
             }
         }
     }

@@ -91,9 +91,20 @@ public:
     // The same in two steps: `look` in the child, then `act` in the same
     // child only when `proceed`, here, says yes to look's reply. *reply is
     // act's, else look's; *acted says whether act ran.
+    // act's reply is waited for only while the job is wanted (isWanted).
     static bool callInChild(const std::function<void(ZsChildReply*)>& look,
                             const std::function<bool(const ZsChildReply&)>& proceed,
                             const std::function<void(ZsChildReply*)>& act, ZsChildReply* reply, bool* acted);
+    // The same, with act's result kept for the caller only when it comes
+    // while the job is wanted (keepAnswer): then `settle` runs in the child
+    // with true, its reply waited for however long it takes, and *reply has
+    // its numbers with act's descriptor. Else settle runs there with false,
+    // whenever act returns, to undo what act did, and the call is false.
+    static bool callInChild(const std::function<void(ZsChildReply*)>& look,
+                            const std::function<bool(const ZsChildReply&)>& proceed,
+                            const std::function<void(ZsChildReply*)>& act,
+                            const std::function<void(bool kept, ZsChildReply*)>& settle, ZsChildReply* reply,
+                            bool* acted);
 
     // From a job's work: its file system answered (bytes came), its bound
     // starts again. Nothing elsewhere.
@@ -101,6 +112,11 @@ public:
     // From a job's work: false once its caller gave it up (it timed out, or
     // the caller is gone). True elsewhere.
     static bool isWanted();
+    // From a job's work: takes its answer for its caller while it is
+    // wanted; the caller then waits for the work's end, however long, and
+    // is never told it timed out. False once the caller gave it up. True
+    // elsewhere.
+    static bool keepAnswer();
     // A child of this process that may not have ended yet (it may wait in a
     // file system): the job whose work made it waits for it once the work
     // returned, so that the job counts on its file system till then; made

@@ -110,7 +110,7 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
     case ZcMediaObject::TooManyReads:
         return tr("Too many reads of files wait on its file system.");
     case ZcMediaObject::TooMuchHeld:
-        return tr("The sounds playing now already take %1 MB of copies, the most kept at once.")
+        return tr("Sound copies already take %1 MB, the most kept at once.")
             .arg(ZcSoundCopy::kMaxHeldBytes / (1024 * 1024));
     case ZcMediaObject::BackEndError:
     case ZcMediaObject::NoProblem:

@@ -164,21 +164,29 @@ void ZcScriptEditDialog::on_outputBrowseToolButton_clicked()
     m_outputFileLineEdit->setStyleSheet(QString());
 }
 
+// Output to be saved needs its file: told and marked when it has none.
+bool ZcScriptEditDialog::hasOutputFile()
+{
+    if (isFormAcceptable(this))
+        return true;
+    ZcNotificationQueue::instance()->post(tr("Wrong output file"),
+                                          tr("Please select the file for the script's output to continue."),
+                                          QIcon(), QColor(204, 102, 102), false, false);
+    return false;
+}
+
 void ZcScriptEditDialog::on_testPushButton_clicked()
 {
+    if (!hasOutputFile())
+        return;
     storeParameters();
     m_task->execute();
 }
 
 void ZcScriptEditDialog::on_okPushButton_clicked()
 {
-    // Output to be saved needs its file.
-    if (!isFormAcceptable(this)) {
-        ZcNotificationQueue::instance()->post(tr("Wrong output file"),
-                                              tr("Please select the file for the script's output to continue."),
-                                              QIcon(), QColor(204, 102, 102), false, false);
+    if (!hasOutputFile())
         return;
-    }
     storeParameters();
     accept();
 }

@@ -45,6 +45,7 @@ private:
     void retranslateUi();
     void loadParameters();
     void storeParameters();
+    bool hasOutputFile();
 
     ZaTask* m_task = nullptr;
     ZcBatchSyntaxHighlighter* m_highlighter = nullptr;

@@ -348,6 +348,53 @@ private slots:
         QCOMPARE(QFile::exists(QString::fromLocal8Bit(made)), acts);
     }
 
+    // A second step that answers after the bound is undone in its child, and
+    // its job is told as one that did not answer; one in time is kept.
+    void lateSecondStepUndone_data()
+    {
+        QTest::addColumn<int>("actMsecs");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the act answers in time") << 0 << true;
+        QTest::newRow("the act answers after the bound") << 5000 << false;
+    }
+    void lateSecondStepUndone()
+    {
+        QFETCH(int, actMsecs);
+        QFETCH(bool, kept);
+        const QByteArray made = QFile::encodeName(QDir::home().filePath(QStringLiteral("undone-%1").arg(actMsecs)));
+        QObject context;
+        Statuses answers;
+        auto settled = std::make_shared<int>(-1);
+        QCOMPARE(ZcPathJobs::start(
+                     QString::fromLocal8Bit(made), &context,
+                     [made, actMsecs, settled] {
+                         ZcPathJobs::ZsChildReply reply;
+                         bool acted = false;
+                         const bool answered = ZcPathJobs::callInChild(
+                             [](ZcPathJobs::ZsChildReply*) {},
+                             [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
+                             [made, actMsecs](ZcPathJobs::ZsChildReply*) {
+                                 struct timespec wait = {actMsecs / 1000, (actMsecs % 1000) * 1000000L};
+                                 ::nanosleep(&wait, nullptr);
+                                 ::close(::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+                             },
+                             [made](bool keep, ZcPathJobs::ZsChildReply* answer) {
+                                 answer->values[0] = keep ? 1 : 2;
+                                 if (!keep)
+                                     ::unlink(made.constData());
+                             },
+                             &reply, &acted);
+                         *settled = answered ? reply.values[0] : 0;
+                     },
+                     [&](ZcPathJobs::ZeStatus s) { answers << s; }, 2000),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QCOMPARE(answers.first(), kept ? ZcPathJobs::Answered : ZcPathJobs::TimedOut);
+        QTRY_COMPARE_WITH_TIMEOUT(ZcPathJobs::runningJobs(), 0, 30000);
+        QCOMPARE(*settled, kept ? 1 : 0);
+        QCOMPARE(QFile::exists(QString::fromLocal8Bit(made)), kept);
+    }
+
     // A program whose job never returns still ends at once, cleanly.
     void stuckJobDoesNotHoldTheEnd()
     {

@@ -8,8 +8,10 @@
  *                         slow but steady share)
  *   STUCKFS_THREADS=1     requests are answered side by side, each after its
  *                         own wait, as a server with many threads does
- *   STUCKFS_WRITABLE=1    files may be made, emptied and written (in memory),
- *                         each after the wait of a look-up or open
+ *   STUCKFS_WRITABLE=1    files may be made, emptied, written and removed (in
+ *                         memory), each after the wait of a look-up or open
+ *   STUCKFS_WRITE_SECONDS a create, or an open for writing, waits this long
+ *                         more (a share that answers looks but makes slowly)
  *
  *   stuckfs SOURCE MOUNTPOINT [fuse options]
  *
@@ -43,6 +45,7 @@ static int stuckSeconds = 60;
 static int readSeconds;
 static long readRate;
 static int writable;
+static int writeSeconds;
 
 static void sleep_for(long long nanoseconds)
 {
@@ -91,6 +94,8 @@ static int fs_open(const char* path, struct fuse_file_info* fi)
         return -ENOENT;
     if ((fi->flags & O_ACCMODE) != O_RDONLY && !writable)
         return -EACCES;
+    if ((fi->flags & O_ACCMODE) != O_RDONLY)
+        sleep_for(writeSeconds * 1000000000LL);
     return 0;
 }
 
@@ -100,6 +105,7 @@ static int fs_create(const char* path, mode_t mode, struct fuse_file_info* fi)
     wait_a_while();
     if (!writable)
         return -EACCES;
+    sleep_for(writeSeconds * 1000000000LL);
     if (find(path))
         return -EEXIST;
     if (fileCount >= MAX_FILES || strchr(path + 1, '/') || strlen(path + 1) >= sizeof(files[0].name))
@@ -133,6 +139,18 @@ static int fs_truncate(const char* path, off_t size, struct fuse_file_info* fi)
     if (!writable)
         return -EACCES;
     return resize(file, (size_t)size);
+}
+
+static int fs_unlink(const char* path)
+{
+    struct file* file = find(path);
+    if (!file)
+        return -ENOENT;
+    if (!writable)
+        return -EACCES;
+    free(file->data);
+    *file = files[--fileCount];
+    return 0;
 }
 
 static int fs_write(const char* path, const char* buf, size_t size, off_t offset, struct fuse_file_info* fi)
@@ -187,6 +205,7 @@ static const struct fuse_operations operations = {
     .read = fs_read,
     .create = fs_create,
     .truncate = fs_truncate,
+    .unlink = fs_unlink,
     .write = fs_write,
     .readdir = fs_readdir,
 };
@@ -234,6 +253,9 @@ int main(int argc, char* argv[])
         readRate = atol(rate);
     const char* writes = getenv("STUCKFS_WRITABLE");
     writable = writes && atoi(writes) > 0;
+    const char* writeWait = getenv("STUCKFS_WRITE_SECONDS");
+    if (writeWait && atoi(writeWait) > 0)
+        writeSeconds = atoi(writeWait);
     const char* threads = getenv("STUCKFS_THREADS");
     const int sideBySide = threads && atoi(threads) > 0;
     load(argv[1]);

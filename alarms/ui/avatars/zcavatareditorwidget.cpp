@@ -1,22 +1,21 @@
 #include "zcavatareditorwidget.h"
 
+#include "detachedread.h"
 #include "formhelpers.h"
-#include "regularfile.h"
 #include "zcanchorwidget.h"
 #include "zcimagecropframe.h"
 #include "zclazyiconengine.h"
 #include "zcnotificationqueue.h"
+#include "zcpathjobs.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSpacerItem>
@@ -34,17 +33,15 @@ const char* const placeholderPicture = ":/Images/Background_800.jpg";
 // A chosen picture is decoded only when its header promises no more pixels
 // a side than this: a camera's photo, not what a forged header claims.
 const int kMaxPictureSide = 8192;
+// Nor is a larger file read.
+const qint64 kMaxPictureBytes = qint64(256) * 1024 * 1024;
 
-// Whether the regular file at path reads as a picture larger than
-// kMaxPictureSide a side; only its header is read.
-bool isOversized(const QString& path)
+// What the read of a chosen picture brought.
+struct ZsPictureRead
 {
-    const std::unique_ptr<QFile> file = RegularFile::openFile(path);
-    if (!file)
-        return false;
-    const QSize size = QImageReader(file.get()).size();
-    return size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide);
-}
+    QImage image;
+    DetachedRead::ZePictureProblem problem = DetachedRead::PictureNotRead;
+};
 
 ZcAvatarEditorWidget::FileChooser& fileChooser()
 {
@@ -217,17 +214,46 @@ void ZcAvatarEditorWidget::on_fileOpenToolButton_clicked()
                                        tr("Image Files (*.jpg *.jpeg *.png)"));
     if (fileName.isEmpty())
         return;
-    // Not a FIFO, a device or a folder, and not larger than its bound.
-    const QImage loaded = RegularFile::readPicture(fileName, kMaxPictureSide);
-    if (loaded.isNull()) {
-        const QString name = QFileInfo(fileName).fileName();
-        const QString why = isOversized(fileName)
-            ? tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(kMaxPictureSide)
-            : tr("\"%1\" can't be read as a picture.").arg(name);
-        ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102),
-                                              false, false);
-        return;
-    }
+    // Read by a path job, away from the window: a share that does not answer
+    // holds no window. Of choices made while one is read, only the latest
+    // is answered.
+    const quint64 choice = ++m_choices;
+    auto read = std::make_shared<ZsPictureRead>();
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
+        fileName, this,
+        [fileName, read] {
+            // Not a FIFO, a device or a folder, and not larger than its bounds.
+            read->image = DetachedRead::readPicture(fileName, kMaxPictureSide, kMaxPictureBytes, &read->problem);
+        },
+        [this, fileName, read, choice](ZcPathJobs::ZeStatus status) {
+            if (choice != m_choices)
+                return;
+            if (status == ZcPathJobs::Answered && !read->image.isNull())
+                showPicture(read->image);
+            else
+                refuse(fileName, status == ZcPathJobs::Answered ? read->problem : DetachedRead::PictureNotAnswered);
+        });
+    // An earlier read of its file system has not answered, or too many wait.
+    if (started != ZcPathJobs::Answered)
+        refuse(fileName, DetachedRead::PictureNotAnswered);
+}
+
+void ZcAvatarEditorWidget::refuse(const QString& fileName, int problem)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    QString why;
+    if (problem == DetachedRead::PictureOversized)
+        why = tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(kMaxPictureSide);
+    else if (problem == DetachedRead::PictureNotAnswered)
+        why = tr("\"%1\" did not answer within 5 seconds.").arg(name);
+    else
+        why = tr("\"%1\" can't be read as a picture.").arg(name);
+    ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102), false,
+                                          false);
+}
+
+void ZcAvatarEditorWidget::showPicture(const QImage& loaded)
+{
     const QPixmap picture =
         QPixmap::fromImage(loaded.scaled(800, 600, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 

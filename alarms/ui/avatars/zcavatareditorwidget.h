@@ -60,6 +60,10 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    // A chosen picture read, or refused with a word (a problem of
+    // DetachedRead::readPicture).
+    void showPicture(const QImage& loaded);
+    void refuse(const QString& fileName, int problem);
     // Animates the selection to the rectangle of the four boxes.
     void applySpinBoxes();
 
@@ -85,6 +89,7 @@ private:
     ZcAnchorWidget* anchorEditWidget;
 
     bool m_updating = false;
+    quint64 m_choices = 0;
 };
 
 #endif

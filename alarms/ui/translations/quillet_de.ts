@@ -241,8 +241,8 @@
         <translation>Zu viele Lesevorgänge von Dateien warten auf ihr Dateisystem.</translation>
     </message>
     <message>
-        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
-        <translation>Die gerade spielenden Töne belegen schon %1 MB an Kopien, das Meiste, was auf einmal gehalten wird.</translation>
+        <source>Sound copies already take %1 MB, the most kept at once.</source>
+        <translation>Kopien von Tönen belegen schon %1 MB, das Meiste, was auf einmal gehalten wird.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>

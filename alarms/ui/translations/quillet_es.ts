@@ -241,8 +241,8 @@
         <translation>Demasiadas lecturas de archivos esperan a su sistema de archivos.</translation>
     </message>
     <message>
-        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
-        <translation>Los sonidos que suenan ahora ya ocupan %1 MB de copias, lo máximo que se guarda a la vez.</translation>
+        <source>Sound copies already take %1 MB, the most kept at once.</source>
+        <translation>Las copias de sonidos ya ocupan %1 MB, lo máximo que se guarda a la vez.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>

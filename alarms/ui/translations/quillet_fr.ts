@@ -241,8 +241,8 @@
         <translation>Trop de lectures de fichiers attendent son système de fichiers.</translation>
     </message>
     <message>
-        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
-        <translation>Les sons en cours de lecture occupent déjà %1 Mo de copies, le maximum gardé à la fois.</translation>
+        <source>Sound copies already take %1 MB, the most kept at once.</source>
+        <translation>Les copies de sons occupent déjà %1 Mo, le maximum gardé à la fois.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>

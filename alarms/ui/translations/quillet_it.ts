@@ -241,8 +241,8 @@
         <translation>Troppe letture di file attendono il suo file system.</translation>
     </message>
     <message>
-        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
-        <translation>I suoni in riproduzione occupano già %1 MB di copie, il massimo tenuto in una volta.</translation>
+        <source>Sound copies already take %1 MB, the most kept at once.</source>
+        <translation>Le copie dei suoni occupano già %1 MB, il massimo tenuto in una volta.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>

@@ -241,8 +241,8 @@
         <translation>Слишком много чтений файлов ожидают ответа её файловой системы.</translation>
     </message>
     <message>
-        <source>The sounds playing now already take %1 MB of copies, the most kept at once.</source>
-        <translation>Звуки, которые сейчас играют, уже занимают %1 МБ копий — больше одновременно не хранится.</translation>
+        <source>Sound copies already take %1 MB, the most kept at once.</source>
+        <translation>Копии звуков уже занимают %1 МБ — больше одновременно не хранится.</translation>
     </message>
     <message>
         <source>Its file did not answer within %1 seconds.</source>

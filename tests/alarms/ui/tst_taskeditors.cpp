@@ -381,10 +381,25 @@ private slots:
     }
 
     // Output to be saved needs a file chosen with Browse: the field takes no
-    // typing, and OK without a file says so and stays open.
+    // typing, and OK or Test without a file says so, marks the field and
+    // neither closes nor runs anything.
+    void scriptEditorNeedsAnOutputFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << "okPushButton";
+        QTest::newRow("Test") << "testPushButton";
+    }
     void scriptEditorNeedsAnOutputFile()
     {
-        std::unique_ptr<ZaTask> task = makeTask(32, {{"SCRIPT", "echo done"}});
+        QFETCH(QString, button);
+        const QString title = QStringLiteral("Wrong output file");
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* popup = qobject_cast<ZcNotificationWidget*>(window))
+                if (popup->title() == title)
+                    delete popup;
+        const QString ran = QDir::home().filePath("ran-" + button);
+        const QString script = "echo done; touch '" + ran + "'";
+        std::unique_ptr<ZaTask> task = makeTask(32, {{"SCRIPT", script}});
         ZcScriptEditDialog dialog(task.get());
         QLineEdit* output = child<QLineEdit>(&dialog, "outputFileLineEdit");
         child<QCheckBox>(&dialog, "saveOutputCheckBox")->setChecked(true);
@@ -394,17 +409,25 @@ private slots:
         output->setFocus();
         QTest::keyClicks(output, "typed.log");
         QVERIFY(output->text().isEmpty());
-        click(&dialog, "okPushButton");
-        QTRY_COMPARE(shownPopup("Wrong output file"),
-                     QStringLiteral("Please select the file for the script's output to continue."));
+        click(&dialog, qPrintable(button));
+        QTRY_COMPARE(shownPopup(title), QStringLiteral("Please select the file for the script's output to continue."));
         QVERIFY(dialog.isVisible());
         QVERIFY(!output->styleSheet().isEmpty());
-        QCOMPARE(task->parameters(), (QMap<QString, QVariant>{{"SCRIPT", "echo done"}}));
+        QCOMPARE(task->parameters(), (QMap<QString, QVariant>{{"SCRIPT", script}}));
+        QVERIFY2(!QFile::exists(ran), "the script ran");
 
-        const QString file = QDir::home().filePath("run.log");
+        const QString file = QDir::home().filePath("run-" + button + ".log");
         dialog.setFileChooser([&] { return file; });
         click(&dialog, "outputBrowseToolButton");
         QVERIFY(output->styleSheet().isEmpty());
+        if (button == "testPushButton") {
+            click(&dialog, "testPushButton");
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(task->isFinished(), 30000);
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), QByteArray("done\n"));
+        }
         QTimer::singleShot(0, &dialog, [&] { click(&dialog, "okPushButton"); });
         QCOMPARE(dialog.exec(), 1);
         QCOMPARE(task->parameter("SAVEOUTPUT").toBool(), true);

@@ -885,23 +885,32 @@ private slots:
         ZcTimeSource::reset();
     }
 
-    // A script's output file whose look answers after its task gave up is
-    // neither made nor emptied.
+    // A script's output file whose look, or whose making or opening for
+    // writing, answers after its task gave up is neither made nor emptied.
     void lateOutputLeavesTheFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("a new file") << "new.log";
-        QTest::newRow("a file there") << "kept.log";
+        QTest::addColumn<int>("lookSeconds");
+        QTest::addColumn<int>("writeSeconds");
+        QTest::addColumn<int>("minute");
+        // Each wait a little past the bound.
+        QTest::newRow("a new file, a late look") << "new.log" << 6 << 0 << 0;
+        QTest::newRow("a file there, a late look") << "kept.log" << 6 << 0 << 1;
+        QTest::newRow("a new file, made late") << "new.log" << 0 << 7 << 2;
+        QTest::newRow("a file there, opened late") << "kept.log" << 0 << 7 << 3;
     }
     void lateOutputLeavesTheFile()
     {
         QFETCH(QString, name);
-        // Each look waits a little past the bound.
-        if (!freshShare(6, {"STUCKFS_WRITABLE=1"}).isEmpty())
+        QFETCH(int, lookSeconds);
+        QFETCH(int, writeSeconds);
+        QFETCH(int, minute);
+        if (!freshShare(lookSeconds, {"STUCKFS_WRITABLE=1", "STUCKFS_WRITE_SECONDS=" + QString::number(writeSeconds)})
+                 .isEmpty())
             QSKIP(qPrintable(m_mount->unavailable()));
         const QString file = m_mount->filePath(name);
         m_told.clear();
-        const QDateTime due(QDate(2024, 4, 27), QTime(12, 0, 2).addSecs(name == "new.log" ? 0 : 60));
+        const QDateTime due(QDate(2024, 4, 27), QTime(12, 0, 2).addSecs(60 * minute));
         ZcTimeSource::setFixed(due.addSecs(-2));
         m_manager->on_alarmTimer_timeout();
         ZcAlarmInstance* instance = m_manager->createAlarm("late output " + name, ZaAlarm::OnceAlarm);
@@ -917,7 +926,7 @@ private slots:
                              + " cannot be written.\nIts file did not answer within 5 seconds.");
         if (QTest::currentTestFailed())
             return;
-        // Once its look came back, the share is as it was.
+        // Once its child came back, the share is as it was.
         QTRY_VERIFY_WITH_TIMEOUT(!ZcPathJobs::isBusy(file), 60000);
         QTest::qWait(500);
         QFile kept(file);

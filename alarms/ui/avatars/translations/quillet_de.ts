@@ -67,6 +67,10 @@
             <translation>„%1“ ist auf einer Seite größer als %2 Pixel.</translation>
         </message>
         <message>
+            <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+            <translation>„%1“ hat nicht innerhalb von 5 Sekunden geantwortet.</translation>
+        </message>
+        <message>
             <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
             <translation>„%1“ kann nicht als Bild gelesen werden.</translation>
         </message>

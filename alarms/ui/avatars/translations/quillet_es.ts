@@ -67,6 +67,10 @@
             <translation>«%1» supera los %2 píxeles por lado.</translation>
         </message>
         <message>
+            <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+            <translation>«%1» no respondió en 5 segundos.</translation>
+        </message>
+        <message>
             <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
             <translation>«%1» no se puede leer como imagen.</translation>
         </message>

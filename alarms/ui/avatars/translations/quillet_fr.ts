@@ -67,6 +67,10 @@
             <translation>« %1 » dépasse %2 pixels de côté.</translation>
         </message>
         <message>
+            <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+            <translation>« %1 » n&apos;a pas répondu en 5 secondes.</translation>
+        </message>
+        <message>
             <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
             <translation>« %1 » ne peut pas être lu comme une image.</translation>
         </message>

@@ -67,6 +67,10 @@
             <translation>«%1» supera %2 pixel per lato.</translation>
         </message>
         <message>
+            <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+            <translation>«%1» non ha risposto entro 5 secondi.</translation>
+        </message>
+        <message>
             <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
             <translation>«%1» non può essere letto come immagine.</translation>
         </message>

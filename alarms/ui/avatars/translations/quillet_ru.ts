@@ -67,6 +67,10 @@
             <translation>Сторона изображения «%1» больше %2 пикселей.</translation>
         </message>
         <message>
+            <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+            <translation>«%1» не ответил в течение 5 секунд.</translation>
+        </message>
+        <message>
             <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
             <translation>«%1» не удаётся прочитать как изображение.</translation>
         </message>

@@ -3,6 +3,7 @@
 #include "modalanswer.h"
 #include "peakmemory.h"
 #include "mouse.h"
+#include "stuckmount.h"
 #include "testsupport.h"
 #include "zcanchorwidget.h"
 #include "zcavatareditordialog.h"
@@ -38,6 +39,7 @@ private slots:
     void unreadableFileIgnored();
     void namedPaths_data();
     void namedPaths();
+    void browsingAMountThatDoesNotAnswer();
     void sizeBoxesKeepSquare();
     void anchorChooser();
     void clearGoesBackToPlaceholder();
@@ -148,13 +150,20 @@ void TestAvatarEditor::openingPicture()
     QSignalSpy before(&editor, &ZcAvatarEditorWidget::aboutToPixmapChange);
     QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
 
+    // Read away from the window first: the boxes as the picture came, when
+    // its selection starts for the top left corner.
+    QList<int> openedMaxima;
+    connect(editor.cropFrame(), &ZcImageCropFrame::anchorChanged, &editor, [&] {
+        if (after.count() == 1 && openedMaxima.isEmpty())
+            openedMaxima = maxima(editor);
+    });
     editor.on_fileOpenToolButton_clicked();
+    QTRY_COMPARE(after.count(), 1);
     QCOMPARE(before.count(), 1);
-    QCOMPARE(after.count(), 1);
     QCOMPARE(after.at(0).at(0).value<QPixmap>().size(), shown);
     QCOMPARE(editor.cropFrame()->pixmapWidth(), shown.width());
     QCOMPARE(editor.cropFrame()->pixmapHeight(), shown.height());
-    QCOMPARE(maxima(editor), openMaxima);
+    QCOMPARE(openedMaxima, openMaxima);
     QCOMPARE(editor.anchorWidget()->anchor(), 1);
     QVERIFY(editor.anchorWidget()->button(1)->isChecked());
 
@@ -176,6 +185,8 @@ void TestAvatarEditor::unreadableFileIgnored()
         ZcAvatarEditorWidget editor;
         QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
         editor.on_fileOpenToolButton_clicked();
+        if (!answer.isEmpty())
+            QTRY_COMPARE(refusals().size(), 1);
         QCOMPARE(after.count(), 0);
         QCOMPARE(maxima(editor), (QList<int>{99, 99, 99, 99}));
         // A chosen file is refused with a word; no choice is not.
@@ -221,6 +232,7 @@ void TestAvatarEditor::namedPaths()
     hangGuard.start();
     QTest::mouseClick(editor.findChild<QToolButton*>("fileOpenToolButton"), Qt::LeftButton);
     QVERIFY2(hangGuard.elapsed() < 30000, "the open held the program");
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() == 1 || !refusals().isEmpty(), 30000);
     QVERIFY2(!m_named->fifoOpened(), "the FIFO was opened");
     QVERIFY2(memory.growthKiB() < 256 * 1024,
              qPrintable(QString("peak memory grew by %1 KiB").arg(memory.growthKiB())));
@@ -243,13 +255,60 @@ void TestAvatarEditor::namedPaths()
     QCOMPARE(notices.first()->text(), told);
 }
 
+// Browse for a picture on a mount that does not answer: the click returns,
+// the window keeps turning, and the picture is refused once its read gives
+// up; the former picture stays.
+void TestAvatarEditor::browsingAMountThatDoesNotAnswer()
+{
+    const int stuckSeconds = 30;
+    const QString source = QDir::home().filePath("source");
+    QVERIFY(QDir().mkpath(source));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(source + "/far.png"));
+    TestSupport::StuckMount mount(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("share"),
+                                  stuckSeconds);
+    if (!mount.unavailable().isEmpty())
+        QSKIP(qPrintable(mount.unavailable()));
+    qDeleteAll(refusals());
+    const QString path = mount.filePath("far.png");
+    ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
+    ZcAvatarEditorWidget editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    settle(editor);
+    QSignalSpy changed(&editor, &ZcAvatarEditorWidget::pixmapChanged);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(editor.findChild<QToolButton*>("fileOpenToolButton"), Qt::LeftButton);
+    const qint64 clickMsecs = clock.elapsed();
+    QVERIFY2(clickMsecs < stuckSeconds * 1000 / 3, qPrintable(QStringLiteral("the click took %1 ms").arg(clickMsecs)));
+    // A timer due soon after the click runs before the refusal, which
+    // comes after the read's bound of 5 s.
+    int toldWhenTurned = -1;
+    QTimer turn;
+    turn.setSingleShot(true);
+    connect(&turn, &QTimer::timeout, [&] { toldWhenTurned = refusals().size(); });
+    turn.start(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!refusals().isEmpty(), 20000);
+    QCOMPARE(toldWhenTurned, 0);
+    const QList<ZcNotificationWidget*> told = refusals();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first()->text(), QStringLiteral("\"far.png\" did not answer within 5 seconds."));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(editor.cropFrame()->pixmapWidth(), 800);
+}
+
 void TestAvatarEditor::sizeBoxesKeepSquare()
 {
     const QString path = writePicture(800, 600);
     ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
     ZcAvatarEditorWidget editor;
     editor.show();
+    QSignalSpy opened(&editor, &ZcAvatarEditorWidget::pixmapChanged);
     editor.on_fileOpenToolButton_clicked();
+    QTRY_COMPARE(opened.count(), 1);
     settle(editor);
     editor.spinBox(0)->setValue(30);
     settle(editor);
@@ -300,7 +359,9 @@ void TestAvatarEditor::clearGoesBackToPlaceholder()
     ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
     ZcAvatarEditorWidget editor;
     editor.show();
+    QSignalSpy opened(&editor, &ZcAvatarEditorWidget::pixmapChanged);
     editor.on_fileOpenToolButton_clicked();
+    QTRY_COMPARE(opened.count(), 1);
     settle(editor);
     QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
     const QList<int> ranges = maxima(editor);
@@ -335,7 +396,9 @@ void TestAvatarEditor::tileTakesAcceptedPreview()
 
     // OK: the preview of the opened picture becomes the picture.
     TestSupport::answerModal<ZcAvatarEditorDialog>([](ZcAvatarEditorDialog* dialog) {
+        QSignalSpy opened(dialog->editor(), &ZcAvatarEditorWidget::pixmapChanged);
         dialog->editor()->on_fileOpenToolButton_clicked();
+        QTRY_COMPARE(opened.count(), 1);
         QTRY_COMPARE(dialog->editor()->cropFrame()->animation()->state(), QAbstractAnimation::Stopped);
         dialog->editor()->cropFrame()->repaint();
         dialog->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
