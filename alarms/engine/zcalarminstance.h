@@ -66,8 +66,9 @@ public:
     QDateTime d_createTime() const;
     void setD_createTime(const QDateTime& time);
     // The last occurrence handled: the moment it fired at (a snooze's ring
-    // included), or the moment up to which the missed check judged it. A
-    // snooze whose ring it reaches is over.
+    // included, unless an occurrence before it is unhandled), or the moment
+    // up to which the missed check judged it. Set here, a snooze whose ring
+    // it reaches is over; a firing leaves a ring pending (markFired).
     QDateTime e_lastActive() const;
     void setE_lastActive(const QDateTime& time);
     // The snooze's minutes since the occurrence it follows, as earlier builds
