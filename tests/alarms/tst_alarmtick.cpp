@@ -724,12 +724,14 @@ void TestAlarmTick::snoozeRingsAtItsMoment_data()
         const QDateTime landing = kind.next.addSecs(23);
         QStringList ran = occurrences(start, kind.at);
         QStringList offered;
-        if (ring > landing.addSecs(-kind.lookBack))
-            ran << text(landing) << text(landing); // both within the look-back
-        else
-            offered << text(ring); // first of what passed
-        if (kind.next > landing.addSecs(-kind.lookBack) && ring <= landing.addSecs(-kind.lookBack))
-            ran << text(landing); // fires late within the look-back
+        const QDateTime reach = landing.addSecs(-kind.lookBack);
+        if (ring > reach) {
+            ran << text(landing) << text(landing); // `next`, then the ring, late within the look-back
+        } else {
+            offered << text(ring); // the first of what passed
+            if (kind.next > reach)
+                ran << text(landing); // `next`, late within the look-back
+        }
         ran += occurrences(kind.next.addSecs(1), kind.next.addSecs(720));
         QTest::addRow("%s, snoozed, then the clock jumps past the next occurrence", kind.name)
             << kind.kind << kind.options << kind.at << kind.next << "jump" << ran << offered;
