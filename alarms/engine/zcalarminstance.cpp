@@ -234,15 +234,20 @@ const QDateTime& ZcAlarmInstance::createTime() const
 QDateTime ZcAlarmInstance::e_lastActive() const { return m_lastActive; }
 void ZcAlarmInstance::setE_lastActive(const QDateTime& time)
 {
+    setLastHandled(time);
+    if (m_snoozeRing.isValid() && time.isValid() && time >= m_snoozeRing) {
+        // Offered, or handled with what came before it.
+        m_snoozeRing = QDateTime();
+        m_snoozeTime = 0;
+    }
+}
+
+void ZcAlarmInstance::setLastHandled(const QDateTime& time)
+{
     // It decides the pass of a repeated wall time (firedWallTimes).
     forgetNextAlarm();
     m_lastActive = time;
     m_firedKnown = false;
-    if (m_snoozeRing.isValid() && time.isValid() && time >= m_snoozeRing) {
-        // Rung, offered, or handled with what came before it.
-        m_snoozeRing = QDateTime();
-        m_snoozeTime = 0;
-    }
     emit timingChanged();
 }
 
@@ -263,9 +268,10 @@ void ZcAlarmInstance::setF_snoozeTime(int minutes)
         m_shiftSeconds = qint64(minutes) * 60;
         return;
     }
-    // Pending while its ring lies after the last occurrence handled, and not
-    // further ahead than a snooze goes.
-    const bool pending = minutes > 0 && ring.isValid() && (!m_lastActive.isValid() || ring > m_lastActive)
+    // Pending until it rang or was offered (a row keeps it only so long),
+    // also before the last occurrence handled (the clock was set back), and
+    // not further ahead than a snooze goes.
+    const bool pending = minutes > 0 && ring.isValid()
         && ring.toMSecsSinceEpoch() <= ZcTimeSource::currentMSecsSinceEpoch() + kMostRingAheadMsecs;
     if (!pending) {
         m_snoozeTime = 0;
@@ -415,6 +421,33 @@ ZaAlarm* ZcAlarmInstance::alarm() const { return m_alarm; }
 
 QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
 {
+    QDateTime next = nextOccurrence(from);
+    // A snooze rings at its own moment, beside the occurrences.
+    if (m_snoozeRing.isValid() && (!from.isValid() || m_snoozeRing > from)
+        && (!next.isValid() || m_snoozeRing < next))
+        next = snoozeRing();
+    return next;
+}
+
+QDateTime ZcAlarmInstance::dueMoment(const QDateTime& lower, const QDateTime& now) const
+{
+    // An occurrence at or before the last one handled never fires again.
+    QDateTime from = lower;
+    if (m_lastActive.isValid() && m_lastActive > from)
+        from = m_lastActive;
+    QDateTime due = nextOccurrence(from);
+    if (due.isValid() && (due > now || due <= from))
+        due = QDateTime();
+    // The ring is judged by its own moment: the kind's occurrences and its
+    // look-back do not hide it.
+    if (m_snoozeRing.isValid() && m_snoozeRing > lower && m_snoozeRing <= now
+        && (!due.isValid() || m_snoozeRing < due))
+        due = snoozeRing();
+    return due;
+}
+
+QDateTime ZcAlarmInstance::nextOccurrence(const QDateTime& from) const
+{
     if (!m_alarm)
         return QDateTime();
     // A wall time the clocks show twice is the pass still ahead when the
@@ -425,8 +458,6 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
         QDateTime next = m_alarm->nextAlarm(from);
         if (next.isValid() && m_shiftSeconds)
             next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + m_shiftSeconds * 1000);
-        if (m_snoozeRing.isValid() && (!next.isValid() || m_snoozeRing < next))
-            next = snoozeRing();
         return next;
     }
     // Recurrences only move forward: the answer for a moment holds for every
@@ -444,10 +475,6 @@ QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
     QDateTime next = m_alarm->nextAlarm(ZcTimeSource::localAt(fromMsecs - snoozeMsecs));
     if (next.isValid() && snoozeMsecs)
         next = ZcTimeSource::localAt(next.toMSecsSinceEpoch() + snoozeMsecs);
-    // A snooze rings at its own moment, beside the occurrences.
-    if (m_snoozeRing.isValid() && m_snoozeRing.toMSecsSinceEpoch() > fromMsecs
-        && (!next.isValid() || m_snoozeRing < next))
-        next = snoozeRing();
     // None now may still become one later (a window that opens again).
     m_answerKept = next.isValid();
     m_answerZone = zone;
@@ -700,20 +727,43 @@ bool ZcAlarmInstance::dropPassedSnooze(const QDateTime& moment)
 
 void ZcAlarmInstance::markFired(const QDateTime& moment)
 {
-    if (moment.isValid() && m_snoozeRing.isValid() && moment == m_snoozeRing) {
-        // The snooze's ring: a snooze of it follows the same occurrence.
-        m_firedOrigin = m_snoozeOrigin;
-    } else if (moment.isValid()) {
-        // The occurrence itself: a firing moved by an earlier build's snooze
-        // is the one it was moved from.
-        const qint64 occurrence = moment.toMSecsSinceEpoch() - m_shiftSeconds * 1000;
-        m_firedOrigin = QDateTime::fromMSecsSinceEpoch(occurrence, Qt::UTC);
-        const qint64 wall = ZaAlarm::wallMsecs(occurrence);
-        if (ZaAlarm::isShownTwice(wall))
-            m_firedWalls.insert(wall);
-        keepRecentFired();
+    if (!moment.isValid()) {
+        setLastHandled(moment);
+        return;
     }
-    setE_lastActive(moment);
+    const bool ring = m_snoozeRing.isValid() && moment == m_snoozeRing;
+    if (ring && nextOccurrence(moment.addMSecs(-1)) != moment) {
+        // The snooze's ring alone: a snooze of it follows the same
+        // occurrence. An occurrence that passed unhandled before it (in a
+        // clock jump) stays for the missed check; one handled after it (the
+        // clock was set back) stays handled.
+        m_firedOrigin = m_snoozeOrigin;
+        m_snoozeRing = QDateTime();
+        m_snoozeTime = 0;
+        const QDateTime after = m_lastActive.isValid() ? nextOccurrence(m_lastActive) : QDateTime();
+        if (!m_lastActive.isValid() || (m_lastActive < moment && (!after.isValid() || after > moment)))
+            setLastHandled(moment);
+        else
+            forgetNextAlarm();
+        return;
+    }
+    // The occurrence itself: a firing moved by an earlier build's snooze
+    // is the one it was moved from. A ring of the same moment rings with it;
+    // any other stays pending.
+    if (ring) {
+        m_snoozeRing = QDateTime();
+        m_snoozeTime = 0;
+    }
+    const qint64 occurrence = moment.toMSecsSinceEpoch() - m_shiftSeconds * 1000;
+    m_firedOrigin = QDateTime::fromMSecsSinceEpoch(occurrence, Qt::UTC);
+    const qint64 wall = ZaAlarm::wallMsecs(occurrence);
+    if (ZaAlarm::isShownTwice(wall))
+        m_firedWalls.insert(wall);
+    keepRecentFired();
+    if (m_lastActive.isValid() && m_lastActive > moment)
+        forgetNextAlarm();
+    else
+        setLastHandled(moment);
 }
 
 bool ZcAlarmInstance::handleUntil(const QDateTime& moment)
@@ -760,11 +810,15 @@ QDateTime ZcAlarmInstance::skippedOccurrence() const
 {
     const QDateTime reference = m_lastActive.isValid() ? m_lastActive : createTime();
     const int window = lookBackSeconds();
-    const QDateTime next = nextAlarm(presentUtc().addSecs(-window));
-    const QDateTime missed = nextAlarm(reference.toUTC().addSecs(window));
-    if ((!next.isValid() && missed.isValid()) || (missed.isValid() && next > missed))
-        return missed;
-    return QDateTime();
+    const QDateTime reach = presentUtc().addSecs(-window);
+    const QDateTime next = nextOccurrence(reach);
+    QDateTime missed = nextOccurrence(reference.toUTC().addSecs(window));
+    if (!missed.isValid() || (next.isValid() && next <= missed))
+        missed = QDateTime();
+    // A ring the tick can no longer reach, wherever the occurrences are.
+    if (m_snoozeRing.isValid() && m_snoozeRing <= reach && (!missed.isValid() || m_snoozeRing < missed))
+        missed = snoozeRing();
+    return missed;
 }
 
 bool ZcAlarmInstance::runTasks(const QDateTime& occurrence)

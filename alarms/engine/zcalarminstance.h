@@ -66,8 +66,9 @@ public:
     QDateTime d_createTime() const;
     void setD_createTime(const QDateTime& time);
     // The last occurrence handled: the moment it fired at (a snooze's ring
-    // included), or the moment up to which the missed check judged it. A
-    // snooze whose ring it reaches is over.
+    // included, unless an occurrence before it is unhandled), or the moment
+    // up to which the missed check judged it. Set here, a snooze whose ring
+    // it reaches is over; a firing leaves a ring pending (markFired).
     QDateTime e_lastActive() const;
     void setE_lastActive(const QDateTime& time);
     // The snooze's minutes since the occurrence it follows, as earlier builds
@@ -78,7 +79,8 @@ public:
     int f_snoozeTime() const;
     void setF_snoozeTime(int minutes);
     // When the snooze rings (the press plus its minutes); invalid without
-    // one, or for a snooze of an earlier build.
+    // one, or for a snooze of an earlier build. It rings once, whatever the
+    // occurrences do, unless the missed check offers it.
     QDateTime snoozeRing() const;
     bool g_isActive() const;
     void setG_isActive(bool active);
@@ -98,13 +100,21 @@ public:
     void setAlarm(ZaAlarm* kind);
     ZaAlarm* alarm() const;
 
+    // What rings next after `from`: the next occurrence, or the snooze's
+    // ring when that comes first; invalid when neither is ahead.
+    QDateTime nextAlarm(const QDateTime& from) const;
     // The kind's next occurrence after `from` (asked in local time), shifted
-    // by the snooze minutes; invalid without a kind. The kind meets a wall
-    // time the clocks show twice as one made at the creation time would,
-    // unless that time fired already (firedWallTimes).
+    // by an earlier build's snooze minutes; invalid without a kind. The kind
+    // meets a wall time the clocks show twice as one made at the creation
+    // time would, unless that time fired already (firedWallTimes).
     // The last answer is kept while `from` stays before it: a kind changed in
     // place through alarm() must be handed back through setAlarm.
-    QDateTime nextAlarm(const QDateTime& from) const;
+    QDateTime nextOccurrence(const QDateTime& from) const;
+    // The first moment to fire by `now` (a moment in UTC): the next
+    // occurrence after the last one handled and after `lower`, or the
+    // snooze's ring after `lower` (before or after the last occurrence, as
+    // a clock set back puts it); invalid when neither is due.
+    QDateTime dueMoment(const QDateTime& lower, const QDateTime& now) const;
     QVariant data(const QString& key) const;
     void setData(const QString& key, const QVariant& value);
     QString description() const;
@@ -158,7 +168,9 @@ public:
 
     // The occurrence due at `moment` (or the snooze's ring) fired: it is the
     // last one handled, and where the clocks show its wall time twice that
-    // time is kept as fired, so no change of the alarm meets it again.
+    // time is kept as fired, so no change of the alarm meets it again. A
+    // ring is over; the last one handled moves on to it only when no
+    // occurrence is left unhandled before it, and never back.
     void markFired(const QDateTime& moment);
     // Every occurrence up to `moment` is handled: the last one handled moves
     // there, never back. Whether it moved.
@@ -227,6 +239,8 @@ private:
     mutable QSet<qint64> m_fired; // with the last one handled
     mutable bool m_firedKnown = false;
     void keepRecentFired();
+    // The last one handled, leaving a pending ring as it is.
+    void setLastHandled(const QDateTime& time);
     void readFired(ZcXmlSerializer* document);
     void readSnooze(ZcXmlSerializer* document);
     int m_snoozeTime = 0;

@@ -306,10 +306,15 @@ void ZcAlarmManager::schedule(ZcAlarmInstance* instance, const QDateTime& now, c
     if (previous.isValid() && previous < from)
         from = previous;
     const QDateTime last = instance->e_lastActive();
+    const QDateTime reach = from;
     if (last.isValid() && last > from)
         from = last;
-    const QDateTime passed = instance->nextAlarm(from);
+    const QDateTime passed = instance->nextOccurrence(from);
     qint64 due = passed.isValid() ? passed.toMSecsSinceEpoch() : now.toMSecsSinceEpoch() + kIdleRecheckMsecs;
+    // A snooze's ring by its own moment; one out of reach is the missed check's.
+    const QDateTime ring = instance->snoozeRing();
+    if (ring.isValid() && ring > reach)
+        due = qMin(due, ring.toMSecsSinceEpoch());
     // Sub-reminders still to show come due before their occurrence.
     if (!instance->reminders().isEmpty()) {
         const QDateTime ahead = instance->nextAlarm(now);
@@ -794,21 +799,34 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
     if (previous.isValid() && previous < lower)
         lower = previous; // a late tick loses nothing
     const QDateTime ahead = instance->nextAlarm(nowUtc);
-    const QDateTime passed = instance->nextAlarm(lower);
 
     showDueReminders(instance, nowUtc, ahead);
 
-    // An occurrence at or before the last one handled never fires again.
-    const QDateTime last = instance->e_lastActive();
-    if (!passed.isValid() || ahead == passed || (last.isValid() && passed <= last))
-        return;
+    // The next occurrence and the snooze's ring, each once, the earlier
+    // first; the second only if still due (the clock may have been set back
+    // while the tasks of the first ran).
+    QDateTime now = nowUtc;
+    for (int moments = 0; moments < 2; ++moments) {
+        const QDateTime due = instance->dueMoment(lower, now);
+        if (!due.isValid() || !fire(instance, due))
+            return;
+        now = qMin(now, presentUtc());
+    }
+}
+
+bool ZcAlarmManager::fire(ZcAlarmInstance* instance, const QDateTime& passed)
+{
     instance->markFired(passed);
+    // Switched off, a ring that passed is recorded with the occurrences.
+    const QDateTime ring = instance->snoozeRing();
+    if ((!m_alarmsEnabled || !instance->g_isActive()) && ring.isValid() && ring <= passed)
+        instance->dropPassedSnooze(passed);
     emit alarmsMapChanged(instance);
     saveAlarm(instance);
     // Its tasks are still running (this tick runs inside its message box):
     // that firing stands for this occurrence too.
     if (instance->isRunningTasks())
-        return;
+        return false;
 
     bool completed = true;
     bool snoozeChanged = false;
@@ -820,19 +838,22 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
         const bool snoozed = instance->f_snoozeTime() != 0;
         completed = instance->runTasks();
         if (!isFiled(instance))
-            return; // removed while its tasks ran
+            return false; // removed while its tasks ran
         // A snooze asked, or one whose firing has run, reaches the table at once.
         snoozeChanged = snoozed || !completed;
     }
     if (instance->autoDelete() && (completed || !instance->g_isActive())) {
         removeAlarm(instance);
-    } else if (completed && !instance->reminders().isEmpty()) {
+        return false;
+    }
+    if (completed && !instance->reminders().isEmpty()) {
         // Sub-reminders show again before the next occurrence.
         instance->updateReminders();
         saveAlarm(instance);
     } else if (snoozeChanged) {
         saveAlarm(instance);
     }
+    return isFiled(instance);
 }
 
 void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& now)
@@ -844,7 +865,8 @@ void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& 
         const QDateTime last = instance->e_lastActive();
         if (last.isValid() && last > from)
             from = last;
-        const QDateTime passed = instance->nextAlarm(from);
+        // A ring stays pending until the check offers it.
+        const QDateTime passed = instance->nextOccurrence(from);
         if (!passed.isValid() || passed > now)
             continue;
         const auto it = m_missedInJump.find(instance);

@@ -149,6 +149,9 @@ private:
     void showDueReminders(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& next);
     // One instance at the tick: its due sub-reminders, then its occurrence.
     void tickInstance(ZcAlarmInstance* instance, const QDateTime& previous);
+    // Fires the moment due: records it, then runs the tasks. Whether the
+    // instance is still filed and its tasks are over.
+    bool fire(ZcAlarmInstance* instance, const QDateTime& passed);
     void checkSkippedAlarms();
     // Runs the check once the event loop comes back to it; once, however
     // often asked meanwhile.

@@ -61,9 +61,22 @@ QDateTime ZcPeriodicAlarm::nextAlarm(const QDateTime& from) const
     const qint64 fromMsecs = from.toMSecsSinceEpoch();
 
     // Steps are spans of the time line, so the repeated autumn hour has its
-    // occurrences in each pass.
-    if (!limitTime())
-        return firstStepAfter(localDateTime(from.date(), QTime(0, 0)), stepMsecs, fromMsecs);
+    // occurrences in each pass. A day's steps run on to the first one at or
+    // past the next midnight: that one, announced late in the day, comes
+    // also when asked after midnight, before the new day's first step.
+    if (!limitTime()) {
+        const QDateTime midnight = localDateTime(from.date(), QTime(0, 0));
+        QDateTime next = firstStepAfter(midnight, stepMsecs, fromMsecs);
+        const QDateTime dayBefore = localDateTime(from.date().addDays(-1), QTime(0, 0));
+        if (midnight.isValid() && dayBefore.isValid()) {
+            const qint64 start = dayBefore.toMSecsSinceEpoch();
+            const qint64 steps = (midnight.toMSecsSinceEpoch() - start + stepMsecs - 1) / stepMsecs;
+            const qint64 carried = start + steps * stepMsecs;
+            if (carried > fromMsecs && (!next.isValid() || carried < next.toMSecsSinceEpoch()))
+                next = ZcTimeSource::localAt(carried);
+        }
+        return next;
+    }
 
     // The steps of a day are wall-clock times B + S, B + 2S, ... up to E: a
     // time the clocks show twice is one pass (occurrenceOn), a time they skip

@@ -325,7 +325,9 @@ void TestAlarmInstance::storedSnoozeReadsBack_data()
     QTest::newRow("pending") << QVariant("2024-04-20T10:03:00.000Z") << 7 << -4 << 3 << 7;
     // Every occurrence moves by the minutes, as before.
     QTest::newRow("an earlier build's row") << QVariant() << 5 << -4 << 65 << 5;
-    QTest::newRow("rung already") << QVariant("2024-04-20T10:03:00.000Z") << 7 << 5 << 60 << 0;
+    // A ring that rang is not stored: one before the last occurrence
+    // handled was asked after the clock was set back, and still rings.
+    QTest::newRow("before the last occurrence handled") << QVariant("2024-04-20T10:03:00.000Z") << 7 << 5 << 3 << 7;
     QTest::newRow("column cleared") << QVariant("2024-04-20T10:03:00.000Z") << 0 << -4 << 60 << 0;
     QTest::newRow("more than a day ahead") << QVariant("2024-04-21T10:03:00.000Z") << 5 << -4 << 60 << 0;
     QTest::newRow("not a moment") << QVariant("2024-04-20T12:03:00") << 5 << -4 << 60 << 0;

@@ -170,7 +170,10 @@ void TestAlarmKinds::nextAlarm_data()
     QTest::newRow("periodic, at a step") << 7 << half << "2011-05-10T10:30:00.000" << "2011-05-10T11:00:00";
     QTest::newRow("periodic, over midnight") << 7 << half << "2011-05-10T23:45:00" << "2011-05-11T00:00:00";
     QTest::newRow("periodic 25, late") << 7 << "Step=25" << "2011-05-10T23:50:00" << "2011-05-11T00:10:00";
-    QTest::newRow("periodic 25, early") << 7 << "Step=25" << "2011-05-10T00:05:00" << "2011-05-10T00:25:00";
+    // The day before's steps end at 00:10, announced from late that day.
+    QTest::newRow("periodic 25, early") << 7 << "Step=25" << "2011-05-10T00:05:00" << "2011-05-10T00:10:00";
+    QTest::newRow("periodic 25, after the day before's last step")
+        << 7 << "Step=25" << "2011-05-10T00:10:00.000" << "2011-05-10T00:25:00";
     const QString day = "Step=30;LimitTime=true;BeginTime=08:00;EndTime=17:00";
     QTest::newRow("periodic window, before") << 7 << day << "2011-05-10T07:00:00" << "2011-05-10T08:30:00";
     QTest::newRow("periodic window, inside") << 7 << day << "2011-05-10T12:10:00" << "2011-05-10T12:30:00";

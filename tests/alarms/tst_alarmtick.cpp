@@ -9,6 +9,7 @@
 #include "zonescope.h"
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
+#include "zcbirthday.h"
 #include "zctimesource.h"
 
 #include <QDjango.h>
@@ -109,6 +110,10 @@ private slots:
     void snoozeIsStoredAtOnce();
     void snoozeRingsOnce_data();
     void snoozeRingsOnce();
+    void snoozeRingsAtItsMoment_data();
+    void snoozeRingsAtItsMoment();
+    void periodicStepsOverMidnight_data();
+    void periodicStepsOverMidnight();
     void longBoxFiresEachOccurrenceOnce_data();
     void longBoxFiresEachOccurrenceOnce();
     void repeatingBoxIsNotRunInsideItself_data();
@@ -645,6 +650,234 @@ void TestAlarmTick::snoozeRingsOnce()
         QCOMPARE(left->nextAlarm(end), next);
     if (started)
         started->discardAlarm("snoozed");
+}
+
+void TestAlarmTick::snoozeRingsAtItsMoment_data()
+{
+    // Europe/Berlin. Each kind fires at `at`, answered with a snooze of 5
+    // minutes; its next occurrence after that is `next`.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QDateTime>("next");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("ran"); // the clock when its tasks ran
+    QTest::addColumn<QStringList>("offered");
+
+    const auto t = [](const char* text) { return QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss"); };
+    struct Kind
+    {
+        const char* name;
+        int kind;
+        QString options;
+        QDateTime at;
+        QDateTime next;
+        int lookBack;
+        int stepSeconds; // of the occurrences near `at`; 0: none but `at`
+    };
+    const QList<Kind> kinds{
+        {"birthday", ZaAlarm::Birthday, "Date=1990-11-11", t("2026-11-11 00:00:00"), t("2027-11-11 00:00:00"), 86400,
+         0},
+        {"daily", ZaAlarm::DailyAlarm,
+         "Time=14:30;WeekButton1=true;WeekButton2=true;WeekButton3=true;WeekButton4=true;WeekButton5=true;"
+         "WeekButton6=true;WeekButton7=true",
+         t("2026-11-11 14:30:00"), t("2026-11-12 14:30:00"), 1, 0},
+        {"hourly", ZaAlarm::HourlyAlarm, "MinutesAfter=30", t("2026-11-11 14:30:00"), t("2026-11-11 15:30:00"), 60,
+         0},
+        {"periodic every 5", ZaAlarm::PeriodicAlarm, "Step=5", t("2026-11-11 14:30:00"), t("2026-11-11 14:35:00"),
+         60, 300},
+    };
+    const auto text = [](const QDateTime& when) { return when.toString("yyyy-MM-dd hh:mm:ss"); };
+    for (const Kind& kind : kinds) {
+        // Ticks run from 10 min 10 s before `at` to 12 min after it (after
+        // `next`, past a jump): the occurrences in a span, each once.
+        const auto occurrences = [&](const QDateTime& from, const QDateTime& to) {
+            QStringList times;
+            if (!kind.stepSeconds) {
+                if (kind.at >= from && kind.at <= to)
+                    times << text(kind.at);
+                return times;
+            }
+            for (QDateTime when = kind.at.addSecs(-900); when <= to; when = when.addSecs(kind.stepSeconds)) {
+                if (when >= from)
+                    times << text(when);
+            }
+            return times;
+        };
+        const QDateTime start = kind.at.addSecs(-610);
+        const QDateTime end = kind.at.addSecs(720);
+        for (int answer : {7, 22}) {
+            QStringList ran = occurrences(start, end) << text(kind.at.addSecs(answer + 300));
+            ran.sort();
+            QTest::addRow("%s, snoozed %d s after firing", kind.name, answer)
+                << kind.kind << kind.options << kind.at << kind.next << QString::number(answer) << ran << QStringList();
+        }
+        // Set back 10 min with the box open, answered 8 s later: the ring
+        // comes in the hour shown again, and what fired before does not again.
+        QTest::addRow("%s, snoozed after the clock was set back", kind.name)
+            << kind.kind << kind.options << kind.at << kind.next << "set back"
+            << occurrences(start, kind.at) + QStringList{text(kind.at.addSecs(-600 + 8 + 300))}
+                   + occurrences(kind.at.addSecs(1), end)
+            << QStringList();
+        // Answered after 7 s; the clock then jumps to 23 s after `next`.
+        const QDateTime ring = kind.at.addSecs(7 + 300);
+        const QDateTime landing = kind.next.addSecs(23);
+        QStringList ran = occurrences(start, kind.at);
+        QStringList offered;
+        const QDateTime reach = landing.addSecs(-kind.lookBack);
+        if (ring > reach) {
+            ran << text(landing) << text(landing); // `next`, then the ring, late within the look-back
+        } else {
+            offered << text(ring); // the first of what passed
+            if (kind.next > reach)
+                ran << text(landing); // `next`, late within the look-back
+        }
+        ran += occurrences(kind.next.addSecs(1), kind.next.addSecs(720));
+        QTest::addRow("%s, snoozed, then the clock jumps past the next occurrence", kind.name)
+            << kind.kind << kind.options << kind.at << kind.next << "jump" << ran << offered;
+    }
+}
+
+// A snooze rings once at the press plus its minutes, whatever the kind and
+// its look-back, also in an hour the clock shows again; one passed in a jump
+// rings within the kind's look-back or is offered once. Every occurrence
+// fires once, at its moment.
+void TestAlarmTick::snoozeRingsAtItsMoment()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, options);
+    QFETCH(QDateTime, at);
+    QFETCH(QDateTime, next);
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, ran);
+    QFETCH(QStringList, offered);
+
+    const auto text = [](const QDateTime& when) { return when.toString("yyyy-MM-dd hh:mm:ss"); };
+    QStringList seenOffered;
+    m_manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const QDateTime judged = ZcTimeSource::now();
+        for (const auto& entry : skipped) {
+            seenOffered << text(entry.first);
+            m_manager->closeSkipped(entry.second, judged, false, entry.first);
+        }
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+    const QDateTime start = at.addSecs(-610);
+    tickAt(start.addSecs(-1));
+    QCoreApplication::processEvents();
+
+    ZcAlarmInstance* alarm = m_manager->createAlarm("snoozed", kind);
+    if (kind == ZaAlarm::Birthday)
+        alarm->setAlarm(new ZcBirthday());
+    QVERIFY(applyAlarmOptions(alarm->alarm(), parseOptions(options)));
+    alarm->setD_createTime(start.addSecs(-1));
+    auto* box = static_cast<TestTask*>(alarm->addTask(ZaTask::MessageBoxTask));
+    QVERIFY(m_manager->saveAlarm(alarm));
+
+    // The box's own loop: the tick goes on each second until the answer.
+    const auto tickInBox = [this](const QDateTime& when) {
+        ZcTimeSource::setFixed(when);
+        m_manager->on_alarmTimer_timeout();
+        QCoreApplication::processEvents();
+    };
+    QStringList seenRan;
+    bool answered = false;
+    box->onExecute = [&](TestTask* task) {
+        seenRan << text(ZcTimeSource::now());
+        if (answered || ZcTimeSource::now() != at)
+            return;
+        answered = true;
+        const QDateTime opened = ZcTimeSource::now();
+        if (scenario == "set back") {
+            tickInBox(opened.addSecs(1));
+            tickInBox(opened.addSecs(2));
+            for (int second = 3; second <= 8; ++second)
+                tickInBox(opened.addSecs(second - 600));
+        } else {
+            const int answer = scenario == "22" ? 22 : 7;
+            for (int second = 1; second <= answer; ++second)
+                tickInBox(opened.addSecs(second));
+        }
+        task->results = {ZaTask::TaskSnooze5};
+    };
+
+    const bool jump = scenario == "jump";
+    const QDateTime end = (jump ? next : at).addSecs(720);
+    for (QDateTime when = start; when <= end; when = ZcTimeSource::now().addSecs(1)) {
+        if (jump && when == at.addSecs(8))
+            when = next.addSecs(23);
+        ZcTimeSource::setFixed(when);
+        m_manager->on_alarmTimer_timeout();
+        QCoreApplication::processEvents(); // the check after a jump
+    }
+    QCOMPARE(seenRan, ran);
+    QCOMPARE(seenOffered, offered);
+    QVERIFY(m_manager->findAlarm("snoozed") == alarm);
+    QVERIFY(!alarm->snoozeRing().isValid());
+    QCOMPARE(storedSnoozes(), QStringList{"snoozed=0"});
+}
+
+void TestAlarmTick::periodicStepsOverMidnight_data()
+{
+    QTest::addColumn<QString>("start"); // two hours of ticks, one a second
+    QTest::addColumn<int>("step");
+
+    for (int step : {7, 45}) {
+        QTest::addRow("step %d, UTC", step) << "2026-11-10T22:58:30[UTC]" << step;
+        QTest::addRow("step %d, Berlin", step) << "2026-11-10T22:58:30[Europe/Berlin]" << step;
+        // The day before is 23 h long, and 25 h.
+        QTest::addRow("step %d, Berlin after spring forward", step) << "2026-03-29T22:58:30[Europe/Berlin]" << step;
+        QTest::addRow("step %d, Berlin after fall back", step) << "2026-10-25T22:58:30[Europe/Berlin]" << step;
+    }
+}
+
+// A periodic alarm whose steps do not fill the day announces one past
+// midnight: what is announced from each second fires, once, at its moment,
+// and the kind announces it from every second before it.
+void TestAlarmTick::periodicStepsOverMidnight()
+{
+    QFETCH(QString, start);
+    QFETCH(int, step);
+
+    TemporaryZoneFile zone;
+    start = selectZoneOf(start, &zone);
+    QVERIFY(!start.isEmpty());
+    m_manager->on_alarmTimer_timeout(); // the new zone taken
+    const QDateTime first = QDateTime::fromString(start, Qt::ISODate);
+    tickAt(first.addSecs(-1));
+    QCoreApplication::processEvents();
+
+    ZcAlarmInstance* periodic = m_manager->createAlarm("periodic", ZaAlarm::PeriodicAlarm);
+    QVERIFY(applyAlarmOptions(periodic->alarm(), {{"Step", QString::number(step)}}));
+    periodic->setD_createTime(first.addSecs(-1));
+    auto* task = static_cast<TestTask*>(periodic->addTask(ZaTask::MessageBoxTask));
+    QList<QDateTime> fired;
+    task->onExecute = [&](TestTask*) {
+        QCOMPARE(periodic->e_lastActive(), ZcTimeSource::now());
+        fired << ZcTimeSource::now();
+    };
+    QList<QDateTime> announced;
+    const QDateTime end = first.addSecs(2 * 3600);
+    for (QDateTime when = first; when <= end; when = when.addSecs(1)) {
+        const QDateTime next = periodic->nextAlarm(when);
+        QCOMPARE(periodic->alarm()->nextAlarm(when), next); // the same from the kind itself
+        if (announced.isEmpty()) {
+            announced << next;
+        } else if (announced.last() != next) {
+            // Another answer only once the one before has come.
+            QVERIFY2(announced.last() <= when, qPrintable(announced.last().toString(Qt::ISODate) + " announced, then "
+                                                          + next.toString(Qt::ISODate) + " at "
+                                                          + when.toString(Qt::ISODate)));
+            announced << next;
+        }
+        tickAt(when);
+    }
+    if (announced.last() > end)
+        announced.removeLast();
+    QVERIFY(announced.size() >= 120 / step);
+    QCOMPARE(fired, announced);
 }
 
 void TestAlarmTick::subRemindersShowOnce()
