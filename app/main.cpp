@@ -170,6 +170,19 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
                           .arg(skin->drawnWithoutBrush()));
 }
 
+// The data folder leads to another user's folder: nothing is read from it or
+// stored there. The user is told and this start ends, with 1.
+const int kRefusedNoticeMs = 4000;
+
+int refuseDataFolder(QApplication* app, const QString& folder)
+{
+    reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to another user. %2 does not read or store its data there and ends.")
+                      .arg(QDir::toNativeSeparators(folder), BuiltinNames::productName()));
+    QTimer::singleShot(kRefusedNoticeMs, app, &QCoreApplication::quit);
+    app->exec();
+    return 1;
+}
+
 // Start-up measurement: once the event loop has turned a few times in a
 // row with nothing else to do, announces `quiet` on the error channel and
 // quits.
@@ -254,6 +267,9 @@ int main(int argc, char** argv)
 
     ZcTimeZone::initializeTimeZones();
 
+    QString foreignDataFolder;
+    if (ZcDataFolder::ofAnotherUser(&foreignDataFolder))
+        return refuseDataFolder(&app, foreignDataFolder);
     ZcDataFolder::create();
     reportRuntimeFolder();
     // Sound copies a run that ended without its clean-up (a crash) left.

@@ -84,7 +84,10 @@ void ZcSingleApplication::startGuard(const QString& identity)
     QString folder = runtimeFolder();
     if (folder.isEmpty()) {
         // Without a private runtime folder (another user's) the guard lives
-        // in the data folder, one for each machine that shares the home.
+        // in the data folder, one for each machine that shares the home; in
+        // none when that is another user's too (the start is refused).
+        if (ZcDataFolder::ofAnotherUser())
+            return;
         folder = ZcDataFolder::path();
         ::mkdir(QFile::encodeName(folder).constData(), 0700);
         key += '\n' + hostName();

@@ -15,7 +15,8 @@ class QWidget;
 // a QLockFile in runtimeFolder() decides who runs (the lock of a dead process
 // is taken over); the running instance listens on a local socket, reachable
 // only by this user, for activation messages. When the runtime folder is
-// refused, both are in the data folder, named for the machine as well.
+// refused, both are in the data folder, named for the machine as well; in
+// none when that is another user's (the start is then refused).
 class ZcSingleApplication : public QApplication
 {
     Q_OBJECT

@@ -83,10 +83,11 @@ QStringList sideSuffixes()
     return suffixes;
 }
 
-// Whether the database and each of its side files is a regular file of its
-// own, or missing: never a link (to a device, or to a file elsewhere), a
-// FIFO or a device, which SQLite would open and write through. An entry that
-// cannot be looked at is left to the open.
+// Whether the database and each of its side files is a regular file of the
+// user's own, or missing: never a link (to a device, or to a file elsewhere),
+// a FIFO or a device, which SQLite would open and write through, nor a file
+// another user put there. An entry that cannot be looked at is left to the
+// open.
 bool heldInRegularFiles(const QString& fileName)
 {
     QStringList paths{fileName};
@@ -94,7 +95,8 @@ bool heldInRegularFiles(const QString& fileName)
         paths << fileName + suffix;
     for (const QString& path : qAsConst(paths)) {
         struct stat status;
-        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0
+            && (!S_ISREG(status.st_mode) || status.st_uid != ::getuid()))
             return false;
     }
     return true;
@@ -145,7 +147,8 @@ QByteArray describeDatabaseFile(const QString& fileName, struct stat* status)
     return description;
 }
 
-// The stamp's bytes and status: empty when it is missing, not a plain file or too long.
+// The stamp's bytes and status: empty when it is missing, not a plain file of
+// the user's or too long.
 QByteArray readClosedStamp(const QString& fileName, struct stat* status)
 {
     const int fd = ::open(QFile::encodeName(closedStampFile(fileName)).constData(),
@@ -153,7 +156,8 @@ QByteArray readClosedStamp(const QString& fileName, struct stat* status)
     if (fd < 0)
         return QByteArray();
     QByteArray bytes;
-    if (::fstat(fd, status) == 0 && S_ISREG(status->st_mode) && status->st_size <= kMaxStampBytes) {
+    if (::fstat(fd, status) == 0 && S_ISREG(status->st_mode) && status->st_uid == ::getuid()
+        && status->st_size <= kMaxStampBytes) {
         bytes.resize(kMaxStampBytes + 1);
         const ssize_t got = ::read(fd, bytes.data(), size_t(bytes.size()));
         bytes.resize(got > 0 && got <= kMaxStampBytes ? int(got) : 0);
@@ -320,7 +324,7 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
         keptAsidePath->clear();
     bool replaced = false;
     if (!heldInRegularFiles(fileName)) {
-        qWarning("The database %s is not a regular file", qPrintable(fileName));
+        qWarning("The database %s is not a regular file of the user's", qPrintable(fileName));
         // Moved aside unopened, the link itself and not what it names.
         const QString kept = ZcDataFolder::keepAside(fileName, sideSuffixes());
         if (kept.isEmpty()) {

@@ -81,6 +81,9 @@ bool ZcDataFolder::create()
     const QString folder = path();
     if (!QDir::home().mkpath(QLatin1Char('.') + BuiltinNames::productName()))
         return false;
+    // Another user's folder is neither changed nor looked into.
+    if (ofAnotherUser())
+        return false;
     // A data folder that is a link is the folder it names.
     bool ok = setPrivateFolder(QFileInfo(folder).canonicalFilePath());
     // Files and folders written before they were made private.
@@ -96,6 +99,25 @@ bool ZcDataFolder::create()
             ok = setPrivateFile(info.filePath()) && ok;
     }
     return ok;
+}
+
+bool ZcDataFolder::ofAnotherUser(QString* where)
+{
+    const QString folder = path();
+    struct stat status;
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || status.st_uid == ::getuid())
+        return false;
+    if (where) {
+        const QString resolved = QFileInfo(folder).canonicalFilePath();
+        *where = resolved.isEmpty() ? folder : resolved;
+    }
+    return true;
+}
+
+bool ZcDataFolder::isOwnFile(const QString& fileName)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(fileName).constData(), &status) != 0 || status.st_uid == ::getuid();
 }
 
 bool ZcDataFolder::contains(const QString& fileName)

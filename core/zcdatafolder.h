@@ -7,7 +7,8 @@
 // The data folder: the home folder, ".", the product name. Data files are a
 // stored base name (with its leading backslash), the build number and ".data";
 // on this platform the pieces are joined with "/". The folder and every file
-// in it are the user's alone: 0700 and 0600.
+// in it are the user's alone: 0700 and 0600. A data folder that is, or links
+// to, another user's folder is not used at all.
 class ZcDataFolder
 {
 public:
@@ -19,7 +20,14 @@ public:
     // Creates the folder 0700; an existing one and the files in it are made
     // private (0700 for folders, 0600 for regular files), never through a
     // link: links, FIFOs, devices and sockets are left as they are.
+    // False, with nothing changed, when the folder is another user's.
     static bool create();
+    // Whether the data folder, where its links lead, belongs to another user;
+    // *where is then the folder it leads to.
+    static bool ofAnotherUser(QString* where = nullptr);
+    // Whether the file (its link followed) is the user's, or missing: a file
+    // in the data folder that is not is never opened.
+    static bool isOwnFile(const QString& fileName);
     // True when the path lies inside the data folder.
     static bool contains(const QString& fileName);
     // Makes one regular file the user's alone (0600); a link is not followed.

@@ -1252,6 +1252,11 @@ bool ZcXmlSerializer::load(const QString& fileName, bool encrypted)
 
 bool ZcXmlSerializer::load(const QString& fileName, bool encrypted, const QStringList& onlyGroups)
 {
+    // A document another user put in the data folder is not read.
+    if (ZcDataFolder::contains(fileName) && !ZcDataFolder::isOwnFile(fileName)) {
+        qWarning("The document %s belongs to another user", qPrintable(fileName));
+        return false;
+    }
     // A FIFO or a device is no document: it is not waited on.
     const std::unique_ptr<QFile> file = RegularFile::openFile(fileName);
     if (!file)

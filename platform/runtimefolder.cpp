@@ -262,6 +262,22 @@ ZsOutcome recordedTemporaryFolder()
     return usable(path);
 }
 
+// Keeps "quillet" of the base aside. Another user's entry only when the base
+// is the user's and no one else may write in it: in a shared one it may be
+// that user's to keep.
+bool keepAsideInBase(const QByteArray& base, bool ofAnotherUser)
+{
+    const int baseFd = openFolder(base, true);
+    if (baseFd < 0)
+        return false;
+    struct stat st;
+    const bool mayMove =
+        !ofAnotherUser || (::fstat(baseFd, &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 022) == 0);
+    const bool gone = mayMove && keepAside(baseFd, kFolderName, base);
+    ::close(baseFd);
+    return gone;
+}
+
 // $XDG_RUNTIME_DIR/quillet, made when missing.
 ZsOutcome folderUnder(const QByteArray& base)
 {
@@ -271,7 +287,11 @@ ZsOutcome folderUnder(const QByteArray& base)
         if (fd >= 0) {
             const RuntimeFolderProblem problem = ownPrivateFolder(fd, folder);
             ::close(fd);
-            return problem == RuntimeFolderProblem::None ? usable(folder) : refused(folder, problem);
+            if (problem == RuntimeFolderProblem::None)
+                return usable(folder);
+            if (problem != RuntimeFolderProblem::OtherUser || !keepAsideInBase(base, true))
+                return refused(folder, problem);
+            continue;
         }
         if (errno == ENOENT) {
             if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
@@ -281,24 +301,28 @@ ZsOutcome folderUnder(const QByteArray& base)
         struct stat st;
         if (::lstat(folder.constData(), &st) != 0)
             continue;
-        if (st.st_uid != ::getuid())
-            return refused(folder, RuntimeFolderProblem::OtherUser);
-        // The user's own link or file in the user's own folder.
-        if (S_ISDIR(st.st_mode))
+        const bool ofAnotherUser = st.st_uid != ::getuid();
+        // The user's own folder that could not be opened.
+        if (!ofAnotherUser && S_ISDIR(st.st_mode))
             return refused(folder, RuntimeFolderProblem::NotMade);
-        const int baseFd = openFolder(base, true);
-        const bool gone = baseFd >= 0 && keepAside(baseFd, kFolderName, base);
-        if (baseFd >= 0)
-            ::close(baseFd);
-        if (!gone)
-            return refused(folder, RuntimeFolderProblem::NotMade);
+        // A link or a file, or anything of another user.
+        if (!keepAsideInBase(base, ofAnotherUser))
+            return refused(folder, ofAnotherUser ? RuntimeFolderProblem::OtherUser : RuntimeFolderProblem::NotMade);
     }
     return refused(folder, RuntimeFolderProblem::NotMade);
 }
 
+// A base is used when it is a folder of the user's; another user's (kept by
+// sudo -E) is passed over as an unset one is.
 bool hasBase(const QByteArray& base)
 {
-    return !base.isEmpty() && QDir(QFile::decodeName(base)).exists();
+    struct stat st;
+    if (base.isEmpty() || ::stat(base.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid == ::getuid())
+        return true;
+    qWarning("runtimeFolder: %s belongs to another user; it is not used", base.constData());
+    return false;
 }
 
 ZsOutcome checkedRuntimeFolder(const QByteArray& base)

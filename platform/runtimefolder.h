@@ -7,10 +7,12 @@
 // single-instance lock, scripts, sound copies): $XDG_RUNTIME_DIR/quillet. It
 // plays the role of the Windows session namespace. Made 0700 on first use; the
 // user's own folder left open to others is made private (never through a
-// link), and an entry of the user's that is no folder (a link, a file) is kept
-// aside as "quillet.damaged-<yyyyMMdd-HHmmss>" and a new folder made. Refused
-// (empty string) only when it belongs to another user or cannot be made.
-// Without XDG_RUNTIME_DIR (or when it names no folder) it is a folder of
+// link), and an entry of the user's that is no folder (a link, a file), or
+// another user's entry in the user's own base that no one else may write to,
+// is kept aside as "quillet.damaged-<yyyyMMdd-HHmmss>" and a new folder made.
+// Refused (empty string) only when it belongs to another user in a shared
+// base or cannot be made. Without XDG_RUNTIME_DIR (or when it names no folder
+// of the user's) it is a folder of
 // /tmp made by mkdtemp, "/tmp/quillet-<uid>-XXXXXX": no other user can make
 // it first, as no fixed name is used. Its name is recorded in the data
 // folder, which only the user can write, in "~/.Quillet/runtime-<host>" (one

@@ -44,6 +44,10 @@
         <translation>Der Ordner „%1“ gehört einem anderen Benutzer. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
     </message>
     <message>
+        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
+        <translation>Der Ordner „%1“ gehört einem anderen Benutzer. %2 liest und speichert dort keine Daten und wird beendet.</translation>
+    </message>
+    <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
         <translation>Der Ordner „%1“ konnte nicht angelegt, beschrieben oder privat gemacht werden. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
     </message>

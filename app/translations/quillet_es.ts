@@ -44,6 +44,10 @@
         <translation>La carpeta «%1» pertenece a otro usuario. El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
     </message>
     <message>
+        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
+        <translation>La carpeta «%1» pertenece a otro usuario. %2 no lee ni guarda allí sus datos y se cierra.</translation>
+    </message>
+    <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
         <translation>No se pudo crear, escribir o hacer privada la carpeta «%1». El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
     </message>

@@ -44,6 +44,10 @@
         <translation>Le dossier « %1 » appartient à un autre utilisateur. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
     </message>
     <message>
+        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
+        <translation>Le dossier « %1 » appartient à un autre utilisateur. %2 n'y lit ni n'y enregistre ses données et se ferme.</translation>
+    </message>
+    <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
         <translation>Le dossier « %1 » n'a pas pu être créé, écrit ou rendu privé. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
     </message>

@@ -44,6 +44,10 @@
         <translation>La cartella «%1» appartiene a un altro utente. L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
     </message>
     <message>
+        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
+        <translation>La cartella «%1» appartiene a un altro utente. %2 non legge né salva lì i suoi dati e si chiude.</translation>
+    </message>
+    <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
         <translation>Non è stato possibile creare, scrivere o rendere privata la cartella «%1». L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
     </message>

@@ -44,6 +44,10 @@
         <translation>Папка «%1» принадлежит другому пользователю. Часы на панели задач и сообщения между окнами работать не будут.</translation>
     </message>
     <message>
+        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
+        <translation>Папка «%1» принадлежит другому пользователю. %2 не читает и не хранит там свои данные и завершает работу.</translation>
+    </message>
+    <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>
         <translation>Папку «%1» не удалось создать, записать или сделать закрытой. Часы на панели задач и сообщения между окнами работать не будут.</translation>
     </message>

@@ -1,7 +1,8 @@
 // The real program started on folders of its own that a tool, an older build
 // or a start under sudo left in a state it must mend or refuse: it mends what
 // is the user's and starts the taskbar clock, refuses only what is another
-// user's and says which, and in every case rings a one-off alarm and goes on.
+// user's and says which, and rings a one-off alarm and goes on; a data folder
+// of another user is neither read nor written, and the start ends.
 #include "alarmoptions.h"
 #include "alarmtasks.h"
 #include "processwait.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-// The alarm is due this long after it is written: the program has started
-// and read it by then, even on a loaded machine.
+// The alarm is due at least this long after it is written, and longer when a
+// start takes long on this machine now: the program has read it by then.
 const int kAlarmLeadSecs = 15;
 // How long after its time the alarm may ring.
 const int kRingWaitMs = 90000;
@@ -47,7 +48,11 @@ enum class ZeTrouble {
     RecordFolder,
     RecordOfAnotherOwner,
     OpenRuntimeFolder,
-    RuntimeFolderOfAnotherUser
+    RuntimeFolderOfAnotherUser,
+    RuntimeFolderOfAnotherUserInOwnBase,
+    RuntimeBaseOfAnotherUser,
+    DataFolderOfAnotherUser,
+    DataFolderOfAnotherUserWithRuntimeDir
 };
 
 QString dataFolder() { return QDir::homePath() + QStringLiteral("/.Quillet"); }
@@ -67,6 +72,27 @@ QString recordPath()
 }
 
 QString runtimeBase() { return QDir::homePath() + QStringLiteral("/runtime"); }
+
+// The folder of another user the data folder links to.
+QString othersFolder() { return QDir::homePath() + QStringLiteral("/others/quillet"); }
+
+// What is in a folder: each entry's name, owner, mode, size and change time.
+QStringList contentsOf(const QString& folder)
+{
+    QStringList entries;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat st = {};
+        ::lstat(QFile::encodeName(folder + '/' + name).constData(), &st);
+        entries << QStringLiteral("%1 %2 %3 %4 %5.%6")
+                       .arg(name)
+                       .arg(st.st_uid)
+                       .arg(st.st_mode, 0, 8)
+                       .arg(st.st_size)
+                       .arg(st.st_ctim.tv_sec)
+                       .arg(st.st_ctim.tv_nsec);
+    }
+    return entries;
+}
 
 struct stat statOf(const QString& path)
 {
@@ -124,8 +150,10 @@ private slots:
 
 private:
     QProcess* start(const QProcessEnvironment& env);
-    // Writes a one-off alarm whose popup says `title`, due kAlarmLeadSecs from now.
-    bool writeAlarm(const QString& title);
+    // How long a start of the program takes now, tried in a home of its own.
+    qint64 startMs();
+    // Writes a one-off alarm whose popup says `title`, due leadSecs from now.
+    bool writeAlarm(const QString& title, int leadSecs);
     // The text the program has written on its error channel so far.
     QByteArray said(QProcess* process);
     // The folders of /tmp the program made (named by records), removed at cleanup.
@@ -148,7 +176,7 @@ void TestOwnFolders::init()
 {
     QFile::remove(dataFolder()); // a link
     QDir(dataFolder()).removeRecursively();
-    for (const char* name : {"dots", "elsewhere", "runtime", "fresh-look"}) {
+    for (const char* name : {"dots", "elsewhere", "runtime", "fresh-look", "others", "measure"}) {
         const QString path = QDir::homePath() + '/' + QLatin1String(name);
         ::chmod(QFile::encodeName(path).constData(), 0700);
         ::chmod(QFile::encodeName(path + "/quillet").constData(), 0700);
@@ -202,6 +230,25 @@ QProcess* TestOwnFolders::start(const QProcessEnvironment& env)
     return p;
 }
 
+qint64 TestOwnFolders::startMs()
+{
+    const QString home = QDir::homePath() + QStringLiteral("/measure");
+    QDir(home).removeRecursively();
+    if (!QDir().mkpath(home + QStringLiteral("/runtime")))
+        return -1;
+    ::chmod(QFile::encodeName(home + QStringLiteral("/runtime")).constData(), 0700);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_RUNTIME_DIR", home + QStringLiteral("/runtime"));
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QElapsedTimer clock;
+    clock.start();
+    QProcess* p = start(env);
+    if (!p->waitForFinished(kStartWaitMs) || p->exitCode() != 0)
+        return -1;
+    return clock.elapsed();
+}
+
 QByteArray TestOwnFolders::said(QProcess* process)
 {
     QByteArray& all = m_said[process];
@@ -209,7 +256,7 @@ QByteArray TestOwnFolders::said(QProcess* process)
     return all;
 }
 
-bool TestOwnFolders::writeAlarm(const QString& title)
+bool TestOwnFolders::writeAlarm(const QString& title, int leadSecs)
 {
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     if (!db.isValid())
@@ -229,7 +276,7 @@ bool TestOwnFolders::writeAlarm(const QString& title)
     if (!db.tables().contains(model.table()) && !model.createTable())
         return false;
     const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = now.addSecs(kAlarmLeadSecs).addMSecs(-now.time().msec());
+    const QDateTime due = now.addSecs(leadSecs).addMSecs(-now.time().msec());
     // This process's own alarm engine never sees it due.
     ZcTimeSource::setFixed(due.addDays(-1));
     ZcAlarmInstance* instance = ZcAlarmManager::instance()->createAlarm(title, ZaAlarm::OnceAlarm);
@@ -259,6 +306,10 @@ void TestOwnFolders::startOnFolderTrouble_data()
         {"record of another owner", ZeTrouble::RecordOfAnotherOwner},
         {"own runtime folder 0755", ZeTrouble::OpenRuntimeFolder},
         {"runtime folder of another user", ZeTrouble::RuntimeFolderOfAnotherUser},
+        {"runtime folder of another user in an own base", ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase},
+        {"runtime base of another user", ZeTrouble::RuntimeBaseOfAnotherUser},
+        {"data folder of another user", ZeTrouble::DataFolderOfAnotherUser},
+        {"data folder of another user, runtime base set", ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir},
     };
     for (const auto& row : troubles) {
         QTest::addRow("%s, first start", row.name) << row.trouble << false;
@@ -270,12 +321,18 @@ void TestOwnFolders::startOnFolderTrouble()
 {
     QFETCH(ZeTrouble, trouble);
     QFETCH(bool, withDatabase);
-    const bool ofAnotherUser =
-        trouble == ZeTrouble::RecordOfAnotherOwner || trouble == ZeTrouble::RuntimeFolderOfAnotherUser;
+    const bool dataRefused =
+        trouble == ZeTrouble::DataFolderOfAnotherUser || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir;
+    const bool ofAnotherUser = trouble == ZeTrouble::RecordOfAnotherOwner
+        || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
+        || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
     if (ofAnotherUser && ::geteuid() != 0)
         QSKIP("a file of another user needs root to make");
-    const bool underRuntimeDir =
-        trouble == ZeTrouble::OpenRuntimeFolder || trouble == ZeTrouble::RuntimeFolderOfAnotherUser;
+    const bool underRuntimeDir = trouble == ZeTrouble::OpenRuntimeFolder
+        || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
+        || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir;
+    // Another user's base is passed over: the folder is named by the record.
+    const bool recorded = !underRuntimeDir || trouble == ZeTrouble::RuntimeBaseOfAnotherUser;
     const bool refused = trouble == ZeTrouble::RuntimeFolderOfAnotherUser;
     const QString runtimeFolder = runtimeBase() + QStringLiteral("/quillet");
 
@@ -295,11 +352,16 @@ void TestOwnFolders::startOnFolderTrouble()
         QVERIFY(QDir().mkpath(linkedTo));
         QVERIFY(QFile::setPermissions(linkedTo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QFile::link(linkedTo, dataFolder()));
+    } else if (dataRefused) {
+        // A folder of another user, open to all, linked in as the data folder.
+        QVERIFY(QDir().mkpath(othersFolder()));
+        QVERIFY(::chmod(QFile::encodeName(othersFolder()).constData(), 0777) == 0);
+        QVERIFY(QFile::link(othersFolder(), dataFolder()));
     } else {
         QVERIFY(::mkdir(QFile::encodeName(dataFolder()).constData(), 0700) == 0);
     }
 
-    if (withDatabase) {
+    if (withDatabase && !dataRefused) {
         // An earlier start, ended, left its database and its folders.
         QProcessEnvironment quick = env;
         quick.insert("QUILLET_QUIT_WHEN_STARTED", "1");
@@ -308,15 +370,31 @@ void TestOwnFolders::startOnFolderTrouble()
         QCOMPARE(earlier->exitCode(), 0);
         forgetTemporaryFolder();
     }
+    const qint64 startTook = startMs();
+    QVERIFY(startTook >= 0);
+    const int leadSecs = qMax<int>(kAlarmLeadSecs, int(3 * startTook / 1000) + 5);
     const QString title = QString::fromLatin1(QTest::currentDataTag());
-    QVERIFY(writeAlarm(title));
+    if (dataRefused) {
+        if (withDatabase) {
+            // His database, with a one-off of his due soon.
+            QVERIFY(writeAlarm(title, leadSecs));
+            const QByteArray database = QFile::encodeName(ZcDataFolder::databaseFile());
+            QVERIFY(::chown(database.constData(), 65534, 65534) == 0 && ::chmod(database.constData(), 0666) == 0);
+        }
+        QVERIFY(::chown(QFile::encodeName(othersFolder()).constData(), 65534, 65534) == 0);
+    } else {
+        QVERIFY(writeAlarm(title, leadSecs));
+    }
 
     const QString record = recordPath();
     const QString elsewhere = QDir::homePath() + QStringLiteral("/elsewhere/record");
     const QByteArray elsewhereBytes("not a folder of ours\n");
-    QFile::remove(record);
+    if (!dataRefused)
+        QFile::remove(record);
     switch (trouble) {
     case ZeTrouble::LinkedDataFolder:
+    case ZeTrouble::DataFolderOfAnotherUser:
+    case ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir:
         break;
     case ZeTrouble::RecordFifo:
         QVERIFY(::mkfifo(QFile::encodeName(record).constData(), 0644) == 0);
@@ -349,22 +427,49 @@ void TestOwnFolders::startOnFolderTrouble()
         QVERIFY(QDir(runtimeFolder).removeRecursively());
         QCOMPARE(TestSupport::refusedRuntimeFolder(runtimeBase()), runtimeFolder);
         break;
+    case ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase:
+        // Left by a start under sudo -E in the user's private base.
+        QVERIFY(QDir(runtimeFolder).removeRecursively());
+        QVERIFY(::mkdir(QFile::encodeName(runtimeFolder).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(runtimeFolder).constData(), 65534, 65534) == 0);
+        break;
+    case ZeTrouble::RuntimeBaseOfAnotherUser:
+        // The base of another user, as sudo -E keeps it.
+        QVERIFY(QDir(runtimeFolder).removeRecursively());
+        QVERIFY(::chown(QFile::encodeName(runtimeBase()).constData(), 65534, 65534) == 0);
+        break;
     }
-    if (underRuntimeDir)
+    if (underRuntimeDir && !recorded)
         QFile::remove(record);
+    const QStringList othersBefore = contentsOf(othersFolder());
 
     QProcess* program = start(env);
     QVERIFY(program->waitForStarted(kStartWaitMs));
     const QByteArray rang = "Notification: " + title.toUtf8() + ": rang";
+    const QByteArray folderNotice = "Notification: Error: The folder \"";
+
+    if (dataRefused) {
+        // Told, and the start ends: nothing of his is read, nothing is left there.
+        QVERIFY2(program->waitForFinished(kStartWaitMs + kRingWaitMs), said(program).constData());
+        QCOMPARE(program->exitCode(), 1);
+        const QByteArray told = folderNotice + QFile::encodeName(QFileInfo(othersFolder()).canonicalFilePath())
+            + "\" belongs to another user. Quillet does not read or store its data there and ends.";
+        QVERIFY2(said(program).contains(told), said(program).constData());
+        QVERIFY2(!said(program).contains(rang), said(program).constData());
+        QCOMPARE(contentsOf(othersFolder()), othersBefore);
+        QCOMPARE(statOf(othersFolder()).st_mode & 07777, mode_t(0777));
+        QVERIFY(QFileInfo(dataFolder()).isSymLink());
+        return;
+    }
+
     QVERIFY2(TestSupport::waitFor([&] { return said(program).contains(rang) || program->state() != QProcess::Running; },
-                                  kAlarmLeadSecs * 1000 + kRingWaitMs),
+                                  leadSecs * 1000 + kRingWaitMs),
              said(program).constData());
     QVERIFY2(said(program).contains(rang), said(program).constData());
     // It goes on after the ring.
     QTest::qWait(1000);
     QCOMPARE(program->state(), QProcess::Running);
 
-    const QByteArray folderNotice = "Notification: Error: The folder \"";
     if (refused) {
         const QByteArray told = folderNotice + QFile::encodeName(runtimeFolder) + "\" belongs to another user.";
         QVERIFY2(said(program).contains(told), said(program).constData());
@@ -379,8 +484,23 @@ void TestOwnFolders::startOnFolderTrouble()
         QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
         QVERIFY2(TestSupport::waitFor(clockShown, kStartWaitMs), "the taskbar clock did not show");
     }
+    if (trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase) {
+        // His folder kept aside unopened, the user's own made anew.
+        QCOMPARE(lookedUpAfresh(), runtimeFolder);
+        const QStringList kept = QDir(runtimeBase()).entryList({"quillet.damaged-*"}, QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(kept.size(), 1);
+        const struct stat aside = statOf(runtimeBase() + '/' + kept.first());
+        QVERIFY(S_ISDIR(aside.st_mode));
+        QCOMPARE(aside.st_uid, uid_t(65534));
+    }
+    if (trouble == ZeTrouble::RuntimeBaseOfAnotherUser) {
+        // Nothing made in his base.
+        QVERIFY(lookedUpAfresh().startsWith(QStringLiteral("/tmp/quillet-")));
+        QCOMPARE(QDir(runtimeBase()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
 
-    if (underRuntimeDir) {
+    if (!recorded) {
         QVERIFY(!QFileInfo::exists(record));
     } else {
         // A regular file of the user's names the folder; what was there before is kept aside, unopened.
@@ -391,7 +511,7 @@ void TestOwnFolders::startOnFolderTrouble()
         QCOMPARE(now.st_mode & 077, mode_t(0));
         const QStringList kept = QDir(dataFolder()).entryList({QFileInfo(record).fileName() + ".damaged-*"},
                                                               QDir::AllEntries | QDir::System | QDir::Hidden);
-        if (trouble == ZeTrouble::LinkedDataFolder) {
+        if (trouble == ZeTrouble::LinkedDataFolder || trouble == ZeTrouble::RuntimeBaseOfAnotherUser) {
             QVERIFY2(kept.isEmpty(), qPrintable(kept.join(' ')));
         } else {
             QCOMPARE(kept.size(), 1);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// How long a peer may take to start or end: CI machines are loaded.
+const int kPeerWaitMs = 120000;
+
 QString peerProgram()
 {
     return QCoreApplication::applicationDirPath() + "/singlepeer";
@@ -18,7 +21,7 @@ QStringList runInstance(const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(peerProgram(), arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(kPeerWaitMs) || process.exitCode() != 0)
         return {"failed"};
     return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
@@ -27,7 +30,7 @@ QString readLine(QProcess& process)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!process.canReadLine() && clock.elapsed() < 10000)
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning && clock.elapsed() < kPeerWaitMs)
         process.waitForReadyRead(100);
     return QString::fromUtf8(process.readLine()).trimmed();
 }
@@ -44,10 +47,39 @@ class TestZcSingleApplication : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
     void secondInstanceSeesFirst();
     void messageActivatesWindow();
     void staleLockIsTakenOver();
+
+private:
+    QByteArray m_runtime;
+    int m_tests = 0;
 };
+
+void TestZcSingleApplication::initTestCase()
+{
+    m_runtime = qgetenv("XDG_RUNTIME_DIR");
+}
+
+// Each test its own runtime folder: a lock a failed test left (its peer
+// killed) is none of the next one's.
+void TestZcSingleApplication::init()
+{
+    // Short: the socket's whole path must fit its address.
+    const QString base = QDir::homePath() + "/r" + QString::number(++m_tests);
+    QVERIFY(QDir().mkpath(base));
+    QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
+    QVERIFY(lockFiles().isEmpty());
+}
+
+void TestZcSingleApplication::cleanup()
+{
+    qputenv("XDG_RUNTIME_DIR", m_runtime);
+}
 
 void TestZcSingleApplication::secondInstanceSeesFirst()
 {
@@ -65,10 +97,10 @@ void TestZcSingleApplication::secondInstanceSeesFirst()
     QCOMPARE(readLine(byPath), QString("primary"));
     QCOMPARE(runInstance({"-", "check"}), QStringList({"running"}));
     byPath.closeWriteChannel();
-    QVERIFY(byPath.waitForFinished(10000));
+    QVERIFY(byPath.waitForFinished(kPeerWaitMs));
 
     first.closeWriteChannel();
-    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(first.waitForFinished(kPeerWaitMs));
     QCOMPARE(first.exitCode(), 0);
     QVERIFY(lockFiles().isEmpty());
     QCOMPARE(runInstance({"app-one", "check"}), QStringList({"primary"}));
@@ -84,7 +116,7 @@ void TestZcSingleApplication::messageActivatesWindow()
     QCOMPARE(readLine(first), QString("message wake up minimized 0 active 1"));
 
     first.closeWriteChannel();
-    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(first.waitForFinished(kPeerWaitMs));
 }
 
 void TestZcSingleApplication::staleLockIsTakenOver()
@@ -93,7 +125,7 @@ void TestZcSingleApplication::staleLockIsTakenOver()
     first.start(peerProgram(), {"app-stale", "hold"});
     QCOMPARE(readLine(first), QString("primary"));
     first.kill();
-    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(first.waitForFinished(kPeerWaitMs));
     QCOMPARE(lockFiles().size(), 1); // left behind by the dead instance
 
     QProcess second;
@@ -102,7 +134,7 @@ void TestZcSingleApplication::staleLockIsTakenOver()
     QCOMPARE(runInstance({"app-stale", "send", "again"}), QStringList({"running", "sent 1"}));
     QCOMPARE(readLine(second), QString("message again minimized 0 active 1"));
     second.closeWriteChannel();
-    QVERIFY(second.waitForFinished(10000));
+    QVERIFY(second.waitForFinished(kPeerWaitMs));
 }
 
 QTEST_GUILESS_MAIN(TestZcSingleApplication)

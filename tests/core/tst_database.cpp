@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +108,8 @@ private slots:
     void damagedFileIsKeptAside();
     void linkedFileIsKeptAsideUnopened_data();
     void linkedFileIsKeptAsideUnopened();
+    void otherUsersFileIsKeptAsideUnopened_data();
+    void otherUsersFileIsKeptAsideUnopened();
     void cleanCloseSkipsTheCheckOfAnUnchangedFile();
     void changedFileIsCheckedFully_data();
     void changedFileIsCheckedFully();
@@ -258,6 +261,52 @@ void TestDatabase::linkedFileIsKeptAsideUnopened()
     }
     // The fresh file opens as a sound one.
     QCOMPARE(openDefaultDatabase(database), ZeDatabaseStatus::Opened);
+}
+
+void TestDatabase::otherUsersFileIsKeptAsideUnopened_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("database of another user") << QString();
+    QTest::newRow("journal of another user") << "-journal";
+}
+
+// A database, or a side file SQLite would play back into it, that another
+// user put in the data folder is not opened: it is kept aside as it is, and a
+// fresh database of the user's takes its place.
+void TestDatabase::otherUsersFileIsKeptAsideUnopened()
+{
+    QFETCH(QString, suffix);
+    if (::geteuid() != 0)
+        QSKIP("a file of another user needs root to make");
+    const auto removeAll = qScopeGuard([] { QDir(ZcDataFolder::path()).removeRecursively(); });
+    QVERIFY(ZcDataFolder::create());
+    const QString database = ZcDataFolder::databaseFile();
+    QVERIFY(writeAll(database, soundDatabase()));
+    const QString his = database + suffix;
+    if (!suffix.isEmpty())
+        QVERIFY(writeAll(his, QByteArray(512, '\0')));
+    const QByteArray bytes = readAll(his);
+    QVERIFY(::chown(QFile::encodeName(his).constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(his).constData(), 0666) == 0);
+
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 1, 2)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The database .* is not a regular file of the user's"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*database-b2180.data.damaged-20240306-090102"));
+    QString kept;
+    QCOMPARE(openDefaultDatabase(database, &kept), ZeDatabaseStatus::Replaced);
+    QCOMPARE(kept, database + ".damaged-20240306-090102");
+    QVERIFY(canWrite());
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+    struct stat aside = {};
+    QCOMPARE(::lstat(QFile::encodeName(kept + suffix).constData(), &aside), 0);
+    QCOMPARE(aside.st_uid, uid_t(65534));
+    QCOMPARE(aside.st_mode & 07777, mode_t(0666));
+    QCOMPARE(readAll(kept + suffix), bytes);
+    struct stat fresh = {};
+    QCOMPARE(::lstat(QFile::encodeName(database).constData(), &fresh), 0);
+    QCOMPARE(fresh.st_uid, ::getuid());
+    QCOMPARE(fresh.st_mode & 07777, mode_t(0600));
 }
 
 void TestDatabase::cleanCloseSkipsTheCheckOfAnUnchangedFile()

@@ -8,12 +8,15 @@
 #include <QPen>
 #include <QPolygon>
 #include <QtCrypto>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -157,6 +160,7 @@ private slots:
     void ceilingPerDocumentKind();
     void onlyNamedGroupsAreBuilt();
     void damagedFileIsKeptAside();
+    void otherUsersFileIsNotRead();
     void damagedColoursReadAsInvalid_data();
     void damagedColoursReadAsInvalid();
     void picturesShareOneBudget();
@@ -578,6 +582,34 @@ void TestXmlSerializer::damagedFileIsKeptAside()
     QVERIFY(reader.save(path, true));
     QCOMPARE(QFileInfo(path).permissions() & 0x0777, QFile::Permissions(0x0600));
     QCOMPARE(QFileInfo(ZcDataFolder::path()).permissions() & 0x0777, QFile::Permissions(0x0700));
+}
+
+// A document another user put in the data folder is not read, even when it
+// is a sound one: it is kept aside as a damaged one is.
+void TestXmlSerializer::otherUsersFileIsNotRead()
+{
+    if (::geteuid() != 0)
+        QSKIP("a file of another user needs root to make");
+    const auto removeAll = qScopeGuard([] { QDir(ZcDataFolder::path()).removeRecursively(); });
+    QVERIFY(ZcDataFolder::create());
+    const QString path = ZcDataFolder::settingsFile();
+    ZcXmlSerializer writer(QStringLiteral("QuilletSettings"));
+    writer.beginGroup(QStringLiteral("Info"));
+    writer.setValue(QStringLiteral("Name"), QStringLiteral("his"));
+    QVERIFY(writer.save(path, true));
+    QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    const QByteArray bytes = readAll(path);
+
+    ZcXmlSerializer reader(QStringLiteral("QuilletSettings"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The document .* belongs to another user"));
+    QVERIFY(!reader.load(path, true));
+    QString kept;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The document .* belongs to another user"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read; it was kept as"));
+    QVERIFY(!reader.loadKeepingDamaged(path, &kept));
+    QVERIFY(kept.startsWith(path + ".damaged-"));
+    QCOMPARE(readAll(kept), bytes);
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestXmlSerializer::damagedColoursReadAsInvalid_data()
