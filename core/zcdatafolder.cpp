@@ -104,13 +104,26 @@ bool ZcDataFolder::create()
 bool ZcDataFolder::ofAnotherUser(QString* where)
 {
     const QString folder = path();
+    // Judged where its links lead, and so is the folder holding it: the
+    // owner of that one may swap the data folder. Root's bases are trusted.
     struct stat status;
-    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || status.st_uid == ::getuid())
-        return false;
-    if (where) {
+    QString base;
+    if (::stat(QFile::encodeName(folder).constData(), &status) == 0) {
         const QString resolved = QFileInfo(folder).canonicalFilePath();
-        *where = resolved.isEmpty() ? folder : resolved;
+        if (status.st_uid != ::getuid()) {
+            if (where)
+                *where = resolved.isEmpty() ? folder : resolved;
+            return true;
+        }
+        base = QFileInfo(resolved.isEmpty() ? folder : resolved).path();
+    } else {
+        base = QDir::home().canonicalPath();
     }
+    if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &status) != 0 || status.st_uid == ::getuid()
+        || status.st_uid == 0)
+        return false;
+    if (where)
+        *where = base;
     return true;
 }
 

@@ -22,8 +22,9 @@ public:
     // link: links, FIFOs, devices and sockets are left as they are.
     // False, with nothing changed, when the folder is another user's.
     static bool create();
-    // Whether the data folder, where its links lead, belongs to another user;
-    // *where is then the folder it leads to.
+    // Whether the data folder, where its links lead, or the folder holding
+    // it there belongs to another user (root's excepted); *where is then
+    // that folder.
     static bool ofAnotherUser(QString* where = nullptr);
     // Whether the file (its link followed) is the user's, or missing: a file
     // in the data folder that is not is never opened.

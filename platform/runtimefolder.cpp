@@ -227,6 +227,13 @@ ZsOutcome recordedTemporaryFolder()
             return refused(resolved(folder), RuntimeFolderProblem::OtherUser);
         return refused(folder, RuntimeFolderProblem::NotMade);
     }
+    // Nor is one inside another user's folder (root's excepted): he may swap it.
+    struct stat baseStatus;
+    if (::fstatat(dir, "..", &baseStatus, 0) == 0 && baseStatus.st_uid != ::getuid() && baseStatus.st_uid != 0) {
+        ::close(dir);
+        const QByteArray where = resolved(folder);
+        return refused(where.left(qMax(1, where.lastIndexOf('/'))), RuntimeFolderProblem::OtherUser);
+    }
     const RuntimeFolderProblem problem = ownPrivateFolder(dir, folder);
     if (problem != RuntimeFolderProblem::None) {
         ::close(dir);

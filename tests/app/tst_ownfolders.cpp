@@ -52,7 +52,8 @@ enum class ZeTrouble {
     RuntimeFolderOfAnotherUserInOwnBase,
     RuntimeBaseOfAnotherUser,
     DataFolderOfAnotherUser,
-    DataFolderOfAnotherUserWithRuntimeDir
+    DataFolderOfAnotherUserWithRuntimeDir,
+    OwnDataFolderInAnotherUsersFolder
 };
 
 QString dataFolder() { return QDir::homePath() + QStringLiteral("/.Quillet"); }
@@ -310,6 +311,7 @@ void TestOwnFolders::startOnFolderTrouble_data()
         {"runtime base of another user", ZeTrouble::RuntimeBaseOfAnotherUser},
         {"data folder of another user", ZeTrouble::DataFolderOfAnotherUser},
         {"data folder of another user, runtime base set", ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir},
+        {"own data folder in another user's folder", ZeTrouble::OwnDataFolderInAnotherUsersFolder},
     };
     for (const auto& row : troubles) {
         QTest::addRow("%s, first start", row.name) << row.trouble << false;
@@ -321,8 +323,9 @@ void TestOwnFolders::startOnFolderTrouble()
 {
     QFETCH(ZeTrouble, trouble);
     QFETCH(bool, withDatabase);
-    const bool dataRefused =
-        trouble == ZeTrouble::DataFolderOfAnotherUser || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir;
+    const bool dataInHisFolder = trouble == ZeTrouble::OwnDataFolderInAnotherUsersFolder;
+    const bool dataRefused = trouble == ZeTrouble::DataFolderOfAnotherUser
+        || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir || dataInHisFolder;
     const bool ofAnotherUser = trouble == ZeTrouble::RecordOfAnotherOwner
         || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
@@ -356,7 +359,11 @@ void TestOwnFolders::startOnFolderTrouble()
         // A folder of another user, open to all, linked in as the data folder.
         QVERIFY(QDir().mkpath(othersFolder()));
         QVERIFY(::chmod(QFile::encodeName(othersFolder()).constData(), 0777) == 0);
-        QVERIFY(QFile::link(othersFolder(), dataFolder()));
+        // Or a folder of the user's inside his: he may swap it.
+        const QString target = dataInHisFolder ? othersFolder() + QStringLiteral("/mine") : othersFolder();
+        if (dataInHisFolder)
+            QVERIFY(::mkdir(QFile::encodeName(target).constData(), 0700) == 0);
+        QVERIFY(QFile::link(target, dataFolder()));
     } else {
         QVERIFY(::mkdir(QFile::encodeName(dataFolder()).constData(), 0700) == 0);
     }
@@ -379,7 +386,8 @@ void TestOwnFolders::startOnFolderTrouble()
             // His database, with a one-off of his due soon.
             QVERIFY(writeAlarm(title, leadSecs));
             const QByteArray database = QFile::encodeName(ZcDataFolder::databaseFile());
-            QVERIFY(::chown(database.constData(), 65534, 65534) == 0 && ::chmod(database.constData(), 0666) == 0);
+            if (!dataInHisFolder)
+                QVERIFY(::chown(database.constData(), 65534, 65534) == 0 && ::chmod(database.constData(), 0666) == 0);
         }
         QVERIFY(::chown(QFile::encodeName(othersFolder()).constData(), 65534, 65534) == 0);
     } else {
@@ -395,6 +403,7 @@ void TestOwnFolders::startOnFolderTrouble()
     case ZeTrouble::LinkedDataFolder:
     case ZeTrouble::DataFolderOfAnotherUser:
     case ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir:
+    case ZeTrouble::OwnDataFolderInAnotherUsersFolder:
         break;
     case ZeTrouble::RecordFifo:
         QVERIFY(::mkfifo(QFile::encodeName(record).constData(), 0644) == 0);
