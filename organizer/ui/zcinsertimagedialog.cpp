@@ -1,15 +1,18 @@
 #include "zcinsertimagedialog.h"
 
+#include "detachedread.h"
 #include "formhelpers.h"
 #include "formparts.h"
-#include "regularfile.h"
 #include "zclazyiconengine.h"
 #include "zcnote.h"
+#include "zcnotificationqueue.h"
+#include "zcpathjobs.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -23,12 +26,23 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
+
 
 namespace {
 
 // A picture file is decoded only when its header promises no more pixels a
 // side than the size boxes take.
 const int kMaxPictureSide = 9999;
+// Nor is a larger file read.
+const qint64 kMaxPictureBytes = qint64(256) * 1024 * 1024;
+
+// What the read of a chosen picture brought.
+struct ZsPictureRead
+{
+    QImage image;
+    DetachedRead::ZePictureProblem problem = DetachedRead::PictureNotRead;
+};
 
 }
 
@@ -174,11 +188,53 @@ void ZcInsertImageDialog::on_browseImageFileToolButton_clicked()
         loadImageFile(fileName);
 }
 
-bool ZcInsertImageDialog::loadImageFile(const QString& fileName)
+void ZcInsertImageDialog::loadImageFile(const QString& fileName)
 {
-    const QPixmap picture = QPixmap::fromImage(RegularFile::readPicture(fileName, kMaxPictureSide));
-    if (picture.isNull())
-        return false;
+    // Read by a path job, away from the window: a share that does not answer
+    // holds no window. Of choices made while one is read, only the latest
+    // is answered, and OK waits for it.
+    const quint64 choice = ++m_choices;
+    okPushButton->setEnabled(false);
+    auto read = std::make_shared<ZsPictureRead>();
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
+        fileName, this,
+        [fileName, read] {
+            // Not a FIFO, a device or a folder, and not larger than its bounds.
+            read->image = DetachedRead::readPicture(fileName, kMaxPictureSide, kMaxPictureBytes, &read->problem);
+        },
+        [this, fileName, read, choice](ZcPathJobs::ZeStatus status) {
+            if (choice != m_choices)
+                return;
+            if (status == ZcPathJobs::Answered && !read->image.isNull())
+                showPicture(fileName, read->image);
+            else
+                refuse(fileName, status == ZcPathJobs::Answered ? read->problem : DetachedRead::PictureNotAnswered);
+        });
+    // An earlier read of its file system has not answered, or too many wait.
+    if (started != ZcPathJobs::Answered)
+        refuse(fileName, DetachedRead::PictureNotAnswered);
+}
+
+void ZcInsertImageDialog::refuse(const QString& fileName, int problem)
+{
+    // The picture shown before stays.
+    okPushButton->setEnabled(!m_picture.isNull());
+    const QString name = QFileInfo(fileName).fileName();
+    QString why;
+    if (problem == DetachedRead::PictureOversized)
+        why = tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(kMaxPictureSide);
+    else if (problem == DetachedRead::PictureNotAnswered)
+        why = tr("\"%1\" did not answer within 5 seconds.").arg(name);
+    else
+        why = tr("\"%1\" can't be read as a picture.").arg(name);
+    ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102), false,
+                                          false);
+    emit imageRefused(fileName);
+}
+
+void ZcInsertImageDialog::showPicture(const QString& fileName, const QImage& loaded)
+{
+    const QPixmap picture = QPixmap::fromImage(loaded);
     m_picture = picture;
     imagePreviewLabel->setPixmap(
         picture.scaled(imagePreviewLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -188,7 +244,7 @@ bool ZcInsertImageDialog::loadImageFile(const QString& fileName)
     okPushButton->setEnabled(true);
     widthSpinBox->setEnabled(true);
     heightSpinBox->setEnabled(true);
-    return true;
+    emit imageLoaded(fileName);
 }
 
 QPair<QTextImageFormat, QTextFrameFormat::Position> ZcInsertImageDialog::imageFormat()

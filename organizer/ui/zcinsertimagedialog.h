@@ -32,8 +32,14 @@ public:
     QPair<QTextImageFormat, QTextFrameFormat::Position> imageFormat();
     // The PNG bytes of the picture the last imageFormat() added.
     QByteArray imagePng() const;
-    // Loads a picture file as the browse button does; false when it is no picture.
-    bool loadImageFile(const QString& fileName);
+    // Reads a picture file as the browse button does, away from the window:
+    // imageLoaded once it is shown, or imageRefused once its refusal was
+    // told. Of files given while one is read, only the latest is answered.
+    void loadImageFile(const QString& fileName);
+
+signals:
+    void imageLoaded(const QString& fileName);
+    void imageRefused(const QString& fileName);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,11 +53,16 @@ private:
     void setupUi();
     void retranslateUi();
     void init();
+    // A picture read, or refused with a word (a problem of
+    // DetachedRead::readPicture).
+    void showPicture(const QString& fileName, const QImage& loaded);
+    void refuse(const QString& fileName, int problem);
 
     QTextDocument* m_document;
     ZcButtonGroup m_floatGroup{nullptr};
     QPixmap m_picture;
     QByteArray m_png;
+    quint64 m_choices = 0;
 
     QLabel* imageFileLabel = nullptr;
     QLineEdit* imageFileNameLineEdit = nullptr;

@@ -2,12 +2,14 @@
 #include "keyboard.h"
 #include "modalanswer.h"
 #include "peakmemory.h"
+#include "stuckmount.h"
 #include "testsupport.h"
 #include "watchedfifo.h"
 #include "zcinsertimagedialog.h"
 #include "zcnote.h"
 #include "zcnotedocument.h"
 #include "zcnotesettingsdialog.h"
+#include "zcnotificationwidget.h"
 #include "zcrichtexteditorwidget.h"
 #include "zctimesource.h"
 #include "zonescope.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -62,6 +65,8 @@ private slots:
     void insertDialogSizes();
     void insertDialogNamedPaths_data();
     void insertDialogNamedPaths();
+    void insertDialogOnAMountThatDoesNotAnswer_data();
+    void insertDialogOnAMountThatDoesNotAnswer();
     void namedPictures_data();
     void namedPictures();
     void typedDateAndTime_data();
@@ -77,6 +82,11 @@ private:
     // Where a remote picture would be fetched from.
     QTcpServer m_server;
     QString picturePath(int w, int h);
+    // What the insert dialog answered to a file it was given: "loaded",
+    // "refused" or "none" (no answer within 30 s).
+    static QString answerTo(ZcInsertImageDialog& dialog, const QString& path);
+    // The notices of a refused picture, shown or waiting.
+    static QList<ZcNotificationWidget*> refusals();
 };
 
 void TestNoteEditor::initTestCase()
@@ -101,6 +111,27 @@ QString TestNoteEditor::picturePath(int w, int h)
     const QString path = m_dir.filePath(QStringLiteral("p%1x%2.png").arg(w).arg(h));
     image.save(path);
     return path;
+}
+
+QString TestNoteEditor::answerTo(ZcInsertImageDialog& dialog, const QString& path)
+{
+    QSignalSpy loaded(&dialog, &ZcInsertImageDialog::imageLoaded);
+    QSignalSpy refused(&dialog, &ZcInsertImageDialog::imageRefused);
+    dialog.loadImageFile(path);
+    if (!QTest::qWaitFor([&] { return loaded.count() + refused.count() > 0; }, 30000))
+        return QStringLiteral("none");
+    return loaded.count() == 1 ? QStringLiteral("loaded") : QStringLiteral("refused");
+}
+
+QList<ZcNotificationWidget*> TestNoteEditor::refusals()
+{
+    QList<ZcNotificationWidget*> found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* notice = qobject_cast<ZcNotificationWidget*>(widget);
+        if (notice && notice->title() == QLatin1String("Can't use this picture"))
+            found << notice;
+    }
+    return found;
 }
 
 void TestNoteEditor::plainForm_data()
@@ -407,7 +438,7 @@ void TestNoteEditor::insertedPictureIsKept()
         ZcNoteSettingsDialog dialog(nullptr);
         ZcRichTextEditorWidget* editor = dialog.findChild<ZcRichTextEditorWidget*>("editorWidget");
         TestSupport::answerModal<ZcInsertImageDialog>([&](ZcInsertImageDialog* insert) {
-            QVERIFY(insert->loadImageFile(path));
+            QCOMPARE(answerTo(*insert, path), QStringLiteral("loaded"));
             insert->findChild<QPushButton*>("okPushButton")->click();
         });
         editor->findChild<QAction*>("actionInsertImage")->trigger();
@@ -465,16 +496,17 @@ void TestNoteEditor::insertDialogSizes()
     QVERIFY(!dialog.findChild<QPushButton*>("okPushButton")->isEnabled());
     QVERIFY(!dialog.findChild<QSpinBox*>("widthSpinBox")->isEnabled());
 
-    QVERIFY(dialog.loadImageFile(picturePath(640, 480)));
+    QCOMPARE(answerTo(dialog, picturePath(640, 480)), QStringLiteral("loaded"));
     QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
     QCOMPARE(dialog.findChild<QSpinBox*>("heightSpinBox")->value(), 480);
     QCOMPARE(dialog.findChild<QLabel*>("imagePreviewLabel")->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
-    QVERIFY(!dialog.loadImageFile(m_dir.filePath("missing.png")));
+    QCOMPARE(answerTo(dialog, m_dir.filePath("missing.png")), QStringLiteral("refused"));
     QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
+    QVERIFY(dialog.findChild<QPushButton*>("okPushButton")->isEnabled());
     // A FIFO named like a picture is refused as a missing file, unopened.
     const TestSupport::WatchedFifo fifo(m_dir.filePath("fifo.png"));
     QVERIFY(fifo.isMade());
-    QVERIFY(!dialog.loadImageFile(fifo.path()));
+    QCOMPARE(answerTo(dialog, fifo.path()), QStringLiteral("refused"));
     QVERIFY2(!fifo.wasOpened(), "the FIFO was opened");
     QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
 
@@ -490,32 +522,105 @@ void TestNoteEditor::insertDialogSizes()
 }
 
 // The picture file the insert dialog is given is neither waited on nor
-// decoded beyond the size boxes' bound.
+// decoded beyond the size boxes' bound; what is refused is told.
 void TestNoteEditor::insertDialogNamedPaths_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("taken");
-    for (const QString& kind : TestSupport::HostilePaths::kinds())
-        QTest::newRow(qPrintable(kind)) << m_named->path(kind) << false;
-    QTest::newRow("picture") << picturePath(640, 480) << true;
+    QTest::addColumn<QString>("told");
+    for (const QString& kind : TestSupport::HostilePaths::kinds()) {
+        const QString name = QFileInfo(m_named->path(kind)).fileName();
+        const QString told = kind == "huge picture"
+            ? QString("\"%1\" is larger than 9999 pixels on a side.").arg(name)
+            : QString("\"%1\" can't be read as a picture.").arg(name);
+        QTest::newRow(qPrintable(kind)) << m_named->path(kind) << told;
+    }
+    QTest::newRow("picture") << picturePath(640, 480) << QString();
 }
 
 void TestNoteEditor::insertDialogNamedPaths()
 {
     QFETCH(QString, path);
-    QFETCH(bool, taken);
+    QFETCH(QString, told);
+    qDeleteAll(refusals());
     QVERIFY(m_named->remakeFifo());
     QTextDocument document;
     ZcInsertImageDialog dialog(&document);
     const TestSupport::PeakMemory memory;
     QElapsedTimer hangGuard;
     hangGuard.start();
-    QCOMPARE(dialog.loadImageFile(path), taken);
+    const QString answer = answerTo(dialog, path);
     QVERIFY2(hangGuard.elapsed() < 30000, "the open held the program");
+    QCOMPARE(answer, told.isEmpty() ? QStringLiteral("loaded") : QStringLiteral("refused"));
     QVERIFY2(!m_named->fifoOpened(), "the FIFO was opened");
     QVERIFY2(memory.growthKiB() < 256 * 1024,
              qPrintable(QString("peak memory grew by %1 KiB").arg(memory.growthKiB())));
-    QCOMPARE(dialog.findChild<QPushButton*>("okPushButton")->isEnabled(), taken);
+    QCOMPARE(dialog.findChild<QPushButton*>("okPushButton")->isEnabled(), told.isEmpty());
+    const QList<ZcNotificationWidget*> notices = refusals();
+    QCOMPARE(notices.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QCOMPARE(notices.first()->text(), told);
+}
+
+// A picture chosen on a mount that does not answer: the call returns, the
+// dialog keeps turning, and the picture is refused once its read gave up,
+// however often it was chosen; the picture shown before stays.
+void TestNoteEditor::insertDialogOnAMountThatDoesNotAnswer_data()
+{
+    QTest::addColumn<int>("choices");
+    QTest::newRow("once") << 1;
+    QTest::newRow("twice") << 2;
+}
+
+void TestNoteEditor::insertDialogOnAMountThatDoesNotAnswer()
+{
+    QFETCH(int, choices);
+    const int stuckSeconds = 30;
+    const QString source = QDir::home().filePath("source");
+    QVERIFY(QDir().mkpath(source));
+    QImage far(40, 30, QImage::Format_RGB32);
+    far.fill(Qt::darkCyan);
+    QVERIFY(far.save(source + "/far.png"));
+    TestSupport::StuckMount mount(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("share"),
+                                  stuckSeconds);
+    if (!mount.unavailable().isEmpty())
+        QSKIP(qPrintable(mount.unavailable()));
+    qDeleteAll(refusals());
+    QTextDocument document;
+    ZcInsertImageDialog dialog(&document);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(answerTo(dialog, picturePath(640, 480)), QStringLiteral("loaded"));
+    QSignalSpy loaded(&dialog, &ZcInsertImageDialog::imageLoaded);
+    QSignalSpy refused(&dialog, &ZcInsertImageDialog::imageRefused);
+    auto* ok = dialog.findChild<QPushButton*>("okPushButton");
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < choices; ++i)
+        dialog.loadImageFile(mount.filePath("far.png"));
+    const qint64 callMsecs = clock.elapsed();
+    QVERIFY2(callMsecs < stuckSeconds * 1000 / 3, qPrintable(QStringLiteral("the choice took %1 ms").arg(callMsecs)));
+    // OK waits for the latest choice.
+    QVERIFY(!ok->isEnabled());
+    // A timer due soon after the choice runs before the refusal, which
+    // comes after the read's bound of 5 s.
+    int toldWhenTurned = -1;
+    QTimer turn;
+    turn.setSingleShot(true);
+    connect(&turn, &QTimer::timeout, [&] { toldWhenTurned = refusals().size(); });
+    turn.start(100);
+    QTRY_VERIFY_WITH_TIMEOUT(refused.count() > 0, 20000);
+    QCOMPARE(toldWhenTurned, 0);
+    // No later answer of an earlier choice.
+    QTest::qWait(500);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(loaded.count(), 0);
+    const QList<ZcNotificationWidget*> told = refusals();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first()->text(), QStringLiteral("\"far.png\" did not answer within 5 seconds."));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
+    QCOMPARE(dialog.findChild<QLineEdit*>("imageFileNameLineEdit")->text(), picturePath(640, 480));
 }
 
 // A note shows the pictures it holds; one its text names by a path, a file,
