@@ -514,17 +514,17 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        m_told.clear();
-        ZcTimeSource::setFixed(due.addSecs(58));
-        m_manager->on_alarmTimer_timeout();
-        ZcAlarmInstance* again = soundAlarm("through a link again", due.addSecs(60), sound, 1, true);
-        QVERIFY(again);
-        fireBesideAPopup(again, due.addSecs(60), kStuckSeconds * 1000 / 2,
-                         cannot + "The file system of " + share + " has not answered an earlier read yet.");
+        localTasksRun(due.addSecs(60));
         if (QTest::currentTestFailed())
             return;
 
-        localTasksRun(due.addSecs(120));
+        m_told.clear();
+        ZcTimeSource::setFixed(due.addSecs(118));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* again = soundAlarm("through a link again", due.addSecs(120), sound, 1, true);
+        QVERIFY(again);
+        fireBesideAPopup(again, due.addSecs(120), kStuckSeconds * 1000 / 2,
+                         cannot + "The file system of " + share + " has not answered an earlier read yet.");
         QFile::remove(link);
     }
 
