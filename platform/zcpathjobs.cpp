@@ -462,6 +462,8 @@ void reap(pid_t child)
     }
 }
 
+enum ZeEntry { Entered, Refused, GivenUp };
+
 // Whether `folder` lies above the mount point `fileSystem` (or is it).
 bool leadsDownTo(const QString& folder, const QString& fileSystem)
 {
@@ -473,9 +475,10 @@ bool leadsDownTo(const QString& folder, const QString& fileSystem)
 // charged to the file system that look asks, once it has a place there; the
 // folders above the mount it is charged to lead down to it and leave it
 // there. While it waits for a place it keeps its own, though it does not
-// count as stuck there; its bound passes as a job's does. False when that
-// file system stopped answering, or the job was given up.
-bool enter(const ZsJobPtr& job, const QString& path)
+// count as stuck there; its bound passes as a job's does. Refused when that
+// file system stopped answering, GivenUp once the job was given up or passed
+// its bound.
+ZeEntry enter(const ZsJobPtr& job, const QString& path)
 {
     ZsRegistry& jobs = registry();
     for (;;) {
@@ -487,13 +490,13 @@ bool enter(const ZsJobPtr& job, const QString& path)
             const bool stays = target == job->fileSystem || leadsDownTo(path, job->fileSystem);
             if (stays || !job->wanted || pastBound(*job, now)) {
                 job->entering = false;
-                return stays;
+                return stays ? Entered : GivenUp;
             }
             ZsFileSystem& mount = jobs.fileSystems[target];
             if (isStuck(mount, now)) {
                 job->entering = false;
                 noteStuck(jobs, job->key, target);
-                return false;
+                return Refused;
             }
             if (mount.running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
                 mount.running.append(job);
@@ -508,7 +511,7 @@ bool enter(const ZsJobPtr& job, const QString& path)
         }
         if (!freed.isEmpty()) {
             ZcJobWaiter::startOrFail(freed);
-            return true;
+            return Entered;
         }
         struct timespec pause = {0, 20 * 1000 * 1000};
         ::nanosleep(&pause, nullptr);
@@ -599,20 +602,20 @@ bool askToEnter(const char* path, size_t length)
 // Walks the job's path before its work, in a child that asks before each
 // look, so that the job is charged to each file system before the walk
 // enters it: a stall is charged where it waits, a link into a share to the
-// share. False when the path leads to a file system that stopped answering.
-bool walkPath(const ZsJobPtr& job)
+// share. Entered, or why not.
+ZeEntry walkPath(const ZsJobPtr& job)
 {
     if (!job->key.startsWith(QLatin1Char('/')))
-        return true;
+        return Entered;
     const QByteArray native = QFile::encodeName(job->key);
     int sockets[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
-        return true; // charged by its name
+        return Entered; // charged by its name
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(sockets[0]);
         ::close(sockets[1]);
-        return true;
+        return Entered;
     }
     if (child == 0) {
         if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
@@ -629,7 +632,7 @@ bool walkPath(const ZsJobPtr& job)
     }
     ::close(sockets[1]);
     std::vector<char> asked(PATH_MAX + 1);
-    bool go = true;
+    ZeEntry entry = Entered;
     for (;;) {
         ssize_t got;
         while ((got = ::recv(sockets[0], asked.data(), asked.size(), 0)) < 0 && errno == EINTR) {
@@ -637,16 +640,16 @@ bool walkPath(const ZsJobPtr& job)
         if (got <= 0)
             break;
         ZcPathJobs::stillAnswering();
-        go = enter(job, QFile::decodeName(QByteArray(asked.data(), int(got))));
-        const char answer = go ? 1 : 0;
+        entry = enter(job, QFile::decodeName(QByteArray(asked.data(), int(got))));
+        const char answer = entry == Entered ? 1 : 0;
         while (::send(sockets[0], &answer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
         }
-        if (!go)
+        if (entry != Entered)
             break;
     }
     ::close(sockets[0]);
     ZcPathJobs::holdChild(child);
-    return go;
+    return entry;
 }
 
 void* runJob(void* argument)
@@ -654,14 +657,13 @@ void* runJob(void* argument)
     const ZsJobPtr job = *static_cast<ZsJobPtr*>(argument);
     delete static_cast<ZsJobPtr*>(argument);
     currentJob = job.get();
-    if (walkPath(job)) {
+    const ZeEntry entry = walkPath(job);
+    if (entry == Entered)
         job->work();
-        job->work = nullptr;
-        ZcJobWaiter::post(job, ZcPathJobs::Answered);
-    } else {
-        job->work = nullptr;
-        ZcJobWaiter::post(job, ZcPathJobs::NotAnswering);
-    }
+    job->work = nullptr;
+    ZcJobWaiter::post(job, entry == Entered ? ZcPathJobs::Answered
+                           : entry == Refused ? ZcPathJobs::NotAnswering
+                                              : ZcPathJobs::TimedOut);
     // Its children end before it counts as returned: one that waits in the
     // file system still counts there.
     for (const pid_t child : job->children)

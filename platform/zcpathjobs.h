@@ -16,9 +16,10 @@
 //   place. A job starts on the file system of its path's name, then walks
 //   its path in a child before its work, name by name, its links followed,
 //   and is charged to each file system before the walk looks into it (taking
-//   a place there first). So a stall is charged where it waits, a link into
-//   a share to the share, and a file system that stops answering holds only
-//   the jobs that went into it.
+//   a place there first; waiting for one, it keeps its own till its bound).
+//   So a stall is charged where it waits, a link into a share to the share,
+//   and a file system that stops answering holds only the jobs that went
+//   into it. Compiled-in files (":/...") are walked nowhere.
 // - Jobs of one path share its look: while the first runs, later ones wait
 //   for it, and all start once it returned.
 // - A job answers within its bound, which starts again at each sign of life
