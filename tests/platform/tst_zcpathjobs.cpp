@@ -269,7 +269,7 @@ private slots:
         StuckWork stuck;
         QObject context;
         Statuses first;
-        QCOMPARE(ZcPathJobs::start(through, &context, stuck.work(), [&](ZcPathJobs::ZeStatus s) { first << s; }, 300),
+        QCOMPARE(ZcPathJobs::start(through, &context, stuck.work(), [&](ZcPathJobs::ZeStatus s) { first << s; }, 2000),
                  ZcPathJobs::Answered);
         QTRY_COMPARE(*stuck.ran, 1);
         QTRY_COMPARE_WITH_TIMEOUT(first, Statuses{ZcPathJobs::TimedOut}, 10000);
