@@ -20,6 +20,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -57,6 +58,7 @@ struct ZsJob
     std::atomic<bool> wanted{true};    // false once its caller gave it up
     std::atomic<int> verdict{0};       // kOpen, kKept or kGivenUp
     ZeJobState state = Waiting;        // under the registry's mutex
+    bool entering = false;             // waits for a place where its path leads (under the mutex)
     std::vector<pid_t> children;       // of its thread only
 };
 
@@ -92,6 +94,7 @@ struct ZsRegistry
     int mountInfo = -1;
     QStringList mountPoints;
     std::vector<pid_t> orphans; // children held outside a job
+    QHash<QString, QString> stuckAt; // by path: the file system its last refusal named
 };
 
 ZsRegistry& registry()
@@ -185,10 +188,31 @@ bool pastBound(const ZsJob& job, qint64 now)
 bool isStuck(const ZsFileSystem& fileSystem, qint64 now)
 {
     for (const ZsJobPtr& job : fileSystem.running) {
-        if (pastBound(*job, now))
+        if (!job->entering && pastBound(*job, now))
             return true;
     }
     return false;
+}
+
+// The file system where a job of `key` passed its bound and has not
+// returned, wherever its links led it; empty when none.
+QString stuckLookOf(const ZsRegistry& jobs, const QString& key, qint64 now)
+{
+    for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
+        for (const ZsJobPtr& job : mount->running) {
+            if (job->key == key && !job->entering && pastBound(*job, now))
+                return mount.key();
+        }
+    }
+    return QString();
+}
+
+// A refusal of `key` names `fileSystem` (fileSystemOf).
+void noteStuck(ZsRegistry& jobs, const QString& key, const QString& fileSystem)
+{
+    if (jobs.stuckAt.size() >= 256 && !jobs.stuckAt.contains(key))
+        jobs.stuckAt.clear();
+    jobs.stuckAt.insert(key, fileSystem);
 }
 
 void forgetIfIdle(ZsRegistry& jobs, const QString& key, const QString& fileSystem)
@@ -208,7 +232,8 @@ bool hasWaiter(const ZsJob& job)
 }
 
 // The jobs waiting on `fileSystem` that may start now go to `started`; all
-// go to `failed` when a job there passed its bound. Under the mutex.
+// go to `failed` when a job there passed its bound, and so do those whose
+// path's look passed it elsewhere. Under the mutex.
 void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>* started, QList<ZsJobPtr>* failed)
 {
     const auto mount = jobs.fileSystems.find(fileSystem);
@@ -217,12 +242,13 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
     const qint64 now = monotonicMsecs();
     const bool stuck = isStuck(*mount, now);
     QStringList left;
-    for (auto it = mount->waiting.begin();
-         it != mount->waiting.end() && (stuck || mount->running.size() < ZcPathJobs::kMaxJobsPerFileSystem);) {
+    for (auto it = mount->waiting.begin(); it != mount->waiting.end();) {
         const ZsJobPtr job = *it;
         ZsPath& path = jobs.paths[job->key];
-        if (!stuck && path.running > 0 && !path.answered) {
-            ++it; // waits for the look of its path
+        const bool looking = path.running > 0 && !path.answered;
+        const QString stuckAt = stuck ? fileSystem : looking ? stuckLookOf(jobs, job->key, now) : QString();
+        if (stuckAt.isEmpty() && (looking || mount->running.size() >= ZcPathJobs::kMaxJobsPerFileSystem)) {
+            ++it; // waits for the look of its path, or for a place
             continue;
         }
         it = mount->waiting.erase(it);
@@ -230,7 +256,8 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
         job->state = Gone;
         if (!hasWaiter(*job)) {
             left << job->key; // no one waits for it
-        } else if (stuck) {
+        } else if (!stuckAt.isEmpty()) {
+            noteStuck(jobs, job->key, stuckAt);
             failed->append(job);
             left << job->key;
         } else {
@@ -244,6 +271,14 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
     }
     for (const QString& key : qAsConst(left))
         forgetIfIdle(jobs, key, fileSystem);
+}
+
+// Where the job is charged now: its walk may move it.
+QString fileSystemNow(const ZsJobPtr& job)
+{
+    ZsRegistry& jobs = registry();
+    std::lock_guard<std::mutex> lock(jobs.mutex);
+    return job->fileSystem;
 }
 
 // Lives on the caller's thread; answers once, from the first of the work's
@@ -298,13 +333,14 @@ public:
         if (!m_job->verdict.compare_exchange_strong(verdict, kGivenUp) && verdict == kKept)
             return;
         // The answer may free this.
-        const QString fileSystem = m_job->fileSystem;
+        const QString fileSystem = fileSystemNow(m_job);
         finish(ZcPathJobs::TimedOut);
         // Those waiting on its file system learn it now.
         startOrFail(fileSystem);
     }
 
-    // The job waits to start: it fails once a job before it passed its bound.
+    // The job waits to start: it fails once a job before it on its file
+    // system, or one of its path wherever it went, passed its bound.
     void watchWaiting()
     {
         if (m_answered)
@@ -316,9 +352,11 @@ public:
             std::lock_guard<std::mutex> lock(jobs.mutex);
             if (m_job->state != Waiting)
                 return;
-            const auto mount = jobs.fileSystems.constFind(m_job->fileSystem);
-            if (mount != jobs.fileSystems.constEnd()) {
+            for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
+                const bool own = mount.key() == m_job->fileSystem;
                 for (const ZsJobPtr& job : mount->running) {
+                    if (!own && job->key != m_job->key)
+                        continue;
                     const qint64 due = job->lastSign.load() + job->timeoutMs;
                     if (next < 0 || due < next)
                         next = due;
@@ -386,8 +424,8 @@ bool launch(const ZsJobPtr& job)
 }
 
 // A job that ran or was to run is gone; what waited on its file system may
-// start.
-void ended(const ZsJobPtr& job)
+// start. Returns that file system.
+QString ended(const ZsJobPtr& job)
 {
     ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
@@ -400,6 +438,7 @@ void ended(const ZsJobPtr& job)
     }
     job->state = Gone;
     forgetIfIdle(jobs, job->key, job->fileSystem);
+    return job->fileSystem;
 }
 
 // Starts what was taken; a job whose thread could not be made fails.
@@ -437,21 +476,214 @@ void reap(pid_t child)
     }
 }
 
+enum ZeEntry { Entered, Refused, GivenUp };
+
+// Whether `folder` lies above the mount point `fileSystem` (or is it).
+bool leadsDownTo(const QString& folder, const QString& fileSystem)
+{
+    return folder == QLatin1String("/") || fileSystem == folder
+        || (fileSystem.startsWith(folder) && fileSystem.at(folder.size()) == QLatin1Char('/'));
+}
+
+// The walk of `job` is about to look at `path`: from then on the job is
+// charged to the file system that look asks, once it has a place there; the
+// folders above the mount it is charged to lead down to it and leave it
+// there. While it waits for a place it keeps its own, though it does not
+// count as stuck there; its bound passes as a job's does. Refused when that
+// file system stopped answering, GivenUp once the job was given up or passed
+// its bound.
+ZeEntry enter(const ZsJobPtr& job, const QString& path)
+{
+    ZsRegistry& jobs = registry();
+    for (;;) {
+        QString freed;
+        {
+            std::lock_guard<std::mutex> lock(jobs.mutex);
+            const qint64 now = monotonicMsecs();
+            const QString target = fileSystemOfKey(jobs, path);
+            const bool stays = target == job->fileSystem || leadsDownTo(path, job->fileSystem);
+            if (stays || !job->wanted || pastBound(*job, now)) {
+                job->entering = false;
+                return stays ? Entered : GivenUp;
+            }
+            ZsFileSystem& mount = jobs.fileSystems[target];
+            if (isStuck(mount, now)) {
+                job->entering = false;
+                noteStuck(jobs, job->key, target);
+                return Refused;
+            }
+            if (mount.running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
+                mount.running.append(job);
+                freed = job->fileSystem;
+                jobs.fileSystems[freed].running.removeOne(job);
+                job->fileSystem = target;
+                job->entering = false;
+                forgetIfIdle(jobs, job->key, freed);
+            } else {
+                job->entering = true;
+            }
+        }
+        if (!freed.isEmpty()) {
+            ZcJobWaiter::startOrFail(freed);
+            return Entered;
+        }
+        struct timespec pause = {0, 20 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// Asks the parent (descriptor 3) whether the walk may look at `path`.
+bool askToEnter(const char* path, size_t length)
+{
+    while (::send(3, path, length, MSG_NOSIGNAL) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    char go = 0;
+    ssize_t got;
+    while ((got = ::read(3, &go, 1)) < 0 && errno == EINTR) {
+    }
+    return got == 1 && go == 1;
+}
+
+// The walk of a path in a child, by system calls alone: name by name, each
+// asked for before its look (lstat; a mount point's look is its own file
+// system's), a link's target walked in its place. It ends at the first name
+// that is missing or cannot be looked at.
+[[noreturn]] void walkInChild(const char* path)
+{
+    char left[2 * PATH_MAX + 2]; // still to walk
+    char done[PATH_MAX + 1];     // walked, without links; empty for the root
+    char target[PATH_MAX + 1];
+    size_t leftLength = std::strlen(path);
+    if (leftLength >= sizeof left)
+        ::_exit(0);
+    std::memcpy(left, path, leftLength + 1);
+    size_t doneLength = 0;
+    size_t at = 0;
+    int links = 0;
+    for (;;) {
+        while (left[at] == '/')
+            ++at;
+        if (!left[at])
+            break;
+        size_t end = at;
+        while (left[end] && left[end] != '/')
+            ++end;
+        const size_t nameLength = end - at;
+        if (nameLength == 1 && left[at] == '.') {
+            at = end;
+            continue;
+        }
+        if (nameLength == 2 && left[at] == '.' && left[at + 1] == '.') {
+            while (doneLength > 0 && done[--doneLength] != '/') {
+            }
+            at = end;
+            continue;
+        }
+        const size_t named = doneLength + 1 + nameLength;
+        if (named >= sizeof done)
+            ::_exit(0);
+        done[doneLength] = '/';
+        std::memcpy(done + doneLength + 1, left + at, nameLength);
+        done[named] = '\0';
+        at = end;
+        struct stat st;
+        if (!askToEnter(done, named) || ::lstat(done, &st) != 0)
+            ::_exit(0);
+        if (!S_ISLNK(st.st_mode)) {
+            doneLength = named;
+            continue;
+        }
+        const ssize_t got = ::readlink(done, target, sizeof target - 1);
+        if (++links > 40 || got <= 0)
+            ::_exit(0);
+        // The target, then what was left after the link.
+        const size_t rest = leftLength - at;
+        if (size_t(got) + 1 + rest >= sizeof left)
+            ::_exit(0);
+        std::memmove(left + got + 1, left + at, rest + 1);
+        std::memcpy(left, target, size_t(got));
+        left[got] = '/';
+        leftLength = size_t(got) + 1 + rest;
+        at = 0;
+        if (target[0] == '/')
+            doneLength = 0;
+    }
+    ::_exit(0);
+}
+
+// Walks the job's path before its work, in a child that asks before each
+// look, so that the job is charged to each file system before the walk
+// enters it: a stall is charged where it waits, a link into a share to the
+// share. Entered, or why not.
+ZeEntry walkPath(const ZsJobPtr& job)
+{
+    if (!job->key.startsWith(QLatin1Char('/')))
+        return Entered;
+    const QByteArray native = QFile::encodeName(job->key);
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
+        return Entered; // charged by its name
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(sockets[0]);
+        ::close(sockets[1]);
+        return Entered;
+    }
+    if (child == 0) {
+        if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
+            ::_exit(1);
+        const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
+            ::_exit(1);
+        if (::syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
+            const long last = qBound(4L, ::sysconf(_SC_OPEN_MAX), 65536L);
+            for (int fd = 4; fd < last; ++fd)
+                ::close(fd);
+        }
+        walkInChild(native.constData());
+    }
+    ::close(sockets[1]);
+    std::vector<char> asked(PATH_MAX + 1);
+    ZeEntry entry = Entered;
+    for (;;) {
+        ssize_t got;
+        while ((got = ::recv(sockets[0], asked.data(), asked.size(), 0)) < 0 && errno == EINTR) {
+        }
+        if (got <= 0)
+            break;
+        ZcPathJobs::stillAnswering();
+        entry = enter(job, QFile::decodeName(QByteArray(asked.data(), int(got))));
+        const char answer = entry == Entered ? 1 : 0;
+        while (::send(sockets[0], &answer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+        }
+        if (entry != Entered)
+            break;
+    }
+    ::close(sockets[0]);
+    ZcPathJobs::holdChild(child);
+    return entry;
+}
+
 void* runJob(void* argument)
 {
     const ZsJobPtr job = *static_cast<ZsJobPtr*>(argument);
     delete static_cast<ZsJobPtr*>(argument);
     currentJob = job.get();
-    job->work();
+    const ZeEntry entry = walkPath(job);
+    if (entry == Entered)
+        job->work();
     job->work = nullptr;
-    ZcJobWaiter::post(job, ZcPathJobs::Answered);
+    ZcJobWaiter::post(job, entry == Entered ? ZcPathJobs::Answered
+                           : entry == Refused ? ZcPathJobs::NotAnswering
+                                              : ZcPathJobs::TimedOut);
     // Its children end before it counts as returned: one that waits in the
     // file system still counts there.
     for (const pid_t child : job->children)
         reap(child);
     currentJob = nullptr;
-    ended(job);
-    ZcJobWaiter::startOrFail(job->fileSystem);
+    ZcJobWaiter::startOrFail(ended(job));
     return nullptr;
 }
 
@@ -564,8 +796,10 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
         ZsFileSystem& mount = jobs.fileSystems[job->fileSystem];
         ZsPath& pathState = jobs.paths[job->key];
         const qint64 now = monotonicMsecs();
-        if (isStuck(mount, now)) {
+        const QString look = stuckLookOf(jobs, job->key, now);
+        if (isStuck(mount, now) || !look.isEmpty()) {
             status = NotAnswering;
+            noteStuck(jobs, job->key, look.isEmpty() ? job->fileSystem : look);
         } else if (mount.waiting.size() >= kMaxWaitingPerFileSystem) {
             status = Crowded;
         } else {
@@ -649,9 +883,11 @@ void ZcPathJobs::holdChild(qint64 pid)
 
 QString ZcPathJobs::fileSystemOf(const QString& path)
 {
+    const QString key = keyOf(path);
     ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
-    return fileSystemOfKey(jobs, keyOf(path));
+    const auto refused = jobs.stuckAt.constFind(key);
+    return refused != jobs.stuckAt.constEnd() ? *refused : fileSystemOfKey(jobs, key);
 }
 
 int ZcPathJobs::runningJobs()

@@ -11,17 +11,23 @@
 // run on a thread of its own, so that a file system that stops answering
 // holds that thread and never the caller's.
 //
-// - Jobs are bounded per file system (the mount the path lies on, told from
-//   the mount table by the path's name alone): at most
-//   kMaxJobsPerFileSystem run on one at a time; more wait for a free place.
-//   A file system that stops answering holds only its own jobs.
+// - Jobs are bounded per file system (a mount, told from the mount table):
+//   at most kMaxJobsPerFileSystem run on one at a time; more wait for a free
+//   place. A job starts on the file system of its path's name, then walks
+//   its path in a child before its work, name by name, its links followed,
+//   and is charged to each file system before the walk looks into it (taking
+//   a place there first; waiting for one, it keeps its own till its bound).
+//   So a stall is charged where it waits, a link into a share to the share,
+//   and a file system that stops answering holds only the jobs that went
+//   into it. Compiled-in files (":/...") are walked nowhere.
 // - Jobs of one path share its look: while the first runs, later ones wait
 //   for it, and all start once it returned.
 // - A job answers within its bound, which starts again at each sign of life
 //   (stillAnswering), so a read that keeps bringing bytes is not cut.
 // - While a job that passed its bound has not returned, its file system
 //   takes no new job: a request fails at once (NotAnswering), as do those
-//   waiting there; fileSystemOf names its folder.
+//   waiting there, a walk that would go in, and jobs of the job's path;
+//   fileSystemOf names the folder.
 // - The answer comes on the caller's thread from its event loop: Answered
 //   once the work has returned, or TimedOut once the bound has passed
 //   (the work then goes on alone and its result is dropped). It never comes
@@ -123,8 +129,9 @@ public:
     // elsewhere, it is reaped later without waiting.
     static void holdChild(qint64 pid);
 
-    // The folder of the file system `path` lies on (its mount point), told
-    // from its name without asking the file system.
+    // The folder of the file system (its mount point) that the last refusal
+    // of a job of `path` named, where its links led; without one, told from
+    // the path's name without asking the file system.
     static QString fileSystemOf(const QString& path);
     // Jobs whose work has not returned yet (answered, timed out or not),
     // not counting those waiting to start.

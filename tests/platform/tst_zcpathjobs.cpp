@@ -234,6 +234,102 @@ private slots:
         QVERIFY(threadCount() <= before + bound);
     }
 
+    // A job whose path leads through links into another file system is
+    // charged there: once it passed its bound, jobs of its path and of that
+    // file system are refused, naming it, and so is a walk through a link
+    // into it, while the file system of the link's name answers.
+    void chargedWhereItsLinksLead_data()
+    {
+        QTest::addColumn<QStringList>("links"); // name in HOME = target, "@" for shareA
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("other"); // another file of shareA through a link
+        QTest::newRow("a folder link") << QStringList{"toA=@"} << "toA/ring.mp3"
+                                       << "toA/other.png";
+        QTest::newRow("a file link") << QStringList{"ring-link.mp3=@/ring.mp3", "other-link.png=@/other.png"}
+                                     << "ring-link.mp3" << "other-link.png";
+        QTest::newRow("a relative link through ..")
+            << QStringList{"relA=shareA/sub/.."} << "relA/ring.mp3" << "relA/other.png";
+        QTest::newRow("a link to a link") << QStringList{"firstA=@", "secondA=firstA"} << "secondA/ring.mp3"
+                                          << "firstA/other.png";
+    }
+    void chargedWhereItsLinksLead()
+    {
+        SKIP_WITHOUT_SMALL_DISK();
+        QFETCH(QStringList, links);
+        QFETCH(QString, path);
+        QFETCH(QString, other);
+        QVERIFY(QDir(shareA()).mkpath("sub"));
+        for (const QString& link : links) {
+            const QString name = QDir::home().filePath(link.section('=', 0, 0));
+            const QString target = link.section('=', 1).replace("@", shareA());
+            QFile::remove(name);
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()), 0);
+        }
+        const QString through = QDir::home().filePath(path);
+        StuckWork stuck;
+        QObject context;
+        Statuses first;
+        QCOMPARE(ZcPathJobs::start(through, &context, stuck.work(), [&](ZcPathJobs::ZeStatus s) { first << s; }, 2000),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE(*stuck.ran, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(first, Statuses{ZcPathJobs::TimedOut}, 10000);
+        // Its path and its file system are refused at once, naming it.
+        for (const QString& refused : {through, shareA() + "/third.png"}) {
+            QCOMPARE(ZcPathJobs::start(refused, &context, [] {}, [](ZcPathJobs::ZeStatus) {}),
+                     ZcPathJobs::NotAnswering);
+            QCOMPARE(ZcPathJobs::fileSystemOf(refused), shareA());
+        }
+        // Another file through a link is refused once its walk gets there.
+        Statuses others;
+        std::atomic<int> ran{0};
+        const QString otherPath = QDir::home().filePath(other);
+        QCOMPARE(ZcPathJobs::start(otherPath, &context, [&ran] { ++ran; },
+                                   [&](ZcPathJobs::ZeStatus s) { others << s; }),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE(others, Statuses{ZcPathJobs::NotAnswering});
+        QCOMPARE(ZcPathJobs::fileSystemOf(otherPath), shareA());
+        // The file system of the links' names answers.
+        Statuses home;
+        QCOMPARE(ZcPathJobs::start(QDir::home().filePath("ring.mp3"), &context, [&ran] { ++ran; },
+                                   [&](ZcPathJobs::ZeStatus s) { home << s; }),
+                 ZcPathJobs::Answered);
+        QTRY_COMPARE(home, Statuses{ZcPathJobs::Answered});
+        QCOMPARE(ran.load(), 1);
+        stuck.gate->release();
+        QTRY_VERIFY(!ZcPathJobs::isBusy(through));
+        for (const QString& link : links)
+            QFile::remove(QDir::home().filePath(link.section('=', 0, 0)));
+    }
+
+    // A job whose path leads through a link into a file system whose places
+    // are all taken waits for one before its work.
+    void placeTakenWhereTheLinkLeads()
+    {
+        SKIP_WITHOUT_SMALL_DISK();
+        const QString link = QDir::home().filePath("linkedA");
+        QFile::remove(link);
+        QVERIFY(QFile::link(shareA(), link));
+        StuckWork stuck;
+        QObject context;
+        for (int i = 0; i < ZcPathJobs::kMaxJobsPerFileSystem; ++i)
+            QCOMPARE(ZcPathJobs::start(QStringLiteral("%1/held-%2.png").arg(shareA()).arg(i), &context, stuck.work(),
+                                       [](ZcPathJobs::ZeStatus) {}, 20000),
+                     ZcPathJobs::Answered);
+        QTRY_COMPARE(stuck.ran->load(), ZcPathJobs::kMaxJobsPerFileSystem);
+        std::atomic<int> ran{0};
+        Statuses through;
+        QCOMPARE(ZcPathJobs::start(link + "/free.png", &context, [&ran] { ++ran; },
+                                   [&](ZcPathJobs::ZeStatus s) { through << s; }, 20000),
+                 ZcPathJobs::Answered);
+        QTest::qWait(300);
+        QCOMPARE(ran.load(), 0);
+        QCOMPARE(ZcPathJobs::runningJobs(), ZcPathJobs::kMaxJobsPerFileSystem + 1);
+        stuck.gate->release();
+        QTRY_COMPARE(through, Statuses{ZcPathJobs::Answered});
+        QCOMPARE(ran.load(), 1);
+        QFile::remove(link);
+    }
+
     // A job that keeps showing life is not cut, however long it takes.
     void signsOfLifeKeepAJob()
     {

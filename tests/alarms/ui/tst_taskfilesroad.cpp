@@ -466,8 +466,8 @@ private slots:
 
     // The bound's worth of reads stuck on a share that went away holds
     // nothing on another file system: a ring tone, a script's output and a
-    // program on the local disk and the cuckoo of the program's folder each
-    // run.
+    // program on the local disk, a ring tone of the program's folder and the
+    // cuckoo each run.
     void otherFileSystemsAnswerBesideADeadShare()
     {
         if (!m_deadMount->unavailable().isEmpty())
@@ -480,53 +480,52 @@ private slots:
             media->setFile(m_deadMount->filePath(QStringLiteral("stuck-%1.wav").arg(i)));
             media->play();
         }
-        int ends = 0;
-        ZaSoundPlayer::setFactory([&ends] {
-            auto* player = new ZcPhononSoundPlayer();
-            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
-            return player;
-        });
-        const auto restoreFactory =
-            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
-        std::atomic<int> started{0};
-        ProgramLauncher::setStarter([&started](const QString&, const QStringList&) {
-            ++started;
-            return true;
-        });
-        const auto restoreStarter = qScopeGuard([] { ProgramLauncher::setStarter(ProgramLauncher::ZsStarter()); });
-        const QString output = QDir::home().filePath("local/beside.log");
-        m_told.clear();
+        localTasksRun(QDateTime(QDate(2024, 4, 24), QTime(12, 0, 2)));
+    }
 
-        const QDateTime due(QDate(2024, 4, 24), QTime(12, 0, 2));
+    // A link in HOME into a share that does not answer: the read through it
+    // is charged to the share, and once it timed out, further reads through
+    // the link are refused at once naming the share, while the local disk
+    // and the program's own files go on.
+    void linkIntoADeadShare_data()
+    {
+        QTest::addColumn<bool>("folderLink");
+        QTest::newRow("a folder link") << true;
+        QTest::newRow("a file link") << false;
+    }
+    void linkIntoADeadShare()
+    {
+        QFETCH(bool, folderLink);
+        if (!freshShare(kDeadSeconds).isEmpty())
+            QSKIP(qPrintable(m_mount->unavailable()));
+        const QString share = QFileInfo(m_mount->filePath("ring.mp3")).path();
+        const QString link = QDir::home().filePath(folderLink ? "Music" : "linked.mp3");
+        QFile::remove(link);
+        QVERIFY(QFile::link(folderLink ? share : m_mount->filePath("ring.mp3"), link));
+        const QString sound = folderLink ? link + "/ring.mp3" : link;
+        const QString cannot = "Can't play sound / The alarm's sound " + sound + " cannot be played.\n";
+        m_told.clear();
+        const QDateTime due(QDate(2024, 5, folderLink ? 1 : 2), QTime(12, 0, 2));
         ZcTimeSource::setFixed(due.addSecs(-2));
         m_manager->on_alarmTimer_timeout();
-        ZcAlarmInstance* instance =
-            soundAlarm("beside a dead share", due, QDir::home().filePath("local/ring.mp3"), 1, true);
-        QVERIFY(instance);
-        ZaTask* script = instance->addTask(ZaTask::ExecuteScriptTask);
-        script->setParameter("SCRIPT", "echo written");
-        script->setParameter("SAVEOUTPUT", true);
-        script->setParameter("OUTPUTFILE", output);
-        instance->addTask(ZaTask::ExecuteProgramTask)->setParameter("EXECUTABLE", QDir::home().filePath("local/tool"));
-        QVERIFY(instance->save());
-        ZcAudioOutput cuckooOutput;
-        ZcCuckoo cuckoo([&cuckooOutput] { return &cuckooOutput; });
-        cuckoo.setSoundFile(TestSupport::binDir() + "/Rings/Reminder.mp3");
-        QSignalSpy cuckooPlayed(&cuckoo, &ZcCuckoo::previewFinished);
-        ZcTimeSource::setFixed(due.addMSecs(300));
-        m_manager->on_alarmTimer_timeout();
-        cuckoo.preview();
+        ZcAlarmInstance* first = soundAlarm("through a link", due, sound, 1, true);
+        QVERIFY(first);
+        fireBesideAPopup(first, due, kStuckSeconds * 1000 / 2, cannot + "Its file did not answer within 5 seconds.");
+        if (QTest::currentTestFailed())
+            return;
 
-        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(started.load(), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(cuckooPlayed.count(), 1, 60000);
-        const auto written = [&output] {
-            QFile file(output);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(written(), QByteArray("written\n"), 30000);
-        QCOMPARE(m_told, QStringList());
-        ZcTimeSource::reset();
+        localTasksRun(due.addSecs(60));
+        if (QTest::currentTestFailed())
+            return;
+
+        m_told.clear();
+        ZcTimeSource::setFixed(due.addSecs(118));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* again = soundAlarm("through a link again", due.addSecs(120), sound, 1, true);
+        QVERIFY(again);
+        fireBesideAPopup(again, due.addSecs(120), kStuckSeconds * 1000 / 2,
+                         cannot + "The file system of " + share + " has not answered an earlier read yet.");
+        QFile::remove(link);
     }
 
     void taskFileThatCannotBeUsed_data()
@@ -1108,6 +1107,61 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 30000);
         QTest::qWait(300);
         QCOMPARE(m_told.size(), expected.isEmpty() ? 1 : 2); // told once
+    }
+
+    // A ring tone, a script's output and a program on the local disk, a ring
+    // tone of the program's folder and the cuckoo, due at `due`: each runs
+    // and nothing is told.
+    void localTasksRun(const QDateTime& due)
+    {
+        int ends = 0;
+        ZaSoundPlayer::setFactory([&ends] {
+            auto* player = new ZcPhononSoundPlayer();
+            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
+            return player;
+        });
+        const auto restoreFactory =
+            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        std::atomic<int> started{0};
+        ProgramLauncher::setStarter([&started](const QString&, const QStringList&) {
+            ++started;
+            return true;
+        });
+        const auto restoreStarter = qScopeGuard([] { ProgramLauncher::setStarter(ProgramLauncher::ZsStarter()); });
+        const QString output = QDir::home().filePath(QStringLiteral("local/beside-%1.log").arg(due.toSecsSinceEpoch()));
+        QFile::remove(output);
+        m_told.clear();
+
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        const QString name = "beside " + due.toString(Qt::ISODate);
+        ZcAlarmInstance* instance = soundAlarm(name, due, QDir::home().filePath("local/ring.mp3"), 1, true);
+        QVERIFY(instance);
+        ZaTask* script = instance->addTask(ZaTask::ExecuteScriptTask);
+        script->setParameter("SCRIPT", "echo written");
+        script->setParameter("SAVEOUTPUT", true);
+        script->setParameter("OUTPUTFILE", output);
+        instance->addTask(ZaTask::ExecuteProgramTask)->setParameter("EXECUTABLE", QDir::home().filePath("local/tool"));
+        QVERIFY(instance->save());
+        QVERIFY(soundAlarm(name + ", the program's ring", due, TestSupport::binDir() + "/Rings/Event.mp3", 1, true));
+        ZcAudioOutput cuckooOutput;
+        ZcCuckoo cuckoo([&cuckooOutput] { return &cuckooOutput; });
+        cuckoo.setSoundFile(TestSupport::binDir() + "/Cuckoos/Cuckoo.mp3");
+        QSignalSpy cuckooPlayed(&cuckoo, &ZcCuckoo::previewFinished);
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        cuckoo.preview();
+
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.load(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(cuckooPlayed.count(), 1, 60000);
+        const auto written = [&output] {
+            QFile file(output);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(written(), QByteArray("written\n"), 30000);
+        QCOMPARE(m_told, QStringList());
+        ZcTimeSource::reset();
     }
 
     // A once alarm at `due` playing `file` `loop` times, saved.
