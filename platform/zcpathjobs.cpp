@@ -613,23 +613,18 @@ bool askToEnter(const char* path, size_t length)
     ::_exit(0);
 }
 
-// Walks the job's path before its work, in a child that asks before each
-// look, so that the job is charged to each file system before the walk
-// enters it: a stall is charged where it waits, a link into a share to the
-// share. Entered, or why not.
-ZeEntry walkPath(const ZsJobPtr& job)
+// Forks a child that talks over a socket pair: in the child only that socket
+// stays open, as descriptor 3, the standard descriptors leading nowhere; the
+// parent keeps sockets[0]. The child's pid, 0 in the child, -1 on failure.
+pid_t forkWithSocket(int sockets[2])
 {
-    if (!job->key.startsWith(QLatin1Char('/')))
-        return Entered;
-    const QByteArray native = QFile::encodeName(job->key);
-    int sockets[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
-        return Entered; // charged by its name
+        return -1;
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(sockets[0]);
         ::close(sockets[1]);
-        return Entered;
+        return -1;
     }
     if (child == 0) {
         if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
@@ -642,9 +637,27 @@ ZeEntry walkPath(const ZsJobPtr& job)
             for (int fd = 4; fd < last; ++fd)
                 ::close(fd);
         }
-        walkInChild(native.constData());
+        return 0;
     }
     ::close(sockets[1]);
+    return child;
+}
+
+// Walks the job's path before its work, in a child that asks before each
+// look, so that the job is charged to each file system before the walk
+// enters it: a stall is charged where it waits, a link into a share to the
+// share. Entered, or why not.
+ZeEntry walkPath(const ZsJobPtr& job)
+{
+    if (!job->key.startsWith(QLatin1Char('/')))
+        return Entered;
+    const QByteArray native = QFile::encodeName(job->key);
+    int sockets[2];
+    const pid_t child = forkWithSocket(sockets);
+    if (child < 0)
+        return Entered; // charged by its name
+    if (child == 0)
+        walkInChild(native.constData());
     std::vector<char> asked(PATH_MAX + 1);
     ZeEntry entry = Entered;
     for (;;) {
@@ -928,27 +941,10 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
     *acted = false;
     const bool twoSteps = bool(act);
     int sockets[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
+    const pid_t child = forkWithSocket(sockets);
+    if (child < 0)
         return false;
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(sockets[0]);
-        ::close(sockets[1]);
-        return false;
-    }
     if (child == 0) {
-        // Only the reply's socket stays open, as descriptor 3; the standard
-        // descriptors lead nowhere.
-        if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
-            ::_exit(1);
-        const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
-            ::_exit(1);
-        if (::syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
-            const long last = qBound(4L, ::sysconf(_SC_OPEN_MAX), 65536L);
-            for (int fd = 4; fd < last; ++fd)
-                ::close(fd);
-        }
         ZsChildReply answer;
         look(&answer);
         sendReply(answer);
@@ -977,7 +973,6 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
         }
         ::_exit(0);
     }
-    ::close(sockets[1]);
     ZsChildReply first;
     bool replied = receiveReply(sockets[0], &first);
     if (replied) {
