@@ -1,18 +1,15 @@
 #include "zcinsertimagedialog.h"
 
-#include "detachedread.h"
 #include "formhelpers.h"
 #include "formparts.h"
 #include "zclazyiconengine.h"
 #include "zcnote.h"
-#include "zcnotificationqueue.h"
-#include "zcpathjobs.h"
+#include "zcpictureread.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -26,9 +23,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <memory>
-
-
 namespace {
 
 // A picture file is decoded only when its header promises no more pixels a
@@ -36,13 +30,6 @@ namespace {
 const int kMaxPictureSide = 9999;
 // Nor is a larger file read.
 const qint64 kMaxPictureBytes = qint64(256) * 1024 * 1024;
-
-// What the read of a chosen picture brought.
-struct ZsPictureRead
-{
-    QImage image;
-    DetachedRead::ZePictureProblem problem = DetachedRead::PictureNotRead;
-};
 
 }
 
@@ -169,6 +156,9 @@ void ZcInsertImageDialog::init()
     okPushButton->setEnabled(false);
     widthSpinBox->setEnabled(false);
     heightSpinBox->setEnabled(false);
+    m_pictureRead = new ZcPictureRead(kMaxPictureSide, kMaxPictureBytes, this);
+    connect(m_pictureRead, &ZcPictureRead::loaded, this, &ZcInsertImageDialog::showPicture);
+    connect(m_pictureRead, &ZcPictureRead::refused, this, &ZcInsertImageDialog::refuse);
 }
 
 void ZcInsertImageDialog::changeEvent(QEvent* event)
@@ -190,45 +180,16 @@ void ZcInsertImageDialog::on_browseImageFileToolButton_clicked()
 
 void ZcInsertImageDialog::loadImageFile(const QString& fileName)
 {
-    // Read by a path job, away from the window: a share that does not answer
-    // holds no window. Of choices made while one is read, only the latest
-    // is answered, and OK waits for it.
-    const quint64 choice = ++m_choices;
+    // Of choices made while one is read, only the latest is answered, and OK
+    // waits for it.
     okPushButton->setEnabled(false);
-    auto read = std::make_shared<ZsPictureRead>();
-    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
-        fileName, this,
-        [fileName, read] {
-            // Not a FIFO, a device or a folder, and not larger than its bounds.
-            read->image = DetachedRead::readPicture(fileName, kMaxPictureSide, kMaxPictureBytes, &read->problem);
-        },
-        [this, fileName, read, choice](ZcPathJobs::ZeStatus status) {
-            if (choice != m_choices)
-                return;
-            if (status == ZcPathJobs::Answered && !read->image.isNull())
-                showPicture(fileName, read->image);
-            else
-                refuse(fileName, status == ZcPathJobs::Answered ? read->problem : DetachedRead::PictureNotAnswered);
-        });
-    // An earlier read of its file system has not answered, or too many wait.
-    if (started != ZcPathJobs::Answered)
-        refuse(fileName, DetachedRead::PictureNotAnswered);
+    m_pictureRead->read(fileName);
 }
 
-void ZcInsertImageDialog::refuse(const QString& fileName, int problem)
+void ZcInsertImageDialog::refuse(const QString& fileName)
 {
     // The picture shown before stays.
     okPushButton->setEnabled(!m_picture.isNull());
-    const QString name = QFileInfo(fileName).fileName();
-    QString why;
-    if (problem == DetachedRead::PictureOversized)
-        why = tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(kMaxPictureSide);
-    else if (problem == DetachedRead::PictureNotAnswered)
-        why = tr("\"%1\" did not answer within 5 seconds.").arg(name);
-    else
-        why = tr("\"%1\" can't be read as a picture.").arg(name);
-    ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102), false,
-                                          false);
     emit imageRefused(fileName);
 }
 

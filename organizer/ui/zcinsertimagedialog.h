@@ -17,6 +17,7 @@ class QRadioButton;
 class QSpinBox;
 class QTextDocument;
 class QToolButton;
+class ZcPictureRead;
 
 // Chooses a picture file, its size and how it floats, for the rich-text editor.
 class ZcInsertImageDialog : public QDialog
@@ -53,16 +54,15 @@ private:
     void setupUi();
     void retranslateUi();
     void init();
-    // A picture read, or refused with a word (a problem of
-    // DetachedRead::readPicture).
+    // A picture read, or refused (the notice told why).
     void showPicture(const QString& fileName, const QImage& loaded);
-    void refuse(const QString& fileName, int problem);
+    void refuse(const QString& fileName);
 
     QTextDocument* m_document;
     ZcButtonGroup m_floatGroup{nullptr};
     QPixmap m_picture;
     QByteArray m_png;
-    quint64 m_choices = 0;
+    ZcPictureRead* m_pictureRead = nullptr;
 
     QLabel* imageFileLabel = nullptr;
     QLineEdit* imageFileNameLineEdit = nullptr;

@@ -89,4 +89,23 @@
         <translation>AM oder PM eingeben</translation>
     </message>
 </context>
+<context>
+    <name>ZcPictureRead</name>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 pixels on a side.</source>
+        <translation>„%1“ ist auf einer Seite größer als %2 Pixel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
+        <translation>„%1“ hat nicht innerhalb von 5 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
+        <translation>„%1“ kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use this picture</source>
+        <translation>Dieses Bild kann nicht verwendet werden</translation>
+    </message>
+</context>
 </TS>

@@ -1,17 +1,14 @@
 #include "zcavatareditorwidget.h"
 
-#include "detachedread.h"
 #include "formhelpers.h"
 #include "zcanchorwidget.h"
 #include "zcimagecropframe.h"
 #include "zclazyiconengine.h"
-#include "zcnotificationqueue.h"
-#include "zcpathjobs.h"
+#include "zcpictureread.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -35,13 +31,6 @@ const char* const placeholderPicture = ":/Images/Background_800.jpg";
 const int kMaxPictureSide = 8192;
 // Nor is a larger file read.
 const qint64 kMaxPictureBytes = qint64(256) * 1024 * 1024;
-
-// What the read of a chosen picture brought.
-struct ZsPictureRead
-{
-    QImage image;
-    DetachedRead::ZePictureProblem problem = DetachedRead::PictureNotRead;
-};
 
 ZcAvatarEditorWidget::FileChooser& fileChooser()
 {
@@ -58,6 +47,9 @@ ZcAvatarEditorWidget::ZcAvatarEditorWidget(QWidget* parent)
     imageCropFrame->setAspectRatio(1.0);
     imageCropFrame->setMinimumCropSize(QSize(80, 80));
     imageCropFrame->setPixmap(QPixmap(QLatin1String(placeholderPicture)));
+    m_pictureRead = new ZcPictureRead(kMaxPictureSide, kMaxPictureBytes, this);
+    connect(m_pictureRead, &ZcPictureRead::loaded, this,
+            [this](const QString&, const QImage& image) { showPicture(image); });
 }
 
 ZcAvatarEditorWidget::~ZcAvatarEditorWidget() = default;
@@ -214,42 +206,7 @@ void ZcAvatarEditorWidget::on_fileOpenToolButton_clicked()
                                        tr("Image Files (*.jpg *.jpeg *.png)"));
     if (fileName.isEmpty())
         return;
-    // Read by a path job, away from the window: a share that does not answer
-    // holds no window. Of choices made while one is read, only the latest
-    // is answered.
-    const quint64 choice = ++m_choices;
-    auto read = std::make_shared<ZsPictureRead>();
-    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
-        fileName, this,
-        [fileName, read] {
-            // Not a FIFO, a device or a folder, and not larger than its bounds.
-            read->image = DetachedRead::readPicture(fileName, kMaxPictureSide, kMaxPictureBytes, &read->problem);
-        },
-        [this, fileName, read, choice](ZcPathJobs::ZeStatus status) {
-            if (choice != m_choices)
-                return;
-            if (status == ZcPathJobs::Answered && !read->image.isNull())
-                showPicture(read->image);
-            else
-                refuse(fileName, status == ZcPathJobs::Answered ? read->problem : DetachedRead::PictureNotAnswered);
-        });
-    // An earlier read of its file system has not answered, or too many wait.
-    if (started != ZcPathJobs::Answered)
-        refuse(fileName, DetachedRead::PictureNotAnswered);
-}
-
-void ZcAvatarEditorWidget::refuse(const QString& fileName, int problem)
-{
-    const QString name = QFileInfo(fileName).fileName();
-    QString why;
-    if (problem == DetachedRead::PictureOversized)
-        why = tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(kMaxPictureSide);
-    else if (problem == DetachedRead::PictureNotAnswered)
-        why = tr("\"%1\" did not answer within 5 seconds.").arg(name);
-    else
-        why = tr("\"%1\" can't be read as a picture.").arg(name);
-    ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102), false,
-                                          false);
+    m_pictureRead->read(fileName);
 }
 
 void ZcAvatarEditorWidget::showPicture(const QImage& loaded)

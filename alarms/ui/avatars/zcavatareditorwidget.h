@@ -15,6 +15,7 @@ class QToolButton;
 class QVBoxLayout;
 class ZcAnchorWidget;
 class ZcImageCropFrame;
+class ZcPictureRead;
 
 // The avatar editor's body: a picture with a square crop selection, position
 // and size boxes, an anchor chooser and an 80 x 80 preview.
@@ -60,10 +61,8 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
-    // A chosen picture read, or refused with a word (a problem of
-    // DetachedRead::readPicture).
+    // A chosen picture read.
     void showPicture(const QImage& loaded);
-    void refuse(const QString& fileName, int problem);
     // Animates the selection to the rectangle of the four boxes.
     void applySpinBoxes();
 
@@ -89,7 +88,7 @@ private:
     ZcAnchorWidget* anchorEditWidget;
 
     bool m_updating = false;
-    quint64 m_choices = 0;
+    ZcPictureRead* m_pictureRead = nullptr;
 };
 
 #endif

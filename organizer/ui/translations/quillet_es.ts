@@ -47,22 +47,6 @@
         <source>Image Files (*.jpg *.jpeg *.png)</source>
         <translation>Archivos de imagen (*.jpg *.jpeg *.png)</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is larger than %2 pixels on a side.</source>
-        <translation>«%1» supera los %2 píxeles por lado.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
-        <translation>«%1» no respondió en 5 segundos.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
-        <translation>«%1» no se puede leer como imagen.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t use this picture</source>
-        <translation>No se puede usar esta imagen</translation>
-    </message>
 </context>
 <context>
     <name>ZcNoteGadget</name>

@@ -47,22 +47,6 @@
         <source>Image Files (*.jpg *.jpeg *.png)</source>
         <translation>File immagine (*.jpg *.jpeg *.png)</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is larger than %2 pixels on a side.</source>
-        <translation>«%1» supera %2 pixel per lato.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not answer within 5 seconds.</source>
-        <translation>«%1» non ha risposto entro 5 secondi.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
-        <translation>«%1» non può essere letto come immagine.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t use this picture</source>
-        <translation>Impossibile usare questa immagine</translation>
-    </message>
 </context>
 <context>
     <name>ZcNoteGadget</name>

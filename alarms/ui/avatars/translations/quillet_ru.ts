@@ -62,22 +62,6 @@
             <source>Image Files (*.jpg *.jpeg *.png)</source>
             <translation>Изображения (*.jpg *.jpeg *.png)</translation>
         </message>
-        <message>
-            <source>&quot;%1&quot; is larger than %2 pixels on a side.</source>
-            <translation>Сторона изображения «%1» больше %2 пикселей.</translation>
-        </message>
-        <message>
-            <source>&quot;%1&quot; did not answer within 5 seconds.</source>
-            <translation>«%1» не ответил в течение 5 секунд.</translation>
-        </message>
-        <message>
-            <source>&quot;%1&quot; can&apos;t be read as a picture.</source>
-            <translation>«%1» не удаётся прочитать как изображение.</translation>
-        </message>
-        <message>
-            <source>Can&apos;t use this picture</source>
-            <translation>Не удаётся использовать изображение</translation>
-        </message>
     </context>
     <context>
         <name>ZcAvatarFrame</name>
