@@ -98,16 +98,7 @@ void TestNoClockReachX11::initTestCase()
 
 void TestNoClockReachX11::cleanup()
 {
-    for (QProcess* p : qAsConst(m_processes)) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(15000))
-                p->kill();
-            p->waitForFinished(5000);
-        }
-        delete p;
-    }
-    m_processes.clear();
+    TestSupport::endProcesses(&m_processes);
     unlockRuntimeBase();
     QDir(runtimeBase()).removeRecursively();
 }

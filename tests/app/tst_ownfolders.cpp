@@ -188,16 +188,7 @@ void TestOwnFolders::init()
 
 void TestOwnFolders::cleanup()
 {
-    for (QProcess* p : qAsConst(m_processes)) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(15000))
-                p->kill();
-            p->waitForFinished(5000);
-        }
-        delete p;
-    }
-    m_processes.clear();
+    TestSupport::endProcesses(&m_processes);
     m_said.clear();
     forgetTemporaryFolder();
     QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();

@@ -377,11 +377,8 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
 void TestScreensaverPage::browsingAMountThatDoesNotAnswer()
 {
     const int stuckSeconds = 60;
-    const QString source = QDir::home().filePath("source");
-    QVERIFY(QDir().mkpath(source));
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QVERIFY(picture.save(source + "/far.png"));
+    const QString source = TestSupport::pictureSource();
+    QVERIFY(!source.isEmpty());
     TestSupport::StuckMount mount(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("share"),
                                   stuckSeconds);
     if (!mount.unavailable().isEmpty())

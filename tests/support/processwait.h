@@ -48,6 +48,22 @@ inline QString runOutput(const QProcessEnvironment& env, const QString& program,
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Ends each program still running (SIGTERM, then SIGKILL after waitMsecs),
+// deletes them all and empties the list.
+inline void endProcesses(QList<QProcess*>* processes, int waitMsecs = 15000)
+{
+    for (QProcess* p : qAsConst(*processes)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(waitMsecs))
+                p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    processes->clear();
+}
+
 // Whether `condition` holds within `ms`: asked every 200 ms, events handled
 // in between, and once more at the end.
 inline bool waitFor(const std::function<bool()>& condition, int ms)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,16 @@
 #include <signal.h>
 
 namespace TestSupport {
+
+// ~/source holding a small picture `name` (40x30), for a mount to serve;
+// the folder, or empty when it could not be written.
+inline QString pictureSource(const QString& name = QStringLiteral("far.png"))
+{
+    const QString source = QDir::home().filePath(QStringLiteral("source"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return QDir().mkpath(source) && picture.save(source + QLatin1Char('/') + name) ? source : QString();
+}
 
 // A mount inside the private HOME that does not answer: the helper stuckfs
 // (libfuse3) serves the regular files of `source`, and every look-up of a

@@ -575,11 +575,8 @@ void TestNoteEditor::insertDialogOnAMountThatDoesNotAnswer()
 {
     QFETCH(int, choices);
     const int stuckSeconds = 30;
-    const QString source = QDir::home().filePath("source");
-    QVERIFY(QDir().mkpath(source));
-    QImage far(40, 30, QImage::Format_RGB32);
-    far.fill(Qt::darkCyan);
-    QVERIFY(far.save(source + "/far.png"));
+    const QString source = TestSupport::pictureSource();
+    QVERIFY(!source.isEmpty());
     TestSupport::StuckMount mount(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("share"),
                                   stuckSeconds);
     if (!mount.unavailable().isEmpty())

@@ -261,11 +261,8 @@ void TestAvatarEditor::namedPaths()
 void TestAvatarEditor::browsingAMountThatDoesNotAnswer()
 {
     const int stuckSeconds = 30;
-    const QString source = QDir::home().filePath("source");
-    QVERIFY(QDir().mkpath(source));
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QVERIFY(picture.save(source + "/far.png"));
+    const QString source = TestSupport::pictureSource();
+    QVERIFY(!source.isEmpty());
     TestSupport::StuckMount mount(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("share"),
                                   stuckSeconds);
     if (!mount.unavailable().isEmpty())
