@@ -1450,7 +1450,9 @@ void TestAlarmTick::repeatedHourFiresOnce_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("handled"); // the last occurrence handled before the start; none: empty
     QTest::addColumn<int>("snoozes"); // the first firings answered with a snooze of 5 minutes
-    QTest::addColumn<QStringList>("events"); // "moment action": edit OPTIONS, restart, dialog UNTIL, perform UNTIL
+    // "moment action": edit OPTIONS, restart, dialog UNTIL, perform UNTIL, back TO (the clock is set back to TO
+    // while the box that opened at the moment is open)
+    QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QStringList>("fired");
     QTest::addColumn<QStringList>("offered");
@@ -1509,6 +1511,16 @@ void TestAlarmTick::repeatedHourFiresOnce_data()
         << QStringList{"2026-10-25T02:55:00+02:00", "2026-10-25T02:00:00+01:00", "2026-10-25T02:55:00+01:00",
                        "2026-10-25T03:55:00+01:00"}
         << QStringList();
+    // 02:30 CET fires after 02:30 CEST was handled; the clock is set back to
+    // 02:15 with the box open and the snooze asked then: its ring, 02:20, is
+    // before the last handled occurrence, and rings after a restart, once.
+    QTest::newRow("snoozed after the clock was set back in the second pass, started again")
+        << "2026-10-25T02:25:00+01:00" << 2 << "MinutesAfter=30" << "2026-10-25T02:30:00+02:00" << 1
+        << QStringList{"2026-10-25T02:30:00+01:00 back 2026-10-25T02:15:00+01:00",
+                       "2026-10-25T02:17:00+01:00 restart"}
+        << "2026-10-25T03:31:00+01:00"
+        << QStringList{"2026-10-25T02:30:00+01:00", "2026-10-25T02:20:00+01:00", "2026-10-25T03:30:00+01:00"}
+        << QStringList();
 }
 
 // An occurrence of a repeated hour fires once, whatever happens to the alarm
@@ -1541,11 +1553,21 @@ void TestAlarmTick::repeatedHourFiresOnce()
     instance->addTask(ZaTask::MessageBoxTask);
     QVERIFY(m_manager->saveAlarm(instance));
     const auto shown = [](const QDateTime& at) { return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate); };
+    QMap<qint64, QString> actions;
+    for (const QString& event : events)
+        actions.insert(QDateTime::fromString(event.section(' ', 0, 0), Qt::ISODate).toMSecsSinceEpoch(), event.section(' ', 1));
     QStringList seen;
     int answered = 0;
+    bool setBack = false;
     const auto watch = [&](ZcAlarmInstance* alarm) {
         static_cast<TestTask*>(alarm->tasks().first())->onExecute = [&, alarm](TestTask* run) {
-            seen << shown(alarm->e_lastActive());
+            // The occurrence handled, or the clock when it is behind that (a ring after a set-back).
+            seen << shown(qMin(alarm->e_lastActive(), ZcTimeSource::now()));
+            const QString action = actions.value(ZcTimeSource::currentMSecsSinceEpoch());
+            if (action.startsWith("back ") && !setBack) {
+                setBack = true;
+                ZcTimeSource::setFixed(QDateTime::fromString(action.section(' ', 1), Qt::ISODate));
+            }
             if (answered++ < snoozes)
                 run->results = {ZaTask::TaskSnooze5};
         };
@@ -1558,9 +1580,6 @@ void TestAlarmTick::repeatedHourFiresOnce()
         ZcTimeSource::setFixed(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
         current->on_alarmTimer_timeout();
     };
-    QMap<qint64, QString> actions;
-    for (const QString& event : events)
-        actions.insert(QDateTime::fromString(event.section(' ', 0, 0), Qt::ISODate).toMSecsSinceEpoch(), event.section(' ', 1));
     QStringList seenOffered;
     const qint64 last = QDateTime::fromString(end, Qt::ISODate).toMSecsSinceEpoch();
     for (qint64 at = first.toMSecsSinceEpoch(); at <= last; at = ZcTimeSource::currentMSecsSinceEpoch() + 1000) {
@@ -1800,7 +1819,7 @@ void TestAlarmTick::restartedElsewhere_data()
     QTest::addColumn<QString>("made"); // the alarm, or a quick reminder in 10 minutes (kind 9)
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("options");
-    QTest::addColumn<QStringList>("firedBefore");
+    QTest::addColumn<QStringList>("firedBefore"); // " snoozed": answered with a snooze of 5 minutes at once
     QTest::addColumn<bool>("storedByOlderBuild"); // the row as a build before this one wrote it
     QTest::addColumn<QString>("startedBefore"); // a start in the first zone with nothing due (none: empty)
     QTest::addColumn<QByteArray>("zoneAfter");
@@ -1853,6 +1872,31 @@ void TestAlarmTick::restartedElsewhere_data()
     QTest::newRow("older quick reminder started where it was made, then abroad")
         << berlin << "2024-01-15T14:00:00+01:00" << 9 << "" << QStringList() << true << "2024-01-15T14:05:00+01:00"
         << newYork << "2024-01-15T08:09:40-05:00" << QStringList{"2024-01-15T13:10:00Z"} << QStringList();
+    // Fired at 14:30 CET and snoozed: the ring is 13:35 UTC wherever it
+    // starts; passed before the start, it is offered and the next
+    // occurrence fires.
+    const QString daily = "Time=14:30;WeekButton1=true;WeekButton2=true;WeekButton3=true;WeekButton4=true;"
+                          "WeekButton5=true;WeekButton6=true;WeekButton7=true";
+    for (const auto& kind : {qMakePair(2, QString("MinutesAfter=30")), qMakePair(3, daily)}) {
+        const char* name = kind.first == 2 ? "hourly" : "daily";
+        QTest::addRow("%s snoozed in Berlin, started in New York before its ring", name)
+            << berlin << "2024-01-15T10:00:00+01:00" << kind.first << kind.second
+            << QStringList{"2024-01-15T14:30:00+01:00 snoozed"} << false << "" << newYork
+            << "2024-01-15T08:34:40-05:00" << QStringList{"2024-01-15T13:35:00Z"} << QStringList();
+        // Hourly :30 is 09:30 EST; daily 14:30 is 14:30 EST.
+        const QString after = kind.first == 2 ? "2024-01-15T09:29:40-05:00" : "2024-01-15T14:29:40-05:00";
+        const QString next = kind.first == 2 ? "2024-01-15T14:30:00Z" : "2024-01-15T19:30:00Z";
+        QTest::addRow("%s snoozed in Berlin, started in New York after its ring", name)
+            << berlin << "2024-01-15T10:00:00+01:00" << kind.first << kind.second
+            << QStringList{"2024-01-15T14:30:00+01:00 snoozed"} << false << "" << newYork << after
+            << QStringList{next} << QStringList{"2024-01-15T13:35:00Z"};
+    }
+    // Every 7 minutes: 23:55, then 00:02 across midnight. Quit at 23:58,
+    // started at 00:01.
+    QTest::newRow("periodic quit before the step past midnight")
+        << berlin << "2026-11-10T23:50:00+01:00" << 7 << "Step=7" << QStringList{"2026-11-10T23:55:00+01:00"}
+        << false << "2026-11-10T23:58:00+01:00" << berlin << "2026-11-11T00:01:00+01:00"
+        << QStringList{"2026-11-10T23:02:00Z"} << QStringList();
 }
 
 // The program quits in one zone and starts in another (a laptop taken
@@ -1886,9 +1930,12 @@ void TestAlarmTick::restartedElsewhere()
             QVERIFY(m_manager->saveAlarm(instance));
         }
         for (const QString& fired : firedBefore) {
-            const QDateTime at = QDateTime::fromString(fired, Qt::ISODate);
+            const QDateTime at = QDateTime::fromString(fired.section(' ', 0, 0), Qt::ISODate);
+            const bool snoozed = fired.endsWith(" snoozed");
+            if (snoozed)
+                static_cast<TestTask*>(instance->tasks().first())->results = {ZaTask::TaskSnooze5};
             tickAt(at.addSecs(-1));
-            tickAt(at.addMSecs(400));
+            tickAt(snoozed ? at : at.addMSecs(400));
             QCOMPARE(instance->e_lastActive(), at);
         }
         QCoreApplication::processEvents();
