@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -306,6 +307,14 @@ void TestMainWindow::clockThatCannotStartIsTold()
         // Without the clock's menu the window is the way in: it shows, and
         // comes back after a close.
         QTRY_VERIFY(window.isVisible());
+        // Whole on the screen (800 x 600 here), the menu bar within reach.
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(screen.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
         QCOMPARE(unavailable.count(), 1);
         QVERIFY(!window.close());
         QVERIFY(!window.isVisible());
