@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 #include <zlib.h>
@@ -46,6 +47,14 @@ QStringList HostilePaths::kinds()
     return {QStringLiteral("fifo"),         QStringLiteral("zero"),         QStringLiteral("folder"),
             QStringLiteral("link to fifo"), QStringLiteral("link to zero"), QStringLiteral("link to folder"),
             QStringLiteral("huge picture")};
+}
+
+QString HostilePaths::pictureRefusal(const QString& kind, int side) const
+{
+    const QString name = QFileInfo(path(kind)).fileName();
+    return kind == QLatin1String("huge picture")
+        ? QStringLiteral("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(side)
+        : QStringLiteral("\"%1\" can't be read as a picture.").arg(name);
 }
 
 QString HostilePaths::path(const QString& kind) const

@@ -28,6 +28,8 @@ public:
     // folder", "huge picture".
     static QStringList kinds();
     QString path(const QString& kind) const;
+    // What a picture reader bound to `side` pixels tells of the path of `kind`.
+    QString pictureRefusal(const QString& kind, int side) const;
     // Whether a reader opened the FIFO (directly or through its link) since
     // it was made or made again.
     bool fifoOpened() const { return m_fifo && m_fifo->wasOpened(); }

@@ -203,13 +203,8 @@ void TestAvatarEditor::namedPaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("told");
-    for (const QString& kind : TestSupport::HostilePaths::kinds()) {
-        const QString name = QFileInfo(m_named->path(kind)).fileName();
-        const QString told = kind == "huge picture"
-            ? QString("\"%1\" is larger than 8192 pixels on a side.").arg(name)
-            : QString("\"%1\" can't be read as a picture.").arg(name);
-        QTest::newRow(qPrintable(kind)) << m_named->path(kind) << told;
-    }
+    for (const QString& kind : TestSupport::HostilePaths::kinds())
+        QTest::newRow(qPrintable(kind)) << m_named->path(kind) << m_named->pictureRefusal(kind, 8192);
     QTest::newRow("picture") << writePicture(400, 300) << QString();
 }
 
