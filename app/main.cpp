@@ -311,8 +311,10 @@ int main(int argc, char** argv)
         ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());
         ZcCalendarPopup calendarPopup(&window, ZcHourpaneWidget::instance());
         app.setActivationWindow(&window, true);
-        // Without the taskbar clock a later start brings the window forward.
+        // Without the taskbar clock a later start brings the window forward;
+        // once it is back, a later start sends nothing.
         QObject::connect(&window, &ZcMainWindow::clockUnavailable, &app, [&app] { app.setMessageWanted(true); });
+        QObject::connect(&window, &ZcMainWindow::clockAvailable, &app, [&app] { app.setMessageWanted(false); });
         QObject::connect(&app, &ZcSingleApplication::messageReceived, &window, &ZcMainWindow::showWithoutClock);
         if (registryUnreadable)
             reportUnreadableRegistry(registryKept);

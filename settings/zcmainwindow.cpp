@@ -128,6 +128,7 @@ ZcMainWindow::ZcMainWindow(ZcSettingsDocument* settings, QWidget* parent)
     // The companion tells its failure once it ran: told as a failed start.
     // A start that fails here is told once the loop runs, the window whole.
     connect(clockWidget, &ZcHourpaneWidget::startFailed, this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);
+    connect(clockWidget, &ZcHourpaneWidget::clockReturned, this, &ZcMainWindow::clockCameBack, Qt::QueuedConnection);
     if (!clockWidget->isRunning() && !clockWidget->startClock())
         QMetaObject::invokeMethod(this, &ZcMainWindow::clockCannotStart, Qt::QueuedConnection);
 }
@@ -139,6 +140,8 @@ void ZcMainWindow::clockCannotStart()
 {
     if (exiting)
         return;
+    // A hook that is still being started again does not hide the way in.
+    m_withoutClock = true;
     QString text = tr("The taskbar clock could not be started. Alarms, notes and to-dos work without it.");
     const QString problem = clockWidget->startProblemText();
     if (!problem.isEmpty())
@@ -148,9 +151,17 @@ void ZcMainWindow::clockCannotStart()
     showWithoutClock();
 }
 
+void ZcMainWindow::clockCameBack()
+{
+    if (!m_withoutClock)
+        return;
+    m_withoutClock = false;
+    emit clockAvailable();
+}
+
 void ZcMainWindow::showWithoutClock()
 {
-    if (exiting || clockWidget->isRunning())
+    if (exiting || (!m_withoutClock && clockWidget->isRunning()))
         return;
     buildPages();
     if (!isVisible() || isMinimized())

@@ -66,7 +66,8 @@ public slots:
     // The window's place is saved with the settings.
     void saveSettings();
     // Shows, raises and activates the window while no taskbar clock runs
-    // (its menu is then out of reach); nothing while one runs.
+    // or one was told as lost (its menu is then out of reach); nothing while
+    // one runs.
     void showWithoutClock();
 
     void on_actionClock_triggered(bool checked = false);
@@ -89,6 +90,8 @@ public slots:
 signals:
     // The taskbar clock could not be started (told, and the window shown).
     void clockUnavailable();
+    // A taskbar clock told as lost runs again.
+    void clockAvailable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +107,7 @@ private slots:
     void onSkinsActionGroupTriggered(QAction* action);
     // Tells that the taskbar clock cannot start (and why); the program goes on.
     void clockCannotStart();
+    void clockCameBack();
 
 private:
     void addPage(ZaSettingsPage* page);
@@ -130,6 +134,8 @@ private:
     // The pages in tab order.
     QVector<ZaSettingsPage*> m_pages;
     bool exiting = false;
+    // Told that the taskbar clock cannot start, and not back since.
+    bool m_withoutClock = false;
     // No stored size: the first showing makes room for the pages.
     bool m_growToPages = false;
 };

@@ -32,6 +32,8 @@ const int kAnimatedFrameInterval = 40;  // ms between frames while animated
 const int kLivenessInterval = 1000;     // ms the hook may go without hearing from the clock
 const int kLivenessSlack = 50;          // ms a wake may come early for the liveness ping
 const int kRestoreInterval = 1000;      // ms between attempts to start the hook again
+const int kLostAfterTicks = 5;          // attempts before a lost hook is told as one that cannot start
+const int kAttachTicks = 10;            // attempts a hook started again gets to attach
 const int kQuickEndWait = 3;            // ms a running hook gets to end before a restart
 const int kStartWait = 30000;           // ms the hook process gets to start, and to end at stop
 const int kForceEndAfter = 5000;        // ms of ignored terminates before the hook is killed
@@ -152,6 +154,8 @@ ZcHourpaneWidget::~ZcHourpaneWidget()
     m_clockTimer.stop();
     m_restoreTimer.stop();
     m_header = nullptr;
+    // Its end is asked for: nothing is started again.
+    m_stopping = true;
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(kForceEndAfter)) {
@@ -255,7 +259,9 @@ bool ZcHourpaneWidget::startClock()
     // A skin in place needs no skin file.
     m_startProblem = ZcClockResources::check(m_skin ? QString() : m_skinName);
     if (!m_startProblem.ok()) {
-        qWarning("Cannot start the taskbar clock: %s", qPrintable(startProblemText()));
+        // Told once while the hook is started again each second.
+        if (!m_restoreTimer.isActive())
+            qWarning("Cannot start the taskbar clock: %s", qPrintable(startProblemText()));
         return false;
     }
     // The hook is told this window's handle; without a mailbox there is none.
@@ -309,7 +315,9 @@ bool ZcHourpaneWidget::startHookProcess()
     m_process.setProgram(program);
     m_process.setArguments(arguments);
     m_process.start();
-    return m_process.waitForStarted(kStartWait);
+    const bool started = m_process.waitForStarted(kStartWait);
+    m_attachTicks = started ? 0 : -1;
+    return started;
 }
 
 bool ZcHourpaneWidget::stopClock()
@@ -349,16 +357,50 @@ bool ZcHourpaneWidget::waitForHookEnd()
     return ended;
 }
 
+void ZcHourpaneWidget::restoreLater()
+{
+    forgetHeader();
+    if (m_restoreTimer.isActive())
+        return;
+    m_lostTicks = 0;
+    m_attachTicks = -1;
+    m_restoreTimer.start(kRestoreInterval);
+}
+
 void ZcHourpaneWidget::onRestoreTimerTimeout()
 {
+    if (m_lostTicks < kLostAfterTicks)
+        ++m_lostTicks;
+    // A hook started again gets its time to attach: ended at the next
+    // attempt, one that needs longer (a loaded machine) would never attach.
+    if (m_attachTicks >= 0 && m_process.state() != QProcess::NotRunning && ++m_attachTicks < kAttachTicks)
+        return;
+    m_attachTicks = -1;
+    // A hook that cannot be started again is told as one that could not
+    // start, once; the attempts go on.
+    if (!m_lossTold && m_lostTicks >= kLostAfterTicks) {
+        m_lossTold = true;
+        QString problem = startProblemText();
+        if (problem.isEmpty())
+            problem = m_process.error() == QProcess::FailedToStart ? m_process.errorString()
+                                                                   : QStringLiteral("the companion did not attach");
+        qWarning("The taskbar clock could not be started again: %s", qPrintable(problem));
+        emit startFailed();
+    }
     startClock();
 }
 
 void ZcHourpaneWidget::onHookFinished(int exitCode, QProcess::ExitStatus status)
 {
     // A hook that was asked to end says nothing by its end.
-    if (m_stopping || status != QProcess::NormalExit || exitCode != ClockHook::kNoRoomExitCode)
+    if (m_stopping)
         return;
+    // One that ended by itself (a crash, a kill, its file taken by an
+    // upgrade) is started again.
+    if (status != QProcess::NormalExit || exitCode != ClockHook::kNoRoomExitCode) {
+        restoreLater();
+        return;
+    }
     // It took its block with it; starting it again every second would not help.
     forgetHeader();
     m_restoreTimer.stop();
@@ -511,6 +553,11 @@ LResult ZcHourpaneWidget::attach(WParam wParam)
     }
     m_header = header;
     m_restoreTimer.stop();
+    m_attachTicks = -1;
+    if (m_lossTold) {
+        m_lossTold = false;
+        emit clockReturned();
+    }
 
     const bool horizontal = wParam == 0;
     m_skinInstance->setOrientation(horizontal ? ZsHourpaneOptions::HorizontalOrientation
@@ -665,8 +712,7 @@ void ZcHourpaneWidget::keepAlive()
         m_lastAnswer.start();
         return;
     }
-    forgetHeader();
-    m_restoreTimer.start(kRestoreInterval);
+    restoreLater();
 }
 
 void ZcHourpaneWidget::drawFrame()

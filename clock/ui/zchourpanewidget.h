@@ -39,7 +39,8 @@ class ZcHourpaneSkinInstance;
 // or the underwater effect is on, every 200 ms while add-ons are shown. Only
 // pixels that differ from what the hook shows are published. The hook hears
 // from the clock at least once a second (an answered repaint or a ping); one
-// that stops answering is started again every second. GUI thread only.
+// that stops answering or ends is started again every second, and told by
+// startFailed when it cannot be for a few seconds. GUI thread only.
 class ZcHourpaneWidget : public QWidget
 {
     Q_OBJECT
@@ -115,7 +116,11 @@ signals:
     void popupWanted();
     // The hook process ended because /dev/shm had no room for the block
     // (startProblemText says so); the clock is not started again by itself.
+    // Also once when a lost hook could not be started again for a few
+    // seconds; the attempts go on.
     void startFailed();
+    // A hook attached again after its loss was told by startFailed.
+    void clockReturned();
 
 public slots:
     // Measures the clock again, publishes its size and draws a frame; only
@@ -146,6 +151,8 @@ private:
     void popupContextMenu(const QPoint& point);
 
     void forgetHeader();
+    // Detaches and starts the hook again each second until one attaches.
+    void restoreLater();
     // Waits for the ended hook process, answering its messages meanwhile.
     bool waitForHookEnd();
     void recomputeSize();
@@ -205,6 +212,12 @@ private:
     QElapsedTimer m_zoneLooked;
     QTimer m_clockTimer;
     QTimer m_restoreTimer;
+    // Attempts since the hook was lost, and since the running one was
+    // started again (-1: none waits for its attach).
+    int m_lostTicks = 0;
+    int m_attachTicks = -1;
+    // startFailed told the loss; cleared by the next attach.
+    bool m_lossTold = false;
     QPointer<QMenu> m_contextMenu;
     QPointer<QWidget> m_popup;
     bool m_hover = false;

@@ -1,18 +1,22 @@
 // The real program on a private Xvfb with a runtime folder it cannot make, so
 // that its taskbar clock cannot start: the settings window shows at start;
 // closed, it comes back when the program is started again, and its Exit ends
-// the program. With the clock running, a later start shows no window.
+// the program. With the clock running, a later start shows no window. A
+// clock lost after the start whose companion cannot be started again is
+// handled the same way until the companion is back.
 #include "builtinnames.h"
 #include "processwait.h"
 #include "testsupport.h"
 #include "xdesktop.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -63,6 +67,17 @@ void unlockRuntimeBase()
     ::chmod(QFile::encodeName(runtimeBase()).constData(), 0700);
 }
 
+// Whether the running program left the note beside its single-instance lock
+// that asks a later start to bring its window forward.
+bool messageWanted(const QProcessEnvironment& env)
+{
+    QDirIterator notes(env.value("XDG_RUNTIME_DIR"), {QStringLiteral("single-*.wanted")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    return notes.hasNext();
+}
+
+enum ZeClock { ClockCannotStart, ClockRuns, ClockLost };
+
 } // namespace
 
 class TestNoClockReachX11 : public QObject
@@ -75,7 +90,7 @@ private slots:
     void settingsWindowWithoutClock();
 
 private:
-    QProcess* start(const QProcessEnvironment& env);
+    QProcess* start(const QProcessEnvironment& env, const QString& folder);
     // The visible settings windows.
     QStringList settingsWindows() const;
     // Closes the settings window as its frame's close does (Alt+F4 of the
@@ -84,6 +99,8 @@ private:
     // Clicks File in the window's menu bar and chooses its last entry, Exit,
     // with the keys; false when the program did not end.
     bool chooseExit(const QString& id, QProcess* program) const;
+    // Ends the taskbar companion; false when it had no strip to find it by.
+    bool endCompanion() const;
 
     TestSupport::XDesktop m_desktop;
     QList<QProcess*> m_processes;
@@ -103,15 +120,22 @@ void TestNoClockReachX11::cleanup()
     QDir(runtimeBase()).removeRecursively();
 }
 
-QProcess* TestNoClockReachX11::start(const QProcessEnvironment& env)
+QProcess* TestNoClockReachX11::start(const QProcessEnvironment& env, const QString& folder)
 {
     auto* p = new QProcess;
     m_processes << p;
     p->setProcessEnvironment(env);
-    p->setWorkingDirectory(TestSupport::binDir());
+    p->setWorkingDirectory(folder);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
-    p->start(TestSupport::binDir() + QStringLiteral("/QuilletApp"), QStringList());
+    p->start(folder + QStringLiteral("/QuilletApp"), QStringList());
     return p;
+}
+
+bool TestNoClockReachX11::endCompanion() const
+{
+    const QString strip = m_desktop.windows({"--name", "^Tickrunner$"}).value(0);
+    const pid_t pid = strip.isEmpty() ? 0 : pid_t(m_desktop.xdotool({"getwindowpid", strip}).trimmed().toInt());
+    return pid > 0 && ::kill(pid, SIGKILL) == 0;
 }
 
 QStringList TestNoClockReachX11::settingsWindows() const
@@ -166,28 +190,41 @@ bool TestNoClockReachX11::chooseExit(const QString& id, QProcess* program) const
 
 void TestNoClockReachX11::settingsWindowWithoutClock_data()
 {
-    QTest::addColumn<bool>("clockStarts");
-    QTest::newRow("clock cannot start") << false;
-    QTest::newRow("clock runs") << true;
+    QTest::addColumn<int>("clock");
+    QTest::newRow("clock cannot start") << int(ClockCannotStart);
+    QTest::newRow("clock runs") << int(ClockRuns);
+    // Its program moved away (an upgrade in progress), the companion ended.
+    QTest::newRow("clock lost after the start") << int(ClockLost);
 }
 
 void TestNoClockReachX11::settingsWindowWithoutClock()
 {
-    QFETCH(bool, clockStarts);
+    QFETCH(int, clock);
     QProcessEnvironment env = m_desktop.environment();
-    if (!clockStarts) {
+    if (clock == ClockCannotStart) {
         if (!lockRuntimeBase())
             QSKIP("no runtime folder that cannot be made could be laid out here");
         env.insert("XDG_RUNTIME_DIR", runtimeBase());
     }
+    // The companion's program is this test's to move.
+    QString folder = TestSupport::binDir();
+    if (clock == ClockLost)
+        folder = TestSupport::programFolder(QStringLiteral("x64"), {QStringLiteral("Tickrunner")});
+    QVERIFY(!folder.isEmpty());
+    const QString companion = folder + QStringLiteral("/x64/Tickrunner");
 
-    QProcess* first = start(env);
+    QProcess* first = start(env, folder);
     QVERIFY(first->waitForStarted(kShowWaitMs));
     QString window;
-    if (clockStarts) {
+    if (clock != ClockCannotStart) {
         QVERIFY2(m_desktop.clockMenuShows(), "the clock's menu did not open");
         QVERIFY(settingsWindows().isEmpty());
-    } else {
+    }
+    if (clock == ClockLost) {
+        QVERIFY(QFile::rename(companion, companion + QStringLiteral(".moved")));
+        QVERIFY2(endCompanion(), "no companion to end");
+    }
+    if (clock != ClockRuns) {
         QVERIFY2(waitFor([&] { return !(window = settingsWindows().value(0)).isEmpty(); }, kShowWaitMs),
                  "no settings window showed without the clock");
         QVERIFY2(closeWindow(window), "the settings window did not close");
@@ -196,17 +233,25 @@ void TestNoClockReachX11::settingsWindowWithoutClock()
 
     // A later start says the program runs and ends; without the clock the
     // first one's window comes back.
-    QProcess* second = start(env);
+    QProcess* second = start(env, folder);
     QVERIFY(second->waitForFinished(kEndWaitMs));
     QCOMPARE(second->exitCode(), 0);
     QVERIFY(TestSupport::XDesktop::stillRunning(*first));
-    if (clockStarts) {
+    if (clock == ClockRuns) {
         QTest::qWait(2000);
         QVERIFY(settingsWindows().isEmpty());
         return;
     }
     QVERIFY2(waitFor([&] { return !(window = settingsWindows().value(0)).isEmpty(); }, kShowWaitMs),
              "a later start did not bring the settings window back");
+
+    if (clock == ClockLost) {
+        // The companion back, the clock returns and a later start sends nothing.
+        QVERIFY(messageWanted(env));
+        QVERIFY(QFile::rename(companion + QStringLiteral(".moved"), companion));
+        QVERIFY2(m_desktop.clockMenuShows(), "the clock did not come back");
+        QVERIFY2(waitFor([&] { return !messageWanted(env); }, kShowWaitMs), "the note for a later start stayed");
+    }
 
     QVERIFY2(chooseExit(window, first), "Exit of the File menu did not end the program");
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);

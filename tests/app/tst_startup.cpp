@@ -183,7 +183,6 @@ private slots:
 
 private:
     QProcess* start(const QProcessEnvironment& env, const QString& folder = QString());
-    static QString programFolder(const QString& own);
     static bool waitFor(const std::function<bool()>& condition, int ms);
     // The program's error channel goes to *log when given.
     void startQuickly(const QString& folder, const QString& told, int cpuMsecs = 2000, QByteArray* log = nullptr);
@@ -715,27 +714,6 @@ void TestStartup::hostileStoredData()
         QCOMPARE(keptAside(gadgetsFile()), gadgets);
 }
 
-// A program folder of links to the build's, but with an empty folder own
-// for the caller to fill; empty on failure.
-QString TestStartup::programFolder(const QString& own)
-{
-    const QString folder = QDir::homePath() + "/program";
-    QDir(folder).removeRecursively();
-    if (!QDir().mkpath(folder + "/" + own))
-        return QString();
-    // The program itself a real file (its folder is where it looks), the rest linked.
-    if (::link(QFile::encodeName(TestSupport::binDir() + "/QuilletApp").constData(),
-               QFile::encodeName(folder + "/QuilletApp").constData()) != 0
-        && !QFile::copy(TestSupport::binDir() + "/QuilletApp", folder + "/QuilletApp"))
-        return QString();
-    const QStringList entries = QDir(TestSupport::binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry != "QuilletApp" && entry != own && !QFile::link(TestSupport::binDir() + "/" + entry, folder + "/" + entry))
-            return QString();
-    }
-    return folder;
-}
-
 // Starts the program from folder, lets it quit as soon as it runs, and checks
 // it took less processor time than `cpuMsecs` and under 150 MB and told the
 // user what was expected.
@@ -782,7 +760,7 @@ void TestStartup::heavyBrushSkin()
     QFETCH(QString, told);
 
     // The program's folder, with the skin among its skins.
-    const QString folder = programFolder(QStringLiteral("Skins"));
+    const QString folder = TestSupport::programFolder(QStringLiteral("Skins"));
     QVERIFY(!folder.isEmpty());
     QVERIFY(QFile::link(TestSupport::binDir() + "/Skins/Default.skin", folder + "/Skins/Default.skin"));
 
@@ -1056,7 +1034,7 @@ void TestStartup::sharedMemoryFull()
 // stays small, says so once and still ends when asked.
 void TestStartup::hostileAddon()
 {
-    const QString folder = programFolder(QStringLiteral("Addons"));
+    const QString folder = TestSupport::programFolder(QStringLiteral("Addons"));
     QVERIFY(!folder.isEmpty());
     const QString addon = folder + "/Addons/Hostile.addon";
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../clock/testaddons/Hostile.addon", addon));

@@ -99,6 +99,7 @@ private slots:
     void addonsOrderIsSaved();
     void clockThatCannotStartIsTold_data();
     void clockThatCannotStartIsTold();
+    void lostClockShowsTheWindowUntilBack();
     void clockMenuEntries();
     void constructionAndLoadingWriteNothing();
     void settingsRoundTrip();
@@ -332,6 +333,32 @@ void TestMainWindow::clockThatCannotStartIsTold()
         QVERIFY(!ZcHourpaneWidget::instance()->isRunning());
         QCOMPARE(SmallDisk::entries(shm), QStringList{"filler"});
     }
+}
+
+// A clock told as lost shows the window even while a companion started
+// again runs (it has not attached); once the clock is back, a later start no
+// longer brings the window forward.
+void TestMainWindow::lostClockShowsTheWindowUntilBack()
+{
+    TestWindow window;
+    ZcHourpaneWidget* clock = ZcHourpaneWidget::instance();
+    QVERIFY(clock->isRunning());
+    QSignalSpy unavailable(&window, &ZcMainWindow::clockUnavailable);
+    QSignalSpy available(&window, &ZcMainWindow::clockAvailable);
+
+    emit clock->startFailed();
+    QTRY_VERIFY(window.isVisible());
+    QCOMPARE(unavailable.count(), 1);
+    window.hide();
+    window.showWithoutClock();
+    QVERIFY(window.isVisible());
+
+    emit clock->clockReturned();
+    QTRY_COMPARE(available.count(), 1);
+    window.hide();
+    window.showWithoutClock();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(unavailable.count(), 1);
 }
 
 void TestMainWindow::clockMenuEntries()

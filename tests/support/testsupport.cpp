@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 #include <zlib.h>
 
 static void initImages()
@@ -39,6 +40,32 @@ QString binDir() { return qEnvironmentVariable("QUILLET_BIN_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("QUILLET_SOURCE_DIR"); }
 
 QString fixture(const QString& relative) { return QDir(sourceDir()).filePath("tests/" + relative); }
+
+// A real file of the build's at `to`: a hard link where one can be made.
+static bool placeBuildFile(const QString& relative, const QString& to)
+{
+    const QString from = binDir() + "/" + relative;
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+        || QFile::copy(from, to);
+}
+
+QString programFolder(const QString& own, const QStringList& ownFiles)
+{
+    const QString folder = QDir::homePath() + "/program";
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder + "/" + own) || !placeBuildFile("QuilletApp", folder + "/QuilletApp"))
+        return QString();
+    for (const QString& file : ownFiles) {
+        if (!placeBuildFile(own + "/" + file, folder + "/" + own + "/" + file))
+            return QString();
+    }
+    const QStringList entries = QDir(binDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry != "QuilletApp" && entry != own && !QFile::link(binDir() + "/" + entry, folder + "/" + entry))
+            return QString();
+    }
+    return folder;
+}
 
 qint64 threadCpuMsecs()
 {

@@ -15,6 +15,11 @@ QString binDir();
 QString sourceDir();
 // A path under the source tree's tests/ folder.
 QString fixture(const QString& relative);
+// HOME/program, made afresh: links to the build's program folder, but
+// QuilletApp a real file (its folder is where it looks) and `own` a folder of
+// its own holding real files of the build's `ownFiles`, for the caller to
+// change; empty on failure.
+QString programFolder(const QString& own, const QStringList& ownFiles = QStringList());
 // Copies the clock's bitmap fonts committed under tests/clock/fixtures/Fonts
 // (made once by tools/fontmaker) to HOME/Fonts and makes HOME the working
 // folder, where the clock looks for "Fonts/...". Tests that compare pixels or

@@ -40,6 +40,8 @@ public:
     static void frameTick(ZcHourpaneWidget* w) { w->onClockUpdate(); }
     // A wake of the frame timer.
     static void wake(ZcHourpaneWidget* w) { w->onClockTimer(); }
+    // An attempt of the restore timer.
+    static void restoreTick(ZcHourpaneWidget* w) { w->onRestoreTimerTimeout(); }
     static int nextWakeIn(ZcHourpaneWidget* w) { return w->nextWakeIn(); }
     // As if the hook had not answered for longer than a second.
     static void ageAnswer(ZcHourpaneWidget* w) { w->m_lastAnswer.invalidate(); }

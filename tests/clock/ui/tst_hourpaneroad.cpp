@@ -104,12 +104,10 @@ void TstHourpaneRoad::rightClickReachesTheMenu()
     m_menu->hide();
 }
 
-// One failed ping, one second of waiting, a start: about two seconds. The
-// ping to the dead companion fails at once; were it to wait for its answer,
-// the send's time-out (five minutes here) would pass first. Each retry ends
-// the companion the retry before started; one that needs longer than the
-// second between them to attach (a loaded machine) would never attach, so the
-// first retry's companion is waited for.
+// Its end (or a failed ping), one second of waiting, a start: about two
+// seconds. A ping to the dead companion fails at once; were it to wait for
+// its answer, the send's time-out (five minutes here) would pass first. The
+// retries stop at the first start: that companion is the one that attaches.
 void TstHourpaneRoad::killedCompanionIsRestarted()
 {
     const int savedTimeout = sendTimeout();

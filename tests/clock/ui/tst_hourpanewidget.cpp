@@ -44,6 +44,9 @@ private slots:
     void nestedSizeQuestion();
     void wrongPingAnswerRestarts_data();
     void wrongPingAnswerRestarts();
+    void lostHookToldOnce_data();
+    void lostHookToldOnce();
+    void hookEndedByItselfIsRestarted();
     void clockWindowMustBeLive_data();
     void clockWindowMustBeLive();
     void mergeDirtyRects_data();
@@ -526,6 +529,102 @@ void TstHourpaneWidget::wrongPingAnswerRestarts()
     m_hook->pingAnswer = kPingAnswer;
     QCOMPARE(m_hook->attach(m_clock), LResult(0));
     QVERIFY(!restore.isActive());
+}
+
+void TstHourpaneWidget::lostHookToldOnce_data()
+{
+    QTest::addColumn<QByteArray>("script"); // none: the program is gone
+    QTest::addColumn<int>("toldAt");        // the attempt that tells the loss
+
+    QTest::newRow("program gone") << QByteArray() << 5;
+    QTest::newRow("ends at once") << QByteArray("#!/bin/sh\nexit 1\n") << 5;
+    // Each started one gets ten attempts to attach, then is ended.
+    QTest::newRow("never attaches") << QByteArray("#!/bin/sh\nexec sleep 600\n") << 11;
+}
+
+// A hook lost after the start that cannot be started again is told once as
+// one that could not start, however long the attempts go on; its return is
+// told once, and a new loss is told again.
+void TstHourpaneWidget::lostHookToldOnce()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, toldAt);
+
+    QTemporaryDir dir;
+    const QString hook = dir.filePath("hook");
+    if (!script.isEmpty()) {
+        QFile file(hook);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(script) == script.size());
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    ZcHourpaneWidget::setHookProgram(hook);
+    const auto plain = qScopeGuard([] { ZcHourpaneWidget::setHookProgram(QString()); });
+    QProcess& process = HourpaneWidgetProbe::process(m_clock);
+    QSignalSpy failed(m_clock, &ZcHourpaneWidget::startFailed);
+    QSignalSpy returned(m_clock, &ZcHourpaneWidget::clockReturned);
+    const auto lose = [&] {
+        m_hook->setWindowInBlock(0x7fff0001);
+        HourpaneWidgetProbe::ageAnswer(m_clock);
+        HourpaneWidgetProbe::frameTick(m_clock);
+        QVERIFY(!m_clock->isAttached());
+    };
+    // The attempts of the restore timer, each waiting for a hook that ends at once.
+    const auto attempts = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            HourpaneWidgetProbe::restoreTick(m_clock);
+            if (script.startsWith("#!/bin/sh\nexit"))
+                process.waitForFinished(30000);
+        }
+    };
+
+    attachAt(40);
+    lose();
+    attempts(toldAt - 1);
+    QCOMPARE(failed.count(), 0);
+    attempts(1);
+    QCOMPARE(failed.count(), 1);
+    attempts(25);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(HourpaneWidgetProbe::restoreTimer(m_clock).isActive());
+    QCOMPARE(returned.count(), 0);
+
+    m_hook->setWindowInBlock(m_hook->window.handle());
+    QCOMPARE(m_hook->attach(m_clock), LResult(0));
+    QCOMPARE(returned.count(), 1);
+    QVERIFY(!HourpaneWidgetProbe::restoreTimer(m_clock).isActive());
+
+    ZcHourpaneWidget::setHookProgram(dir.filePath("gone"));
+    lose();
+    attempts(5);
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(returned.count(), 1);
+}
+
+// A hook that ends by itself, before or after its attach, is started again.
+void TstHourpaneWidget::hookEndedByItselfIsRestarted()
+{
+    QTemporaryDir dir;
+    const QString hook = dir.filePath("hook");
+    QFile file(hook);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\nexit 1\n") > 0);
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ZcHourpaneWidget::setHookProgram(hook);
+    const auto plain = qScopeGuard([] { ZcHourpaneWidget::setHookProgram(QString()); });
+    QProcess& process = HourpaneWidgetProbe::process(m_clock);
+
+    QVERIFY(m_clock->startClock());
+    QVERIFY(process.waitForFinished(30000));
+    QTimer& restore = HourpaneWidgetProbe::restoreTimer(m_clock);
+    QVERIFY(restore.isActive());
+
+    attachAt(40);
+    QVERIFY(!restore.isActive());
+    QVERIFY(m_clock->startClock());
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(!m_clock->isAttached());
+    QVERIFY(restore.isActive());
 }
 
 void TstHourpaneWidget::clockWindowMustBeLive_data()
