@@ -421,29 +421,35 @@ ZaAlarm* ZcAlarmInstance::alarm() const { return m_alarm; }
 
 QDateTime ZcAlarmInstance::nextAlarm(const QDateTime& from) const
 {
+    if (from.isValid())
+        return firstToFire(from);
+    // The kind's own moment, past or handled or not.
     QDateTime next = nextOccurrence(from);
-    // A snooze rings at its own moment, beside the occurrences.
-    if (m_snoozeRing.isValid() && (!from.isValid() || m_snoozeRing > from)
-        && (!next.isValid() || m_snoozeRing < next))
+    if (m_snoozeRing.isValid() && (!next.isValid() || m_snoozeRing < next))
         next = snoozeRing();
     return next;
 }
 
 QDateTime ZcAlarmInstance::dueMoment(const QDateTime& lower, const QDateTime& now) const
 {
+    const QDateTime due = firstToFire(lower);
+    return due.isValid() && due <= now ? due : QDateTime();
+}
+
+QDateTime ZcAlarmInstance::firstToFire(const QDateTime& lower) const
+{
     // An occurrence at or before the last one handled never fires again.
     QDateTime from = lower;
     if (m_lastActive.isValid() && m_lastActive > from)
         from = m_lastActive;
-    QDateTime due = nextOccurrence(from);
-    if (due.isValid() && (due > now || due <= from))
-        due = QDateTime();
+    QDateTime next = nextOccurrence(from);
+    if (next.isValid() && next <= from)
+        next = QDateTime();
     // The ring is judged by its own moment: the kind's occurrences and its
     // look-back do not hide it.
-    if (m_snoozeRing.isValid() && m_snoozeRing > lower && m_snoozeRing <= now
-        && (!due.isValid() || m_snoozeRing < due))
-        due = snoozeRing();
-    return due;
+    if (m_snoozeRing.isValid() && m_snoozeRing > lower && (!next.isValid() || m_snoozeRing < next))
+        next = snoozeRing();
+    return next;
 }
 
 QDateTime ZcAlarmInstance::nextOccurrence(const QDateTime& from) const

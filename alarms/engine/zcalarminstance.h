@@ -100,8 +100,10 @@ public:
     void setAlarm(ZaAlarm* kind);
     ZaAlarm* alarm() const;
 
-    // What rings next after `from`: the next occurrence, or the snooze's
-    // ring when that comes first; invalid when neither is ahead.
+    // What fires next after `from` (as dueMoment will give it): the next
+    // occurrence after the last one handled, or the snooze's ring when that
+    // comes first; invalid when neither is ahead. For an invalid `from`, the
+    // kind's own next moment, handled or not.
     QDateTime nextAlarm(const QDateTime& from) const;
     // The kind's next occurrence after `from` (asked in local time), shifted
     // by an earlier build's snooze minutes; invalid without a kind. The kind
@@ -273,6 +275,9 @@ private:
     mutable qint64 m_answerMsecs = 0;
     mutable QDateTime m_answer;
     QSet<const ZaTask*> m_startedTasks;
+    // The first of nextAlarm and dueMoment: the next occurrence after the
+    // last one handled and after `lower`, or the ring after `lower` before it.
+    QDateTime firstToFire(const QDateTime& lower) const;
 };
 
 #endif

@@ -360,7 +360,7 @@ void TestAlarmTick::longBoxFiresEachOccurrenceOnce()
     QCOMPARE(box->runs, 1);
     // From the first one inside the look-back window of the first tick, each once.
     QList<QDateTime> expected;
-    for (QDateTime due = repeating->nextAlarm(m_t0.addSecs(-62)); due <= end; due = due.addSecs(stepMinutes * 60))
+    for (QDateTime due = repeating->nextOccurrence(m_t0.addSecs(-62)); due <= end; due = due.addSecs(stepMinutes * 60))
         expected << due;
     QCOMPARE(fired, expected);
 }
@@ -408,7 +408,7 @@ void TestAlarmTick::repeatingBoxIsNotRunInsideItself()
         m_manager->on_alarmTimer_timeout();
     }
     QVERIFY(!runInside);
-    QList<QDateTime> expected{repeating->nextAlarm(m_t0.addSecs(-62))};
+    QList<QDateTime> expected{repeating->nextOccurrence(m_t0.addSecs(-62))};
     for (QDateTime due = expected.first(); due <= end; due = due.addSecs(stepMinutes * 60)) {
         if (due > closed)
             expected << due;
@@ -539,6 +539,11 @@ void TestAlarmTick::snoozeRingsOnce_data()
         QTest::addRow("%s, snoozed, then the clock jumps an hour", kind.name)
             << kind.kind << kind.options << "jump" << QStringList{"14:30:00"} + afterJump << QStringList{"14:35:03"}
             << kind.next << kind.kept;
+        // Snoozed at 14:30:05; at 14:31 the clock is set back an hour: 14:30
+        // was handled and does not fire again, the ring does at 14:35:05.
+        QTest::addRow("%s, snoozed, then the clock is set back an hour", kind.name)
+            << kind.kind << kind.options << "set back" << QStringList{"14:30:00", "14:35:05"} + kind.later
+            << QStringList() << kind.next << kind.kept;
         // Snoozed at 14:30:03, quit at 14:31, started at 14:33 (or 14:40).
         QTest::addRow("%s, snoozed, quit and started before its ring", kind.name)
             << kind.kind << kind.options << "restart" << QStringList{"14:30:00", "14:35:03"} + kind.later
@@ -553,6 +558,8 @@ void TestAlarmTick::snoozeRingsOnce_data()
 // missed-alarm dialog), or is offered once when its moment passed while the
 // program was off or the clock jumped; every other occurrence keeps its own
 // moment, and an alarm that deletes itself leaves only after its snooze.
+// While pending, the ring is shown as its next alarm, also when the clock
+// was set back before an occurrence already handled.
 void TestAlarmTick::snoozeRingsOnce()
 {
     QFETCH(int, kind);
@@ -579,7 +586,7 @@ void TestAlarmTick::snoozeRingsOnce()
             seenRan << ZcTimeSource::now().toString("hh:mm:ss");
             if (ring.isValid())
                 return;
-            ZcTimeSource::advance(scenario == "dialog" ? 5000 : 3000); // answered a few seconds later
+            ZcTimeSource::advance(scenario == "dialog" || scenario == "set back" ? 5000 : 3000); // answered a few seconds later
             task->results = {ZaTask::TaskSnooze5};
             ring = ZcTimeSource::now().addSecs(5 * 60);
         };
@@ -621,9 +628,13 @@ void TestAlarmTick::snoozeRingsOnce()
         watch(current->findAlarm("snoozed"));
     }
     const QDateTime end = at("16:31:00");
+    bool setBack = false;
     for (QDateTime when = first; when <= end; when = ZcTimeSource::now().addSecs(1)) {
         if (when == at("14:31:00") && scenario == "jump") {
             when = at("15:36:00");
+        } else if (when == at("14:31:00") && scenario == "set back" && !setBack) {
+            setBack = true;
+            when = at("13:31:00");
         } else if (when == at("14:31:00") && scenario.startsWith("restart")) {
             when = at(scenario == "restart" ? "14:33:00" : "14:40:00");
             QVERIFY(restart(when));
@@ -634,8 +645,8 @@ void TestAlarmTick::snoozeRingsOnce()
         if (when == checkAt)
             current->on_skippedAlarmTimer_timeout();
         QCoreApplication::processEvents(); // the check after a jump
-        // Shown with its snooze while that is pending.
-        if (ring.isValid() && when == ring.addSecs(-60)) {
+        // Shown with its snooze while that is pending, also after a set-back.
+        if (ring.isValid() && when < ring) {
             ZcAlarmInstance* pending = current->findAlarm("snoozed");
             QVERIFY(pending);
             QCOMPARE(pending->nextAlarm(when), ring);
