@@ -14,6 +14,14 @@ namespace {
 
 // Pixels between two stacked notices.
 const int kStackGap = 10;
+// Notices of one kind that wait apart while the screen has no room; more are
+// folded into the last of them.
+const int kWaitingOfKind = 3;
+// Folded notices listed by their first lines, and the length of each.
+const int kListedFolded = 3;
+const int kListedLength = 200;
+// Notices that wait at most; beyond, the oldest goes.
+const int kMaxWaiting = 64;
 
 }
 
@@ -44,27 +52,101 @@ void ZcNotificationQueue::post(const QString& title, const QString& text, const 
     QMutexLocker locker(&m_mutex);
 
     int equal = 0;
-    for (const QList<QPointer<ZcNotificationWidget>>* list : {&m_pendingPopups, &m_shownPopups}) {
-        for (const QPointer<ZcNotificationWidget>& popup : *list) {
-            if (popup && popup->title() == title && popup->text() == text)
-                ++equal;
-        }
+    for (const ZsNotice& waiting : qAsConst(m_waiting)) {
+        if (waiting.title == title && waiting.text == text)
+            ++equal;
+    }
+    for (const QPointer<ZcNotificationWidget>& popup : qAsConst(m_shownPopups)) {
+        if (popup && popup->title() == title && popup->text() == text)
+            ++equal;
     }
     if (equal >= 3)
         return;
 
-    ZcNotificationWidget* popup = new ZcNotificationWidget;
-    popup->setTitle(title);
-    popup->setText(text);
-    if (!icon.isNull())
-        popup->setIcon(icon);
-    if (color.isValid())
-        popup->setColor(color);
-    popup->setHideOnMouseOver(hideOnMouseOver);
-    popup->setHideOnClick(hideOnClick);
-    m_pendingPopups.append(popup);
+    ZsNotice notice;
+    notice.title = title;
+    notice.text = text;
+    notice.icon = icon;
+    notice.color = color;
+    notice.hideOnMouseOver = hideOnMouseOver;
+    notice.hideOnClick = hideOnClick;
+    enqueue(notice);
+    // The next one to show is ready at once; the others wait as they are.
+    nextPopup();
     if (!m_queueTimer.isActive())
         m_queueTimer.start();
+}
+
+int ZcNotificationQueue::waitingCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_waiting.size();
+}
+
+bool ZcNotificationQueue::ZsNotice::isKindOf(const ZsNotice& other) const
+{
+    return title == other.title && color == other.color && hideOnMouseOver == other.hideOnMouseOver
+        && hideOnClick == other.hideOnClick;
+}
+
+QString ZcNotificationQueue::ZsNotice::shownText() const
+{
+    if (folded == 0)
+        return text;
+    QStringList lines{text, ZcNotificationQueue::tr("%n more like this:", nullptr, folded)};
+    lines << listed;
+    if (folded > listed.size())
+        lines << QString(QChar(0x2026));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ZcNotificationQueue::enqueue(const ZsNotice& notice)
+{
+    int ofKind = 0;
+    int last = -1;
+    for (int i = 0; i < m_waiting.size(); ++i) {
+        if (m_waiting.at(i).isKindOf(notice)) {
+            ++ofKind;
+            last = i;
+        }
+    }
+    // While the screen has room, each is shown in its turn.
+    if (last >= 0 && ((m_held && ofKind >= kWaitingOfKind) || m_waiting.size() >= kMaxWaiting)) {
+        ZsNotice& into = m_waiting[last];
+        ++into.folded;
+        QString line = notice.text.section(QLatin1Char('\n'), 0, 0);
+        if (line.size() > kListedLength)
+            line = line.left(kListedLength - 1) + QChar(0x2026);
+        if (into.listed.size() < kListedFolded && !into.listed.contains(line))
+            into.listed << line;
+        if (last == 0 && m_nextPopup)
+            m_nextPopup->setText(into.shownText());
+        return;
+    }
+    if (m_waiting.size() >= kMaxWaiting) {
+        const ZsNotice dropped = m_waiting.takeFirst();
+        qInfo("Notification not shown, too many wait: %s", qPrintable(dropped.title));
+        delete m_nextPopup.data();
+    }
+    m_waiting.append(notice);
+}
+
+ZcNotificationWidget* ZcNotificationQueue::nextPopup()
+{
+    if (!m_nextPopup) {
+        const ZsNotice& notice = m_waiting.first();
+        auto* popup = new ZcNotificationWidget;
+        popup->setTitle(notice.title);
+        popup->setText(notice.shownText());
+        if (!notice.icon.isNull())
+            popup->setIcon(notice.icon);
+        if (notice.color.isValid())
+            popup->setColor(notice.color);
+        popup->setHideOnMouseOver(notice.hideOnMouseOver);
+        popup->setHideOnClick(notice.hideOnClick);
+        m_nextPopup = popup;
+    }
+    return m_nextPopup;
 }
 
 void ZcNotificationQueue::onQueueTimerTimeout()
@@ -81,23 +163,22 @@ void ZcNotificationQueue::onQueueTimerTimeout()
     }
 
     QMutexLocker locker(&m_mutex);
-    while (!m_pendingPopups.isEmpty()) {
-        const QPointer<ZcNotificationWidget> popup = m_pendingPopups.first();
-        if (!popup) {
-            m_pendingPopups.removeFirst();
-            continue;
-        }
+    if (!m_waiting.isEmpty()) {
+        ZcNotificationWidget* popup = nextPopup();
         // One that the screen has no room for waits until a shown one goes.
         const int offset = placeFor(popup);
-        if (offset < 0)
-            break;
-        m_pendingPopups.removeFirst();
-        m_shownPopups.append(popup);
-        popup->setStackOffset(offset);
-        popup->show();
-        break;
+        m_held = offset < 0;
+        if (!m_held) {
+            m_waiting.removeFirst();
+            m_nextPopup.clear();
+            m_shownPopups.append(popup);
+            popup->setStackOffset(offset);
+            popup->show();
+        }
     }
-    if (m_pendingPopups.isEmpty() && m_shownPopups.isEmpty())
+    if (m_waiting.isEmpty())
+        m_held = false;
+    if (m_waiting.isEmpty() && m_shownPopups.isEmpty())
         m_queueTimer.stop();
 }
 

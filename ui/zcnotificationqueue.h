@@ -3,21 +3,25 @@
 
 #include "mousehook.h"
 
+#include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
-class QColor;
-class QIcon;
 class ZcNotificationWidget;
 
-// The process-wide popup notification service. Posted popups wait in a queue;
-// every 100 ms the oldest one is shown, 10 pixels above the most recently
-// shown one, and popups that have closed are deleted. A low-level mouse hook
-// forwards moves and presses anywhere on the desktop to the shown popups.
-// GUI thread only.
+// The process-wide popup notification service. Posted notices wait in a
+// queue; every 100 ms the oldest one is made a popup and shown, 10 pixels
+// above the most recently shown one, and popups that have closed are deleted.
+// While the screen has no room, notices of one kind (title, colour and hide
+// flags) that wait beyond a few are folded into the last of them, which says
+// how many there were; the waiting ones are bounded. A
+// low-level mouse hook forwards moves and presses anywhere on the desktop to
+// the shown popups. GUI thread only.
 class ZcNotificationQueue : public QObject
 {
     Q_OBJECT
@@ -26,11 +30,13 @@ public:
     static ZcNotificationQueue* instance();
     ~ZcNotificationQueue() override;
 
-    // Queues one popup; silently refused while three popups with the same
-    // title and text are pending or shown. A null icon shows none, an invalid
+    // Queues one notice; silently refused while three with the same title
+    // and text are pending or shown. A null icon shows none, an invalid
     // colour keeps the default.
     void post(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
               bool hideOnMouseOver, bool hideOnClick);
+    // Notices posted and not yet shown, folded ones counted once.
+    int waitingCount() const;
 
     void installMouseHook();
     void removeMouseHook();
@@ -40,17 +46,46 @@ private slots:
     void onQueueTimerTimeout();
 
 private:
+    // A notice as posted, with those of its kind folded into it.
+    struct ZsNotice
+    {
+        QString title;
+        QString text;
+        QIcon icon;
+        QColor color;
+        bool hideOnMouseOver = false;
+        bool hideOnClick = false;
+        int folded = 0;
+        // First lines of some of the folded ones.
+        QStringList listed;
+
+        bool isKindOf(const ZsNotice& other) const;
+        // The text as shown: with the folded ones told.
+        QString shownText() const;
+    };
+
     ZcNotificationQueue();
+    // Adds `notice` to the waiting ones, folded into one of its kind when
+    // enough of that kind wait for room or too many wait; else, when too
+    // many wait, the oldest goes.
+    void enqueue(const ZsNotice& notice);
+    // The popup for the oldest waiting notice, made when first asked for.
+    ZcNotificationWidget* nextPopup();
     // Where `popup` rests: above the most recent notice, or, where that rises
     // past the screen's top, in the lowest gap between the shown ones that
     // holds it; -1 while none does.
     int placeFor(const ZcNotificationWidget* popup) const;
 
-    QMutex m_mutex;
-    // Guarded pointers: a popup deleted behind the queue's back drops out.
-    QList<QPointer<ZcNotificationWidget>> m_pendingPopups;
+    mutable QMutex m_mutex;
+    // Oldest first; made a popup only when shown.
+    QList<ZsNotice> m_waiting;
+    // The oldest waiting notice's popup while it waits for room.
+    QPointer<ZcNotificationWidget> m_nextPopup;
+    // The screen had no room for it at the last tick.
+    bool m_held = false;
     // Runs while a notice is pending or shown.
     QTimer m_queueTimer{this};
+    // Guarded pointers: a popup deleted behind the queue's back drops out.
     QList<QPointer<ZcNotificationWidget>> m_shownPopups;
     MouseHook::HookHandle m_mouseHook = 0;
 };

@@ -24,6 +24,7 @@ private slots:
     void postRestsAboveTaskbar();
     void stacksAboveMostRecent();
     void floodWaitsForRoom();
+    void foldsWaitingOfOneKind();
     void restsWithNothingToShow();
     void refusesFourthIdentical();
     void balloonColour_data();
@@ -157,12 +158,17 @@ void TestNotificationQueue::stacksAboveMostRecent()
     auto* queue = ZcNotificationQueue::instance();
     for (int i = 0; i < 3; ++i)
         queue->post("Title", QString("Text %1").arg(i), QIcon(), QColor(), false, false);
-    const QList<ZcNotificationWidget*> all = popups();
-    QCOMPARE(all.size(), 3);
+    // Only the next one to show is a window while they wait.
+    QCOMPARE(queue->waitingCount(), 3);
+    QCOMPARE(popups().size(), 1);
     tick();
+    QCOMPARE(queue->waitingCount(), 2);
+    QList<ZcNotificationWidget*> all = popups();
     QCOMPARE(int(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); })), 1);
     tick();
     tick();
+    all = popups();
+    QCOMPARE(all.size(), 3);
 
     QList<ZcNotificationWidget*> shown = all;
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->stackOffset() < b->stackOffset(); });
@@ -235,6 +241,80 @@ void TestNotificationQueue::floodWaitsForRoom()
     QCOMPARE(shown.size(), before);
 }
 
+// With no room on the screen, notices of one kind that wait are folded into
+// one that says how many there were; none is a window before it is shown.
+void TestNotificationQueue::foldsWaitingOfOneKind()
+{
+    auto* queue = ZcNotificationQueue::instance();
+    const auto visible = [] {
+        const QList<ZcNotificationWidget*> all = popups();
+        return int(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); }));
+    };
+    // Notices that stay until clicked fill the screen; the last one waits.
+    bool full = false;
+    QSet<ZcNotificationWidget*> rested;
+    for (int i = 0; i < 100 && !full; ++i) {
+        const int before = visible();
+        queue->post(QString("Reminder %1").arg(i), "Stays until clicked", QIcon(), QColor(), false, true);
+        tick();
+        full = visible() == before;
+        for (ZcNotificationWidget* popup : popups()) {
+            if (popup->isVisible() && !rested.contains(popup))
+                toRest(popup);
+            rested.insert(popup);
+        }
+    }
+    QVERIFY(full);
+    const int shown = visible();
+
+    const QString title = "Can't play sound";
+    const int posted = 500;
+    for (int i = 0; i < posted; ++i) {
+        queue->post(title, QString("The alarm's sound /mnt/share/%1.mp3 cannot be played.\n"
+                                   "The file system /mnt/share does not answer.").arg(i),
+                    QIcon(), QColor(204, 102, 102), false, false);
+        if (i % 10 == 0)
+            tick();
+        QVERIFY2(popups().size() <= shown + 1, qPrintable(QString::number(popups().size())));
+    }
+    QCOMPARE(visible(), shown);
+
+    // Room again: the kind's notices come, few, and together tell them all.
+    QStringList told;
+    for (int round = 0; round < 200; ++round) {
+        const bool last = queue->waitingCount() == 0;
+        for (ZcNotificationWidget* popup : popups()) {
+            if (!popup->isVisible())
+                continue;
+            if (popup->title() == title) {
+                toRest(popup);
+                QVERIFY(screen().contains(popup->geometry()));
+                told << popup->text();
+            }
+            popup->close();
+        }
+        if (last)
+            break;
+        tick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(queue->waitingCount(), 0);
+    QVERIFY2(told.size() <= 3, qPrintable(told.join("\n--\n")));
+    int count = 0;
+    const QRegularExpression more("^(\\d+) more like this:$", QRegularExpression::MultilineOption);
+    for (const QString& text : told) {
+        QVERIFY(text.startsWith("The alarm's sound /mnt/share/"));
+        const QRegularExpressionMatch match = more.match(text);
+        count += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+        // A bounded number of the folded ones is listed by their first lines.
+        if (match.hasMatch()) {
+            QVERIFY(text.count("cannot be played.") <= 4);
+            QVERIFY(text.count("cannot be played.") >= 2);
+        }
+    }
+    QCOMPARE(count, posted);
+}
+
 // The queue's timer runs only while a notice is pending or shown.
 void TestNotificationQueue::restsWithNothingToShow()
 {
@@ -261,15 +341,17 @@ void TestNotificationQueue::refusesFourthIdentical()
 
     for (int i = 0; i < 4; ++i)
         queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
-    QCOMPARE(count("Alarm", "Wake up"), 3);
+    QCOMPARE(queue->waitingCount(), 3);
     queue->post("Alarm", "wake up", QIcon(), QColor(), false, false);
     queue->post("alarm", "Wake up", QIcon(), QColor(), false, false);
-    QCOMPARE(count("Alarm", "wake up"), 1);
-    QCOMPARE(count("alarm", "Wake up"), 1);
+    QCOMPARE(queue->waitingCount(), 5);
 
     // Shown popups count as well; a closed one until the next tick removes it.
     for (int i = 0; i < 5; ++i)
         tick();
+    QCOMPARE(count("Alarm", "Wake up"), 3);
+    QCOMPARE(count("Alarm", "wake up"), 1);
+    QCOMPARE(count("alarm", "Wake up"), 1);
     ZcNotificationWidget* first = nullptr;
     for (ZcNotificationWidget* popup : popups()) {
         QVERIFY(popup->isVisible());
@@ -284,6 +366,7 @@ void TestNotificationQueue::refusesFourthIdentical()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(count("Alarm", "Wake up"), 2);
     queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
+    tick();
     QCOMPARE(count("Alarm", "Wake up"), 3);
 }
 

@@ -108,4 +108,14 @@
         <translation>Dieses Bild kann nicht verwendet werden</translation>
     </message>
 </context>
+<context>
+    <name>ZcNotificationQueue</name>
+    <message numerus="yes">
+        <source>%n more like this:</source>
+        <translation>
+                <numerusform>%n weitere dieser Art:</numerusform>
+                <numerusform>%n weitere dieser Art:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

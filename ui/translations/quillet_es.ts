@@ -108,4 +108,14 @@
         <translation>No se puede usar esta imagen</translation>
     </message>
 </context>
+<context>
+    <name>ZcNotificationQueue</name>
+    <message numerus="yes">
+        <source>%n more like this:</source>
+        <translation>
+                <numerusform>%n más del mismo tipo:</numerusform>
+                <numerusform>%n más del mismo tipo:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -108,4 +108,14 @@
         <translation>Impossible d&apos;utiliser cette image</translation>
     </message>
 </context>
+<context>
+    <name>ZcNotificationQueue</name>
+    <message numerus="yes">
+        <source>%n more like this:</source>
+        <translation>
+                <numerusform>%n autre du même genre :</numerusform>
+                <numerusform>%n autres du même genre :</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

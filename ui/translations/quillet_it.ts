@@ -108,4 +108,14 @@
         <translation>Impossibile usare questa immagine</translation>
     </message>
 </context>
+<context>
+    <name>ZcNotificationQueue</name>
+    <message numerus="yes">
+        <source>%n more like this:</source>
+        <translation>
+                <numerusform>Altro %n dello stesso tipo:</numerusform>
+                <numerusform>Altri %n dello stesso tipo:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -108,4 +108,15 @@
         <translation>Не удаётся использовать изображение</translation>
     </message>
 </context>
+<context>
+    <name>ZcNotificationQueue</name>
+    <message numerus="yes">
+        <source>%n more like this:</source>
+        <translation>
+                <numerusform>Ещё %n такое же:</numerusform>
+                <numerusform>Ещё %n таких же:</numerusform>
+                <numerusform>Ещё %n таких же:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
