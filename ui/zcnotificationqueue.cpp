@@ -50,6 +50,7 @@ void ZcNotificationQueue::post(const QString& title, const QString& text, const 
 {
     qInfo("Notification: %s: %s", qPrintable(title), qPrintable(text));
     QMutexLocker locker(&m_mutex);
+    dropDeletedNext();
 
     int equal = 0;
     for (const ZsNotice& waiting : qAsConst(m_waiting)) {
@@ -80,7 +81,7 @@ void ZcNotificationQueue::post(const QString& title, const QString& text, const 
 int ZcNotificationQueue::waitingCount() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_waiting.size();
+    return m_waiting.size() - (m_nextPopupMade && !m_nextPopup && !m_waiting.isEmpty() ? 1 : 0);
 }
 
 bool ZcNotificationQueue::ZsNotice::isKindOf(const ZsNotice& other) const
@@ -117,7 +118,8 @@ void ZcNotificationQueue::enqueue(const ZsNotice& notice)
         QString line = notice.text.section(QLatin1Char('\n'), 0, 0);
         if (line.size() > kListedLength)
             line = line.left(kListedLength - 1) + QChar(0x2026);
-        if (into.listed.size() < kListedFolded && !into.listed.contains(line))
+        if (into.listed.size() < kListedFolded && !into.listed.contains(line)
+            && line != into.text.section(QLatin1Char('\n'), 0, 0))
             into.listed << line;
         if (last == 0 && m_nextPopup)
             m_nextPopup->setText(into.shownText());
@@ -127,12 +129,23 @@ void ZcNotificationQueue::enqueue(const ZsNotice& notice)
         const ZsNotice dropped = m_waiting.takeFirst();
         qInfo("Notification not shown, too many wait: %s", qPrintable(dropped.title));
         delete m_nextPopup.data();
+        m_nextPopupMade = false;
     }
     m_waiting.append(notice);
 }
 
+void ZcNotificationQueue::dropDeletedNext()
+{
+    if (m_nextPopupMade && !m_nextPopup && !m_waiting.isEmpty())
+        m_waiting.removeFirst();
+    m_nextPopupMade = !m_nextPopup.isNull();
+}
+
 ZcNotificationWidget* ZcNotificationQueue::nextPopup()
 {
+    dropDeletedNext();
+    if (m_waiting.isEmpty())
+        return nullptr;
     if (!m_nextPopup) {
         const ZsNotice& notice = m_waiting.first();
         auto* popup = new ZcNotificationWidget;
@@ -145,6 +158,7 @@ ZcNotificationWidget* ZcNotificationQueue::nextPopup()
         popup->setHideOnMouseOver(notice.hideOnMouseOver);
         popup->setHideOnClick(notice.hideOnClick);
         m_nextPopup = popup;
+        m_nextPopupMade = true;
     }
     return m_nextPopup;
 }
@@ -163,14 +177,14 @@ void ZcNotificationQueue::onQueueTimerTimeout()
     }
 
     QMutexLocker locker(&m_mutex);
-    if (!m_waiting.isEmpty()) {
-        ZcNotificationWidget* popup = nextPopup();
+    if (ZcNotificationWidget* popup = nextPopup()) {
         // One that the screen has no room for waits until a shown one goes.
         const int offset = placeFor(popup);
         m_held = offset < 0;
         if (!m_held) {
             m_waiting.removeFirst();
             m_nextPopup.clear();
+            m_nextPopupMade = false;
             m_shownPopups.append(popup);
             popup->setStackOffset(offset);
             popup->show();

@@ -69,8 +69,11 @@ private:
     // enough of that kind wait for room or too many wait; else, when too
     // many wait, the oldest goes.
     void enqueue(const ZsNotice& notice);
-    // The popup for the oldest waiting notice, made when first asked for.
+    // The popup for the oldest waiting notice, made when first asked for;
+    // null when none waits.
     ZcNotificationWidget* nextPopup();
+    // A notice whose popup was deleted behind the queue's back drops out.
+    void dropDeletedNext();
     // Where `popup` rests: above the most recent notice, or, where that rises
     // past the screen's top, in the lowest gap between the shown ones that
     // holds it; -1 while none does.
@@ -81,6 +84,7 @@ private:
     QList<ZsNotice> m_waiting;
     // The oldest waiting notice's popup while it waits for room.
     QPointer<ZcNotificationWidget> m_nextPopup;
+    bool m_nextPopupMade = false;
     // The screen had no room for it at the last tick.
     bool m_held = false;
     // Runs while a notice is pending or shown.

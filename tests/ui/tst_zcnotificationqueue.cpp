@@ -25,6 +25,7 @@ private slots:
     void stacksAboveMostRecent();
     void floodWaitsForRoom();
     void foldsWaitingOfOneKind();
+    void waitingIsBounded();
     void restsWithNothingToShow();
     void refusesFourthIdentical();
     void balloonColour_data();
@@ -45,6 +46,8 @@ private slots:
 private:
     static QList<ZcNotificationWidget*> popups();
     static void tick();
+    static int fillScreen();
+    static int visibleCount();
     static void toRest(ZcNotificationWidget* popup);
     static QTimeLine* timeLine(ZcNotificationWidget* popup);
     static ZcNotificationWidget* postAndShow(const QString& text, bool hideOnMouseOver = false,
@@ -60,6 +63,33 @@ QList<ZcNotificationWidget*> TestNotificationQueue::popups()
             result.append(popup);
     }
     return result;
+}
+
+// Notices that stay until clicked fill the screen, and the last one waits.
+// Returns how many are shown; 0 when the screen did not fill.
+int TestNotificationQueue::fillScreen()
+{
+    QSet<ZcNotificationWidget*> rested;
+    for (int i = 0; i < 100; ++i) {
+        const int before = visibleCount();
+        ZcNotificationQueue::instance()->post(QString("Reminder %1").arg(i), "Stays until clicked", QIcon(), QColor(),
+                                              false, true);
+        tick();
+        if (visibleCount() == before)
+            return before;
+        for (ZcNotificationWidget* popup : popups()) {
+            if (popup->isVisible() && !rested.contains(popup))
+                toRest(popup);
+            rested.insert(popup);
+        }
+    }
+    return 0;
+}
+
+int TestNotificationQueue::visibleCount()
+{
+    const QList<ZcNotificationWidget*> all = popups();
+    return int(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); }));
 }
 
 void TestNotificationQueue::tick()
@@ -102,7 +132,7 @@ void TestNotificationQueue::initTestCase()
 
 void TestNotificationQueue::cleanup()
 {
-    for (int round = 0; round < 50 && !popups().isEmpty(); ++round) {
+    for (int round = 0; round < 200 && !popups().isEmpty(); ++round) {
         for (ZcNotificationWidget* popup : popups())
             popup->close();
         tick();
@@ -246,26 +276,8 @@ void TestNotificationQueue::floodWaitsForRoom()
 void TestNotificationQueue::foldsWaitingOfOneKind()
 {
     auto* queue = ZcNotificationQueue::instance();
-    const auto visible = [] {
-        const QList<ZcNotificationWidget*> all = popups();
-        return int(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); }));
-    };
-    // Notices that stay until clicked fill the screen; the last one waits.
-    bool full = false;
-    QSet<ZcNotificationWidget*> rested;
-    for (int i = 0; i < 100 && !full; ++i) {
-        const int before = visible();
-        queue->post(QString("Reminder %1").arg(i), "Stays until clicked", QIcon(), QColor(), false, true);
-        tick();
-        full = visible() == before;
-        for (ZcNotificationWidget* popup : popups()) {
-            if (popup->isVisible() && !rested.contains(popup))
-                toRest(popup);
-            rested.insert(popup);
-        }
-    }
-    QVERIFY(full);
-    const int shown = visible();
+    const int shown = fillScreen();
+    QVERIFY(shown > 0);
 
     const QString title = "Can't play sound";
     const int posted = 500;
@@ -277,7 +289,7 @@ void TestNotificationQueue::foldsWaitingOfOneKind()
             tick();
         QVERIFY2(popups().size() <= shown + 1, qPrintable(QString::number(popups().size())));
     }
-    QCOMPARE(visible(), shown);
+    QCOMPARE(visibleCount(), shown);
 
     // Room again: the kind's notices come, few, and together tell them all.
     QStringList told;
@@ -313,6 +325,30 @@ void TestNotificationQueue::foldsWaitingOfOneKind()
         }
     }
     QCOMPARE(count, posted);
+}
+
+// Notices of many kinds that find no room: the waiting ones stay bounded, the
+// newest are kept.
+void TestNotificationQueue::waitingIsBounded()
+{
+    const int shown = fillScreen();
+    QVERIFY(shown > 0);
+    for (int i = 0; i < 1000; ++i) {
+        ZcNotificationQueue::instance()->post(QString("Kind %1").arg(i), "Text", QIcon(), QColor(), false, false);
+        if (i % 10 == 0)
+            tick();
+    }
+    QVERIFY(ZcNotificationQueue::instance()->waitingCount() <= 64);
+    QCOMPARE(popups().size(), shown + 1);
+    for (ZcNotificationWidget* popup : popups())
+        popup->close();
+    tick();
+    QStringList titles;
+    for (ZcNotificationWidget* popup : popups()) {
+        if (popup->isVisible())
+            titles << popup->title();
+    }
+    QVERIFY2(titles.size() == 1 && titles.first().startsWith("Kind 9"), qPrintable(titles.join(", ")));
 }
 
 // The queue's timer runs only while a notice is pending or shown.
