@@ -64,6 +64,28 @@ QString shownHints(ZcTodosWidget& page)
             hints << label->text();
     return hints.join('|');
 }
+
+// Shows the page at its usual size in the active window, the focus in its
+// date field; false when it did not show.
+bool showTypingDay(ZcTodosWidget& page)
+{
+    page.resize(648, 485);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    QApplication::setActiveWindow(&page);
+    page.findChild<QDateTimeEdit*>("dateEdit")->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+// The button of a page action on the page's tool bar; null when none shows.
+QToolButton* toolBarButton(ZcTodosWidget& page, const char* action)
+{
+    for (QWidget* shown : page.findChild<QAction*>(action)->associatedWidgets())
+        if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
+            return static_cast<QToolButton*>(shown);
+    return nullptr;
+}
 }
 
 class TestTodosPage : public QObject
@@ -371,12 +393,8 @@ void TestTodosPage::typedDate()
     QLocale::setDefault(locale);
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), now));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, keys + QLatin1Char('\n'));
 
     QCOMPARE(field->date(), shown);
@@ -429,12 +447,8 @@ void TestTodosPage::dayButtonsAfterTyping()
     const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, keys);
     auto* clicked = widget.findChild<QToolButton*>(button);
     const bool add = !clicked;
@@ -443,9 +457,7 @@ void TestTodosPage::dayButtonsAfterTyping()
     } else {
         if (add) {
             // The add action's button on the page's tool bar.
-            for (QWidget* shown : widget.findChild<QAction*>(button)->associatedWidgets())
-                if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
-                    clicked = static_cast<QToolButton*>(shown);
+            clicked = toolBarButton(widget, qPrintable(button));
             QVERIFY(clicked);
         }
         QTest::mouseClick(clicked, Qt::LeftButton);
@@ -476,12 +488,8 @@ void TestTodosPage::dayTypedAcrossHiding()
     const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, QStringLiteral("04.07.202"));
     widget.hide();
     widget.show();
@@ -577,17 +585,10 @@ void TestTodosPage::refusedDayAddsNothing()
     const QDate day(2026, 11, 20);
     ZcTimeSource::setFixed(QDateTime(day, QTime(8, 10)));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, QStringLiteral("31.11.2026"));
-    QToolButton* add = nullptr;
-    for (QWidget* shown : widget.findChild<QAction*>("actionTodoAdd")->associatedWidgets())
-        if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
-            add = static_cast<QToolButton*>(shown);
+    QToolButton* add = toolBarButton(widget, "actionTodoAdd");
     QVERIFY(add);
 
     QTest::mouseClick(add, Qt::LeftButton);
