@@ -74,7 +74,6 @@ void ZcTodosWidget::setupUi()
                Qt::ToolButtonTextBesideIcon, false);
     nextDayToolButton->setLayoutDirection(Qt::RightToLeft);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
-    grid->addWidget(dateEdit->hint(), 0, 6);
     makeButton(&lowPriorityToolButton, "lowPriorityToolButton", ":/Images/LowPriorityIcon_16.png", 7,
                Qt::ToolButtonIconOnly, true);
     makeButton(&normalPriorityToolButton, "normalPriorityToolButton", ":/Images/NormalPriorityIcon_16.png", 8,
@@ -89,7 +88,9 @@ void ZcTodosWidget::setupUi()
     todoContentTreeView = new ZcTodoContentTreeView(this);
     todoContentTreeView->setObjectName(QStringLiteral("todoContentTreeView"));
     todoContentTreeView->setAlternatingRowColors(true);
-    grid->addWidget(todoContentTreeView, 1, 0, 1, 12);
+    // Under the field, wrapped: a long reason takes no width from the row.
+    grid->addWidget(dateEdit->hint(), 1, 1, 1, 5);
+    grid->addWidget(todoContentTreeView, 2, 0, 1, 12);
     verticalLayout->addLayout(grid);
 
     setTabOrder(dateEdit, todayToolButton);
@@ -264,8 +265,10 @@ void ZcTodosWidget::on_nextDayToolButton_clicked()
 
 void ZcTodosWidget::on_actionTodoAdd_triggered(bool)
 {
-    // To the day typed; none to a refused one, nor to a past one.
-    if (!dateEdit->commit() || dateEdit->date() < ZcTimeSource::today())
+    // To the day typed; none while a refused one shows (the field keeps its
+    // earlier day then), nor to a past one.
+    dateEdit->commit();
+    if (dateEdit->isRefused() || dateEdit->date() < ZcTimeSource::today())
         return;
     ZcTodo* todo = ZcTodoManager::instance()->addTodo(QStringLiteral("To do..."), 2);
     refreshView();

@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QCalendarWidget>
 #include <QtTest>
 
@@ -63,6 +64,28 @@ QString shownHints(ZcTodosWidget& page)
             hints << label->text();
     return hints.join('|');
 }
+
+// Shows the page at its usual size in the active window, the focus in its
+// date field; false when it did not show.
+bool showTypingDay(ZcTodosWidget& page)
+{
+    page.resize(648, 485);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    QApplication::setActiveWindow(&page);
+    page.findChild<QDateTimeEdit*>("dateEdit")->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+// The button of a page action on the page's tool bar; null when none shows.
+QToolButton* toolBarButton(ZcTodosWidget& page, const char* action)
+{
+    for (QWidget* shown : page.findChild<QAction*>(action)->associatedWidgets())
+        if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
+            return static_cast<QToolButton*>(shown);
+    return nullptr;
+}
 }
 
 class TestTodosPage : public QObject
@@ -89,6 +112,10 @@ private slots:
     void dayTypedAcrossHiding();
     void dayWithoutMidnight_data();
     void dayWithoutMidnight();
+    void refusedDayAddsNothing_data();
+    void refusedDayAddsNothing();
+    void refusalFitsThePage_data();
+    void refusalFitsThePage();
 };
 
 void TestTodosPage::initTestCase()
@@ -366,12 +393,8 @@ void TestTodosPage::typedDate()
     QLocale::setDefault(locale);
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), now));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, keys + QLatin1Char('\n'));
 
     QCOMPARE(field->date(), shown);
@@ -424,12 +447,8 @@ void TestTodosPage::dayButtonsAfterTyping()
     const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, keys);
     auto* clicked = widget.findChild<QToolButton*>(button);
     const bool add = !clicked;
@@ -438,9 +457,7 @@ void TestTodosPage::dayButtonsAfterTyping()
     } else {
         if (add) {
             // The add action's button on the page's tool bar.
-            for (QWidget* shown : widget.findChild<QAction*>(button)->associatedWidgets())
-                if (qobject_cast<QToolButton*>(shown) && shown->isVisible())
-                    clicked = static_cast<QToolButton*>(shown);
+            clicked = toolBarButton(widget, qPrintable(button));
             QVERIFY(clicked);
         }
         QTest::mouseClick(clicked, Qt::LeftButton);
@@ -471,12 +488,8 @@ void TestTodosPage::dayTypedAcrossHiding()
     const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
     ZcTimeSource::setFixed(QDateTime(QDate(2026, 12, 15), QTime(8, 10)));
     ZcTodosWidget widget;
-    widget.resize(648, 485);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    QApplication::setActiveWindow(&widget);
+    QVERIFY(showTypingDay(widget));
     auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
-    field->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::type(field, QStringLiteral("04.07.202"));
     widget.hide();
     widget.show();
@@ -550,6 +563,123 @@ void TestTodosPage::dayWithoutMidnight()
     QCOMPARE(shownHints(widget), QString());
     auto* view = widget.findChild<ZcTodoContentTreeView*>("todoContentTreeView");
     QCOMPARE(view->model()->rowCount(), 1);
+}
+
+void TestTodosPage::refusedDayAddsNothing_data()
+{
+    // What happens between the two presses of Add.
+    QTest::addColumn<QString>("between");
+    QTest::newRow("add twice") << "";
+    QTest::newRow("add, focus elsewhere, add") << "focus";
+    QTest::newRow("add, another window, add") << "window";
+    QTest::newRow("add, language change, add") << "language";
+}
+
+// A day refused stays refused: every Add while the refusal shows adds
+// nothing, whatever happened since the first.
+void TestTodosPage::refusedDayAddsNothing()
+{
+    QFETCH(QString, between);
+
+    const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
+    const QDate day(2026, 11, 20);
+    ZcTimeSource::setFixed(QDateTime(day, QTime(8, 10)));
+    ZcTodosWidget widget;
+    QVERIFY(showTypingDay(widget));
+    auto* field = widget.findChild<QDateTimeEdit*>("dateEdit");
+    TestSupport::Keyboard::type(field, QStringLiteral("31.11.2026"));
+    QToolButton* add = toolBarButton(widget, "actionTodoAdd");
+    QVERIFY(add);
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(shownHints(widget), QString("No such day"));
+    QTranslator german;
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    QString hint = "No such day";
+    if (between == "focus") {
+        widget.findChild<QWidget*>("todoContentTreeView")->setFocus(Qt::MouseFocusReason);
+    } else if (between == "window") {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(&other);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&widget);
+    } else if (between == "language") {
+        QVERIFY(german.load(TestSupport::binDir() + "/Languages/quillet_de.qm"));
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::processEvents();
+        hint = QCoreApplication::translate("ZcDateTimeField", "No such day");
+        QVERIFY(hint != "No such day");
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(shownHints(widget), hint);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(QDjangoQuerySet<ZcTodo>().count(), 0);
+    QCOMPARE(field->date(), day);
+    QCOMPARE(shownHints(widget), hint);
+}
+
+void TestTodosPage::refusalFitsThePage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: English
+    for (const char* language : {"", "ru", "fr", "de", "it", "es"})
+        QTest::newRow(*language ? language : "en") << QString(language);
+}
+
+// The reason a day is refused shows whole inside the page, and the page
+// needs no more width for it: in the settings window on an 800 x 600
+// screen the page has no more room than before. In every language.
+void TestTodosPage::refusalFitsThePage()
+{
+    QFETCH(QString, language);
+
+    const auto restore = qScopeGuard([] { ZcTimeSource::setFixed(QDateTime(today, QTime(14, 37, 52))); });
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 11, 20), QTime(8, 10)));
+    QTranslator translator;
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(TestSupport::binDir() + "/Languages/quillet_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    // As the settings window holds it: the page's layout decides the least
+    // size of the window.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new ZcTodosWidget;
+    layout->addWidget(page);
+    window.resize(780, 560);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    const int needed = page->minimumSizeHint().width();
+    auto* field = page->findChild<QDateTimeEdit*>("dateEdit");
+    for (const QString& refused : {QStringLiteral("31.11.2026"), QStringLiteral("20.11.26")}) {
+        field->setFocus(Qt::TabFocusReason);
+        TestSupport::Keyboard::type(field, refused + QLatin1Char('\n'));
+        QCoreApplication::processEvents();
+        QLabel* hint = nullptr;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "dateLabel")
+                hint = label;
+        QVERIFY(hint);
+        const QRect at(hint->mapTo(page, QPoint(0, 0)), hint->size());
+        const QString shown = QStringLiteral("%1 at %2,%3 %4x%5; the page needs %6, before %7")
+                                  .arg(hint->text())
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(at.width())
+                                  .arg(at.height())
+                                  .arg(page->minimumSizeHint().width())
+                                  .arg(needed);
+        QVERIFY2(page->minimumSizeHint().width() <= needed, qPrintable(shown));
+        QVERIFY2(page->rect().contains(at), qPrintable(shown));
+        // Each word whole on a line, every line within the label.
+        for (const QString& word : hint->text().split(' '))
+            QVERIFY2(hint->fontMetrics().horizontalAdvance(word) <= hint->contentsRect().width(), qPrintable(shown));
+        QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(), qPrintable(shown));
+    }
 }
 
 QTEST_MAIN(TestTodosPage)
