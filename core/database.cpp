@@ -83,11 +83,12 @@ QStringList sideSuffixes()
     return suffixes;
 }
 
-// Whether the database and each of its side files is a regular file of the
-// user's own, or missing: never a link (to a device, or to a file elsewhere),
-// a FIFO or a device, which SQLite would open and write through, nor a file
-// another user put there. An entry that cannot be looked at is left to the
-// open.
+// Whether the database is a regular file of the user's own and each of its
+// side files a regular file, or missing: never a link (to a device, or to a
+// file elsewhere), a FIFO or a device, which SQLite would open and write
+// through, nor a database another user put there (his side files are kept
+// aside on their own: keepOthersSideFilesAside()). An entry that cannot be
+// looked at is left to the open.
 bool heldInRegularFiles(const QString& fileName)
 {
     QStringList paths{fileName};
@@ -96,8 +97,31 @@ bool heldInRegularFiles(const QString& fileName)
     for (const QString& path : qAsConst(paths)) {
         struct stat status;
         if (::lstat(QFile::encodeName(path).constData(), &status) == 0
-            && (!S_ISREG(status.st_mode) || status.st_uid != ::getuid()))
+            && (!S_ISREG(status.st_mode) || (path == fileName && status.st_uid != ::getuid())))
             return false;
+    }
+    return true;
+}
+
+// Side files another user left beside the user's database (a start under
+// sudo) are never played back into it: each is kept aside as it is, under a
+// name SQLite does not look at. *keptAny tells whether one was. False when
+// one could not be moved: the database is then not opened.
+bool keepOthersSideFilesAside(const QString& fileName, bool* keptAny)
+{
+    *keptAny = false;
+    for (const QString& suffix : sideSuffixes()) {
+        const QString side = fileName + suffix;
+        struct stat status;
+        if (::lstat(QFile::encodeName(side).constData(), &status) != 0 || status.st_uid == ::getuid())
+            continue;
+        const QString kept = ZcDataFolder::keepAside(side);
+        if (kept.isEmpty()) {
+            qWarning("Cannot keep %s, another user's, aside: the database is not opened", qPrintable(side));
+            return false;
+        }
+        qWarning("%s was another user's; it was kept as %s, unused", qPrintable(side), qPrintable(kept));
+        *keptAny = true;
     }
     return true;
 }
@@ -336,7 +360,12 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
             *keptAsidePath = kept;
         replaced = true;
     }
-    const Check check = unchangedSinceClosed(fileName) ? Check::SchemaOnly : Check::Full;
+    bool keptOthers = false;
+    if (!keepOthersSideFilesAside(fileName, &keptOthers))
+        return ZeDatabaseStatus::Failed;
+    // What his run may have written into the file is looked for in full.
+    const bool unchanged = unchangedSinceClosed(fileName);
+    const Check check = unchanged && !keptOthers ? Check::SchemaOnly : Check::Full;
     if (checkedFully)
         *checkedFully = check == Check::Full;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));

@@ -22,7 +22,11 @@ enum class ZeDatabaseStatus {
 // (a quick integrity check, then a read of the schema). The integrity check is
 // left out only when the file is exactly as closeDefaultDatabase() left it
 // (*checkedFully tells which was done). A database or side file that is not a
-// regular file is never opened: it is kept aside as a damaged one is. A damaged file, with its
+// regular file, or a database of another user, is never opened: it is kept
+// aside as a damaged one is. A side file of another user is never played back:
+// it alone is renamed to "<its name>.damaged-<yyyyMMdd-HHmmss>" and the
+// database is checked in full; when it cannot be moved, the open fails.
+// A damaged file, with its
 // journal files, is renamed to "<fileName>.damaged-<yyyyMMdd-HHmmss>" (a free
 // name; nothing is overwritten), its new path goes to *keptAsidePath (set
 // whenever the file was moved), and a fresh database is created in its place. Problems are logged as warnings; what

@@ -47,6 +47,7 @@ enum class ZeTrouble {
     RecordLink,
     RecordFolder,
     RecordOfAnotherOwner,
+    JournalOfAnotherUser,
     OpenRuntimeFolder,
     RuntimeFolderOfAnotherUser,
     RuntimeFolderOfAnotherUserInOwnBase,
@@ -296,6 +297,7 @@ void TestOwnFolders::startOnFolderTrouble_data()
         {"record a link", ZeTrouble::RecordLink},
         {"record a folder", ZeTrouble::RecordFolder},
         {"record of another owner", ZeTrouble::RecordOfAnotherOwner},
+        {"journal of another user", ZeTrouble::JournalOfAnotherUser},
         {"own runtime folder 0755", ZeTrouble::OpenRuntimeFolder},
         {"runtime folder of another user", ZeTrouble::RuntimeFolderOfAnotherUser},
         {"runtime folder of another user in an own base", ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase},
@@ -317,7 +319,7 @@ void TestOwnFolders::startOnFolderTrouble()
     const bool dataInHisFolder = trouble == ZeTrouble::OwnDataFolderInAnotherUsersFolder;
     const bool dataRefused = trouble == ZeTrouble::DataFolderOfAnotherUser
         || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir || dataInHisFolder;
-    const bool ofAnotherUser = trouble == ZeTrouble::RecordOfAnotherOwner
+    const bool ofAnotherUser = trouble == ZeTrouble::RecordOfAnotherOwner || trouble == ZeTrouble::JournalOfAnotherUser
         || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
     if (ofAnotherUser && ::geteuid() != 0)
@@ -386,6 +388,7 @@ void TestOwnFolders::startOnFolderTrouble()
     }
 
     const QString record = recordPath();
+    const QString journal = ZcDataFolder::databaseFile() + QStringLiteral("-journal");
     const QString elsewhere = QDir::homePath() + QStringLiteral("/elsewhere/record");
     const QByteArray elsewhereBytes("not a folder of ours\n");
     if (!dataRefused)
@@ -417,6 +420,14 @@ void TestOwnFolders::startOnFolderTrouble()
         QVERIFY(root.open(QIODevice::WriteOnly) && root.write("/tmp/quillet-0-rootsX\n") > 0);
         root.close();
         QVERIFY(::chown(QFile::encodeName(record).constData(), 65534, 65534) == 0);
+        break;
+    }
+    case ZeTrouble::JournalOfAnotherUser: {
+        // Left beside the user's database by a start under sudo that ended.
+        QFile his(journal);
+        QVERIFY(his.open(QIODevice::WriteOnly) && his.write(QByteArray(512, '\0')) == 512);
+        his.close();
+        QVERIFY(::chown(QFile::encodeName(journal).constData(), 65534, 65534) == 0);
         break;
     }
     case ZeTrouble::OpenRuntimeFolder:
@@ -484,6 +495,19 @@ void TestOwnFolders::startOnFolderTrouble()
         QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
         QVERIFY2(TestSupport::waitFor(clockShown, kStartWaitMs), "the taskbar clock did not show");
     }
+    if (trouble == ZeTrouble::JournalOfAnotherUser) {
+        // The user's database is used; his journal alone is kept aside, unused.
+        QVERIFY2(!said(program).contains("Notification: Error: The database"), said(program).constData());
+        const QString database = QFileInfo(ZcDataFolder::databaseFile()).fileName();
+        const QDir folder(dataFolder());
+        const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden;
+        QCOMPARE(folder.entryList({database + ".damaged-*"}, all), QStringList());
+        const QStringList kept = folder.entryList({database + "-journal.damaged-*"}, all);
+        QCOMPARE(kept.size(), 1);
+        const struct stat aside = statOf(dataFolder() + '/' + kept.first());
+        QCOMPARE(aside.st_uid, uid_t(65534));
+        QCOMPARE(aside.st_size, off_t(512));
+    }
     if (trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase) {
         // His folder kept aside unopened, the user's own made anew.
         QCOMPARE(lookedUpAfresh(), runtimeFolder);
@@ -511,7 +535,8 @@ void TestOwnFolders::startOnFolderTrouble()
         QCOMPARE(now.st_mode & 077, mode_t(0));
         const QStringList kept = QDir(dataFolder()).entryList({QFileInfo(record).fileName() + ".damaged-*"},
                                                               QDir::AllEntries | QDir::System | QDir::Hidden);
-        if (trouble == ZeTrouble::LinkedDataFolder || trouble == ZeTrouble::RuntimeBaseOfAnotherUser) {
+        if (trouble == ZeTrouble::LinkedDataFolder || trouble == ZeTrouble::RuntimeBaseOfAnotherUser
+            || trouble == ZeTrouble::JournalOfAnotherUser) {
             QVERIFY2(kept.isEmpty(), qPrintable(kept.join(' ')));
         } else {
             QCOMPARE(kept.size(), 1);

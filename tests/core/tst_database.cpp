@@ -63,6 +63,79 @@ QByteArray soundDatabase()
 
 QString stampFile() { return dbFile() + "-closed"; }
 
+// The database with every note's text made "<word> <id>".
+QByteArray withNotes(const QByteArray& bytes, const QString& word)
+{
+    const QString path = QDir::homePath() + "/notes.data";
+    QByteArray changed;
+    if (writeAll(path, bytes)) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "notes");
+            db.setDatabaseName(path);
+            if (db.open() && QSqlQuery(db).exec(QString("UPDATE note SET text = '%1 ' || id").arg(word)))
+                changed = readAll(path);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("notes");
+    }
+    QFile::remove(path);
+    return changed;
+}
+
+// The side files a run left that ended while it changed every note of the
+// database to "his <id>": the journal of its transaction (played back, it
+// puts the pages back as they were in `bytes`), or its WAL and the WAL's
+// index (played back, his change), each by its suffix.
+QHash<QString, QByteArray> sideFilesLeft(const QByteArray& bytes, bool wal)
+{
+    const QString path = QDir::homePath() + "/his.data";
+    const QStringList suffixes = wal ? QStringList{"-wal", "-shm"} : QStringList{"-journal"};
+    QHash<QString, QByteArray> left;
+    if (writeAll(path, bytes)) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "his");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(db);
+                const bool changed = wal
+                    ? query.exec("PRAGMA journal_mode = WAL") && query.exec("PRAGMA wal_autocheckpoint = 0")
+                        && query.exec("UPDATE note SET text = 'his ' || id")
+                    : query.exec("PRAGMA synchronous = OFF") && db.transaction()
+                        && query.exec("UPDATE note SET text = 'his ' || id");
+                for (const QString& suffix : suffixes) {
+                    if (changed)
+                        left.insert(suffix, readAll(path + suffix));
+                }
+                query.finish();
+                if (!wal)
+                    db.rollback();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase("his");
+    }
+    for (const QString& suffix : QStringList{QString(), "-journal", "-wal", "-shm"})
+        QFile::remove(path + suffix);
+    return left;
+}
+
+// The text of one note of the database at path, opened as SQLite does.
+QString noteText(const QString& path, int id)
+{
+    QString text;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QString("SELECT text FROM note WHERE id = %1").arg(id)) && query.next())
+            text = query.value(0).toString();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("reader");
+    return text;
+}
+
 // Overwrites pages of the table and its index in place: the size and the
 // header stay, SQLite's quick check finds the damage.
 bool tearPages(const QString& path)
@@ -108,8 +181,9 @@ private slots:
     void damagedFileIsKeptAside();
     void linkedFileIsKeptAsideUnopened_data();
     void linkedFileIsKeptAsideUnopened();
-    void otherUsersFileIsKeptAsideUnopened_data();
     void otherUsersFileIsKeptAsideUnopened();
+    void otherUsersSideFilesAreKeptAsideUnused_data();
+    void otherUsersSideFilesAreKeptAsideUnused();
     void cleanCloseSkipsTheCheckOfAnUnchangedFile();
     void changedFileIsCheckedFully_data();
     void changedFileIsCheckedFully();
@@ -263,31 +337,19 @@ void TestDatabase::linkedFileIsKeptAsideUnopened()
     QCOMPARE(openDefaultDatabase(database), ZeDatabaseStatus::Opened);
 }
 
-void TestDatabase::otherUsersFileIsKeptAsideUnopened_data()
-{
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("database of another user") << QString();
-    QTest::newRow("journal of another user") << "-journal";
-}
-
-// A database, or a side file SQLite would play back into it, that another
-// user put in the data folder is not opened: it is kept aside as it is, and a
-// fresh database of the user's takes its place.
+// A database that another user put in the data folder is not opened: it is
+// kept aside as it is, and a fresh database of the user's takes its place.
 void TestDatabase::otherUsersFileIsKeptAsideUnopened()
 {
-    QFETCH(QString, suffix);
     if (::geteuid() != 0)
         QSKIP("a file of another user needs root to make");
     const auto removeAll = qScopeGuard([] { QDir(ZcDataFolder::path()).removeRecursively(); });
     QVERIFY(ZcDataFolder::create());
     const QString database = ZcDataFolder::databaseFile();
     QVERIFY(writeAll(database, soundDatabase()));
-    const QString his = database + suffix;
-    if (!suffix.isEmpty())
-        QVERIFY(writeAll(his, QByteArray(512, '\0')));
-    const QByteArray bytes = readAll(his);
-    QVERIFY(::chown(QFile::encodeName(his).constData(), 65534, 65534) == 0);
-    QVERIFY(::chmod(QFile::encodeName(his).constData(), 0666) == 0);
+    const QByteArray bytes = readAll(database);
+    QVERIFY(::chown(QFile::encodeName(database).constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(database).constData(), 0666) == 0);
 
     ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 1, 2)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The database .* is not a regular file of the user's"));
@@ -299,14 +361,112 @@ void TestDatabase::otherUsersFileIsKeptAsideUnopened()
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
 
     struct stat aside = {};
-    QCOMPARE(::lstat(QFile::encodeName(kept + suffix).constData(), &aside), 0);
+    QCOMPARE(::lstat(QFile::encodeName(kept).constData(), &aside), 0);
     QCOMPARE(aside.st_uid, uid_t(65534));
     QCOMPARE(aside.st_mode & 07777, mode_t(0666));
-    QCOMPARE(readAll(kept + suffix), bytes);
+    QCOMPARE(readAll(kept), bytes);
     struct stat fresh = {};
     QCOMPARE(::lstat(QFile::encodeName(database).constData(), &fresh), 0);
     QCOMPARE(fresh.st_uid, ::getuid());
     QCOMPARE(fresh.st_mode & 07777, mode_t(0600));
+}
+
+void TestDatabase::otherUsersSideFilesAreKeptAsideUnused_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::addColumn<bool>("closedCleanly");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("his journal") << false << false << false;
+    QTest::newRow("his WAL and its index") << true << false << false;
+    QTest::newRow("his journal after a clean close") << false << true << false;
+    QTest::newRow("his journal beside a damaged database") << false << false << true;
+}
+
+// Side files that a run of another user left (a start under sudo) beside
+// the user's database are never played back into it: each is kept aside as
+// it is, and the user's database is checked in full and used when whole.
+// Only a damaged one is kept aside, as damaged.
+void TestDatabase::otherUsersSideFilesAreKeptAsideUnused()
+{
+    QFETCH(bool, wal);
+    QFETCH(bool, closedCleanly);
+    QFETCH(bool, damaged);
+    if (::geteuid() != 0)
+        QSKIP("a file of another user needs root to make");
+    const auto removeAll = qScopeGuard([] { QDir(ZcDataFolder::path()).removeRecursively(); });
+    QVERIFY(ZcDataFolder::create());
+    const QString database = ZcDataFolder::databaseFile();
+    const QByteArray sound = soundDatabase();
+    const QHash<QString, QByteArray> his = sideFilesLeft(sound, wal);
+    QCOMPARE(his.size(), wal ? 2 : 1);
+    QByteArray mine = withNotes(sound, "mine");
+    QVERIFY(!mine.isEmpty());
+
+    // Played back, his files would change the user's notes.
+    const QString played = QDir::homePath() + "/played.data";
+    QVERIFY(writeAll(played, mine));
+    for (auto it = his.cbegin(); it != his.cend(); ++it)
+        QVERIFY(writeAll(played + it.key(), it.value()));
+    QCOMPARE(noteText(played, 5), wal ? QString("his 5") : QString("note 4"));
+
+    QVERIFY(writeAll(database, mine));
+    if (closedCleanly) {
+        QCOMPARE(openDefaultDatabase(database), ZeDatabaseStatus::Opened);
+        closeDefaultDatabase();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        QVERIFY(QFileInfo::exists(database + "-closed"));
+        mine = readAll(database);
+    }
+    if (damaged) {
+        QVERIFY(tearPages(database));
+        mine = readAll(database);
+    }
+    for (auto it = his.cbegin(); it != his.cend(); ++it) {
+        const QByteArray side = QFile::encodeName(database + it.key());
+        QVERIFY(writeAll(database + it.key(), it.value()));
+        QVERIFY(::chown(side.constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(side.constData(), 0666) == 0);
+    }
+
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 1, 2)));
+    const QString stamp = ".damaged-20240306-090102";
+    for (const QString& suffix : his.keys()) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("database-b2180.data%1 was another user's; "
+                                                                      "it was kept as .*database-b2180.data%1%2, unused")
+                                                                  .arg(suffix, stamp)));
+    }
+    if (damaged) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The database .*database-b2180.data is damaged"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*database-b2180.data" + stamp + "; a new one"));
+    }
+    QString kept;
+    bool checkedFully = false;
+    QCOMPARE(openDefaultDatabase(database, &kept, &checkedFully), damaged ? ZeDatabaseStatus::Recovered
+                                                                          : ZeDatabaseStatus::Opened);
+    QVERIFY(checkedFully);
+    if (damaged) {
+        QCOMPARE(kept, database + stamp);
+        QCOMPARE(readAll(kept), mine);
+        QVERIFY(canWrite());
+    } else {
+        QVERIFY(kept.isEmpty());
+        QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+        QVERIFY(query.exec("SELECT count(*) FROM note WHERE text = 'mine ' || id") && query.next());
+        QCOMPARE(query.value(0).toInt(), 2000);
+    }
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    if (!damaged)
+        QCOMPARE(readAll(database), mine);
+
+    for (auto it = his.cbegin(); it != his.cend(); ++it) {
+        QVERIFY(!QFileInfo::exists(database + it.key()));
+        const QString aside = database + it.key() + stamp;
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &status), 0);
+        QCOMPARE(status.st_uid, uid_t(65534));
+        QCOMPARE(status.st_mode & 07777, mode_t(0666));
+        QCOMPARE(readAll(aside), it.value());
+    }
 }
 
 void TestDatabase::cleanCloseSkipsTheCheckOfAnUnchangedFile()
