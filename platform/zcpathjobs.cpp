@@ -600,7 +600,7 @@ bool enterFileSystem(const ZsJobPtr& job, const QString& target)
 struct ZsStep
 {
     quint32 tag = 0x51535450;
-    quint32 spare = 0;
+    quint32 told = 0; // 1: on the file system granted last, no answer awaited
     quint64 mountId = 0;
     quint64 device = 0;
 };
@@ -995,6 +995,10 @@ bool ZcPathJobs::answerStep(int channel, const void* message, size_t size)
     std::memcpy(&step, message, sizeof step);
     if (step.tag != ZsStep().tag)
         return false;
+    if (step.told == 1) {
+        stillAnswering(); // the call before it answered
+        return true;
+    }
     bool go = true;
     if (const ZsJobPtr job = currentJob ? currentJob->self.lock() : nullptr) {
         ZsRegistry& jobs = registry();
@@ -1018,20 +1022,29 @@ bool ZcPathJobs::aboutToWaitIn(int channel, int folder)
 {
     if (channel < 0)
         return true;
+    // The mount the job's thread let this child wait in last (a child's own
+    // copy: each is made by a fork of a process that never sets it).
+    static quint64 granted = 0;
     ZsStep step;
     struct statx seen;
     if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MNT_ID, &seen) == 0) {
         step.mountId = (seen.stx_mask & STATX_MNT_ID) ? seen.stx_mnt_id : 0;
         step.device = ::makedev(seen.stx_dev_major, seen.stx_dev_minor);
     }
+    // Where its place is already: a sign of life only.
+    if (step.mountId != 0 && step.mountId == granted)
+        step.told = 1;
     while (::send(channel, &step, sizeof step, MSG_NOSIGNAL) < 0) {
         if (errno != EINTR)
             return false;
     }
+    if (step.told == 1)
+        return true;
     char go = 0;
     ssize_t got;
     while ((got = ::read(channel, &go, 1)) < 0 && errno == EINTR) {
     }
+    granted = got == 1 && go == 1 ? step.mountId : 0;
     return got == 1 && go == 1;
 }
 
