@@ -316,7 +316,7 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
         forgetIfIdle(jobs, key, fileSystem);
 }
 
-// Where the job is charged now: its walk may move it.
+// Where the job is charged now: the steps of its child move it.
 QString fileSystemNow(const ZsJobPtr& job)
 {
     ZsRegistry& jobs = registry();
