@@ -9,10 +9,12 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -37,8 +39,8 @@ struct ZsReport
 
 const int kOpened = 100;
 const int kData = 3;
-const int kReport = 4;
-const int kGo = 5;
+const int kReport = 4; // a socket both ways: the child's words, its steps, and go
+
 const size_t kChunk = 64 * 1024;
 
 // In the child only system calls: the parent had other threads.
@@ -67,29 +69,26 @@ void say(const ZsReport& report)
     ::_exit(0);
 }
 
-[[noreturn]] void child(const char* path, qint64 maxBytes, int data, int report, int go)
+[[noreturn]] void child(const char* path, qint64 maxBytes, int data, int report)
 {
-    // Only the three pipes are kept, moved to 3, 4 and 5, and the standard
-    // descriptors lead nowhere: no lock, pipe or terminal of the process
-    // stays with a child that may outlive it.
-    const int moved[3] = {::fcntl(data, F_DUPFD_CLOEXEC, 10), ::fcntl(report, F_DUPFD_CLOEXEC, 10),
-                          ::fcntl(go, F_DUPFD_CLOEXEC, 10)};
-    if (moved[0] < 0 || moved[1] < 0 || moved[2] < 0 || ::dup2(moved[0], kData) != kData
-        || ::dup2(moved[1], kReport) != kReport || ::dup2(moved[2], kGo) != kGo)
+    // Only the pipe and the socket are kept, moved to 3 and 4, and the
+    // standard descriptors lead nowhere: no lock, pipe or terminal of the
+    // process stays with a child that may outlive it.
+    const int moved[2] = {::fcntl(data, F_DUPFD_CLOEXEC, 10), ::fcntl(report, F_DUPFD_CLOEXEC, 10)};
+    if (moved[0] < 0 || moved[1] < 0 || ::dup2(moved[0], kData) != kData || ::dup2(moved[1], kReport) != kReport)
         ::_exit(1);
     const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
         ::_exit(1);
-    if (::syscall(SYS_close_range, kGo + 1, ~0U, 0) != 0) {
-        for (int fd = kGo + 1; fd < 65536; ++fd)
+    if (::syscall(SYS_close_range, kReport + 1, ~0U, 0) != 0) {
+        for (int fd = kReport + 1; fd < 65536; ++fd)
             ::close(fd);
     }
-    struct stat st;
-    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
-        end(DetachedRead::NotAFile);
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Found and opened on one road, its steps told to the job.
+    const int fd = ZcPathJobs::openThrough(kReport, path, O_RDONLY | O_NONBLOCK | O_NOCTTY, S_IFREG);
     if (fd < 0)
         end(DetachedRead::NotAFile);
+    struct stat st;
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         end(DetachedRead::NotAFile);
@@ -104,7 +103,7 @@ void say(const ZsReport& report)
     opened.changedNs = qint64(st.st_ctim.tv_nsec);
     say(opened);
     char answer = 0;
-    while (::read(kGo, &answer, 1) < 0 && errno == EINTR) {
+    while (::read(kReport, &answer, 1) < 0 && errno == EINTR) {
     }
     if (answer != 1)
         ::_exit(0);
@@ -158,24 +157,27 @@ ZeHeard awaitAnswer(int fd)
     }
 }
 
+// The child's next word; its steps on the way are answered.
 ZeHeard hear(int fd, ZsReport* report)
 {
-    char* data = reinterpret_cast<char*>(report);
-    size_t left = sizeof *report;
-    while (left > 0) {
+    for (;;) {
         const ZeHeard heard = awaitAnswer(fd);
         if (heard != Heard)
             return heard;
-        const ssize_t got = ::read(fd, data, left);
+        alignas(8) char said[sizeof(ZsReport) + 8];
+        const ssize_t got = ::recv(fd, said, sizeof said, 0);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             return Closed;
-        data += got;
-        left -= size_t(got);
         ZcPathJobs::stillAnswering();
+        if (ZcPathJobs::answerStep(fd, said, size_t(got)))
+            continue;
+        if (got != ssize_t(sizeof *report))
+            return Closed;
+        std::memcpy(report, said, sizeof *report);
+        return Heard;
     }
-    return Heard;
 }
 
 // The bytes of the child's pipe into `out` up to its end; at most maxBytes.
@@ -210,7 +212,7 @@ DetachedRead::ZeResult pour(int data, int out, qint64 maxBytes)
 
 void sendGo(int fd, char value)
 {
-    while (::write(fd, &value, 1) < 0 && errno == EINTR) {
+    while (::send(fd, &value, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
 }
 
@@ -224,29 +226,21 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
         return NotAFile;
     const QByteArray native = QFile::encodeName(path);
     int report[2];
-    int go[2];
     int data[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, report) != 0)
         return NotReadable;
-    if (::pipe2(go, O_CLOEXEC) != 0) {
+    if (::pipe2(data, O_CLOEXEC) != 0) {
         ::close(report[0]);
         ::close(report[1]);
         return NotReadable;
     }
-    if (::pipe2(data, O_CLOEXEC) != 0) {
-        for (const int fd : {report[0], report[1], go[0], go[1]})
-            ::close(fd);
-        return NotReadable;
-    }
     const pid_t pid = ::fork();
     if (pid == 0)
-        child(native.constData(), maxBytes, data[1], report[1], go[0]);
+        child(native.constData(), maxBytes, data[1], report[1]);
     ::close(report[1]);
-    ::close(go[0]);
     ::close(data[1]);
     if (pid < 0) {
         ::close(report[0]);
-        ::close(go[1]);
         ::close(data[0]);
         return NotReadable;
     }
@@ -266,7 +260,7 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
             if (proceed && !proceed(identity, said.size)) {
                 result = Stopped;
             } else {
-                sendGo(go[1], 1);
+                sendGo(report[0], 1);
                 result = pour(data[0], out, maxBytes);
                 // The end of the bytes, then the child's last word.
                 if (result == Copied) {
@@ -280,7 +274,6 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
     }
     // Told to stop, or at its end: it ends at once, or once its file system
     // lets it; a child that does not answer is ended as far as it can be.
-    ::close(go[1]);
     ::close(report[0]);
     ::close(data[0]);
     if (result != Copied)

@@ -4,6 +4,7 @@
 #include "zcpathjobs.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,45 +61,35 @@ bool openWithHandler(const QString& document)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 
-// The parent folder of a path: into folder, at most size bytes; false when
-// too long.
-bool parentOf(const char* path, char* folder, size_t size)
-{
-    const char* slash = std::strrchr(path, '/');
-    const size_t length = slash ? (slash == path ? 1 : size_t(slash - path)) : 1;
-    if (length + 1 > size)
-        return false;
-    if (slash)
-        std::memcpy(folder, path, length);
-    else
-        folder[0] = '.';
-    folder[length] = '\0';
-    return true;
-}
-
-// Whether the file st, met at path, may have been put there by another user.
-bool isAnotherUsers(const char* path, const struct stat& st)
-{
-    char folder[PATH_MAX];
-    struct stat folderStat;
-    return parentOf(path, folder, sizeof folder) && ::stat(folder, &folderStat) == 0
-        && RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode);
-}
-
 // What the file at path is, by system calls alone (it runs in a child
-// process): the entry as named and, through links, the file it leads to.
+// process, on the one road of its job): the entry as named and, through
+// links, the file it leads to, each with the folder it lies in.
 ZeTarget examine(const char* path)
 {
-    struct stat st;
+    const int channel = ZcPathJobs::kChildChannel;
+    char named[NAME_MAX + 1];
+    char found[NAME_MAX + 1];
+    const int namedFolder = ZcPathJobs::walkTo(channel, path, false, named);
+    if (namedFolder < 0)
+        return Missing;
+    const int foundFolder = ZcPathJobs::walkTo(channel, path, true, found);
+    if (foundFolder < 0)
+        return Missing;
     struct stat entry;
-    if (::stat(path, &st) != 0 || ::lstat(path, &entry) != 0)
+    struct stat st;
+    struct stat namedFolderStat;
+    struct stat foundFolderStat;
+    if (!ZcPathJobs::aboutToWaitIn(channel, namedFolder)
+        || ::fstatat(namedFolder, named, &entry, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(namedFolder, &namedFolderStat) != 0
+        || !ZcPathJobs::aboutToWaitIn(channel, foundFolder)
+        || ::fstatat(foundFolder, found, &st, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(foundFolder, &foundFolderStat) != 0)
         return Missing;
     if (!S_ISREG(st.st_mode))
         return NotAFile;
-    char real[PATH_MAX];
-    if (isAnotherUsers(path, entry) || (::realpath(path, real) && isAnotherUsers(real, st)))
+    if (RegularFile::isAnotherUsersFile(entry.st_uid, namedFolderStat.st_uid, namedFolderStat.st_mode)
+        || RegularFile::isAnotherUsersFile(st.st_uid, foundFolderStat.st_uid, foundFolderStat.st_mode))
         return AnotherUsersFile;
-    if (::access(path, X_OK) != 0)
+    if (::faccessat(foundFolder, found, X_OK, 0) != 0)
         return Document;
     return Program;
 }
@@ -138,7 +130,8 @@ int launchProgram(const QString& file, const QString& parameters, ZeTarget* targ
     *target = Missing;
     if (file.isEmpty())
         return ErrorFileNotFound;
-    const QString path = QFileInfo(file).absoluteFilePath();
+    // Absolute, its ".." left to the kernel: the name cleaned may lead elsewhere.
+    const QString path = QFileInfo(file).isRelative() ? QDir::currentPath() + QLatin1Char('/') + file : file;
     const QByteArray native = QFile::encodeName(path);
     ZcPathJobs::ZsChildReply reply;
     if (!ZcPathJobs::callInChild([&native](ZcPathJobs::ZsChildReply* answer) { answer->values[0] = examine(native.constData()); },

@@ -5,6 +5,7 @@
 #include "zcpathjobs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -122,6 +123,17 @@ bool removeScriptFile(const ZsScriptFile& file)
 
 namespace {
 
+// The output's folder, reached on the one road of the job (it runs in the
+// child), once: the look, the open and the settling all start from it. A
+// step into a file system that does not answer fails it.
+int outputFolder(const char* folderPath, bool tell = true)
+{
+    static int reached = -1;
+    if (reached < 0)
+        reached = ZcPathJobs::openThrough(ZcPathJobs::kChildChannel, folderPath, O_PATH | O_DIRECTORY, S_IFDIR);
+    return reached >= 0 && (!tell || ZcPathJobs::aboutToWaitIn(ZcPathJobs::kChildChannel, reached)) ? reached : -1;
+}
+
 // A look at the output file before anything is made or emptied, by system
 // calls alone (it runs in a child process): values[0] the problem
 // (OutputOpened: it may be opened), values[1] an errno value.
@@ -131,7 +143,7 @@ void lookAtOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildR
         reply->values[0] = problem;
         reply->values[1] = error;
     };
-    const int folder = ::open(folderPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int folder = outputFolder(folderPath);
     struct stat folderStat;
     if (folder < 0 || ::fstat(folder, &folderStat) != 0)
         return said(OutputNotOpened, errno);
@@ -156,7 +168,7 @@ void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildRep
         reply->values[0] = problem;
         reply->values[1] = error;
     };
-    const int folder = ::open(folderPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int folder = outputFolder(folderPath);
     struct stat folderStat;
     if (folder < 0 || ::fstat(folder, &folderStat) != 0)
         return failed(OutputNotOpened, errno);
@@ -219,7 +231,7 @@ void settleOutput(const char* folderPath, const char* name, bool kept, ZcPathJob
         return;
     // Only the file this open made, should the name have changed hands;
     // closed first, as some shares keep a removed file that is open.
-    const int folder = ::open(folderPath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int folder = outputFolder(folderPath, false); // the job may have gone
     struct stat opened;
     struct stat named;
     const bool known = ::fstat(fd, &opened) == 0;
@@ -235,9 +247,11 @@ void settleOutput(const char* folderPath, const char* name, bool kept, ZcPathJob
 ZsOutputFile openOutputFile(const QString& path)
 {
     ZsOutputFile output;
-    const QFileInfo info(path);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray name = QFile::encodeName(info.fileName());
+    // Its folder as named, its ".." left to the kernel.
+    const QString absolute = QFileInfo(path).isRelative() ? QDir::currentPath() + QLatin1Char('/') + path : path;
+    const int slash = absolute.lastIndexOf(QLatin1Char('/'));
+    const QByteArray folder = QFile::encodeName(slash > 0 ? absolute.left(slash) : QStringLiteral("/"));
+    const QByteArray name = QFile::encodeName(absolute.mid(slash + 1));
     if (path.isEmpty() || name.isEmpty()) {
         output.error = ENOENT;
         return output;

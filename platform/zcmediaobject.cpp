@@ -131,7 +131,7 @@ void ZcMediaObject::setFile(const QString& name)
 
 void ZcMediaObject::startRead()
 {
-    const QString key = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    const QString key = ZcPathJobs::pathKey(file);
     QHash<QString, ZsPendingRead>& reads = pendingReads();
     const auto pending = reads.find(key);
     if (pending != reads.end()) {

@@ -1,13 +1,15 @@
 #include "zcpathjobs.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,9 +60,11 @@ struct ZsJob
     std::atomic<qint64> lastSign{0};   // when it started or last showed life
     std::atomic<bool> wanted{true};    // false once its caller gave it up
     std::atomic<int> verdict{0};       // kOpen, kKept or kGivenUp
+    std::atomic<bool> refused{false};  // a step of its child went where nothing answers
     ZeJobState state = Waiting;        // under the registry's mutex
-    bool entering = false;             // waits for a place where its path leads (under the mutex)
+    bool entering = false;             // holds no place: waits for one on fileSystem (under the mutex)
     std::vector<pid_t> children;       // of its thread only
+    std::weak_ptr<ZsJob> self;
 };
 
 using ZsJobPtr = std::shared_ptr<ZsJob>;
@@ -93,8 +98,11 @@ struct ZsRegistry
     int running = 0;
     int mountInfo = -1;
     QStringList mountPoints;
+    QHash<quint64, QString> mountById;     // mount points by the kernel's mount id
+    QHash<quint64, QString> mountByDevice; // and by device, the first of each
     std::vector<pid_t> orphans; // children held outside a job
     QHash<QString, QString> stuckAt; // by path: the file system its last refusal named
+    std::condition_variable placeFreed;
 };
 
 ZsRegistry& registry()
@@ -105,10 +113,19 @@ ZsRegistry& registry()
 
 thread_local ZsJob* currentJob = nullptr;
 
-// Absolute and clean, without asking the file system.
+// Absolute, without asking the file system; "." and doubled slashes go,
+// ".." stays: what it leads to is the kernel's to say.
 QString keyOf(const QString& path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    if (path.startsWith(QLatin1Char(':')) || path.isEmpty())
+        return path;
+    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    QStringList names;
+    for (const QString& name : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (name != QLatin1String("."))
+            names << name;
+    }
+    return QLatin1Char('/') + names.join(QLatin1Char('/'));
 }
 
 // A mount point of /proc/self/mountinfo, its escapes (\040...) undone.
@@ -155,13 +172,37 @@ void refreshMounts(ZsRegistry& jobs)
         table.append(chunk, int(got));
     }
     QStringList points;
+    QHash<quint64, QString> byId;
+    QHash<quint64, QString> byDevice;
     for (const QByteArray& line : table.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() > 4 && fields.at(4).startsWith('/'))
-            points << unescaped(fields.at(4));
+        if (fields.size() <= 4 || !fields.at(4).startsWith('/'))
+            continue;
+        const QString point = unescaped(fields.at(4));
+        points << point;
+        byId.insert(fields.at(0).toULongLong(), point);
+        const QList<QByteArray> device = fields.at(2).split(':');
+        if (device.size() == 2) {
+            const quint64 number = ::makedev(device.at(0).toUInt(), device.at(1).toUInt());
+            if (!byDevice.contains(number))
+                byDevice.insert(number, point);
+        }
     }
-    if (!points.isEmpty())
+    if (!points.isEmpty()) {
         jobs.mountPoints = points;
+        jobs.mountById = byId;
+        jobs.mountByDevice = byDevice;
+    }
+}
+
+// The mount point of a folder a child told: by its mount id, else its device.
+QString fileSystemOfMount(ZsRegistry& jobs, quint64 mountId, quint64 device)
+{
+    refreshMounts(jobs);
+    const auto byId = jobs.mountById.constFind(mountId);
+    if (mountId != 0 && byId != jobs.mountById.constEnd())
+        return *byId;
+    return jobs.mountByDevice.value(device, QStringLiteral("/"));
 }
 
 // The longest mount point that holds `key` by name.
@@ -185,10 +226,12 @@ bool pastBound(const ZsJob& job, qint64 now)
     return now - job.lastSign.load() > job.timeoutMs;
 }
 
+// Whether a job holding a place there passed its bound: a job waiting for a
+// place holds none.
 bool isStuck(const ZsFileSystem& fileSystem, qint64 now)
 {
     for (const ZsJobPtr& job : fileSystem.running) {
-        if (!job->entering && pastBound(*job, now))
+        if (pastBound(*job, now))
             return true;
     }
     return false;
@@ -200,7 +243,7 @@ QString stuckLookOf(const ZsRegistry& jobs, const QString& key, qint64 now)
 {
     for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
         for (const ZsJobPtr& job : mount->running) {
-            if (job->key == key && !job->entering && pastBound(*job, now))
+            if (job->key == key && pastBound(*job, now))
                 return mount.key();
         }
     }
@@ -273,7 +316,7 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
         forgetIfIdle(jobs, key, fileSystem);
 }
 
-// Where the job is charged now: its walk may move it.
+// Where the job is charged now: the steps of its child move it.
 QString fileSystemNow(const ZsJobPtr& job)
 {
     ZsRegistry& jobs = registry();
@@ -423,22 +466,30 @@ bool launch(const ZsJobPtr& job)
     return started;
 }
 
-// A job that ran or was to run is gone; what waited on its file system may
-// start. Returns that file system.
-QString ended(const ZsJobPtr& job)
+// A job that ran or was to run is gone; what waited for its place or its
+// path may start. Returns the file systems where jobs wait.
+QStringList ended(const ZsJobPtr& job)
 {
     ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
-    ZsFileSystem& mount = jobs.fileSystems[job->fileSystem];
-    if (mount.running.removeOne(job)) {
+    if (!job->entering)
+        jobs.fileSystems[job->fileSystem].running.removeOne(job);
+    if (job->state == Running) {
         ZsPath& path = jobs.paths[job->key];
         --path.running;
         path.answered = true;
         --jobs.running;
     }
     job->state = Gone;
+    job->entering = false;
     forgetIfIdle(jobs, job->key, job->fileSystem);
-    return job->fileSystem;
+    jobs.placeFreed.notify_all();
+    QStringList waiting;
+    for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
+        if (!mount->waiting.isEmpty())
+            waiting << mount.key();
+    }
+    return waiting;
 }
 
 // Starts what was taken; a job whose thread could not be made fails.
@@ -451,7 +502,8 @@ void startTaken(const QList<ZsJobPtr>& started)
                 QMetaObject::invokeMethod(waiter, [waiter] { waiter->watchBound(); }, Qt::QueuedConnection);
             continue;
         }
-        ended(job);
+        for (const QString& fileSystem : ended(job))
+            ZcJobWaiter::startOrFail(fileSystem);
         ZcJobWaiter::post(job, ZcPathJobs::Crowded);
     }
 }
@@ -476,142 +528,82 @@ void reap(pid_t child)
     }
 }
 
-enum ZeEntry { Entered, Refused, GivenUp };
-
-// Whether `folder` lies above the mount point `fileSystem` (or is it).
-bool leadsDownTo(const QString& folder, const QString& fileSystem)
+// Leaves the place the job holds, if any. Under the mutex; the file system
+// freed, or empty.
+QString leavePlace(ZsRegistry& jobs, const ZsJobPtr& job)
 {
-    return folder == QLatin1String("/") || fileSystem == folder
-        || (fileSystem.startsWith(folder) && fileSystem.at(folder.size()) == QLatin1Char('/'));
+    if (job->entering)
+        return QString();
+    jobs.fileSystems[job->fileSystem].running.removeOne(job);
+    job->entering = true;
+    jobs.placeFreed.notify_all();
+    const QString freed = job->fileSystem;
+    forgetIfIdle(jobs, job->key, freed);
+    return freed;
 }
 
-// The walk of `job` is about to look at `path`: from then on the job is
-// charged to the file system that look asks, once it has a place there; the
-// folders above the mount it is charged to lead down to it and leave it
-// there. While it waits for a place it keeps its own, though it does not
-// count as stuck there; its bound passes as a job's does. Refused when that
-// file system stopped answering, GivenUp once the job was given up or passed
-// its bound.
-ZeEntry enter(const ZsJobPtr& job, const QString& path)
+// The job's child is about to wait in `target`: the job holds its place
+// there first. While it waits for one it holds none and its bound does not
+// run (nothing hangs). False when that file system does not answer (the job
+// is refused, naming it) or the job was given up.
+bool enterFileSystem(const ZsJobPtr& job, const QString& target)
 {
     ZsRegistry& jobs = registry();
+    std::unique_lock<std::mutex> lock(jobs.mutex);
     for (;;) {
-        QString freed;
-        {
-            std::lock_guard<std::mutex> lock(jobs.mutex);
-            const qint64 now = monotonicMsecs();
-            const QString target = fileSystemOfKey(jobs, path);
-            const bool stays = target == job->fileSystem || leadsDownTo(path, job->fileSystem);
-            if (stays || !job->wanted || pastBound(*job, now)) {
-                job->entering = false;
-                return stays ? Entered : GivenUp;
-            }
-            ZsFileSystem& mount = jobs.fileSystems[target];
-            if (isStuck(mount, now)) {
-                job->entering = false;
-                noteStuck(jobs, job->key, target);
-                return Refused;
-            }
-            if (mount.running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
-                mount.running.append(job);
-                freed = job->fileSystem;
-                jobs.fileSystems[freed].running.removeOne(job);
-                job->fileSystem = target;
-                job->entering = false;
-                forgetIfIdle(jobs, job->key, freed);
-            } else {
-                job->entering = true;
-            }
-        }
-        if (!freed.isEmpty()) {
-            ZcJobWaiter::startOrFail(freed);
-            return Entered;
-        }
-        struct timespec pause = {0, 20 * 1000 * 1000};
-        ::nanosleep(&pause, nullptr);
-    }
-}
-
-// Asks the parent (descriptor 3) whether the walk may look at `path`.
-bool askToEnter(const char* path, size_t length)
-{
-    while (::send(3, path, length, MSG_NOSIGNAL) < 0) {
-        if (errno != EINTR)
+        const qint64 now = monotonicMsecs();
+        if (job->refused)
             return false;
+        if (!job->wanted || job->verdict.load() == kGivenUp || pastBound(*job, now)) {
+            // Given up: what the work returns is no answer.
+            int verdict = kOpen;
+            job->verdict.compare_exchange_strong(verdict, kGivenUp);
+            return false;
+        }
+        if (!job->entering && job->fileSystem == target) {
+            job->lastSign = now;
+            return true;
+        }
+        ZsFileSystem& mount = jobs.fileSystems[target];
+        QString freed;
+        bool entered = false;
+        if (isStuck(mount, now)) {
+            freed = leavePlace(jobs, job);
+            job->refused = true;
+            noteStuck(jobs, job->key, target);
+        } else if (mount.running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
+            freed = leavePlace(jobs, job);
+            jobs.fileSystems[target].running.append(job);
+            job->entering = false;
+            entered = true;
+        } else {
+            freed = leavePlace(jobs, job);
+        }
+        job->fileSystem = target;
+        job->lastSign = now; // a wait for a place is no stall
+        if (!freed.isEmpty() && freed != target) {
+            lock.unlock();
+            ZcJobWaiter::startOrFail(freed);
+            lock.lock();
+        }
+        if (job->refused)
+            return false;
+        if (entered)
+            return true;
+        if (!job->entering)
+            continue; // moved back while the lock was let go
+        jobs.placeFreed.wait_for(lock, std::chrono::milliseconds(100));
     }
-    char go = 0;
-    ssize_t got;
-    while ((got = ::read(3, &go, 1)) < 0 && errno == EINTR) {
-    }
-    return got == 1 && go == 1;
 }
 
-// The walk of a path in a child, by system calls alone: name by name, each
-// asked for before its look (lstat; a mount point's look is its own file
-// system's), a link's target walked in its place. It ends at the first name
-// that is missing or cannot be looked at.
-[[noreturn]] void walkInChild(const char* path)
+// What a child tells before it looks into a folder.
+struct ZsStep
 {
-    char left[2 * PATH_MAX + 2]; // still to walk
-    char done[PATH_MAX + 1];     // walked, without links; empty for the root
-    char target[PATH_MAX + 1];
-    size_t leftLength = std::strlen(path);
-    if (leftLength >= sizeof left)
-        ::_exit(0);
-    std::memcpy(left, path, leftLength + 1);
-    size_t doneLength = 0;
-    size_t at = 0;
-    int links = 0;
-    for (;;) {
-        while (left[at] == '/')
-            ++at;
-        if (!left[at])
-            break;
-        size_t end = at;
-        while (left[end] && left[end] != '/')
-            ++end;
-        const size_t nameLength = end - at;
-        if (nameLength == 1 && left[at] == '.') {
-            at = end;
-            continue;
-        }
-        if (nameLength == 2 && left[at] == '.' && left[at + 1] == '.') {
-            while (doneLength > 0 && done[--doneLength] != '/') {
-            }
-            at = end;
-            continue;
-        }
-        const size_t named = doneLength + 1 + nameLength;
-        if (named >= sizeof done)
-            ::_exit(0);
-        done[doneLength] = '/';
-        std::memcpy(done + doneLength + 1, left + at, nameLength);
-        done[named] = '\0';
-        at = end;
-        struct stat st;
-        if (!askToEnter(done, named) || ::lstat(done, &st) != 0)
-            ::_exit(0);
-        if (!S_ISLNK(st.st_mode)) {
-            doneLength = named;
-            continue;
-        }
-        const ssize_t got = ::readlink(done, target, sizeof target - 1);
-        if (++links > 40 || got <= 0)
-            ::_exit(0);
-        // The target, then what was left after the link.
-        const size_t rest = leftLength - at;
-        if (size_t(got) + 1 + rest >= sizeof left)
-            ::_exit(0);
-        std::memmove(left + got + 1, left + at, rest + 1);
-        std::memcpy(left, target, size_t(got));
-        left[got] = '/';
-        leftLength = size_t(got) + 1 + rest;
-        at = 0;
-        if (target[0] == '/')
-            doneLength = 0;
-    }
-    ::_exit(0);
-}
+    quint32 tag = 0x51535450;
+    quint32 told = 0; // 1: on the file system granted last, no answer awaited
+    quint64 mountId = 0;
+    quint64 device = 0;
+};
 
 // Forks a child that talks over a socket pair: in the child only that socket
 // stays open, as descriptor 3, the standard descriptors leading nowhere; the
@@ -643,60 +635,21 @@ pid_t forkWithSocket(int sockets[2])
     return child;
 }
 
-// Walks the job's path before its work, in a child that asks before each
-// look, so that the job is charged to each file system before the walk
-// enters it: a stall is charged where it waits, a link into a share to the
-// share. Entered, or why not.
-ZeEntry walkPath(const ZsJobPtr& job)
-{
-    if (!job->key.startsWith(QLatin1Char('/')))
-        return Entered;
-    const QByteArray native = QFile::encodeName(job->key);
-    int sockets[2];
-    const pid_t child = forkWithSocket(sockets);
-    if (child < 0)
-        return Entered; // charged by its name
-    if (child == 0)
-        walkInChild(native.constData());
-    std::vector<char> asked(PATH_MAX + 1);
-    ZeEntry entry = Entered;
-    for (;;) {
-        ssize_t got;
-        while ((got = ::recv(sockets[0], asked.data(), asked.size(), 0)) < 0 && errno == EINTR) {
-        }
-        if (got <= 0)
-            break;
-        ZcPathJobs::stillAnswering();
-        entry = enter(job, QFile::decodeName(QByteArray(asked.data(), int(got))));
-        const char answer = entry == Entered ? 1 : 0;
-        while (::send(sockets[0], &answer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
-        }
-        if (entry != Entered)
-            break;
-    }
-    ::close(sockets[0]);
-    ZcPathJobs::holdChild(child);
-    return entry;
-}
-
 void* runJob(void* argument)
 {
     const ZsJobPtr job = *static_cast<ZsJobPtr*>(argument);
     delete static_cast<ZsJobPtr*>(argument);
     currentJob = job.get();
-    const ZeEntry entry = walkPath(job);
-    if (entry == Entered)
-        job->work();
+    job->work();
     job->work = nullptr;
-    ZcJobWaiter::post(job, entry == Entered ? ZcPathJobs::Answered
-                           : entry == Refused ? ZcPathJobs::NotAnswering
-                                              : ZcPathJobs::TimedOut);
+    ZcJobWaiter::post(job, job->refused ? ZcPathJobs::NotAnswering : ZcPathJobs::Answered);
     // Its children end before it counts as returned: one that waits in the
     // file system still counts there.
     for (const pid_t child : job->children)
         reap(child);
     currentJob = nullptr;
-    ZcJobWaiter::startOrFail(ended(job));
+    for (const QString& fileSystem : ended(job))
+        ZcJobWaiter::startOrFail(fileSystem);
     return nullptr;
 }
 
@@ -725,38 +678,14 @@ void sendReply(const ZcPathJobs::ZsChildReply& answer)
     }
 }
 
-bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply);
+enum ZeReceived { GotReply, GotStep, GotNothing };
 
-// A reply that comes while the job is wanted; false once it is not.
-bool receiveWhileWanted(int socket, ZcPathJobs::ZsChildReply* reply)
+// One message from the child: a step, answered here, or a reply, its
+// descriptor received close-on-exec.
+ZeReceived receiveOne(int socket, ZcPathJobs::ZsChildReply* reply)
 {
-    for (;;) {
-        if (!ZcPathJobs::isWanted()) {
-            // Given up here, should the bound's watch not have said so yet.
-            int verdict = kOpen;
-            if (currentJob)
-                currentJob->verdict.compare_exchange_strong(verdict, kGivenUp);
-            return false;
-        }
-        int slice = -1;
-        if (currentJob) {
-            const qint64 left = currentJob->lastSign.load() + currentJob->timeoutMs - monotonicMsecs();
-            slice = int(qBound<qint64>(1, left + 1, 250));
-        }
-        struct pollfd ready = {socket, POLLIN, 0};
-        const int got = ::poll(&ready, 1, slice);
-        if (got > 0)
-            return receiveReply(socket, reply);
-        if (got < 0 && errno != EINTR)
-            return false;
-    }
-}
-
-// A reply from the child, its descriptor received close-on-exec.
-bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply)
-{
-    ZcPathJobs::ZsChildReply answer;
-    struct iovec data = {&answer, sizeof answer};
+    alignas(8) char said[64];
+    struct iovec data = {said, sizeof said};
     union {
         char buffer[CMSG_SPACE(sizeof(int))];
         struct cmsghdr align;
@@ -777,14 +706,47 @@ bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply)
                 std::memcpy(&descriptor, CMSG_DATA(header), sizeof(int));
         }
     }
-    if (got != ssize_t(sizeof answer)) {
+    if (got != ssize_t(sizeof *reply) || (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC))) {
         if (descriptor >= 0)
             ::close(descriptor);
-        return false;
+        return got > 0 && ZcPathJobs::answerStep(socket, said, size_t(got)) ? GotStep : GotNothing;
     }
-    *reply = answer;
+    std::memcpy(reply, said, sizeof *reply);
     reply->descriptor = descriptor;
-    return true;
+    return GotReply;
+}
+
+// A reply however long it takes, its steps answered.
+bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply)
+{
+    ZeReceived received;
+    while ((received = receiveOne(socket, reply)) == GotStep) {
+    }
+    return received == GotReply;
+}
+
+// A reply that comes while the job is wanted, its steps answered; false
+// once it is not: the wait is bounded by the job's.
+bool receiveWhileWanted(int socket, ZcPathJobs::ZsChildReply* reply)
+{
+    for (;;) {
+        if (!ZcPathJobs::isWanted())
+            return false;
+        int slice = -1;
+        if (currentJob) {
+            const qint64 left = currentJob->lastSign.load() + currentJob->timeoutMs - monotonicMsecs();
+            slice = int(qBound<qint64>(1, left + 1, 250));
+        }
+        struct pollfd ready = {socket, POLLIN, 0};
+        const int got = ::poll(&ready, 1, slice);
+        if (got > 0) {
+            const ZeReceived received = receiveOne(socket, reply);
+            if (received != GotStep)
+                return received == GotReply;
+        } else if (got < 0 && errno != EINTR) {
+            return false;
+        }
+    }
 }
 
 }
@@ -793,6 +755,7 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
                                        std::function<void(ZeStatus)> answer, int timeoutMs)
 {
     const ZsJobPtr job = std::make_shared<ZsJob>();
+    job->self = job;
     job->key = keyOf(path);
     job->work = std::move(work);
     job->timeoutMs = qMax(0, timeoutMs);
@@ -816,6 +779,7 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
         } else if (mount.waiting.size() >= kMaxWaitingPerFileSystem) {
             status = Crowded;
         } else {
+            jobs.stuckAt.remove(job->key); // asked again
             runNow = mount.running.size() < kMaxJobsPerFileSystem && (pathState.running == 0 || pathState.answered);
             job->lastSign = now;
             if (runNow) {
@@ -842,7 +806,8 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
         return Answered;
     }
     if (!launch(job)) {
-        ended(job);
+        for (const QString& fileSystem : ended(job))
+            ZcJobWaiter::startOrFail(fileSystem);
         delete waiter;
         return Crowded;
     }
@@ -860,7 +825,15 @@ void ZcPathJobs::stillAnswering()
 
 bool ZcPathJobs::isWanted()
 {
-    return !currentJob || (currentJob->wanted && !pastBound(*currentJob, monotonicMsecs()));
+    if (!currentJob)
+        return true;
+    if (currentJob->wanted && !currentJob->refused && !pastBound(*currentJob, monotonicMsecs()))
+        return true;
+    // Given up here, should the bound's watch not have said so yet: what
+    // the work returns then is no answer.
+    int verdict = kOpen;
+    currentJob->verdict.compare_exchange_strong(verdict, kGivenUp);
+    return false;
 }
 
 bool ZcPathJobs::keepAnswer()
@@ -974,7 +947,7 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
         ::_exit(0);
     }
     ZsChildReply first;
-    bool replied = receiveReply(sockets[0], &first);
+    bool replied = receiveWhileWanted(sockets[0], &first);
     if (replied) {
         stillAnswering();
         *reply = first;
@@ -1012,4 +985,211 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
     // in the file system (a close) holds the job, not the caller.
     holdChild(child);
     return replied;
+}
+
+bool ZcPathJobs::answerStep(int channel, const void* message, size_t size)
+{
+    ZsStep step;
+    if (size != sizeof step)
+        return false;
+    std::memcpy(&step, message, sizeof step);
+    if (step.tag != ZsStep().tag)
+        return false;
+    if (step.told == 1) {
+        stillAnswering(); // the call before it answered
+        return true;
+    }
+    bool go = true;
+    if (const ZsJobPtr job = currentJob ? currentJob->self.lock() : nullptr) {
+        ZsRegistry& jobs = registry();
+        QString target;
+        {
+            std::lock_guard<std::mutex> lock(jobs.mutex);
+            target = fileSystemOfMount(jobs, step.mountId, step.device);
+        }
+        stillAnswering(); // the call before it answered
+        go = enterFileSystem(job, target);
+    }
+    const char answer = go ? 1 : 0;
+    while (::send(channel, &answer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
+// The road, in a child: system calls only, on the stack.
+
+bool ZcPathJobs::aboutToWaitIn(int channel, int folder)
+{
+    if (channel < 0)
+        return true;
+    // The mount the job's thread let this child wait in last (a child's own
+    // copy: each is made by a fork of a process that never sets it).
+    static quint64 granted = 0;
+    ZsStep step;
+    struct statx seen;
+    if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MNT_ID, &seen) == 0) {
+        step.mountId = (seen.stx_mask & STATX_MNT_ID) ? seen.stx_mnt_id : 0;
+        step.device = ::makedev(seen.stx_dev_major, seen.stx_dev_minor);
+    }
+    // Where its place is already: a sign of life only.
+    if (step.mountId != 0 && step.mountId == granted)
+        step.told = 1;
+    while (::send(channel, &step, sizeof step, MSG_NOSIGNAL) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    if (step.told == 1)
+        return true;
+    char go = 0;
+    ssize_t got;
+    while ((got = ::read(channel, &go, 1)) < 0 && errno == EINTR) {
+    }
+    granted = got == 1 && go == 1 ? step.mountId : 0;
+    return got == 1 && go == 1;
+}
+
+namespace {
+
+// Fails the road with `error`, its folder closed.
+int failRoad(int folder, int error)
+{
+    if (folder >= 0)
+        ::close(folder);
+    errno = error;
+    return -1;
+}
+
+}
+
+int ZcPathJobs::walkTo(int channel, const char* path, bool followLast, char* last)
+{
+    char left[2 * PATH_MAX + 2]; // still to walk
+    char spare[2 * PATH_MAX + 2];
+    char target[PATH_MAX + 1];
+    char name[NAME_MAX + 1];
+    size_t leftLength = std::strlen(path);
+    if (leftLength == 0)
+        return failRoad(-1, ENOENT);
+    if (leftLength >= sizeof left)
+        return failRoad(-1, ENAMETOOLONG);
+    std::memcpy(left, path, leftLength + 1);
+    int folder = ::open(path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    int links = 0;
+    size_t at = 0;
+    for (;;) {
+        while (left[at] == '/')
+            ++at;
+        if (!left[at]) {
+            last[0] = '.';
+            last[1] = '\0';
+            return folder;
+        }
+        size_t end = at;
+        while (left[end] && left[end] != '/')
+            ++end;
+        const size_t nameLength = end - at;
+        if (nameLength > NAME_MAX)
+            return failRoad(folder, ENAMETOOLONG);
+        std::memcpy(name, left + at, nameLength);
+        name[nameLength] = '\0';
+        const bool isLast = !left[end]; // a trailing slash asks for a folder
+        const bool dots = std::strcmp(name, "..") == 0;
+        at = end;
+        if (std::strcmp(name, ".") == 0)
+            continue;
+        if (isLast && !dots && !followLast) {
+            std::memcpy(last, name, nameLength + 1);
+            return folder;
+        }
+        if (!aboutToWaitIn(channel, folder))
+            return failRoad(folder, ETIMEDOUT);
+        ssize_t got = -1;
+        if (isLast && !dots) {
+            got = ::readlinkat(folder, name, target, sizeof target - 1);
+            if (got < 0) {
+                // Not a link (or not there): it lies in this folder.
+                if (errno != EINVAL && errno != ENOENT)
+                    return failRoad(folder, errno);
+                std::memcpy(last, name, nameLength + 1);
+                return folder;
+            }
+        } else {
+            const int next = ::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+            if (next < 0)
+                return failRoad(folder, errno);
+            struct statx seen;
+            if (::statx(next, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0) {
+                ::close(next);
+                return failRoad(folder, errno);
+            }
+            if (S_ISDIR(seen.stx_mode)) {
+                ::close(folder);
+                folder = next;
+                continue;
+            }
+            if (!S_ISLNK(seen.stx_mode)) {
+                ::close(next);
+                return failRoad(folder, ENOTDIR);
+            }
+            got = ::readlinkat(next, "", target, sizeof target - 1);
+            ::close(next);
+            if (got < 0)
+                return failRoad(folder, errno);
+        }
+        // A link: its target, then what was left after it.
+        if (++links > 40)
+            return failRoad(folder, ELOOP);
+        if (got == 0)
+            return failRoad(folder, ENOENT);
+        const size_t rest = leftLength - at;
+        if (size_t(got) + 1 + rest >= sizeof spare)
+            return failRoad(folder, ENAMETOOLONG);
+        std::memcpy(spare, target, size_t(got));
+        spare[got] = '/';
+        std::memcpy(spare + got + 1, left + at, rest + 1);
+        if (rest == 0)
+            spare[got] = '\0'; // the link was the last name
+        leftLength = size_t(got) + (rest ? 1 + rest : 0);
+        std::memcpy(left, spare, leftLength + 1);
+        at = 0;
+        if (target[0] == '/') {
+            ::close(folder);
+            folder = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0)
+                return -1;
+        }
+    }
+}
+
+int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned kind)
+{
+    char last[NAME_MAX + 1];
+    int folder = walkTo(channel, path, true, last);
+    if (folder < 0)
+        return -1;
+    if (kind != 0) {
+        // Looked at before the open: opening a device or FIFO can do
+        // something by itself.
+        struct stat st;
+        if (!aboutToWaitIn(channel, folder))
+            return failRoad(folder, ETIMEDOUT);
+        if (::fstatat(folder, last, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return failRoad(folder, errno);
+        if ((st.st_mode & S_IFMT) != kind)
+            return failRoad(folder, S_ISLNK(st.st_mode) ? ELOOP : EINVAL);
+    }
+    if (!aboutToWaitIn(channel, folder))
+        return failRoad(folder, ETIMEDOUT);
+    const int fd = ::openat(folder, last, flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return fd;
+}
+
+QString ZcPathJobs::pathKey(const QString& path)
+{
+    return keyOf(path);
 }

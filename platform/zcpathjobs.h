@@ -11,35 +11,26 @@
 // run on a thread of its own, so that a file system that stops answering
 // holds that thread and never the caller's.
 //
-// - Jobs are bounded per file system (a mount, told from the mount table):
-//   at most kMaxJobsPerFileSystem run on one at a time; more wait for a free
-//   place. A job starts on the file system of its path's name, then walks
-//   its path in a child before its work, name by name, its links followed,
-//   and is charged to each file system before the walk looks into it (taking
-//   a place there first; waiting for one, it keeps its own till its bound).
-//   So a stall is charged where it waits, a link into a share to the share,
-//   and a file system that stops answering holds only the jobs that went
-//   into it. Compiled-in files (":/...") are walked nowhere.
-// - Jobs of one path share its look: while the first runs, later ones wait
-//   for it, and all start once it returned.
+// - Jobs are bounded per file system (a mount): at most
+//   kMaxJobsPerFileSystem run on one at a time; more wait for a free place.
+//   A job starts charged to the file system of its path's name. Its work
+//   finds its path in the child that does the work (openThrough, walkTo):
+//   name by name from the root, its links read and followed there, ".." as
+//   the kernel takes it, no name cleaned. Before each look into a folder the
+//   child tells the job's thread the file system it is about to wait in, and
+//   the job moves its place there first: it holds a place only where its
+//   child waits, and while it waits for one it holds none and its bound does
+//   not run. So a stall is charged where it waits, a link into a share to
+//   the share. Compiled-in files (":/...") lie nowhere.
+// - Jobs of one path (by name) share its look: while the first runs, later
+//   ones wait for it, and all start once it returned.
 // - A job answers within its bound, which starts again at each sign of life
-//   (stillAnswering), so a read that keeps bringing bytes is not cut.
-// - While a job that passed its bound has not returned, its file system
-//   takes no new job: a request fails at once (NotAnswering), as do those
-//   waiting there, a walk that would go in, and jobs of the job's path;
-//   fileSystemOf names the folder.
-// - The answer comes on the caller's thread from its event loop: Answered
-//   once the work has returned, or TimedOut once the bound has passed
-//   (the work then goes on alone and its result is dropped). It never comes
-//   after `context` is gone; a job still waiting to start is then dropped.
-// - Threads are detached and never joined. A thread waiting in a file system
-//   that never answers still holds the end of the whole process (the kernel
-//   ends a process only once each of its threads has left the file system's
-//   wait), so a job makes its system calls on the path through callInChild:
-//   a child process waits there in its place, and the job's thread waits only
-//   for the child's answer, a wait that ends with the process. A job counts
-//   as running until its children ended.
-//
+//   (stillAnswering, each step and reply of its child), so a read that keeps
+//   bringing bytes is not cut.
+// - While a job holding a place passed its bound and has not returned, its
+//   file system takes no new job: a request fails at once (NotAnswering), as
+//   do those waiting there, a child about to go in, and jobs of the job's
+//   path; fileSystemOf names the folder. Once it returned, it is asked again.
 // Call from the thread of `context` (which needs an event loop). The work
 // must not touch `context` or anything the caller may free: it gets copies.
 class ZcPathJobs
@@ -112,6 +103,33 @@ public:
                             const std::function<void(bool kept, ZsChildReply*)>& settle, ZsChildReply* reply,
                             bool* acted);
 
+    // The road to a path, taken in a child process by system calls alone
+    // (after a fork: no lock, no allocation). `channel` is the child's end of
+    // a SOCK_SEQPACKET socket to the job's thread, which answers each step
+    // with answerStep (in a child of callInChild: kChildChannel); -1 tells
+    // nobody. A step that is refused (its file system does not answer) fails
+    // the road with ETIMEDOUT.
+    static const int kChildChannel = 3;
+    // The folder that holds path's last name, reached name by name from the
+    // root (or the working folder), each link read and followed (an absolute
+    // target from the root, a relative one from the folder of the link, at
+    // most 40), ".." opened as the kernel takes it. With followLast a last
+    // name that is a link is followed too. Its descriptor (O_PATH) and the
+    // name in `last` (NAME_MAX + 1 bytes; "." when the path ends in a
+    // folder); -1 with errno.
+    static int walkTo(int channel, const char* path, bool followLast, char* last);
+    // Opens path from the folder walkTo reached, links followed; `flags` get
+    // O_NOFOLLOW and O_CLOEXEC. With `kind` (S_IFREG, S_IFDIR) it is looked
+    // at first and refused with errno EINVAL when it is of another kind.
+    static int openThrough(int channel, const char* path, int flags, unsigned kind = 0);
+    // Tells the job's thread that the child is about to wait in the file
+    // system of `folder`; false when it may not.
+    static bool aboutToWaitIn(int channel, int folder);
+    // On a job's thread: whether the message from a child is a step, and if
+    // so answers it on `channel` (a job's place moves to the step's file
+    // system first, or waits for one there).
+    static bool answerStep(int channel, const void* message, size_t size);
+
     // From a job's work: its file system answered (bytes came), its bound
     // starts again. Nothing elsewhere.
     static void stillAnswering();
@@ -129,6 +147,9 @@ public:
     // elsewhere, it is reaped later without waiting.
     static void holdChild(qint64 pid);
 
+    // The name jobs of one path share: absolute, "." and doubled slashes
+    // gone, ".." kept (where it leads is the kernel's to say).
+    static QString pathKey(const QString& path);
     // The folder of the file system (its mount point) that the last refusal
     // of a job of `path` named, where its links led; without one, told from
     // the path's name without asking the file system.

@@ -42,7 +42,7 @@ ZcTaskPicture::ZcTaskPicture(const QString& path, QObject* parent)
     }
     m_reading = true;
     // Pictures of one path asked while it is read wait for that one read.
-    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString key = ZcPathJobs::pathKey(path);
     QHash<QString, ZsPictureWaiters>& reads = pendingReads();
     const auto pending = reads.find(key);
     if (pending != reads.end()) {

@@ -2,11 +2,14 @@
 // one path sharing its look, the answer or a time-out on the caller's thread,
 // a file system that stopped answering failing only its own jobs, and a job
 // that never returns holds neither the caller nor the process's end.
+#include "detachedread.h"
 #include "smalldisk.h"
+#include "stuckmount.h"
 #include "zcpathjobs.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSemaphore>
 #include <QThread>
@@ -46,6 +49,83 @@ struct StuckWork
 };
 
 using Statuses = QList<ZcPathJobs::ZeStatus>;
+
+// What a job was told: its path, its answer, the folder a refusal named,
+// whether its file was copied whole, and when.
+struct Told
+{
+    QString path;
+    ZcPathJobs::ZeStatus status = ZcPathJobs::Busy;
+    QString named;
+    bool copied = false;
+    qint64 atMsecs = 0;
+};
+
+// A job that reads `path` as a sound's copy does (a child finds and reads
+// it), after `before` on its thread; what it is told goes to *told.
+void readJob(QObject* context, const QString& path, QList<Told>* told, const QElapsedTimer& clock,
+             int bound = ZcPathJobs::kDefaultTimeoutMs, const std::function<void()>& before = nullptr,
+             int afterMsecs = 0)
+{
+    auto copied = std::make_shared<bool>(false);
+    const auto tell = [told, path, copied, &clock](ZcPathJobs::ZeStatus status) {
+        told->append(Told{path, status, status == ZcPathJobs::NotAnswering ? ZcPathJobs::fileSystemOf(path) : QString(),
+                          status == ZcPathJobs::Answered && *copied, clock.elapsed()});
+    };
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
+        path, context,
+        [path, before, afterMsecs, copied] {
+            if (before)
+                before();
+            const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            *copied = DetachedRead::copy(path, 16 << 20, out) == DetachedRead::Copied;
+            ::close(out);
+            if (afterMsecs > 0)
+                QThread::msleep(afterMsecs);
+        },
+        tell, bound);
+    if (started != ZcPathJobs::Answered)
+        tell(started);
+}
+
+bool writeFile(const QString& path, int bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QByteArray(bytes, 'r')) == bytes;
+}
+
+QString describe(const QList<Told>& told)
+{
+    QStringList lines;
+    for (const Told& one : told)
+        lines << QStringLiteral("%1: %2 %3 %4 at %5 ms")
+                     .arg(one.path)
+                     .arg(int(one.status))
+                     .arg(one.named)
+                     .arg(one.copied ? "copied" : "")
+                     .arg(one.atMsecs);
+    return lines.join('\n');
+}
+
+// Work that first takes the road of `path` in a child, as a read does (its
+// job is charged where it leads), then does `work` unless refused there.
+std::function<void()> roadThen(const QString& path, const std::function<void()>& work)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return [native, work] {
+        ZcPathJobs::ZsChildReply reply;
+        ZcPathJobs::callInChild(
+            [&native](ZcPathJobs::ZsChildReply*) {
+                char last[NAME_MAX + 1];
+                const int folder = ZcPathJobs::walkTo(ZcPathJobs::kChildChannel, native.constData(), true, last);
+                if (folder >= 0)
+                    ZcPathJobs::aboutToWaitIn(ZcPathJobs::kChildChannel, folder);
+            },
+            &reply);
+        if (ZcPathJobs::isWanted())
+            work();
+    };
+}
 
 }
 
@@ -156,7 +236,7 @@ private slots:
         QTRY_COMPARE(*stuck.ran, 1);
         for (int i = 0; i < 8; ++i) {
             // The same path, also as spelled otherwise.
-            const QString path = i % 2 ? file : shareA() + "/./sub/../ring.mp3";
+            const QString path = i % 2 ? file : shareA() + "/.//ring.mp3";
             QCOMPARE(ZcPathJobs::start(path, &context, [&ran] { ++ran; }, [&](ZcPathJobs::ZeStatus s) { others << s; },
                                        bound),
                      ZcPathJobs::Answered);
@@ -269,7 +349,8 @@ private slots:
         StuckWork stuck;
         QObject context;
         Statuses first;
-        QCOMPARE(ZcPathJobs::start(through, &context, stuck.work(), [&](ZcPathJobs::ZeStatus s) { first << s; }, 2000),
+        QCOMPARE(ZcPathJobs::start(through, &context, roadThen(through, stuck.work()),
+                                   [&](ZcPathJobs::ZeStatus s) { first << s; }, 2000),
                  ZcPathJobs::Answered);
         QTRY_COMPARE(*stuck.ran, 1);
         QTRY_COMPARE_WITH_TIMEOUT(first, Statuses{ZcPathJobs::TimedOut}, 10000);
@@ -279,18 +360,19 @@ private slots:
                      ZcPathJobs::NotAnswering);
             QCOMPARE(ZcPathJobs::fileSystemOf(refused), shareA());
         }
-        // Another file through a link is refused once its walk gets there.
+        // Another file through a link is refused once its road gets there.
         Statuses others;
         std::atomic<int> ran{0};
         const QString otherPath = QDir::home().filePath(other);
-        QCOMPARE(ZcPathJobs::start(otherPath, &context, [&ran] { ++ran; },
+        QCOMPARE(ZcPathJobs::start(otherPath, &context, roadThen(otherPath, [&ran] { ++ran; }),
                                    [&](ZcPathJobs::ZeStatus s) { others << s; }),
                  ZcPathJobs::Answered);
         QTRY_COMPARE(others, Statuses{ZcPathJobs::NotAnswering});
         QCOMPARE(ZcPathJobs::fileSystemOf(otherPath), shareA());
         // The file system of the links' names answers.
         Statuses home;
-        QCOMPARE(ZcPathJobs::start(QDir::home().filePath("ring.mp3"), &context, [&ran] { ++ran; },
+        const QString homeFile = QDir::home().filePath("ring.mp3");
+        QCOMPARE(ZcPathJobs::start(homeFile, &context, roadThen(homeFile, [&ran] { ++ran; }),
                                    [&](ZcPathJobs::ZeStatus s) { home << s; }),
                  ZcPathJobs::Answered);
         QTRY_COMPARE(home, Statuses{ZcPathJobs::Answered});
@@ -318,7 +400,7 @@ private slots:
         QTRY_COMPARE(stuck.ran->load(), ZcPathJobs::kMaxJobsPerFileSystem);
         std::atomic<int> ran{0};
         Statuses through;
-        QCOMPARE(ZcPathJobs::start(link + "/free.png", &context, [&ran] { ++ran; },
+        QCOMPARE(ZcPathJobs::start(link + "/free.png", &context, roadThen(link + "/free.png", [&ran] { ++ran; }),
                                    [&](ZcPathJobs::ZeStatus s) { through << s; }, 20000),
                  ZcPathJobs::Answered);
         QTest::qWait(300);
@@ -328,6 +410,174 @@ private slots:
         QTRY_COMPARE(through, Statuses{ZcPathJobs::Answered});
         QCOMPARE(ran.load(), 1);
         QFile::remove(link);
+    }
+
+    // Beside a share that stops answering, a busy or a slow one, or links
+    // across disks, a job on a local file answers within a second and no
+    // file system that answers is refused: a stall is charged where the
+    // child of a job waits, and jobs waiting for a place hold none.
+    void localFileAnswersBesideShares_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::newRow(".. after a link into a dead share") << "dotdot";
+        QTest::newRow("a link changed between the first look and the open") << "changed";
+        QTest::newRow("/proc/self/fd into a dead share") << "procself";
+        QTest::newRow("/proc/<pid>/fd into a dead share") << "procpid";
+        QTest::newRow("crossed links between two disks") << "crossed";
+        QTest::newRow("a busy answering share, four more jobs through a link") << "busy";
+        QTest::newRow("a share answering each step in 2 s") << "slow";
+        QTest::newRow("two jobs of one path through a link") << "twice";
+    }
+    void localFileAnswersBesideShares()
+    {
+        QFETCH(QString, scene);
+        const QDir home = QDir::home();
+        const QString local = home.filePath("ring.wav");
+        QVERIFY(writeFile(local, 4096));
+        const bool dead = scene == "dotdot" || scene == "changed" || scene.startsWith("proc");
+        const QString shared = home.filePath("share");
+        const QString source = home.filePath("source-share");
+        QDir(source).removeRecursively();
+        QVERIFY(QDir().mkpath(source));
+        std::unique_ptr<TestSupport::StuckMount> share;
+        if (scene == "crossed" || scene == "twice") {
+            SKIP_WITHOUT_SMALL_DISK();
+        } else {
+            int seconds = 60;
+            QStringList settings;
+            if (scene == "busy") {
+                seconds = 0;
+                settings << "STUCKFS_READ_RATE=100000" << "STUCKFS_THREADS=1";
+                for (int i = 0; i < 8; ++i)
+                    QVERIFY(writeFile(QStringLiteral("%1/big-%2").arg(source).arg(i), 250000));
+            } else if (scene == "slow") {
+                seconds = 2;
+                settings << "STUCKFS_THREADS=1";
+                for (int i = 0; i < 2; ++i)
+                    QVERIFY(writeFile(QStringLiteral("%1/ring-%2").arg(source).arg(i), 4096));
+            } else {
+                QVERIFY(writeFile(source + "/ring.wav", 4096));
+            }
+            share.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source, shared, seconds, settings));
+            if (!share->unavailable().isEmpty())
+                QSKIP(qPrintable(share->unavailable()));
+        }
+        QStringList links;
+        std::vector<int> held;
+        const auto tidy = qScopeGuard([&] {
+            for (const QString& name : qAsConst(links))
+                QFile::remove(name);
+            for (const int fd : held)
+                ::close(fd);
+        });
+        const auto link = [&links](const QString& name, const QString& target) {
+            QFile::remove(name);
+            links << name;
+            return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0;
+        };
+
+        QObject context;
+        QList<Told> told;
+        QElapsedTimer clock;
+        clock.start();
+        int expected = 0;
+        if (scene == "dotdot") {
+            QVERIFY(link(home.filePath("lk"), shared + "/sub"));
+            readJob(&context, home.filePath("lk/../ring.wav"), &told, clock, 300);
+            expected = 1;
+        } else if (scene == "changed") {
+            QDir(home.filePath("near")).removeRecursively();
+            QVERIFY(QDir().mkpath(home.filePath("near")));
+            QVERIFY(writeFile(home.filePath("near/ring.wav"), 4096));
+            QVERIFY(link(home.filePath("flip"), home.filePath("near")));
+            const QString path = home.filePath("flip/ring.wav");
+            const QByteArray native = QFile::encodeName(path);
+            auto looked = std::make_shared<std::atomic<bool>>(false);
+            auto gate = std::make_shared<QSemaphore>();
+            readJob(&context, path, &told, clock, 3000, [native, looked, gate] {
+                ZcPathJobs::ZsChildReply reply;
+                ZcPathJobs::callInChild(
+                    [&native](ZcPathJobs::ZsChildReply* answer) {
+                        answer->values[0] =
+                            ZcPathJobs::openThrough(ZcPathJobs::kChildChannel, native.constData(), O_PATH) >= 0;
+                    },
+                    &reply);
+                *looked = reply.values[0] == 1;
+                gate->acquire();
+            });
+            QTRY_VERIFY(*looked);
+            QVERIFY(link(home.filePath("flip"), shared + "/sub"));
+            gate->release();
+            expected = 1;
+        } else if (scene.startsWith("proc")) {
+            const int folder = ::open(QFile::encodeName(shared).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(folder >= 0);
+            held.push_back(folder);
+            const QString self = scene == "procself" ? QStringLiteral("self") : QString::number(::getpid());
+            readJob(&context, QStringLiteral("/proc/%1/fd/%2/sub/ring.wav").arg(self).arg(folder), &told, clock, 300);
+            expected = 1;
+        } else if (scene == "crossed") {
+            QVERIFY(link(shareA() + "/toB", shareB()));
+            QVERIFY(link(shareB() + "/toA", shareA()));
+            for (int i = 0; i < 32; ++i) {
+                QVERIFY(writeFile(QStringLiteral("%1/a-%2").arg(shareA()).arg(i), 1024));
+                QVERIFY(writeFile(QStringLiteral("%1/b-%2").arg(shareB()).arg(i), 1024));
+            }
+            for (int i = 0; i < 32; ++i) {
+                readJob(&context, QStringLiteral("%1/toB/b-%2").arg(shareA()).arg(i), &told, clock,
+                        ZcPathJobs::kDefaultTimeoutMs, nullptr, 30);
+                readJob(&context, QStringLiteral("%1/toA/a-%2").arg(shareB()).arg(i), &told, clock,
+                        ZcPathJobs::kDefaultTimeoutMs, nullptr, 30);
+            }
+            expected = 64;
+        } else if (scene == "busy") {
+            for (int i = 0; i < ZcPathJobs::kMaxJobsPerFileSystem; ++i)
+                readJob(&context, QStringLiteral("%1/big-%2").arg(shared).arg(i), &told, clock);
+            QVERIFY(link(home.filePath("toS"), shared));
+            for (int i = 0; i < 4; ++i)
+                readJob(&context, home.filePath(QStringLiteral("toS/big-%1").arg(4 + i)), &told, clock);
+            expected = 8;
+        } else if (scene == "slow") {
+            // Two: the stand-in looks at one name at a time.
+            QVERIFY(link(home.filePath("toSlow"), shared));
+            for (int i = 0; i < 2; ++i)
+                readJob(&context, home.filePath(QStringLiteral("toSlow/ring-%1").arg(i)), &told, clock);
+            expected = 2;
+        } else if (scene == "twice") {
+            QVERIFY(writeFile(shareA() + "/one.wav", 4096));
+            QVERIFY(link(home.filePath("toOne"), shareA()));
+            for (int i = 0; i < 2; ++i)
+                readJob(&context, home.filePath("toOne/one.wav"), &told, clock, ZcPathJobs::kDefaultTimeoutMs, nullptr,
+                        300);
+            expected = 2;
+        }
+        // A share that stops answering holds its jobs past their bound first.
+        if (dead)
+            QTRY_VERIFY_WITH_TIMEOUT(told.size() == expected, 20000);
+        else
+            QTest::qWait(300);
+
+        QList<Told> near;
+        QElapsedTimer waited;
+        waited.start();
+        readJob(&context, local, &near, clock);
+        QTRY_VERIFY_WITH_TIMEOUT(!near.isEmpty() || waited.elapsed() > 1000, 2000);
+        QVERIFY2(!near.isEmpty() && near.first().status == ZcPathJobs::Answered && near.first().copied,
+                 qPrintable(QStringLiteral("after %1 ms:\n").arg(waited.elapsed()) + describe(near) + '\n'
+                            + describe(told)));
+        QVERIFY2(waited.elapsed() <= 1000, qPrintable(QStringLiteral("answered after %1 ms").arg(waited.elapsed())));
+
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == expected, 60000);
+        for (const Told& one : qAsConst(told)) {
+            // Refused or timed out only where it waits in a share that stopped.
+            if (!dead) {
+                QVERIFY2(one.status == ZcPathJobs::Answered && one.copied, qPrintable(describe(told)));
+            } else if (one.status == ZcPathJobs::NotAnswering) {
+                QVERIFY2(one.named == shared, qPrintable(describe(told)));
+            }
+        }
+        if (scene == "twice")
+            QVERIFY2(qAbs(told.at(1).atMsecs - told.at(0).atMsecs) < 2500, qPrintable(describe(told)));
     }
 
     // A job that keeps showing life is not cut, however long it takes.

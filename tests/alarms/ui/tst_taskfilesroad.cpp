@@ -489,23 +489,27 @@ private slots:
     // and the program's own files go on.
     void linkIntoADeadShare_data()
     {
-        QTest::addColumn<bool>("folderLink");
-        QTest::newRow("a folder link") << true;
-        QTest::newRow("a file link") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder link") << "folder";
+        QTest::newRow("a file link") << "file";
+        // The link leads into a folder of the share, ".." back out of it: the
+        // read waits in the share, though the name cleaned is a local one.
+        QTest::newRow("a link and .. into the share") << "dots";
     }
     void linkIntoADeadShare()
     {
-        QFETCH(bool, folderLink);
+        QFETCH(QString, kind);
         if (!freshShare(kDeadSeconds).isEmpty())
             QSKIP(qPrintable(m_mount->unavailable()));
         const QString share = QFileInfo(m_mount->filePath("ring.mp3")).path();
-        const QString link = QDir::home().filePath(folderLink ? "Music" : "linked.mp3");
+        const QString link = QDir::home().filePath(kind == "folder" ? "Music" : kind == "dots" ? "Dotted" : "linked.mp3");
         QFile::remove(link);
-        QVERIFY(QFile::link(folderLink ? share : m_mount->filePath("ring.mp3"), link));
-        const QString sound = folderLink ? link + "/ring.mp3" : link;
+        QVERIFY(QFile::link(kind == "folder" ? share : kind == "dots" ? share + "/sub" : m_mount->filePath("ring.mp3"),
+                            link));
+        const QString sound = kind == "folder" ? link + "/ring.mp3" : kind == "dots" ? link + "/../local/ring.mp3" : link;
         const QString cannot = "Can't play sound / The alarm's sound " + sound + " cannot be played.\n";
         m_told.clear();
-        const QDateTime due(QDate(2024, 5, folderLink ? 1 : 2), QTime(12, 0, 2));
+        const QDateTime due(QDate(2024, 5, kind == "folder" ? 1 : kind == "file" ? 2 : 3), QTime(12, 0, 2));
         ZcTimeSource::setFixed(due.addSecs(-2));
         m_manager->on_alarmTimer_timeout();
         ZcAlarmInstance* first = soundAlarm("through a link", due, sound, 1, true);
