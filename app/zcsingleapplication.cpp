@@ -110,9 +110,11 @@ void ZcSingleApplication::startGuard(const QString& identity)
 {
     m_id = identity;
     QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid()) + '\n' + sessionName().toUtf8();
-    // Names of the abstract namespace are the machine's (its network's).
-    const QByteArray name = "zcsingle-"
-        + QCryptographicHash::hash(key + '\n' + hostName(), QCryptographicHash::Sha256).toHex().left(32);
+    // Names of the abstract namespace are the machine's (its network's):
+    // one for each data folder and runtime base, as the lock is.
+    const QByteArray where = key + '\n' + hostName() + '\n' + QFile::encodeName(ZcDataFolder::path()) + '\n'
+        + qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray name = "zcsingle-" + QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(32);
     QString folder = runtimeFolder();
     if (folder.isEmpty()) {
         // Without a private runtime folder (another user's) the guard lives

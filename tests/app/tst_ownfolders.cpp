@@ -173,6 +173,7 @@ private slots:
     void cleanupTestCase();
     void startOnFolderTrouble_data();
     void startOnFolderTrouble();
+    void secondStartBesideARefusedFolder_data();
     void secondStartBesideARefusedFolder();
     void secondStartAfterTheRuntimeFolderWasRemoved();
     void rootStartWithTheUsersHome_data();
@@ -613,23 +614,45 @@ void TestOwnFolders::startOnFolderTrouble()
     QCOMPARE(program->exitCode(), 0);
 }
 
+void TestOwnFolders::secondStartBesideARefusedFolder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("folderNotice");
+    QTest::addColumn<QByteArray>("runningNotice");
+    QTest::newRow("English") << QString() << QByteArray("Notification: Error: The folder")
+                             << QByteArray("Notification: Quillet: Quillet is already running.");
+    QTest::newRow("stored German") << QStringLiteral("Deutsch")
+                                   << QByteArray("gehört einem anderen Benutzer. Die Taskleistenuhr")
+                                   << QByteArray("Quillet läuft bereits.");
+}
+
 // With its runtime folder refused, the program still runs once: a second
-// start says so and ends, and the first goes on.
+// start says so and ends, and the first goes on. Both speak the stored
+// language.
 void TestOwnFolders::secondStartBesideARefusedFolder()
 {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, folderNotice);
+    QFETCH(QByteArray, runningNotice);
+    if (!language.isEmpty()) {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+        settings.beginGroup(QStringLiteral("Application"));
+        settings.setValue(QStringLiteral("Language"), language);
+        QVERIFY(settings.save(ZcDataFolder::settingsFile(), true));
+    }
     const QString refused = TestSupport::refusedRuntimeFolder(runtimeBase());
     QVERIFY(!refused.isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtimeBase());
     QProcess* first = start(env);
-    QVERIFY2(TestSupport::waitFor([&] { return said(first).contains("Notification: Error: The folder"); },
-                                  kStartWaitMs),
+    QVERIFY2(TestSupport::waitFor([&] { return said(first).contains(folderNotice); }, kStartWaitMs),
              said(first).constData());
 
     QProcess* second = start(env);
     QVERIFY(second->waitForFinished(kStartWaitMs));
     QCOMPARE(second->exitCode(), 0);
-    QVERIFY2(said(second).contains("Notification: Quillet: Quillet is already running."), said(second).constData());
+    QVERIFY2(said(second).contains(runningNotice), said(second).constData());
     QCOMPARE(first->state(), QProcess::Running);
 }
 
