@@ -24,6 +24,7 @@
 #include "zchourpanewidget.h"
 #include "zcmainwindow.h"
 #include "zcnotemanager.h"
+#include "zclanguages.h"
 #include "zcnotificationqueue.h"
 #include "zcorganizerui.h"
 #include "zcquitprocessor.h"
@@ -47,6 +48,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <QtCrypto>
@@ -170,14 +172,21 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
                           .arg(skin->drawnWithoutBrush()));
 }
 
-// The data folder leads to another user's folder: nothing is read from it or
-// stored there. The user is told and this start ends, with 1.
+// The data folder leads to another user's folder, or one others may write
+// to: nothing is read from it or stored there. The user is told and this
+// start ends, with 1.
 const int kRefusedNoticeMs = 4000;
 
-int refuseDataFolder(QApplication* app, const QString& folder)
+int refuseDataFolder(QApplication* app, const QString& folder, const QString& owner)
 {
-    reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to another user. %2 does not read or store its data there and ends.")
-                      .arg(QDir::toNativeSeparators(folder), BuiltinNames::productName()));
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString product = BuiltinNames::productName();
+    if (owner.isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "Other users may change the folder \"%1\". %2 does not read or store its data there and ends. Have it made writable by its owner alone (chmod go-w), or keep the data elsewhere.")
+                          .arg(shown, product));
+    else
+        reportProblem(QCoreApplication::translate("Database", "The folder \"%1\" belongs to the user \"%2\". %3 does not read or store its data there and ends. Start %3 as that user, or have the folder given back to you (chown) or moved away.")
+                          .arg(shown, owner, product));
     QTimer::singleShot(kRefusedNoticeMs, app, &QCoreApplication::quit);
     app->exec();
     return 1;
@@ -223,7 +232,7 @@ int main(int argc, char** argv)
     // Every window is drawn by the raster engine alone: none loads a GL
     // integration (or the GL drivers it would map).
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
-    ZcSingleApplication app(argc, argv);
+    ZcSingleApplication app(ZcSingleApplication::GuardLater, argc, argv);
     // The session's end asks politely: quit so the clock is stopped.
     ZcTerminationSignals termination;
     QObject::connect(&termination, &ZcTerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
@@ -233,6 +242,19 @@ int main(int argc, char** argv)
 
     if (relaunchUnelevated())
         return 0;
+    // The documents' cipher is set up while this is the only thread of ours.
+    QCA::Initializer crypto(QCA::Practical, 64);
+    ZcXmlSerializer::setUpCipher();
+
+    // Whose the data folder is, is judged before anything is made anywhere;
+    // every notice of the start is in the stored language.
+    QString foreignDataFolder;
+    QString foreignOwner;
+    const bool dataRefused = ZcDataFolder::ofAnotherUser(&foreignDataFolder, &foreignOwner);
+    QTranslator* startLanguage = ZcLanguages::installTranslation(ZcSettingsDocument::storedLanguage(!dataRefused), &app);
+    if (dataRefused)
+        return refuseDataFolder(&app, foreignDataFolder, foreignOwner);
+    app.startGuard();
     if (app.isRunning()) {
         // One without its taskbar clock is reached through its window.
         if (app.isMessageWanted())
@@ -243,10 +265,6 @@ int main(int argc, char** argv)
     QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
     QString registryKept;
     const bool registryUnreadable = keepUnreadableRegistryAside(&registryKept);
-
-    // The documents' cipher is set up while this is the only thread of ours.
-    QCA::Initializer crypto(QCA::Practical, 64);
-    ZcXmlSerializer::setUpCipher();
 
     registerBrushMetaTypes();
 
@@ -267,9 +285,6 @@ int main(int argc, char** argv)
 
     ZcTimeZone::initializeTimeZones();
 
-    QString foreignDataFolder;
-    if (ZcDataFolder::ofAnotherUser(&foreignDataFolder))
-        return refuseDataFolder(&app, foreignDataFolder);
     ZcDataFolder::create();
     reportRuntimeFolder();
     // Sound copies a run that ended without its clean-up (a crash) left.
@@ -306,6 +321,8 @@ int main(int argc, char** argv)
         // No sound file is read before the clock shows.
         settings.sounds()->setTicTacHeld(true);
         settings.loadSettings();
+        // The settings' own language holder has taken over.
+        delete startLanguage;
         settings.loadScreensaverSettings();
         ZcMainWindow window(&settings);
         ZcClockMenu clockMenu(&window, ZcHourpaneWidget::instance());

@@ -10,15 +10,19 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
 
 #include <climits>
+#include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -50,7 +54,23 @@ bool peerIsSameUser(qintptr fd)
            cred.uid == ::getuid();
 }
 
+// A socket address of the abstract namespace: nothing in a folder, gone
+// with the last process that holds it.
+socklen_t abstractAddress(const QByteArray& name, sockaddr_un* address)
+{
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    const size_t size = qMin(size_t(name.size()), sizeof address->sun_path - 1);
+    std::memcpy(address->sun_path + 1, name.constData(), size);
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size);
+}
+
 } // namespace
+
+ZcSingleApplication::ZcSingleApplication(ZeGuardLater, int& argc, char** argv) : QApplication(argc, argv)
+{
+    m_id = QCoreApplication::applicationFilePath();
+}
 
 ZcSingleApplication::ZcSingleApplication(int& argc, char** argv, bool guiEnabled) : QApplication(argc, argv)
 {
@@ -66,6 +86,9 @@ ZcSingleApplication::ZcSingleApplication(const QString& id, int& argc, char** ar
 
 ZcSingleApplication::~ZcSingleApplication()
 {
+    delete m_nameNotifier;
+    if (m_nameFd >= 0)
+        ::close(m_nameFd);
     if (m_server) {
         m_server->close();
         delete m_server;
@@ -77,10 +100,21 @@ ZcSingleApplication::~ZcSingleApplication()
     }
 }
 
+void ZcSingleApplication::startGuard()
+{
+    if (!m_lock && !m_running && !m_server && m_nameFd < 0)
+        startGuard(m_id);
+}
+
 void ZcSingleApplication::startGuard(const QString& identity)
 {
     m_id = identity;
     QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid()) + '\n' + sessionName().toUtf8();
+    // Names of the abstract namespace are the machine's (its network's):
+    // one for each data folder and runtime base, as the lock is.
+    const QByteArray where = key + '\n' + hostName() + '\n' + QFile::encodeName(ZcDataFolder::path()) + '\n'
+        + qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray name = "zcsingle-" + QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(32);
     QString folder = runtimeFolder();
     if (folder.isEmpty()) {
         // Without a private runtime folder (another user's) the guard lives
@@ -105,6 +139,15 @@ void ZcSingleApplication::startGuard(const QString& identity)
         m_lock = nullptr;
         return;
     }
+    // The runtime folder of a running instance was removed: this lock is in
+    // a new one, which that instance does not know.
+    if (heldElsewhere(name)) {
+        m_running = true;
+        m_lock->unlock();
+        delete m_lock;
+        m_lock = nullptr;
+        return;
+    }
 
     // A note an instance that died left behind.
     ::unlink(QFile::encodeName(wantedPath()).constData());
@@ -118,6 +161,40 @@ void ZcSingleApplication::startGuard(const QString& identity)
         return;
     }
     connect(m_server, &QLocalServer::newConnection, this, &ZcSingleApplication::onNewConnection);
+}
+
+bool ZcSingleApplication::heldElsewhere(const QByteArray& name)
+{
+    sockaddr_un address;
+    const socklen_t size = abstractAddress(name, &address);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    // A holder of another user (who may take any name) is passed over.
+    const bool held = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), size) == 0 && peerIsSameUser(probe);
+    ::close(probe);
+    if (held)
+        return true;
+    m_nameFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_nameFd >= 0
+        && (::bind(m_nameFd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(m_nameFd, 4) != 0)) {
+        qWarning("ZcSingleApplication: the guard's name is taken by another user");
+        ::close(m_nameFd);
+        m_nameFd = -1;
+    }
+    if (m_nameFd >= 0) {
+        // Woken only when a later start looks.
+        m_nameNotifier = new QSocketNotifier(m_nameFd, QSocketNotifier::Read);
+        connect(m_nameNotifier, &QSocketNotifier::activated, this, &ZcSingleApplication::onNameContacted);
+    }
+    return false;
+}
+
+void ZcSingleApplication::onNameContacted()
+{
+    // Being there is the whole answer.
+    for (int fd; (fd = ::accept4(m_nameFd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+        ::close(fd);
 }
 
 bool ZcSingleApplication::isRunning() const

@@ -8,13 +8,17 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 // The single-instance guard: one running instance per program file, user and
 // display session. Linux stand-in for the single-instance application class:
 // a QLockFile in runtimeFolder() decides who runs (the lock of a dead process
-// is taken over); the running instance listens on a local socket, reachable
-// only by this user, for activation messages. When the runtime folder is
+// is taken over). The running instance also holds a socket name of the
+// abstract namespace, trusted only when its holder is this user: a later
+// start sees it even when the runtime folder was removed under it (a cleaner
+// of /tmp). The running instance listens on a local socket, reachable only by
+// this user, for activation messages. When the runtime folder is
 // refused, both are in the data folder, named for the machine as well; in
 // none when that is another user's (the start is then refused).
 class ZcSingleApplication : public QApplication
@@ -27,8 +31,14 @@ public:
     ZcSingleApplication(int& argc, char** argv, bool guiEnabled = true);
     // Identity from the given id, the user and the display session.
     ZcSingleApplication(const QString& id, int& argc, char** argv);
+    // Identity from the program's path; nothing is looked at or made until
+    // startGuard() is called.
+    enum ZeGuardLater { GuardLater };
+    ZcSingleApplication(ZeGuardLater, int& argc, char** argv);
     ~ZcSingleApplication() override;
 
+    // Takes the guard (once), for an instance made with GuardLater.
+    void startGuard();
     // True when another instance holds the guard (this one should end).
     bool isRunning() const;
     QString id() const;
@@ -60,6 +70,10 @@ private slots:
 
 private:
     void startGuard(const QString& identity);
+    // Whether an instance of this user holds the guard's name outside the
+    // runtime folder; otherwise takes it.
+    bool heldElsewhere(const QByteArray& name);
+    void onNameContacted();
     void readMessage(QLocalSocket* socket);
     // The note that the running instance wants a message.
     QString wantedPath() const;
@@ -69,6 +83,9 @@ private:
     QString m_socketPath;
     QLockFile* m_lock = nullptr;
     QLocalServer* m_server = nullptr;
+    // The guard's name held outside the runtime folder (-1: none held).
+    int m_nameFd = -1;
+    QSocketNotifier* m_nameNotifier = nullptr;
     bool m_running = false;
     QPointer<QWidget> m_activationWindow;
 };

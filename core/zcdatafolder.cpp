@@ -1,6 +1,7 @@
 #include "zcdatafolder.h"
 
 #include "builtinnames.h"
+#include "folderchain.h"
 #include "zctimesource.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,18 @@ bool moveWithoutReplacing(const QString& from, const QString& to)
     return !pathTaken(to) && ::rename(source.constData(), target.constData()) == 0;
 }
 
+// The user's name, or the number when none is known.
+QString userName(uid_t uid)
+{
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    QByteArray buffer(16384, Qt::Uninitialized);
+    if (::getpwuid_r(uid, &entry, buffer.data(), size_t(buffer.size()), &found) == 0 && found && found->pw_name
+        && found->pw_name[0])
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(qulonglong(uid));
+}
+
 } // namespace
 
 QString ZcDataFolder::path()
@@ -101,29 +115,22 @@ bool ZcDataFolder::create()
     return ok;
 }
 
-bool ZcDataFolder::ofAnotherUser(QString* where)
+bool ZcDataFolder::ofAnotherUser(QString* where, QString* owner)
 {
-    const QString folder = path();
-    // Judged where its links lead, and so is the folder holding it: the
-    // owner of that one may swap the data folder. Root's bases are trusted.
-    struct stat status;
-    QString base;
-    if (::stat(QFile::encodeName(folder).constData(), &status) == 0) {
-        const QString resolved = QFileInfo(folder).canonicalFilePath();
-        if (status.st_uid != ::getuid()) {
-            if (where)
-                *where = resolved.isEmpty() ? folder : resolved;
-            return true;
-        }
-        base = QFileInfo(resolved.isEmpty() ? folder : resolved).path();
-    } else {
-        base = QDir::home().canonicalPath();
-    }
-    if (base.isEmpty() || ::stat(QFile::encodeName(base).constData(), &status) != 0 || status.st_uid == ::getuid()
-        || status.st_uid == 0)
+    // Judged where its links lead, and so is every folder holding one of
+    // them: the owner of any folder on the way may swap what follows.
+    QByteArray culprit;
+    uid_t culpritOwner = 0;
+    if (!foreignFolderOnTheWay(QFile::encodeName(QDir::cleanPath(path())), &culprit, &culpritOwner))
         return false;
     if (where)
-        *where = base;
+        *where = QFile::decodeName(culprit);
+    // Root's folder that others may write to has no owner to give it back.
+    struct stat status;
+    const bool open = culpritOwner == 0 && ::stat(culprit.constData(), &status) == 0 && (status.st_mode & 022) != 0
+        && (status.st_mode & S_ISVTX) == 0;
+    if (owner)
+        *owner = open ? QString() : userName(culpritOwner);
     return true;
 }
 

@@ -22,10 +22,13 @@ public:
     // link: links, FIFOs, devices and sockets are left as they are.
     // False, with nothing changed, when the folder is another user's.
     static bool create();
-    // Whether the data folder, where its links lead, or the folder holding
-    // it there belongs to another user (root's excepted); *where is then
-    // that folder.
-    static bool ofAnotherUser(QString* where = nullptr);
+    // Whether another user may change or swap the data folder: it (where its
+    // links lead) is not the user's, or a folder on the way to it, up to a
+    // folder of root's, is another user's or root's open to others without
+    // the sticky bit; every folder holding a link on the way is judged the
+    // same. *where is the folder at fault, *owner its owner's name (empty when
+    // it is root's and open to others). Judged without making anything.
+    static bool ofAnotherUser(QString* where = nullptr, QString* owner = nullptr);
     // Whether the file (its link followed) is the user's, or missing: a file
     // in the data folder that is not is never opened.
     static bool isOwnFile(const QString& fileName);

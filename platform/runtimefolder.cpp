@@ -1,5 +1,7 @@
 #include "runtimefolder.h"
 
+#include "folderchain.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -217,6 +219,12 @@ int openRecord(int dir, const QByteArray& folder, const QByteArray& name)
 ZsOutcome recordedTemporaryFolder()
 {
     const QByteArray folder = recordFolder();
+    // Not made, nor used, where another user may swap it or a folder on
+    // the way (root's start with the user's HOME makes nothing there).
+    QByteArray culprit;
+    uid_t owner = 0;
+    if (foreignFolderOnTheWay(folder, &culprit, &owner))
+        return refused(culprit, RuntimeFolderProblem::OtherUser);
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         return refused(folder, RuntimeFolderProblem::NotMade);
     // A data folder linked elsewhere (as dotfile managers make) is the folder it names.
@@ -226,13 +234,6 @@ ZsOutcome recordedTemporaryFolder()
         if (::stat(folder.constData(), &st) == 0 && st.st_uid != ::getuid())
             return refused(resolved(folder), RuntimeFolderProblem::OtherUser);
         return refused(folder, RuntimeFolderProblem::NotMade);
-    }
-    // Nor is one inside another user's folder (root's excepted): he may swap it.
-    struct stat baseStatus;
-    if (::fstatat(dir, "..", &baseStatus, 0) == 0 && baseStatus.st_uid != ::getuid() && baseStatus.st_uid != 0) {
-        ::close(dir);
-        const QByteArray where = resolved(folder);
-        return refused(where.left(qMax(1, where.lastIndexOf('/'))), RuntimeFolderProblem::OtherUser);
     }
     const RuntimeFolderProblem problem = ownPrivateFolder(dir, folder);
     if (problem != RuntimeFolderProblem::None) {

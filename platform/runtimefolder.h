@@ -17,7 +17,8 @@
 // it first, as no fixed name is used. Its name is recorded in the data
 // folder, which only the user can write, in "~/.Quillet/runtime-<host>" (one
 // record per machine for a shared home), taken under a lock: the program,
-// its companions and a second instance all find the same folder. A data
+// its companions and a second instance all find the same folder; none is
+// made in a home of another user (root's kept excepted). A data
 // folder that is a link to a folder of the user's own is that folder; one too
 // open is made private. A record that is not a regular file of the user (a
 // FIFO, a link, a folder, another owner's file) is kept aside unopened, as

@@ -6,25 +6,32 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+namespace {
+
+// English first, then the others by file name.
+const struct {
+    const char* file;
+    const char* name;
+    QLocale::Language language;
+} kKnown[] = {
+    {"", "English", QLocale::English},
+    {"quillet_de", "Deutsch", QLocale::German},
+    {"quillet_es", "Español", QLocale::Spanish},
+    {"quillet_fr", "Français", QLocale::French},
+    {"quillet_it", "Italiano", QLocale::Italian},
+    {"quillet_ru", "Русский", QLocale::Russian},
+};
+
+const char kFolder[] = "Languages";
+
+} // namespace
+
 ZcLanguages::ZcLanguages(ZcHourpaneWidget* clock, QObject* parent) : QObject(parent), m_clock(clock)
 {
-    // English first, then the others by file name.
-    const struct {
-        const char* file;
-        const char* name;
-        QLocale::Language language;
-    } known[] = {
-        {"", "English", QLocale::English},
-        {"quillet_de", "Deutsch", QLocale::German},
-        {"quillet_es", "Español", QLocale::Spanish},
-        {"quillet_fr", "Français", QLocale::French},
-        {"quillet_it", "Italiano", QLocale::Italian},
-        {"quillet_ru", "Русский", QLocale::Russian},
-    };
     // A language is listed when its file reads.
-    for (const auto& entry : known) {
+    for (const auto& entry : kKnown) {
         const QString file = QString::fromLatin1(entry.file);
-        if (!file.isEmpty() && !QTranslator().load(file, QStringLiteral("Languages")))
+        if (!file.isEmpty() && !QTranslator().load(file, QLatin1String(kFolder)))
             continue;
         m_languages.append({QString::fromUtf8(entry.name), file, QLocale(entry.language, QLocale::AnyCountry)});
     }
@@ -65,7 +72,7 @@ void ZcLanguages::apply(int index)
     const QString file = m_languages.at(index).file;
     if (!file.isEmpty()) {
         auto* next = new QTranslator(this);
-        if (next->load(file, QStringLiteral("Languages"))) {
+        if (next->load(file, QLatin1String(kFolder))) {
             QCoreApplication::installTranslator(next);
             m_translator = next;
         } else {
@@ -74,4 +81,20 @@ void ZcLanguages::apply(int index)
     }
     // The day and month names of the new language may need another width.
     m_clock->updateSkinWidth();
+}
+
+QTranslator* ZcLanguages::installTranslation(const QString& name, QObject* parent)
+{
+    for (const auto& entry : kKnown) {
+        if (name != QString::fromUtf8(entry.name) || !*entry.file)
+            continue;
+        auto* translator = new QTranslator(parent);
+        if (translator->load(QString::fromLatin1(entry.file), QLatin1String(kFolder))) {
+            QCoreApplication::installTranslator(translator);
+            return translator;
+        }
+        delete translator;
+        break;
+    }
+    return nullptr;
 }

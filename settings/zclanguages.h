@@ -31,6 +31,11 @@ public:
     // A place out of the list, or the current one, changes nothing.
     void setCurrentIndex(int index);
 
+    // Installs the translation of the language so named, before any list is
+    // made (for what is told at start); null for English or one that does not
+    // read. Removed by deleting it.
+    static QTranslator* installTranslation(const QString& name, QObject* parent);
+
 signals:
     void currentIndexChanged(int index);
     void changed();

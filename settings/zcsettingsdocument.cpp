@@ -74,6 +74,20 @@ const ZsInstallerLanguage kInstallerLanguages[] = {
     {1036, "Français"}, {1040, "Italiano"}, {1049, "Русский"},
 };
 
+const char kApplicationGroup[] = "Application";
+
+// The language the installer chose, by its display name; empty for none known.
+QString installerLanguage()
+{
+    const int language =
+        Registry::value(Registry::CurrentUser, BuiltinNames::registryKey(), QStringLiteral("language"), 1033).toInt();
+    for (const ZsInstallerLanguage& known : kInstallerLanguages) {
+        if (known.id == language)
+            return QString::fromUtf8(known.name);
+    }
+    return QString();
+}
+
 }
 
 // Typed, checked reads from the current group.
@@ -166,7 +180,7 @@ ZcSettingsDocument::~ZcSettingsDocument()
 QVector<ZcSettingsDocument::ZsRow> ZcSettingsDocument::rows()
 {
     const char* const clock = "Clock";
-    const char* const application = "Application";
+    const char* const application = kApplicationGroup;
     QVector<ZsRow> rows;
     rows << ZsRow{"Default", QStringLiteral("Geometry"), QMetaType::QRect,
                   [this] { return m_geometry.isValid() ? QVariant(m_geometry) : QVariant(); },
@@ -519,15 +533,23 @@ void ZcSettingsDocument::loadSettings()
 
 void ZcSettingsDocument::applyFirstRun()
 {
-    const int language =
-        Registry::value(Registry::CurrentUser, BuiltinNames::registryKey(), QStringLiteral("language"), 1033).toInt();
-    for (const ZsInstallerLanguage& known : kInstallerLanguages) {
-        if (known.id == language) {
-            m_languages->setCurrentIndex(m_languages->indexOf(QString::fromUtf8(known.name)));
-            break;
+    const QString language = installerLanguage();
+    if (!language.isEmpty())
+        m_languages->setCurrentIndex(m_languages->indexOf(language));
+    m_timeSync->setDefaultServers();
+}
+
+QString ZcSettingsDocument::storedLanguage(bool withDocument)
+{
+    if (withDocument) {
+        const QString group = QString::fromLatin1(kApplicationGroup);
+        ZcXmlSerializer document(QString::fromLatin1(kRootName));
+        if (document.load(ZcDataFolder::settingsFile(), true, {group})) {
+            document.beginGroup(group);
+            return document.typedValue(QStringLiteral("Language"), QMetaType::QString).toString();
         }
     }
-    m_timeSync->setDefaultServers();
+    return installerLanguage();
 }
 
 void ZcSettingsDocument::loadScreensaverSettings()

@@ -55,6 +55,12 @@ public:
     // Kept for the next save.
     void setWindowGeometry(const QRect& geometry) { m_geometry = geometry; }
 
+    // The language the stored settings choose (on a first run, the
+    // installer's), read without changing or making anything: a damaged
+    // document is left where it is. Empty for English or none. The document
+    // is read only withDocument (the data folder is the user's).
+    static QString storedLanguage(bool withDocument);
+
 public slots:
     // Reads the main document once, at start: its values go to their holders.
     void loadSettings();

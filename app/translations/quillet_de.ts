@@ -44,8 +44,12 @@
         <translation>Der Ordner „%1“ gehört einem anderen Benutzer. Die Taskleistenuhr und Nachrichten zwischen Fenstern funktionieren nicht.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
-        <translation>Der Ordner „%1“ gehört einem anderen Benutzer. %2 liest und speichert dort keine Daten und wird beendet.</translation>
+        <source>The folder "%1" belongs to the user "%2". %3 does not read or store its data there and ends. Start %3 as that user, or have the folder given back to you (chown) or moved away.</source>
+        <translation>Der Ordner „%1“ gehört dem Benutzer „%2“. %3 liest und speichert dort keine Daten und wird beendet. Starten Sie %3 als dieser Benutzer oder lassen Sie sich den Ordner zurückgeben (chown) oder ihn verschieben.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder "%1". %2 does not read or store its data there and ends. Have it made writable by its owner alone (chmod go-w), or keep the data elsewhere.</source>
+        <translation>Andere Benutzer können den Ordner „%1“ ändern. %2 liest und speichert dort keine Daten und wird beendet. Lassen Sie ihn nur für seinen Besitzer beschreibbar machen (chmod go-w) oder legen Sie die Daten anderswo ab.</translation>
     </message>
     <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>

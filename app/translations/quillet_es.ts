@@ -44,8 +44,12 @@
         <translation>La carpeta «%1» pertenece a otro usuario. El reloj de la barra y los mensajes entre ventanas no funcionarán.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
-        <translation>La carpeta «%1» pertenece a otro usuario. %2 no lee ni guarda allí sus datos y se cierra.</translation>
+        <source>The folder "%1" belongs to the user "%2". %3 does not read or store its data there and ends. Start %3 as that user, or have the folder given back to you (chown) or moved away.</source>
+        <translation>La carpeta «%1» pertenece al usuario «%2». %3 no lee ni guarda allí sus datos y se cierra. Inicie %3 como ese usuario, o haga que le devuelvan la carpeta (chown) o muévala a otro lugar.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder "%1". %2 does not read or store its data there and ends. Have it made writable by its owner alone (chmod go-w), or keep the data elsewhere.</source>
+        <translation>Otros usuarios pueden cambiar la carpeta «%1». %2 no lee ni guarda allí sus datos y se cierra. Haga que solo su propietario pueda escribir en ella (chmod go-w), o guarde los datos en otro lugar.</translation>
     </message>
     <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>

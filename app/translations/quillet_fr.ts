@@ -44,8 +44,12 @@
         <translation>Le dossier « %1 » appartient à un autre utilisateur. L'horloge de la barre des tâches et les messages entre fenêtres ne fonctionneront pas.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
-        <translation>Le dossier « %1 » appartient à un autre utilisateur. %2 n'y lit ni n'y enregistre ses données et se ferme.</translation>
+        <source>The folder "%1" belongs to the user "%2". %3 does not read or store its data there and ends. Start %3 as that user, or have the folder given back to you (chown) or moved away.</source>
+        <translation>Le dossier « %1 » appartient à l'utilisateur « %2 ». %3 n'y lit ni n'y enregistre ses données et se ferme. Lancez %3 en tant que cet utilisateur, ou faites-vous rendre le dossier (chown) ou déplacez-le.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder "%1". %2 does not read or store its data there and ends. Have it made writable by its owner alone (chmod go-w), or keep the data elsewhere.</source>
+        <translation>D'autres utilisateurs peuvent modifier le dossier « %1 ». %2 n'y lit ni n'y enregistre ses données et se ferme. Faites-le rendre modifiable par son seul propriétaire (chmod go-w), ou gardez les données ailleurs.</translation>
     </message>
     <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>

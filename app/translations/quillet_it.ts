@@ -44,8 +44,12 @@
         <translation>La cartella «%1» appartiene a un altro utente. L'orologio della barra e i messaggi tra finestre non funzioneranno.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
-        <translation>La cartella «%1» appartiene a un altro utente. %2 non legge né salva lì i suoi dati e si chiude.</translation>
+        <source>The folder "%1" belongs to the user "%2". %3 does not read or store its data there and ends. Start %3 as that user, or have the folder given back to you (chown) or moved away.</source>
+        <translation>La cartella «%1» appartiene all'utente «%2». %3 non legge né salva lì i suoi dati e si chiude. Avvia %3 come quell'utente, oppure fatti restituire la cartella (chown) o spostala altrove.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder "%1". %2 does not read or store its data there and ends. Have it made writable by its owner alone (chmod go-w), or keep the data elsewhere.</source>
+        <translation>Altri utenti possono modificare la cartella «%1». %2 non legge né salva lì i suoi dati e si chiude. Falla rendere scrivibile solo dal suo proprietario (chmod go-w), oppure tieni i dati altrove.</translation>
     </message>
     <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>

@@ -44,8 +44,12 @@
         <translation>Папка «%1» принадлежит другому пользователю. Часы на панели задач и сообщения между окнами работать не будут.</translation>
     </message>
     <message>
-        <source>The folder "%1" belongs to another user. %2 does not read or store its data there and ends.</source>
-        <translation>Папка «%1» принадлежит другому пользователю. %2 не читает и не хранит там свои данные и завершает работу.</translation>
+        <source>The folder "%1" belongs to the user "%2". %3 does not read or store its data there and ends. Start %3 as that user, or have the folder given back to you (chown) or moved away.</source>
+        <translation>Папка «%1» принадлежит пользователю «%2». %3 не читает и не хранит там свои данные и завершает работу. Запустите %3 от имени этого пользователя или попросите вернуть папку вам (chown) или переместить её.</translation>
+    </message>
+    <message>
+        <source>Other users may change the folder "%1". %2 does not read or store its data there and ends. Have it made writable by its owner alone (chmod go-w), or keep the data elsewhere.</source>
+        <translation>Другие пользователи могут изменять папку «%1». %2 не читает и не хранит там свои данные и завершает работу. Пусть её владелец запретит запись другим (chmod go-w), или храните данные в другом месте.</translation>
     </message>
     <message>
         <source>The folder "%1" could not be made, written or made private. The taskbar clock and messages between windows will not work.</source>

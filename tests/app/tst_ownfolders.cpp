@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,13 +55,17 @@ enum class ZeTrouble {
     RuntimeBaseOfAnotherUser,
     DataFolderOfAnotherUser,
     DataFolderOfAnotherUserWithRuntimeDir,
-    OwnDataFolderInAnotherUsersFolder
+    OwnDataFolderInAnotherUsersFolder,
+    DataFolderLinkedThroughAnotherUsersFolder
 };
+
+// One of the machine's other users, for whom a start as root is made.
+const uid_t kUser = 65534;
 
 QString dataFolder() { return QDir::homePath() + QStringLiteral("/.Quillet"); }
 
 // The record's name, as the program makes it of this machine's name.
-QString recordPath()
+QString recordPath(const QString& folder = dataFolder())
 {
     char name[HOST_NAME_MAX + 1] = {};
     QByteArray tag = ::gethostname(name, sizeof name - 1) == 0 && name[0] ? QByteArray(name) : "localhost";
@@ -70,8 +75,29 @@ QString recordPath()
     }
     if (tag.startsWith('.'))
         tag[0] = '_';
-    return dataFolder() + QStringLiteral("/runtime-") + QString::fromLatin1(tag.left(64));
+    return folder + QStringLiteral("/runtime-") + QString::fromLatin1(tag.left(64));
 }
+
+// The runtime folder the program's record names; empty when there is none.
+QString recordedFolder(const QString& folder = dataFolder())
+{
+    QFile record(recordPath(folder));
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(record.fileName()).constData(), &st) != 0 || !S_ISREG(st.st_mode)
+        || !record.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(record.read(4096)).trimmed();
+}
+
+QString userName(uid_t uid)
+{
+    const struct passwd* entry = ::getpwuid(uid);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
+}
+
+// The other user's home and runtime folder.
+QString userHome() { return QDir::homePath() + QStringLiteral("/user"); }
+QString userRuntime() { return QDir::homePath() + QStringLiteral("/userrun"); }
 
 QString runtimeBase() { return QDir::homePath() + QStringLiteral("/runtime"); }
 
@@ -148,10 +174,16 @@ private slots:
     void cleanupTestCase();
     void startOnFolderTrouble_data();
     void startOnFolderTrouble();
+    void secondStartBesideARefusedFolder_data();
     void secondStartBesideARefusedFolder();
+    void secondStartAfterTheRuntimeFolderWasRemoved();
+    void rootStartWithTheUsersHome_data();
+    void rootStartWithTheUsersHome();
 
 private:
     QProcess* start(const QProcessEnvironment& env);
+    // The program started as another user (by root).
+    QProcess* startAs(uid_t uid, const QProcessEnvironment& env);
     // How long a start of the program takes now, tried in a home of its own.
     qint64 startMs();
     // Writes a one-off alarm whose popup says `title`, due leadSecs from now.
@@ -178,7 +210,8 @@ void TestOwnFolders::init()
 {
     QFile::remove(dataFolder()); // a link
     QDir(dataFolder()).removeRecursively();
-    for (const char* name : {"dots", "elsewhere", "runtime", "fresh-look", "others", "measure"}) {
+    ::chmod(QFile::encodeName(QDir::homePath()).constData(), 0700);
+    for (const char* name : {"dots", "elsewhere", "runtime", "fresh-look", "others", "measure", "user", "userrun"}) {
         const QString path = QDir::homePath() + '/' + QLatin1String(name);
         ::chmod(QFile::encodeName(path).constData(), 0700);
         ::chmod(QFile::encodeName(path + "/quillet").constData(), 0700);
@@ -205,9 +238,8 @@ void TestOwnFolders::cleanupTestCase()
 
 void TestOwnFolders::forgetTemporaryFolder()
 {
-    QFile record(recordPath());
-    if (statOf(record.fileName()).st_mode && S_ISREG(statOf(record.fileName()).st_mode) && record.open(QIODevice::ReadOnly)) {
-        const QString folder = QString::fromUtf8(record.read(4096)).trimmed();
+    for (const QString& data : {dataFolder(), userHome() + QStringLiteral("/.Quillet")}) {
+        const QString folder = recordedFolder(data);
         if (folder.startsWith(QStringLiteral("/tmp/quillet-")) && !m_temporaryFolders.contains(folder))
             m_temporaryFolders << folder;
     }
@@ -220,6 +252,18 @@ QProcess* TestOwnFolders::start(const QProcessEnvironment& env)
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(TestSupport::binDir());
     p->start(TestSupport::binDir() + QStringLiteral("/QuilletApp"), QStringList());
+    return p;
+}
+
+QProcess* TestOwnFolders::startAs(uid_t uid, const QProcessEnvironment& env)
+{
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    const QString id = QString::number(uid);
+    p->start(QStringLiteral("setpriv"), {"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"),
+                                          QStringLiteral("--"), TestSupport::binDir() + QStringLiteral("/QuilletApp")});
     return p;
 }
 
@@ -305,6 +349,7 @@ void TestOwnFolders::startOnFolderTrouble_data()
         {"data folder of another user", ZeTrouble::DataFolderOfAnotherUser},
         {"data folder of another user, runtime base set", ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir},
         {"own data folder in another user's folder", ZeTrouble::OwnDataFolderInAnotherUsersFolder},
+        {"data folder linked through another user's open folder", ZeTrouble::DataFolderLinkedThroughAnotherUsersFolder},
     };
     for (const auto& row : troubles) {
         QTest::addRow("%s, first start", row.name) << row.trouble << false;
@@ -317,8 +362,10 @@ void TestOwnFolders::startOnFolderTrouble()
     QFETCH(ZeTrouble, trouble);
     QFETCH(bool, withDatabase);
     const bool dataInHisFolder = trouble == ZeTrouble::OwnDataFolderInAnotherUsersFolder;
+    // His folder holds a link to a folder of the user's: he may swap the link.
+    const bool linkInHisFolder = trouble == ZeTrouble::DataFolderLinkedThroughAnotherUsersFolder;
     const bool dataRefused = trouble == ZeTrouble::DataFolderOfAnotherUser
-        || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir || dataInHisFolder;
+        || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir || dataInHisFolder || linkInHisFolder;
     const bool ofAnotherUser = trouble == ZeTrouble::RecordOfAnotherOwner || trouble == ZeTrouble::JournalOfAnotherUser
         || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
@@ -353,9 +400,15 @@ void TestOwnFolders::startOnFolderTrouble()
         QVERIFY(QDir().mkpath(othersFolder()));
         QVERIFY(::chmod(QFile::encodeName(othersFolder()).constData(), 0777) == 0);
         // Or a folder of the user's inside his: he may swap it.
-        const QString target = dataInHisFolder ? othersFolder() + QStringLiteral("/mine") : othersFolder();
+        QString target = dataInHisFolder ? othersFolder() + QStringLiteral("/mine") : othersFolder();
         if (dataInHisFolder)
             QVERIFY(::mkdir(QFile::encodeName(target).constData(), 0700) == 0);
+        if (linkInHisFolder) {
+            QVERIFY(QDir().mkpath(linkedTo));
+            QVERIFY(QFile::setPermissions(linkedTo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            target = othersFolder() + QStringLiteral("/hop");
+            QVERIFY(QFile::link(linkedTo, target));
+        }
         QVERIFY(QFile::link(target, dataFolder()));
     } else {
         QVERIFY(::mkdir(QFile::encodeName(dataFolder()).constData(), 0700) == 0);
@@ -379,7 +432,7 @@ void TestOwnFolders::startOnFolderTrouble()
             // His database, with a one-off of his due soon.
             QVERIFY(writeAlarm(title, leadSecs));
             const QByteArray database = QFile::encodeName(ZcDataFolder::databaseFile());
-            if (!dataInHisFolder)
+            if (!dataInHisFolder && !linkInHisFolder)
                 QVERIFY(::chown(database.constData(), 65534, 65534) == 0 && ::chmod(database.constData(), 0666) == 0);
         }
         QVERIFY(::chown(QFile::encodeName(othersFolder()).constData(), 65534, 65534) == 0);
@@ -398,6 +451,7 @@ void TestOwnFolders::startOnFolderTrouble()
     case ZeTrouble::DataFolderOfAnotherUser:
     case ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir:
     case ZeTrouble::OwnDataFolderInAnotherUsersFolder:
+    case ZeTrouble::DataFolderLinkedThroughAnotherUsersFolder:
         break;
     case ZeTrouble::RecordFifo:
         QVERIFY(::mkfifo(QFile::encodeName(record).constData(), 0644) == 0);
@@ -453,6 +507,7 @@ void TestOwnFolders::startOnFolderTrouble()
     if (underRuntimeDir && !recorded)
         QFile::remove(record);
     const QStringList othersBefore = contentsOf(othersFolder());
+    const QStringList linkedBefore = contentsOf(linkedTo);
 
     QProcess* program = start(env);
     QVERIFY(program->waitForStarted(kStartWaitMs));
@@ -464,12 +519,14 @@ void TestOwnFolders::startOnFolderTrouble()
         QVERIFY2(program->waitForFinished(kStartWaitMs + kRingWaitMs), said(program).constData());
         QCOMPARE(program->exitCode(), 1);
         const QByteArray told = folderNotice + QFile::encodeName(QFileInfo(othersFolder()).canonicalFilePath())
-            + "\" belongs to another user. Quillet does not read or store its data there and ends.";
+            + "\" belongs to the user \"" + userName(kUser).toLocal8Bit()
+            + "\". Quillet does not read or store its data there and ends.";
         QVERIFY2(said(program).contains(told), said(program).constData());
         QVERIFY2(!said(program).contains(rang), said(program).constData());
         QCOMPARE(contentsOf(othersFolder()), othersBefore);
         QCOMPARE(statOf(othersFolder()).st_mode & 07777, mode_t(0777));
         QVERIFY(QFileInfo(dataFolder()).isSymLink());
+        QCOMPARE(contentsOf(linkedTo), linkedBefore);
         return;
     }
 
@@ -489,8 +546,15 @@ void TestOwnFolders::startOnFolderTrouble()
     } else {
         QVERIFY2(!said(program).contains(folderNotice), said(program).constData());
         QVERIFY2(!said(program).contains("taskbar clock could not be started"), said(program).constData());
-        const QString folder = lookedUpAfresh();
+        // Without a base the program's folder is the one its record names: a
+        // fresh look would make a new one when that is gone.
+        const QString folder = recorded ? recordedFolder() : lookedUpAfresh();
         QVERIFY2(!folder.isEmpty(), qPrintable(runtimeFolderPath()));
+        QVERIFY2(QFileInfo(folder).isDir(),
+                 qPrintable(QStringLiteral("the program's runtime folder %1 is gone").arg(folder)));
+        // This process looks there too, for the clock's block.
+        if (recorded)
+            QCOMPARE(lookedUpAfresh(), folder);
         QCOMPARE(statOf(folder).st_uid, ::getuid());
         QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
         QVERIFY2(TestSupport::waitFor(clockShown, kStartWaitMs), "the taskbar clock did not show");
@@ -519,7 +583,7 @@ void TestOwnFolders::startOnFolderTrouble()
     }
     if (trouble == ZeTrouble::RuntimeBaseOfAnotherUser) {
         // Nothing made in his base.
-        QVERIFY(lookedUpAfresh().startsWith(QStringLiteral("/tmp/quillet-")));
+        QVERIFY(recordedFolder().startsWith(QStringLiteral("/tmp/quillet-")));
         QCOMPARE(QDir(runtimeBase()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
     }
@@ -575,24 +639,126 @@ void TestOwnFolders::startOnFolderTrouble()
     QCOMPARE(program->exitCode(), 0);
 }
 
+void TestOwnFolders::secondStartBesideARefusedFolder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("folderNotice");
+    QTest::addColumn<QByteArray>("runningNotice");
+    QTest::newRow("English") << QString() << QByteArray("Notification: Error: The folder")
+                             << QByteArray("Notification: Quillet: Quillet is already running.");
+    QTest::newRow("stored German") << QStringLiteral("Deutsch")
+                                   << QByteArray("gehört einem anderen Benutzer. Die Taskleistenuhr")
+                                   << QByteArray("Quillet läuft bereits.");
+}
+
 // With its runtime folder refused, the program still runs once: a second
-// start says so and ends, and the first goes on.
+// start says so and ends, and the first goes on. Both speak the stored
+// language.
 void TestOwnFolders::secondStartBesideARefusedFolder()
 {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, folderNotice);
+    QFETCH(QByteArray, runningNotice);
+    if (!language.isEmpty()) {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+        settings.beginGroup(QStringLiteral("Application"));
+        settings.setValue(QStringLiteral("Language"), language);
+        QVERIFY(settings.save(ZcDataFolder::settingsFile(), true));
+    }
     const QString refused = TestSupport::refusedRuntimeFolder(runtimeBase());
     QVERIFY(!refused.isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtimeBase());
     QProcess* first = start(env);
-    QVERIFY2(TestSupport::waitFor([&] { return said(first).contains("Notification: Error: The folder"); },
-                                  kStartWaitMs),
+    QVERIFY2(TestSupport::waitFor([&] { return said(first).contains(folderNotice); }, kStartWaitMs),
              said(first).constData());
 
     QProcess* second = start(env);
     QVERIFY(second->waitForFinished(kStartWaitMs));
     QCOMPARE(second->exitCode(), 0);
+    QVERIFY2(said(second).contains(runningNotice), said(second).constData());
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// A cleaner of /tmp took the running program's runtime folder: a second start
+// still finds it running, says so and ends.
+void TestOwnFolders::secondStartAfterTheRuntimeFolderWasRemoved()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    QProcess* first = start(env);
+    QString folder;
+    QVERIFY2(TestSupport::waitFor(
+                 [&] {
+                     folder = recordedFolder();
+                     return !folder.isEmpty()
+                         && !QDir(folder).entryList({"single-*.lock"}, QDir::Files | QDir::Hidden).isEmpty();
+                 },
+                 kStartWaitMs),
+             said(first).constData());
+    forgetTemporaryFolder();
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QProcess* second = start(env);
+    QVERIFY2(second->waitForFinished(kStartWaitMs), said(second).constData());
+    forgetTemporaryFolder();
+    QCOMPARE(second->exitCode(), 0);
     QVERIFY2(said(second).contains("Notification: Quillet: Quillet is already running."), said(second).constData());
     QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestOwnFolders::rootStartWithTheUsersHome_data()
+{
+    QTest::addColumn<bool>("withRuntimeDir");
+    QTest::newRow("sudo keeping HOME") << false;
+    QTest::newRow("sudo -E, the user's runtime folder kept") << true;
+}
+
+// Root started the program with the user's HOME: refused, telling whose the
+// home is, and nothing is made in the user's folders; the user's start after
+// it runs.
+void TestOwnFolders::rootStartWithTheUsersHome()
+{
+    QFETCH(bool, withRuntimeDir);
+    if (::geteuid() != 0)
+        QSKIP("a start as root needs root");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is needed to start as the user");
+    for (const QString& folder : {userHome(), userRuntime()}) {
+        QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), kUser, kUser) == 0);
+    }
+    // He reaches them through this test's home.
+    QVERIFY(::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711) == 0);
+    const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
+    const mode_t scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
+    QVERIFY(::chmod(scratch.constData(), scratchMode | 0011) == 0);
+    const auto restore = qScopeGuard([&] { ::chmod(scratch.constData(), scratchMode); });
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", userHome());
+    env.insert("XDG_CONFIG_HOME", userHome() + QStringLiteral("/.config"));
+    if (withRuntimeDir)
+        env.insert("XDG_RUNTIME_DIR", userRuntime());
+    else
+        env.remove("XDG_RUNTIME_DIR");
+    QProcess* root = start(env);
+    QVERIFY2(root->waitForFinished(kStartWaitMs), said(root).constData());
+    QCOMPARE(root->exitCode(), 1);
+    const QByteArray told = "Notification: Error: The folder \"" + QFile::encodeName(userHome())
+        + "\" belongs to the user \"" + userName(kUser).toLocal8Bit() + "\".";
+    QVERIFY2(said(root).contains(told), said(root).constData());
+    QCOMPARE(contentsOf(userHome()), QStringList());
+    QCOMPARE(contentsOf(userRuntime()), QStringList());
+
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* user = startAs(kUser, env);
+    QVERIFY2(user->waitForFinished(kStartWaitMs), said(user).constData());
+    forgetTemporaryFolder();
+    QVERIFY2(!said(user).contains("Notification: Error:"), said(user).constData());
+    QCOMPARE(user->exitCode(), 0);
+    QCOMPARE(statOf(userHome() + QStringLiteral("/.Quillet")).st_uid, kUser);
 }
 
 QTEST_GUILESS_MAIN(TestOwnFolders)
