@@ -6,9 +6,12 @@ class QWidget;
 namespace FrameWait {
 
 // Waits until the shown window's frame as Qt tells it is the one the X server
-// has: the window shows, the frame's margins the window manager gives (when
-// one manages the windows) are known and the window is where the server has
-// it. False when that did not come within timeout milliseconds.
+// has: the window shows where the server has it and, when a window manager
+// manages the windows, the manager has put it in its frame and told the
+// frame's extents (_NET_FRAME_EXTENTS), and the widget's frame geometry is
+// that frame. Each check reads the server afresh, so a frame made before the
+// wait began is seen. False, with a warning telling what was missing, when
+// that did not come within timeout milliseconds.
 bool waitForFrame(QWidget* window, bool managed, int timeout = 30000);
 
 }
