@@ -8,10 +8,12 @@
 #include "zctodocontenttreemodel.h"
 #include "zctodocontenttreeview.h"
 #include "zctodomanager.h"
+#include "zcwraprowlayout.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,50 +49,70 @@ void ZcTodosWidget::setupUi()
 
     QVBoxLayout* verticalLayout = formColumn(this, "verticalLayout", 0, 0);
     QGridLayout* grid = formGrid("gridLayout", 6, 9);
-    grid->addWidget(pictureLabel(this, "label", ":/Images/DateIcon_28.png", QSize(28, 28)), 0, 0);
+    // The day, the ways to another day and the to-do's controls in a row
+    // that goes on below where a language's texts make it too wide.
+    auto* controls = new ZcWrapRowLayout;
+    controls->setObjectName(QStringLiteral("controlsLayout"));
+    controls->setSpacing(grid->spacing());
+    const auto addGroup = [this, controls](const char* name, Qt::Alignment alignment) {
+        auto* group = new QHBoxLayout;
+        group->setObjectName(QLatin1String(name));
+        group->setSpacing(controls->spacing());
+        controls->addLayout(group, alignment);
+        return group;
+    };
+    QHBoxLayout* dayGroup = addGroup("dayLayout", Qt::Alignment());
+    QLabel* picture = pictureLabel(this, "label", ":/Images/DateIcon_28.png", QSize(28, 28));
+    dayGroup->addWidget(picture);
     dateLabel = new QLabel(this);
     dateLabel->setObjectName(QStringLiteral("dateLabel"));
     dateLabel->setMinimumWidth(40);
-    grid->addWidget(dateLabel, 0, 1);
+    dayGroup->addWidget(dateLabel);
     dateEdit = new ZcDateTimeField(ZcDateTimeField::DateField, this);
     dateEdit->setObjectName(QStringLiteral("dateEdit"));
     dateEdit->setCalendarPopup(true);
-    grid->addWidget(dateEdit, 0, 2);
+    dayGroup->addWidget(dateEdit);
 
-    const auto makeButton = [this, grid](QToolButton** button, const char* name, const char* picture, int column,
-                                         Qt::ToolButtonStyle style, bool checkable) {
+    const auto makeButton = [this](QToolButton** button, QHBoxLayout* group, const char* name, const char* picture,
+                                   Qt::ToolButtonStyle style, bool checkable) {
         *button = new QToolButton(this);
         (*button)->setObjectName(QLatin1String(name));
         (*button)->setIcon(ZcLazyIconEngine::icon(QLatin1String(picture)));
         (*button)->setToolButtonStyle(style);
         (*button)->setCheckable(checkable);
-        grid->addWidget(*button, 0, column);
+        group->addWidget(*button);
     };
-    makeButton(&todayToolButton, "todayToolButton", ":/Images/ArrowInIcon_16.png", 3, Qt::ToolButtonTextBesideIcon,
-               false);
-    makeButton(&prevDayToolButton, "prevDayToolButton", ":/Images/LeftArrowIcon_16.png", 4,
+    QHBoxLayout* stepGroup = addGroup("stepLayout", Qt::Alignment());
+    makeButton(&todayToolButton, stepGroup, "todayToolButton", ":/Images/ArrowInIcon_16.png",
                Qt::ToolButtonTextBesideIcon, false);
-    makeButton(&nextDayToolButton, "nextDayToolButton", ":/Images/RightArrowIcon_16.png", 5,
+    makeButton(&prevDayToolButton, stepGroup, "prevDayToolButton", ":/Images/LeftArrowIcon_16.png",
+               Qt::ToolButtonTextBesideIcon, false);
+    makeButton(&nextDayToolButton, stepGroup, "nextDayToolButton", ":/Images/RightArrowIcon_16.png",
                Qt::ToolButtonTextBesideIcon, false);
     nextDayToolButton->setLayoutDirection(Qt::RightToLeft);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
-    makeButton(&lowPriorityToolButton, "lowPriorityToolButton", ":/Images/LowPriorityIcon_16.png", 7,
+    QHBoxLayout* todoGroup = addGroup("todoLayout", Qt::AlignRight);
+    makeButton(&lowPriorityToolButton, todoGroup, "lowPriorityToolButton", ":/Images/LowPriorityIcon_16.png",
                Qt::ToolButtonIconOnly, true);
-    makeButton(&normalPriorityToolButton, "normalPriorityToolButton", ":/Images/NormalPriorityIcon_16.png", 8,
+    makeButton(&normalPriorityToolButton, todoGroup, "normalPriorityToolButton",
+               ":/Images/NormalPriorityIcon_16.png", Qt::ToolButtonIconOnly, true);
+    makeButton(&highPriorityToolButton, todoGroup, "highPriorityToolButton", ":/Images/HighPriorityIcon_16.png",
                Qt::ToolButtonIconOnly, true);
-    makeButton(&highPriorityToolButton, "highPriorityToolButton", ":/Images/HighPriorityIcon_16.png", 9,
-               Qt::ToolButtonIconOnly, true);
-    makeButton(&completeToolButton, "completeToolButton", ":/Images/CompleteIcon_16.png", 10, Qt::ToolButtonIconOnly,
-               false);
-    makeButton(&postponeForTomorrowToolButton, "postponeForTomorrowToolButton", ":/Images/ArrowOutIcon_16.png", 11,
+    makeButton(&completeToolButton, todoGroup, "completeToolButton", ":/Images/CompleteIcon_16.png",
                Qt::ToolButtonIconOnly, false);
+    makeButton(&postponeForTomorrowToolButton, todoGroup, "postponeForTomorrowToolButton",
+               ":/Images/ArrowOutIcon_16.png", Qt::ToolButtonIconOnly, false);
+    grid->addLayout(controls, 0, 0);
 
     todoContentTreeView = new ZcTodoContentTreeView(this);
     todoContentTreeView->setObjectName(QStringLiteral("todoContentTreeView"));
     todoContentTreeView->setAlternatingRowColors(true);
     // Under the field, wrapped: a long reason takes no width from the row.
-    grid->addWidget(dateEdit->hint(), 1, 1, 1, 5);
-    grid->addWidget(todoContentTreeView, 2, 0, 1, 12);
+    auto* hintRow = new QHBoxLayout;
+    hintRow->setObjectName(QStringLiteral("hintLayout"));
+    hintRow->addSpacing(picture->width() + dayGroup->spacing());
+    hintRow->addWidget(dateEdit->hint(), 1);
+    grid->addLayout(hintRow, 1, 0);
+    grid->addWidget(todoContentTreeView, 2, 0);
     verticalLayout->addLayout(grid);
 
     setTabOrder(dateEdit, todayToolButton);

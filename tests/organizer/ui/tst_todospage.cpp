@@ -28,6 +28,8 @@
 
 namespace {
 const QDate today(2025, 3, 10);
+// The room for a page in the settings window on an 800 x 600 screen.
+const QSize pageRoom(780, 560);
 
 QStringList enabledControls(ZcTodosWidget& page)
 {
@@ -627,9 +629,9 @@ void TestTodosPage::refusalFitsThePage_data()
         QTest::newRow(*language ? language : "en") << QString(language);
 }
 
-// The reason a day is refused shows whole inside the page, and the page
-// needs no more width for it: in the settings window on an 800 x 600
-// screen the page has no more room than before. In every language.
+// The page fits the room the settings window gives it on an 800 x 600
+// screen, and the reason a day is refused shows whole inside it without
+// asking more width. In every language.
 void TestTodosPage::refusalFitsThePage()
 {
     QFETCH(QString, language);
@@ -649,11 +651,12 @@ void TestTodosPage::refusalFitsThePage()
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new ZcTodosWidget;
     layout->addWidget(page);
-    window.resize(780, 560);
+    window.resize(pageRoom);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::setActiveWindow(&window);
     const int needed = page->minimumSizeHint().width();
+    QVERIFY2(needed <= pageRoom.width(), qPrintable(QStringLiteral("the page needs %1").arg(needed)));
     auto* field = page->findChild<QDateTimeEdit*>("dateEdit");
     for (const QString& refused : {QStringLiteral("31.11.2026"), QStringLiteral("20.11.26")}) {
         field->setFocus(Qt::TabFocusReason);
