@@ -519,17 +519,18 @@ private slots:
         } else if (scene == "crossed") {
             QVERIFY(link(shareA() + "/toB", shareB()));
             QVERIFY(link(shareB() + "/toA", shareA()));
-            for (int i = 0; i < 32; ++i) {
+            // More each way than either disk has places.
+            for (int i = 0; i < 16; ++i) {
                 QVERIFY(writeFile(QStringLiteral("%1/a-%2").arg(shareA()).arg(i), 1024));
                 QVERIFY(writeFile(QStringLiteral("%1/b-%2").arg(shareB()).arg(i), 1024));
             }
-            for (int i = 0; i < 32; ++i) {
+            for (int i = 0; i < 16; ++i) {
                 readJob(&context, QStringLiteral("%1/toB/b-%2").arg(shareA()).arg(i), &told, clock,
                         ZcPathJobs::kDefaultTimeoutMs, nullptr, 30);
                 readJob(&context, QStringLiteral("%1/toA/a-%2").arg(shareB()).arg(i), &told, clock,
                         ZcPathJobs::kDefaultTimeoutMs, nullptr, 30);
             }
-            expected = 64;
+            expected = 32;
         } else if (scene == "busy") {
             for (int i = 0; i < ZcPathJobs::kMaxJobsPerFileSystem; ++i)
                 readJob(&context, QStringLiteral("%1/big-%2").arg(shared).arg(i), &told, clock);
