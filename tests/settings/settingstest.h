@@ -2,6 +2,7 @@
 #define SETTINGSTEST_H
 
 #include "modalanswer.h"
+#include "notices.h"
 #include "testsupport.h"
 #include "zchourpaneskininstance.h"
 #include "zchourpanewidget.h"
@@ -97,17 +98,8 @@ inline QStringList entryTexts(const QMenu* menu)
     return texts;
 }
 
-// Notifications with this title, shown or waiting.
-inline QList<ZcNotificationWidget*> popups(const QString& title)
-{
-    QList<ZcNotificationWidget*> found;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
-        if (popup && popup->title() == title)
-            found << popup;
-    }
-    return found;
-}
+// Notifications with this title: shown, or made for the next one due.
+using TestSupport::Notices::popups;
 
 // Counts the modal dialogs that open while it lives, and cancels each.
 class CancelledDialogs : public QObject
@@ -132,10 +124,11 @@ private:
     int m_count = 0;
 };
 
-// Removes the earlier popups of a title, which would hide a new one from the count.
-inline void clearNotifications(const QString& title)
+// Drops the earlier notices, shown or waiting, which would hide a new one
+// from the count or keep it waiting.
+inline void clearNotifications()
 {
-    qDeleteAll(popups(title));
+    QVERIFY(TestSupport::Notices::clear());
 }
 
 inline QList<QPair<QString, int>> clockLines()

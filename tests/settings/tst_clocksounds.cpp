@@ -222,7 +222,7 @@ void TestClockSounds::ticTacOutputFailureIsToldOnce()
     TestWindow window;
     auto* ui = window.form<ZcClockPage>();
     const QString title = QStringLiteral("Can't play tic-tac");
-    SettingsTest::clearNotifications(title);
+    SettingsTest::clearNotifications();
     ui->playTicTacCheckBox->setChecked(true);
     QVERIFY(RecordingPlayer::failureHandler);
     QSignalSpy told(window.settings()->sounds(), &ZcClockSounds::ticTacFailed);

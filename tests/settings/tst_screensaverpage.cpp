@@ -360,7 +360,7 @@ void TestScreensaverPage::browsingRefusesWhatCannotBeUsed()
     chooseInDialog(ui, usable);
     QTRY_COMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
     const QString title = QStringLiteral("Can't use this picture");
-    SettingsTest::clearNotifications(title);
+    SettingsTest::clearNotifications();
     chooseInDialog(ui, refused);
     QTRY_VERIFY(!SettingsTest::popups(title).isEmpty());
     QCOMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
@@ -393,7 +393,7 @@ void TestScreensaverPage::browsingAMountThatDoesNotAnswer()
     chooseInDialog(ui, usable);
     QTRY_COMPARE(ui->backgroundCustomImageLineEdit->text(), QStringLiteral("picture.png"));
     const QString title = QStringLiteral("Can't use this picture");
-    SettingsTest::clearNotifications(title);
+    SettingsTest::clearNotifications();
 
     page->setFileChooser([&mount] { return mount.filePath("far.png"); });
     QElapsedTimer clock;

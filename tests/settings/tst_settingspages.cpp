@@ -67,7 +67,7 @@ using SettingsTest::clearNotifications;
 
 int notifications(const QString& title)
 {
-    return SettingsTest::popups(title).size();
+    return TestSupport::Notices::told(title);
 }
 
 }
@@ -426,7 +426,7 @@ void TestSettingsPages::synchronize()
     auto* page = window.findChild<ZcSyncPage*>(QStringLiteral("syncPage"));
     page->setServicePort(port ? quint16(port) : service.server.serverPort());
     const QString title = QStringLiteral("Can't synchronize");
-    clearNotifications(title);
+    clearNotifications();
     const int before = 0;
 
     // The clock keeps ticking while the exchange waits: the click returns
@@ -464,7 +464,7 @@ void TestSettingsPages::automaticSyncNeedsNoPage()
     schedule->addServer(QStringLiteral("time.example"), 123);
     schedule->setCurrentServer(schedule->servers()->rowCount() - 1);
     const QString title = QStringLiteral("Can't synchronize");
-    clearNotifications(title);
+    clearNotifications();
     schedule->setAutomatic(true);
     timer->setInterval(10);
     QTRY_VERIFY_WITH_TIMEOUT(!service.received.isEmpty(), 8000);
@@ -482,7 +482,7 @@ void TestSettingsPages::serverList()
     while (ui->ntpServersComboBox->count() > 1)
         ui->ntpServerRemovePushButton->click();
     const QString title = QStringLiteral("Can't delete");
-    clearNotifications(title);
+    clearNotifications();
     const int before = 0;
     ui->ntpServerRemovePushButton->click();
     QCOMPARE(ui->ntpServersComboBox->count(), 1);
@@ -500,7 +500,7 @@ void TestSettingsPages::fullServerListRefusesAdd()
     while (schedule->servers()->rowCount() < ZcTimeSyncSchedule::MaximumServers)
         QVERIFY(schedule->addServer(QStringLiteral("s%1.example").arg(schedule->servers()->rowCount()), 123));
     const QString title = QStringLiteral("Can't add");
-    clearNotifications(title);
+    clearNotifications();
     // A dialog that opens anyway is cancelled, and counted.
     SettingsTest::CancelledDialogs dialogs;
     ui->ntpServerAddPushButton->click();
@@ -534,7 +534,7 @@ void TestSettingsPages::serverDialog()
     auto* ui = window.form<ZcSyncPage>();
     const int count = ui->ntpServersComboBox->count();
     const QString title = QStringLiteral("Wrong server");
-    clearNotifications(title);
+    clearNotifications();
     QStringList steps;
     TestSupport::answerModal<QDialog>([&](QDialog* dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("ZcNtpServerSettingsDialog"));
@@ -628,7 +628,7 @@ void TestSettingsPages::portOutsideTheRangeIsRefused()
     });
     const int count = ui->ntpServersComboBox->count();
     const QString title = german ? QStringLiteral("Falscher Port") : QStringLiteral("Wrong port");
-    clearNotifications(title);
+    clearNotifications();
     QStringList steps;
     TestSupport::answerModal<QDialog>([&](QDialog* dialog) {
         auto* host = dialog->findChild<QLineEdit*>(QStringLiteral("serverLineEdit"));
@@ -753,7 +753,7 @@ void TestSettingsPages::updateNotice()
     ScriptedTcpServer server({reply}, false);
     page->setUpdateServer(QStringLiteral("127.0.0.1"), server.server.serverPort());
     const QString title = QStringLiteral("New version available");
-    clearNotifications(title);
+    clearNotifications();
     const int before = 0;
     page->onUpdateTimerTimeout();
     QTRY_VERIFY_WITH_TIMEOUT(!server.received.isEmpty(), 5000);

@@ -273,7 +273,7 @@ void TestTimezonesPage::fullListRefusesAdd()
         button = qobject_cast<QToolButton*>(shown) ? static_cast<QToolButton*>(shown) : button;
     QVERIFY(button);
     const QString title = QStringLiteral("Can't add");
-    SettingsTest::clearNotifications(title);
+    SettingsTest::clearNotifications();
 
     // A dialog that opens anyway is cancelled, and counted.
     SettingsTest::CancelledDialogs dialogs;

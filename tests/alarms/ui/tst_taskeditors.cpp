@@ -1,5 +1,6 @@
 #include "alarmtasks.h"
 #include "keyboard.h"
+#include "notices.h"
 #include "programfolder.h"
 #include "programlauncher.h"
 #include "testsupport.h"
@@ -393,10 +394,7 @@ private slots:
     {
         QFETCH(QString, button);
         const QString title = QStringLiteral("Wrong output file");
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* popup = qobject_cast<ZcNotificationWidget*>(window))
-                if (popup->title() == title)
-                    delete popup;
+        QVERIFY(TestSupport::Notices::clear());
         const QString ran = QDir::home().filePath("ran-" + button);
         const QString script = "echo done; touch '" + ran + "'";
         std::unique_ptr<ZaTask> task = makeTask(32, {{"SCRIPT", script}});

@@ -4,7 +4,7 @@
 #include "zccalendarheaderframe.h"
 #include "zccalendarwidget.h"
 #include "zcfancylabel.h"
-#include "zcnotificationwidget.h"
+#include "notices.h"
 #include "zctimesource.h"
 #include "zicalendaralarmsource.h"
 
@@ -675,12 +675,7 @@ void TestCalendarWidget::dateTimeTool()
     QApplication::sendEvent(tool, &enter);
     QTest::mousePress(tool, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(m_popup->isHiding());
-    bool posted = false;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* popup = qobject_cast<ZcNotificationWidget*>(window))
-            posted |= popup->title() == "Date and time settings";
-    }
-    QVERIFY(posted);
+    QTRY_VERIFY(!TestSupport::Notices::popups(QStringLiteral("Date and time settings")).isEmpty());
 }
 
 QTEST_MAIN(TestCalendarWidget)

@@ -1,6 +1,7 @@
 #include "hostilepaths.h"
 #include "keyboard.h"
 #include "modalanswer.h"
+#include "notices.h"
 #include "peakmemory.h"
 #include "stuckmount.h"
 #include "testsupport.h"
@@ -125,13 +126,7 @@ QString TestNoteEditor::answerTo(ZcInsertImageDialog& dialog, const QString& pat
 
 QList<ZcNotificationWidget*> TestNoteEditor::refusals()
 {
-    QList<ZcNotificationWidget*> found;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* notice = qobject_cast<ZcNotificationWidget*>(widget);
-        if (notice && notice->title() == QLatin1String("Can't use this picture"))
-            found << notice;
-    }
-    return found;
+    return TestSupport::Notices::popups(QStringLiteral("Can't use this picture"));
 }
 
 void TestNoteEditor::plainForm_data()
@@ -536,7 +531,7 @@ void TestNoteEditor::insertDialogNamedPaths()
 {
     QFETCH(QString, path);
     QFETCH(QString, told);
-    qDeleteAll(refusals());
+    QVERIFY(TestSupport::Notices::clear());
     QVERIFY(m_named->remakeFifo());
     QTextDocument document;
     ZcInsertImageDialog dialog(&document);
@@ -550,6 +545,7 @@ void TestNoteEditor::insertDialogNamedPaths()
     QVERIFY2(memory.growthKiB() < 256 * 1024,
              qPrintable(QString("peak memory grew by %1 KiB").arg(memory.growthKiB())));
     QCOMPARE(dialog.findChild<QPushButton*>("okPushButton")->isEnabled(), told.isEmpty());
+    QVERIFY(TestSupport::Notices::settle());
     const QList<ZcNotificationWidget*> notices = refusals();
     QCOMPARE(notices.size(), told.isEmpty() ? 0 : 1);
     if (!told.isEmpty())
@@ -576,7 +572,7 @@ void TestNoteEditor::insertDialogOnAMountThatDoesNotAnswer()
                                   stuckSeconds);
     if (!mount.unavailable().isEmpty())
         QSKIP(qPrintable(mount.unavailable()));
-    qDeleteAll(refusals());
+    QVERIFY(TestSupport::Notices::clear());
     QTextDocument document;
     ZcInsertImageDialog dialog(&document);
     dialog.show();

@@ -1,6 +1,7 @@
 #include "formhelpers.h"
 #include "hostilepaths.h"
 #include "modalanswer.h"
+#include "notices.h"
 #include "peakmemory.h"
 #include "mouse.h"
 #include "stuckmount.h"
@@ -51,13 +52,7 @@ private:
     // The notices of a refused picture, shown or waiting.
     static QList<ZcNotificationWidget*> refusals()
     {
-        QList<ZcNotificationWidget*> found;
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* notice = qobject_cast<ZcNotificationWidget*>(widget);
-            if (notice && notice->title() == QLatin1String("Can't use this picture"))
-                found << notice;
-        }
-        return found;
+        return TestSupport::Notices::popups(QStringLiteral("Can't use this picture"));
     }
     static void settle(ZcAvatarEditorWidget& editor)
     {
@@ -180,7 +175,7 @@ void TestAvatarEditor::unreadableFileIgnored()
     file.write("no picture here");
     file.close();
     for (const QString& answer : {QString(), path}) {
-        qDeleteAll(refusals());
+        QVERIFY(TestSupport::Notices::clear());
         ZcAvatarEditorWidget::setFileChooser([answer](QWidget*) { return answer; });
         ZcAvatarEditorWidget editor;
         QSignalSpy after(&editor, &ZcAvatarEditorWidget::pixmapChanged);
@@ -212,7 +207,7 @@ void TestAvatarEditor::namedPaths()
 {
     QFETCH(QString, path);
     QFETCH(QString, told);
-    qDeleteAll(refusals());
+    QVERIFY(TestSupport::Notices::clear());
     QVERIFY(m_named->remakeFifo());
     ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
     ZcAvatarEditorWidget editor;
@@ -262,7 +257,7 @@ void TestAvatarEditor::browsingAMountThatDoesNotAnswer()
                                   stuckSeconds);
     if (!mount.unavailable().isEmpty())
         QSKIP(qPrintable(mount.unavailable()));
-    qDeleteAll(refusals());
+    QVERIFY(TestSupport::Notices::clear());
     const QString path = mount.filePath("far.png");
     ZcAvatarEditorWidget::setFileChooser([path](QWidget*) { return path; });
     ZcAvatarEditorWidget editor;
