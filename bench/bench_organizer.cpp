@@ -2,6 +2,7 @@
 // day, on a database in a temporary folder. Aim: a search under 50 ms.
 // Usage: bench_organizer [runs]   (median over the runs; default 21)
 
+#include "benchmedian.h"
 #include "zcnote.h"
 #include "zcnotemanager.h"
 #include "zctodo.h"
@@ -19,22 +20,7 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-}
+using BenchMedian::medianMs;
 
 int main(int argc, char** argv)
 {

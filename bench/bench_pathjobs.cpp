@@ -5,6 +5,7 @@
 // 200 ms. Not a pass/fail check: it prints what it measured.
 // Usage: bench_pathjobs [runs]   (median over the runs; default 21)
 
+#include "benchmedian.h"
 #include "detachedread.h"
 #include "zcpathjobs.h"
 
@@ -23,20 +24,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+using BenchMedian::medianMs;
 
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+namespace {
 
 // Its child finds the file and copies it.
 void readThroughChild(const QString& path)
