@@ -305,16 +305,9 @@ void ZcAlarmManager::schedule(ZcAlarmInstance* instance, const QDateTime& now, c
     QDateTime from = now.addSecs(-instance->lookBackSeconds());
     if (previous.isValid() && previous < from)
         from = previous;
-    const QDateTime last = instance->e_lastActive();
-    const QDateTime reach = from;
-    if (last.isValid() && last > from)
-        from = last;
-    const QDateTime passed = instance->nextOccurrence(from);
-    qint64 due = passed.isValid() ? passed.toMSecsSinceEpoch() : now.toMSecsSinceEpoch() + kIdleRecheckMsecs;
-    // A snooze's ring by its own moment; one out of reach is the missed check's.
-    const QDateTime ring = instance->snoozeRing();
-    if (ring.isValid() && ring > reach)
-        due = qMin(due, ring.toMSecsSinceEpoch());
+    // Past the last one handled; a snooze's ring by its own moment.
+    const QDateTime first = instance->nextAlarm(from);
+    qint64 due = first.isValid() ? first.toMSecsSinceEpoch() : now.toMSecsSinceEpoch() + kIdleRecheckMsecs;
     // Sub-reminders still to show come due before their occurrence.
     if (!instance->reminders().isEmpty()) {
         const QDateTime ahead = instance->nextAlarm(now);
