@@ -24,6 +24,18 @@ const struct {
 
 const char kFolder[] = "Languages";
 
+// Loads and installs a translation file of the folder; null when it does not read.
+QTranslator* installFile(const QString& file, QObject* parent)
+{
+    auto* translator = new QTranslator(parent);
+    if (translator->load(file, QLatin1String(kFolder))) {
+        QCoreApplication::installTranslator(translator);
+        return translator;
+    }
+    delete translator;
+    return nullptr;
+}
+
 } // namespace
 
 ZcLanguages::ZcLanguages(ZcHourpaneWidget* clock, QObject* parent) : QObject(parent), m_clock(clock)
@@ -70,15 +82,8 @@ void ZcLanguages::apply(int index)
         ZcAlarmManager::instance()->retranslateUi();
     }
     const QString file = m_languages.at(index).file;
-    if (!file.isEmpty()) {
-        auto* next = new QTranslator(this);
-        if (next->load(file, QLatin1String(kFolder))) {
-            QCoreApplication::installTranslator(next);
-            m_translator = next;
-        } else {
-            delete next;
-        }
-    }
+    if (!file.isEmpty())
+        m_translator = installFile(file, this);
     // The day and month names of the new language may need another width.
     m_clock->updateSkinWidth();
 }
@@ -86,15 +91,8 @@ void ZcLanguages::apply(int index)
 QTranslator* ZcLanguages::installTranslation(const QString& name, QObject* parent)
 {
     for (const auto& entry : kKnown) {
-        if (name != QString::fromUtf8(entry.name) || !*entry.file)
-            continue;
-        auto* translator = new QTranslator(parent);
-        if (translator->load(QString::fromLatin1(entry.file), QLatin1String(kFolder))) {
-            QCoreApplication::installTranslator(translator);
-            return translator;
-        }
-        delete translator;
-        break;
+        if (name == QString::fromUtf8(entry.name) && *entry.file)
+            return installFile(QString::fromLatin1(entry.file), parent);
     }
     return nullptr;
 }
