@@ -16,13 +16,23 @@
 namespace TestSupport {
 namespace Notices {
 
-// The popups with this title: shown, or made for the next notice due.
-inline QList<ZcNotificationWidget*> popups(const QString& title)
+// Every popup: shown, or made for the next notice due.
+inline QList<ZcNotificationWidget*> all()
 {
     QList<ZcNotificationWidget*> found;
     for (QWidget* widget : QApplication::allWidgets()) {
-        auto* popup = qobject_cast<ZcNotificationWidget*>(widget);
-        if (popup && popup->title() == title)
+        if (auto* popup = qobject_cast<ZcNotificationWidget*>(widget))
+            found << popup;
+    }
+    return found;
+}
+
+// The popups with this title.
+inline QList<ZcNotificationWidget*> popups(const QString& title)
+{
+    QList<ZcNotificationWidget*> found;
+    for (ZcNotificationWidget* popup : all()) {
+        if (popup->title() == title)
             found << popup;
     }
     return found;
@@ -35,11 +45,11 @@ inline bool settle(int msecs = 10000)
     return QTest::qWaitFor([] { return ZcNotificationQueue::instance()->waitingCount() == 0; }, msecs);
 }
 
-// Notices of this title told so far, the waiting ones shown first.
+// Notices of this title told so far, the waiting ones shown first; -1 while
+// some still wait.
 inline int told(const QString& title)
 {
-    settle();
-    return popups(title).size();
+    return settle() ? popups(title).size() : -1;
 }
 
 // Drops every notice, shown or waiting, of any title: the popups are
@@ -49,25 +59,14 @@ inline bool clear(int msecs = 15000)
 {
     const QDeadlineTimer deadline(msecs);
     for (;;) {
-        QList<ZcNotificationWidget*> all;
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (auto* popup = qobject_cast<ZcNotificationWidget*>(widget))
-                all << popup;
-        }
-        qDeleteAll(all);
+        qDeleteAll(all());
         if (ZcNotificationQueue::instance()->waitingCount() == 0)
             return true;
         if (deadline.hasExpired())
             return false;
         // The next tick makes the next one due a popup.
         (void)QTest::qWaitFor(
-            [] {
-                for (QWidget* widget : QApplication::allWidgets()) {
-                    if (qobject_cast<ZcNotificationWidget*>(widget))
-                        return true;
-                }
-                return ZcNotificationQueue::instance()->waitingCount() == 0;
-            },
+            [] { return !all().isEmpty() || ZcNotificationQueue::instance()->waitingCount() == 0; },
             int(qMax<qint64>(1, deadline.remainingTime())));
     }
 }
