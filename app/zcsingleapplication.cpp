@@ -17,6 +17,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -170,15 +171,23 @@ bool ZcSingleApplication::heldElsewhere(const QByteArray& name)
     const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (probe < 0)
         return false;
+    // A holder busy with its queue full is asked again, for at most 3 s.
+    int connected = -1;
+    for (int tries = 0; tries < 60; ++tries) {
+        connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), size);
+        if (connected == 0 || errno != EAGAIN)
+            break;
+        ::usleep(50 * 1000);
+    }
     // A holder of another user (who may take any name) is passed over.
-    const bool held = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), size) == 0 && peerIsSameUser(probe);
+    const bool held = connected == 0 && peerIsSameUser(probe);
     ::close(probe);
     if (held)
         return true;
     m_nameFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_nameFd >= 0
-        && (::bind(m_nameFd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(m_nameFd, 4) != 0)) {
-        qWarning("ZcSingleApplication: the guard's name is taken by another user");
+        && (::bind(m_nameFd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(m_nameFd, SOMAXCONN) != 0)) {
+        qWarning("ZcSingleApplication: the guard's name cannot be held: %s", std::strerror(errno));
         ::close(m_nameFd);
         m_nameFd = -1;
     }
