@@ -72,18 +72,23 @@ ZeTarget examine(const char* path)
     const int namedFolder = ZcPathJobs::walkTo(channel, path, false, named);
     if (namedFolder < 0)
         return Missing;
-    const int foundFolder = ZcPathJobs::walkTo(channel, path, true, found);
-    if (foundFolder < 0)
-        return Missing;
     struct stat entry;
-    struct stat st;
     struct stat namedFolderStat;
-    struct stat foundFolderStat;
     if (!ZcPathJobs::aboutToWaitIn(channel, namedFolder)
-        || ::fstatat(namedFolder, named, &entry, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(namedFolder, &namedFolderStat) != 0
-        || !ZcPathJobs::aboutToWaitIn(channel, foundFolder)
-        || ::fstatat(foundFolder, found, &st, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(foundFolder, &foundFolderStat) != 0)
+        || ::fstatat(namedFolder, named, &entry, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(namedFolder, &namedFolderStat) != 0)
         return Missing;
+    // Only a link is walked again, through to what it leads to.
+    int foundFolder = namedFolder;
+    struct stat st = entry;
+    struct stat foundFolderStat = namedFolderStat;
+    std::memcpy(found, named, sizeof found);
+    if (S_ISLNK(entry.st_mode)) {
+        foundFolder = ZcPathJobs::walkTo(channel, path, true, found);
+        if (foundFolder < 0 || !ZcPathJobs::aboutToWaitIn(channel, foundFolder)
+            || ::fstatat(foundFolder, found, &st, AT_SYMLINK_NOFOLLOW) != 0
+            || ::fstat(foundFolder, &foundFolderStat) != 0)
+            return Missing;
+    }
     if (!S_ISREG(st.st_mode))
         return NotAFile;
     if (RegularFile::isAnotherUsersFile(entry.st_uid, namedFolderStat.st_uid, namedFolderStat.st_mode)

@@ -202,7 +202,11 @@ QString fileSystemOfMount(ZsRegistry& jobs, quint64 mountId, quint64 device)
     const auto byId = jobs.mountById.constFind(mountId);
     if (mountId != 0 && byId != jobs.mountById.constEnd())
         return *byId;
-    return jobs.mountByDevice.value(device, QStringLiteral("/"));
+    const auto byDevice = jobs.mountByDevice.constFind(device);
+    if (byDevice != jobs.mountByDevice.constEnd())
+        return *byDevice;
+    // Not in the table (unmounted, reached through a held folder): its own.
+    return QStringLiteral("(mount %1)").arg(mountId != 0 ? mountId : device);
 }
 
 // The longest mount point that holds `key` by name.
@@ -590,8 +594,6 @@ bool enterFileSystem(const ZsJobPtr& job, const QString& target)
             return false;
         if (entered)
             return true;
-        if (!job->entering)
-            continue; // moved back while the lock was let go
         jobs.placeFreed.wait_for(lock, std::chrono::milliseconds(100));
     }
 }
@@ -619,7 +621,8 @@ pid_t forkWithSocket(int sockets[2])
         return -1;
     }
     if (child == 0) {
-        if (sockets[1] != 3 && ::dup2(sockets[1], 3) != 3)
+        const int channel = ZcPathJobs::kChildChannel;
+        if (sockets[1] != channel && ::dup2(sockets[1], channel) != channel)
             ::_exit(1);
         const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
@@ -674,7 +677,7 @@ void sendReply(const ZcPathJobs::ZsChildReply& answer)
         header->cmsg_len = CMSG_LEN(sizeof(int));
         std::memcpy(CMSG_DATA(header), &answer.descriptor, sizeof(int));
     }
-    while (::sendmsg(3, &message, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    while (::sendmsg(ZcPathJobs::kChildChannel, &message, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
 }
 
@@ -923,7 +926,7 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
         sendReply(answer);
         if (twoSteps) {
             char go = 0;
-            while (::read(3, &go, 1) < 0 && errno == EINTR) {
+            while (::read(ZcPathJobs::kChildChannel, &go, 1) < 0 && errno == EINTR) {
             }
             if (go == 1) {
                 if (answer.descriptor >= 0)
@@ -934,7 +937,7 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
                 // Kept, or undone: a parent that gave up or went says no.
                 if (settle) {
                     char keep = 0;
-                    while (::read(3, &keep, 1) < 0 && errno == EINTR) {
+                    while (::read(ZcPathJobs::kChildChannel, &keep, 1) < 0 && errno == EINTR) {
                     }
                     settle(keep == 1, &answer);
                     if (answer.descriptor >= 0)
