@@ -1,3 +1,4 @@
+#include "zcpathjobs.h"
 #include "alarmtasks.h"
 #include "alarmtasksui.h"
 #include "builtinnames.h"
@@ -219,6 +220,9 @@ void quitWhenQuiet(QCoreApplication* app, const char* quiet)
 
 int main(int argc, char** argv)
 {
+    // The helper that makes the children of path jobs, while this is small
+    // and has one thread.
+    ZcPathJobs::startHelper();
     // The session's end may ask at any moment of start-up: keep the request
     // from the start and act on it once the event loop can end cleanly.
     ZcTerminationSignals::catchSignals();

@@ -38,10 +38,11 @@ struct ZsReport
 };
 
 const int kOpened = 100;
-const int kData = 3;
-const int kReport = 4; // a socket both ways: the child's words, its steps, and go
+const int kReport = ZcPathJobs::kChildChannel; // both ways: the child's words, its steps, and go
+const int kData = ZcPathJobs::kChildExtra;
 
-const size_t kChunk = 64 * 1024;
+// Read in small pieces, without read-ahead: a slow share answers each in time.
+const size_t kChunk = 16 * 1024;
 
 // In the child only system calls: the parent had other threads.
 void say(const ZsReport& report)
@@ -69,25 +70,17 @@ void say(const ZsReport& report)
     ::_exit(0);
 }
 
-[[noreturn]] void child(const char* path, qint64 maxBytes, int data, int report)
+// The child: the path is the first string, the most bytes the first number.
+// Only the pipe and the socket are open (as kData and kReport).
+void child(const ZcPathJobs::ZsChildArgs& args)
 {
-    // Only the pipe and the socket are kept, moved to 3 and 4, and the
-    // standard descriptors lead nowhere: no lock, pipe or terminal of the
-    // process stays with a child that may outlive it.
-    const int moved[2] = {::fcntl(data, F_DUPFD_CLOEXEC, 10), ::fcntl(report, F_DUPFD_CLOEXEC, 10)};
-    if (moved[0] < 0 || moved[1] < 0 || ::dup2(moved[0], kData) != kData || ::dup2(moved[1], kReport) != kReport)
-        ::_exit(1);
-    const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
-        ::_exit(1);
-    if (::syscall(SYS_close_range, kReport + 1, ~0U, 0) != 0) {
-        for (int fd = kReport + 1; fd < 65536; ++fd)
-            ::close(fd);
-    }
+    const char* const path = args.string(0);
+    const qint64 maxBytes = args.numbers[0];
     // Found and opened on one road, its steps told to the job.
     const int fd = ZcPathJobs::openThrough(kReport, path, O_RDONLY | O_NONBLOCK | O_NOCTTY, S_IFREG);
     if (fd < 0)
         end(DetachedRead::NotAFile);
+    ZcPathJobs::signOfLife(kReport);
     struct stat st;
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -107,6 +100,7 @@ void say(const ZsReport& report)
     }
     if (answer != 1)
         ::_exit(0);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     static char chunk[kChunk];
     qint64 total = 0;
     for (;;) {
@@ -224,29 +218,22 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
 {
     if (path.isEmpty())
         return NotAFile;
-    const QByteArray native = QFile::encodeName(path);
-    int report[2];
+    ZcPathJobs::ZsChildArgs args;
+    args.numbers[0] = maxBytes;
+    if (!args.add(QFile::encodeName(path)))
+        return NotAFile;
     int data[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, report) != 0)
+    if (::pipe2(data, O_CLOEXEC) != 0)
         return NotReadable;
-    if (::pipe2(data, O_CLOEXEC) != 0) {
-        ::close(report[0]);
-        ::close(report[1]);
-        return NotReadable;
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        child(native.constData(), maxBytes, data[1], report[1]);
-    ::close(report[1]);
+    const int report = ZcPathJobs::startChild(child, args, data[1]);
     ::close(data[1]);
-    if (pid < 0) {
-        ::close(report[0]);
+    if (report < 0) {
         ::close(data[0]);
         return NotReadable;
     }
     ZsReport said;
     ZeResult result = NotReadable;
-    ZeHeard heard = hear(report[0], &said);
+    ZeHeard heard = hear(report, &said);
     if (heard == Heard) {
         if (said.kind != kOpened) {
             result = ZeResult(said.kind);
@@ -260,11 +247,11 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
             if (proceed && !proceed(identity, said.size)) {
                 result = Stopped;
             } else {
-                sendGo(report[0], 1);
+                sendGo(report, 1);
                 result = pour(data[0], out, maxBytes);
                 // The end of the bytes, then the child's last word.
                 if (result == Copied) {
-                    heard = hear(report[0], &said);
+                    heard = hear(report, &said);
                     result = heard == Heard ? ZeResult(said.kind) : heard == Stalled ? NotAnswered : NotReadable;
                 }
             }
@@ -272,13 +259,10 @@ ZeResult copy(const QString& path, qint64 maxBytes, int out, const Proceed& proc
     } else if (heard == Stalled) {
         result = NotAnswered;
     }
-    // Told to stop, or at its end: it ends at once, or once its file system
-    // lets it; a child that does not answer is ended as far as it can be.
-    ::close(report[0]);
+    // Told to stop, or at its end: it ends at once (its pipe and socket
+    // gone), or once its file system lets it.
     ::close(data[0]);
-    if (result != Copied)
-        ::kill(pid, SIGKILL);
-    ZcPathJobs::holdChild(pid);
+    ZcPathJobs::holdChannel(report);
     return result;
 }
 

@@ -17,7 +17,7 @@
 // keeps no descriptor of the process but its pipes (its standard input,
 // output and error are /dev/null), so `out` is never held by it; in a path
 // job it is a sign of life of the job at each answer and is held by the job
-// till it ended (ZcPathJobs::holdChild).
+// till it ended (ZcPathJobs::holdChannel).
 //
 // Blocks until the copy ended: call it on a thread that may wait.
 namespace DetachedRead {

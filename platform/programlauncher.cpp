@@ -7,15 +7,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace ProgramLauncher {
@@ -47,13 +54,6 @@ ZsOpener& openerSlot()
     return opener;
 }
 
-bool startDetached(const QString& program, const QStringList& arguments)
-{
-    if (const ZsStarter starter = currentStarter())
-        return starter(program, arguments);
-    return QProcess::startDetached(program, arguments);
-}
-
 bool openWithHandler(const QString& document)
 {
     if (const ZsOpener& opener = openerSlot())
@@ -61,10 +61,30 @@ bool openWithHandler(const QString& document)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 
+// What the child of launchProgram says: what the file is (and a document's
+// name as reached), that it is about to start the program, or why the start
+// failed.
+struct ZsLaunchWord
+{
+    int kind = 0;
+    int target = 0;
+    int error = 0;
+    char name[PATH_MAX + 1] = {};
+};
+
+enum ZeWord { Looked = 1, Starting = 2, StartFailed = 3 };
+
+void say(const ZsLaunchWord& word)
+{
+    while (::send(ZcPathJobs::kChildChannel, &word, sizeof word, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    }
+}
+
 // What the file at path is, by system calls alone (it runs in a child
 // process, on the one road of its job): the entry as named and, through
-// links, the file it leads to, each with the folder it lies in.
-ZeTarget examine(const char* path)
+// links, the file it leads to, each with the folder it lies in. *file gets
+// the file reached (O_PATH, not close-on-exec: a script is read through it).
+ZeTarget examine(const char* path, int* file)
 {
     const int channel = ZcPathJobs::kChildChannel;
     char named[NAME_MAX + 1];
@@ -79,25 +99,111 @@ ZeTarget examine(const char* path)
         return Missing;
     // Only a link is walked again, through to what it leads to.
     int foundFolder = namedFolder;
-    struct stat st = entry;
     struct stat foundFolderStat = namedFolderStat;
     std::memcpy(found, named, sizeof found);
     if (S_ISLNK(entry.st_mode)) {
         foundFolder = ZcPathJobs::walkTo(channel, path, true, found);
-        if (foundFolder < 0 || !ZcPathJobs::aboutToWaitIn(channel, foundFolder)
-            || ::fstatat(foundFolder, found, &st, AT_SYMLINK_NOFOLLOW) != 0
-            || ::fstat(foundFolder, &foundFolderStat) != 0)
+        if (foundFolder < 0 || ::fstat(foundFolder, &foundFolderStat) != 0)
             return Missing;
     }
+    // What is judged is what was opened, and what starts.
+    if (!ZcPathJobs::aboutToWaitIn(channel, foundFolder))
+        return Missing;
+    const int fd = ::openat(foundFolder, found, O_PATH | O_NOFOLLOW);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return Missing;
+    ZcPathJobs::signOfLife(channel);
+    *file = fd;
     if (!S_ISREG(st.st_mode))
         return NotAFile;
     if (RegularFile::isAnotherUsersFile(entry.st_uid, namedFolderStat.st_uid, namedFolderStat.st_mode)
         || RegularFile::isAnotherUsersFile(st.st_uid, foundFolderStat.st_uid, foundFolderStat.st_mode))
         return AnotherUsersFile;
-    if (::faccessat(foundFolder, found, X_OK, 0) != 0)
+    if (::faccessat(fd, "", X_OK, AT_EMPTY_PATH) != 0)
         return Document;
     return Program;
 }
+
+// The child of launchProgram. Strings: the program, the working folder, its
+// arguments; numbers[0] 1 to look only. A program is started from the file
+// reached once the job says so (it holds no place then), detached: this
+// child becomes it.
+void launchChild(const ZcPathJobs::ZsChildArgs& args)
+{
+    ZsLaunchWord word;
+    int file = -1;
+    word.target = examine(args.string(0), &file);
+    if (word.target != Program || args.numbers[0] == 1) {
+        word.kind = Looked;
+        // A document by the name reached: no link left in it, nothing cleaned.
+        char link[32];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", file);
+        if (word.target == Document && (file < 0 || ::readlink(link, word.name, PATH_MAX) <= 0))
+            word.target = Missing;
+        say(word);
+        return;
+    }
+    const int count = qMin(args.strings, ZcPathJobs::ZsChildArgs::kMaxStrings);
+    const char* argv[ZcPathJobs::ZsChildArgs::kMaxStrings + 1];
+    argv[0] = args.string(0);
+    int n = 1;
+    for (int i = 2; i < count; ++i)
+        argv[n++] = args.string(i);
+    argv[n] = nullptr;
+    word.kind = Starting;
+    say(word);
+    char go = 0;
+    while (::read(ZcPathJobs::kChildChannel, &go, 1) < 0 && errno == EINTR) {
+    }
+    if (go != 1)
+        return;
+    ::setsid();
+    if (::chdir(args.string(1)) != 0)
+        (void)::chdir("/");
+    ::syscall(SYS_execveat, file, "", const_cast<char* const*>(argv), environ, AT_EMPTY_PATH);
+    word.kind = StartFailed;
+    word.error = errno;
+    say(word);
+}
+
+// The child's next word within the bound of `msecs` (-1: the job's), its
+// steps answered; false at its end or when none came in time (*late).
+bool hear(int channel, ZsLaunchWord* word, int msecs, bool* late)
+{
+    *late = false;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (msecs < 0 && !ZcPathJobs::isWanted())
+            return false;
+        const qint64 left = msecs < 0 ? 250 : msecs - waited.elapsed();
+        if (left < 0) {
+            *late = true;
+            return false;
+        }
+        struct pollfd ready = {channel, POLLIN, 0};
+        const int got = ::poll(&ready, 1, int(qMin<qint64>(left, 250)));
+        if (got < 0 && errno != EINTR)
+            return false;
+        if (got <= 0)
+            continue;
+        alignas(8) char said[sizeof(ZsLaunchWord)];
+        const ssize_t size = ::recv(channel, said, sizeof said, 0);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size <= 0)
+            return false;
+        ZcPathJobs::stillAnswering();
+        if (ZcPathJobs::answerStep(channel, said, size_t(size)))
+            continue;
+        if (size != ssize_t(sizeof *word))
+            return false;
+        std::memcpy(word, said, sizeof *word);
+        return true;
+    }
+}
+
 }
 
 QStringList splitParameters(const QString& parameters)
@@ -130,30 +236,62 @@ QStringList splitParameters(const QString& parameters)
     return arguments;
 }
 
-int launchProgram(const QString& file, const QString& parameters, ZeTarget* target)
+int launchProgram(const QString& file, const QString& parameters, ZeTarget* target, QString* document)
 {
     *target = Missing;
+    if (document)
+        document->clear();
     if (file.isEmpty())
         return ErrorFileNotFound;
     // Absolute, its ".." left to the kernel: the name cleaned may lead elsewhere.
     const QString path = QFileInfo(file).isRelative() ? QDir::currentPath() + QLatin1Char('/') + file : file;
-    const QByteArray native = QFile::encodeName(path);
-    ZcPathJobs::ZsChildReply reply;
-    if (!ZcPathJobs::callInChild([&native](ZcPathJobs::ZsChildReply* answer) { answer->values[0] = examine(native.constData()); },
-                                 &reply))
+    const ZsStarter starter = currentStarter();
+    const QStringList arguments = splitParameters(parameters);
+    ZcPathJobs::ZsChildArgs args;
+    args.numbers[0] = starter ? 1 : 0;
+    bool fits = args.add(QFile::encodeName(path)) && args.add(QFile::encodeName(QDir::currentPath()));
+    for (const QString& argument : arguments)
+        fits = fits && args.add(argument.toLocal8Bit());
+    if (!fits)
+        return ErrorBadFormat;
+    const int channel = ZcPathJobs::startChild(launchChild, args);
+    if (channel < 0)
         return ErrorFileNotFound;
-    *target = ZeTarget(reply.values[0]);
-    if (*target == AnotherUsersFile)
-        return ErrorAccessDenied;
-    if (*target != Program)
+    const auto closeChannel = qScopeGuard([channel] { ::close(channel); });
+    ZsLaunchWord word;
+    bool late = false;
+    if (!hear(channel, &word, -1, &late))
         return ErrorFileNotFound;
-    // The program's own start (its exec) is in a process of its own as well.
-    return startDetached(path, splitParameters(parameters)) ? Started : ErrorAccessDenied;
+    *target = ZeTarget(word.target);
+    if (word.kind == Looked) {
+        if (*target == Document && document)
+            *document = QFile::decodeName(QByteArray(word.name, int(::strnlen(word.name, PATH_MAX))));
+        if (*target == AnotherUsersFile)
+            return ErrorAccessDenied;
+        if (*target != Program)
+            return ErrorFileNotFound;
+        return starter(path, arguments) ? Started : ErrorAccessDenied;
+    }
+    if (word.kind != Starting || *target != Program)
+        return ErrorFileNotFound;
+    // Its start is its own: the job's answer is kept, and the wait for the
+    // exec (which may read an interpreter on a share) holds no place.
+    const char go = ZcPathJobs::keepAnswer() ? 1 : 0;
+    if (go == 1)
+        ZcPathJobs::leavePlace();
+    while (::send(channel, &go, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    }
+    if (go != 1)
+        return ErrorFileNotFound;
+    // Started once the channel closed on the exec, without a word.
+    if (hear(channel, &word, ZcPathJobs::kDefaultTimeoutMs, &late))
+        return word.error == ENOEXEC ? ErrorBadFormat : word.error == ENOENT ? ErrorFileNotFound : ErrorAccessDenied;
+    return late ? StartNotFinished : Started;
 }
 
 int openDocument(const QString& file)
 {
-    return openWithHandler(QFileInfo(file).absoluteFilePath()) ? Started : ErrorNoAssociation;
+    return openWithHandler(file) ? Started : ErrorNoAssociation;
 }
 
 int openFile(const QString& file, const QString& parameters, int showCommand)
@@ -161,8 +299,9 @@ int openFile(const QString& file, const QString& parameters, int showCommand)
     if (showCommand < ShowNormal || showCommand > ShowMinimized)
         return ErrorBadFormat;
     ZeTarget target = Missing;
-    const int result = launchProgram(file, parameters, &target);
-    return target == Document ? openDocument(file) : result;
+    QString document;
+    const int result = launchProgram(file, parameters, &target, &document);
+    return target == Document ? openDocument(document) : result;
 }
 
 void setStarter(const ZsStarter& starter)

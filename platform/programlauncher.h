@@ -10,8 +10,9 @@
 // shell's result numbers: above 32 is success.
 //
 // Linux stand-in: an executable file is started detached with its parameters
-// split into arguments (double quotes group, a backslash escapes a quote);
-// anything else is opened with the desktop's default handler. Nothing goes
+// split into arguments (double quotes group, a backslash escapes a quote),
+// from the very file that was looked at; anything else is opened with the
+// desktop's default handler by the name the look reached. Nothing goes
 // through a shell. The show command cannot be applied to another program's
 // window here and is only checked.
 namespace ProgramLauncher {
@@ -24,6 +25,7 @@ enum ZeResult {
     ErrorAccessDenied = 5,
     ErrorBadFormat = 11,
     ErrorNoAssociation = 31,
+    StartNotFinished = 1, // the program's start (its exec) did not finish within the bound
     Started = 42
 };
 
@@ -42,9 +44,12 @@ enum ZeTarget {
 int openFile(const QString& file, const QString& parameters, int showCommand);
 
 // The part of openFile that looks at the file and starts a program; it may
-// wait. Started or an error number for a Program, else ErrorFileNotFound;
-// *target says what the file is (a Document is left to openDocument).
-int launchProgram(const QString& file, const QString& parameters, ZeTarget* target);
+// wait. Started, StartNotFinished (its exec waited past
+// ZcPathJobs::kDefaultTimeoutMs, holding no place on a file system) or an
+// error number for a Program, else ErrorFileNotFound; *target says what the
+// file is. A Document is left to openDocument, with the name the look
+// reached in *document (no link left in it).
+int launchProgram(const QString& file, const QString& parameters, ZeTarget* target, QString* document = nullptr);
 
 // Opens a document with the desktop's handler (on the main
 // thread); Started or ErrorNoAssociation.

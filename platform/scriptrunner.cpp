@@ -137,8 +137,10 @@ int outputFolder(const char* folderPath, bool tell = true)
 // A look at the output file before anything is made or emptied, by system
 // calls alone (it runs in a child process): values[0] the problem
 // (OutputOpened: it may be opened), values[1] an errno value.
-void lookAtOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildReply* reply)
+void lookAtOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply* reply)
 {
+    const char* const folderPath = args.string(0);
+    const char* const name = args.string(1);
     const auto said = [reply](ZeOutputProblem problem, int error) {
         reply->values[0] = problem;
         reply->values[1] = error;
@@ -162,8 +164,10 @@ void lookAtOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildR
 // The open of openOutputFile, by system calls alone (it runs in a child
 // process): values[0] the problem, values[1] an errno value, values[2] 1
 // when the file was made. A file there is not emptied yet (settleOutput).
-void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildReply* reply)
+void openOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply* reply)
 {
+    const char* const folderPath = args.string(0);
+    const char* const name = args.string(1);
     const auto failed = [reply](ZeOutputProblem problem, int error) {
         reply->values[0] = problem;
         reply->values[1] = error;
@@ -214,8 +218,10 @@ void openOutput(const char* folderPath, const char* name, ZcPathJobs::ZsChildRep
 // After the open, in its child: a file there is emptied once the task took
 // the answer; a file made for a task that gave up is removed again, so that
 // what was told as failed leaves the folder as it was.
-void settleOutput(const char* folderPath, const char* name, bool kept, ZcPathJobs::ZsChildReply* reply)
+void settleOutput(const ZcPathJobs::ZsChildArgs& args, bool kept, ZcPathJobs::ZsChildReply* reply)
 {
+    const char* const folderPath = args.string(0);
+    const char* const name = args.string(1);
     const int fd = reply->descriptor;
     if (reply->values[0] != OutputOpened || fd < 0)
         return;
@@ -261,20 +267,17 @@ ZsOutputFile openOutputFile(const QString& path)
     // removed again; one there is emptied only once the answer is kept).
     ZcPathJobs::ZsChildReply reply;
     bool opened = false;
+    ZcPathJobs::ZsChildArgs args;
+    if (!args.add(folder) || !args.add(name)) {
+        output.error = ENAMETOOLONG;
+        return output;
+    }
     if (!ZcPathJobs::callInChild(
-            [&folder, &name](ZcPathJobs::ZsChildReply* answer) {
-                lookAtOutput(folder.constData(), name.constData(), answer);
-            },
+            lookAtOutput,
             [](const ZcPathJobs::ZsChildReply& looked) {
                 return looked.values[0] == OutputOpened && ZcPathJobs::isWanted();
             },
-            [&folder, &name](ZcPathJobs::ZsChildReply* answer) {
-                openOutput(folder.constData(), name.constData(), answer);
-            },
-            [&folder, &name](bool kept, ZcPathJobs::ZsChildReply* answer) {
-                settleOutput(folder.constData(), name.constData(), kept, answer);
-            },
-            &reply, &opened)) {
+            openOutput, settleOutput, args, &reply, &opened)) {
         output.error = EIO;
         return output;
     }

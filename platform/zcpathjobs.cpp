@@ -17,8 +17,10 @@
 #include <climits>
 #include <cstring>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -63,7 +65,7 @@ struct ZsJob
     std::atomic<bool> refused{false};  // a step of its child went where nothing answers
     ZeJobState state = Waiting;        // under the registry's mutex
     bool entering = false;             // holds no place: waits for one on fileSystem (under the mutex)
-    std::vector<pid_t> children;       // of its thread only
+    std::vector<int> channels;         // of children that may not have ended (its thread only)
     std::weak_ptr<ZsJob> self;
 };
 
@@ -100,7 +102,6 @@ struct ZsRegistry
     QStringList mountPoints;
     QHash<quint64, QString> mountById;     // mount points by the kernel's mount id
     QHash<quint64, QString> mountByDevice; // and by device, the first of each
-    std::vector<pid_t> orphans; // children held outside a job
     QHash<QString, QString> stuckAt; // by path: the file system its last refusal named
     std::condition_variable placeFreed;
 };
@@ -114,7 +115,7 @@ ZsRegistry& registry()
 thread_local ZsJob* currentJob = nullptr;
 
 // Absolute, without asking the file system; "." and doubled slashes go,
-// ".." stays: what it leads to is the kernel's to say.
+// ".." and a trailing slash stay: what they lead to is the kernel's to say.
 QString keyOf(const QString& path)
 {
     if (path.startsWith(QLatin1Char(':')) || path.isEmpty())
@@ -125,7 +126,8 @@ QString keyOf(const QString& path)
         if (name != QLatin1String("."))
             names << name;
     }
-    return QLatin1Char('/') + names.join(QLatin1Char('/'));
+    const bool folder = !names.isEmpty() && (absolute.endsWith(QLatin1Char('/')) || absolute.endsWith(QLatin1String("/.")));
+    return QLatin1Char('/') + names.join(QLatin1Char('/')) + (folder ? QStringLiteral("/") : QString());
 }
 
 // A mount point of /proc/self/mountinfo, its escapes (\040...) undone.
@@ -526,10 +528,13 @@ void ZcJobWaiter::startOrFail(const QString& fileSystem)
     startTaken(started);
 }
 
-void reap(pid_t child)
+// Waits till the other end of a child's channel closed (the child ended).
+void awaitEnd(int channel)
 {
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    struct pollfd ended = {channel, POLLHUP, 0};
+    while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
     }
+    ::close(channel);
 }
 
 // Leaves the place the job holds, if any. Under the mutex; the file system
@@ -607,35 +612,267 @@ struct ZsStep
     quint64 device = 0;
 };
 
-// Forks a child that talks over a socket pair: in the child only that socket
-// stays open, as descriptor 3, the standard descriptors leading nowhere; the
-// parent keeps sockets[0]. The child's pid, 0 in the child, -1 on failure.
-pid_t forkWithSocket(int sockets[2])
+// The children are made by a helper: the program's own binary started once
+// (posix_spawn, no copy of this process) with a marker argument, which a
+// constructor recognises before anything else runs. It is single-threaded,
+// holds nothing but its channel (descriptor 3) and /dev/null, and forks a
+// child for each request; its children are reaped by the kernel.
+
+const char kHelperMarker[] = "--quillet-path-helper";
+const int kHelperChannel = 3;
+
+// A job's request: the child's entry and functions as offsets in the
+// program, then its arguments (the bytes in use only).
+struct ZsChildRequest
 {
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(sockets[0]);
-        ::close(sockets[1]);
-        return -1;
+    quint32 tag = 0x51504a48;
+    quint32 reserved = 0;
+    quint64 entry = 0;
+    quint64 functions[3] = {0, 0, 0};
+    ZcPathJobs::ZsChildArgs args;
+};
+
+const size_t kRequestHead = offsetof(ZsChildRequest, args) + offsetof(ZcPathJobs::ZsChildArgs, bytes);
+
+// Where the program is loaded in this process.
+const char* programBase()
+{
+    Dl_info info;
+    if (::dladdr(reinterpret_cast<void*>(&programBase), &info) == 0)
+        return nullptr;
+    return static_cast<const char*>(info.dli_fbase);
+}
+
+// A function's offset in the program; 0 for none or one elsewhere (a library).
+quint64 offsetOf(void* function)
+{
+    static const char* const base = programBase();
+    Dl_info info;
+    if (!function || !base || ::dladdr(function, &info) == 0 || info.dli_fbase != base)
+        return 0;
+    return quint64(static_cast<const char*>(function) - base);
+}
+
+// In a child: its functions, resolved from the request.
+void* childFunctions[3] = {nullptr, nullptr, nullptr};
+
+[[noreturn]] void runChild(const char* base, const ZsChildRequest& request, int channel, int extra)
+{
+    // Moved to the fixed numbers, close-on-exec; all else closed. The
+    // standard descriptors are the helper's /dev/null.
+    const int movedChannel = ::fcntl(channel, F_DUPFD_CLOEXEC, 10);
+    const int movedExtra = extra >= 0 ? ::fcntl(extra, F_DUPFD_CLOEXEC, 10) : -1;
+    if (movedChannel < 0 || ::dup3(movedChannel, ZcPathJobs::kChildChannel, O_CLOEXEC) < 0)
+        ::_exit(1);
+    if (extra >= 0 && (movedExtra < 0 || ::dup3(movedExtra, ZcPathJobs::kChildExtra, O_CLOEXEC) < 0))
+        ::_exit(1);
+    const unsigned firstFree = extra >= 0 ? ZcPathJobs::kChildExtra + 1 : ZcPathJobs::kChildChannel + 1;
+    if (::syscall(SYS_close_range, firstFree, ~0u, 0u) != 0) {
+        for (int fd = int(firstFree); fd < 65536; ++fd)
+            ::close(fd);
     }
-    if (child == 0) {
-        const int channel = ZcPathJobs::kChildChannel;
-        if (sockets[1] != channel && ::dup2(sockets[1], channel) != channel)
-            ::_exit(1);
-        const int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (nowhere < 0 || ::dup2(nowhere, 0) != 0 || ::dup2(nowhere, 1) != 1 || ::dup2(nowhere, 2) != 2)
-            ::_exit(1);
-        if (::syscall(SYS_close_range, 4u, ~0u, 0u) != 0) {
-            const long last = qBound(4L, ::sysconf(_SC_OPEN_MAX), 65536L);
-            for (int fd = 4; fd < last; ++fd)
+    for (int i = 0; i < 3; ++i)
+        childFunctions[i] = request.functions[i] ? const_cast<char*>(base) + request.functions[i] : nullptr;
+    const auto entry = reinterpret_cast<ZcPathJobs::ZfChildMain>(const_cast<char*>(base) + request.entry);
+    entry(request.args);
+    ::_exit(0);
+}
+
+bool validRequest(const ZsChildRequest& request, ssize_t size)
+{
+    if (size < ssize_t(kRequestHead) || request.tag != ZsChildRequest().tag || request.entry == 0)
+        return false;
+    const ZcPathJobs::ZsChildArgs& args = request.args;
+    return args.used >= 0 && args.used <= ZcPathJobs::ZsChildArgs::kMaxBytes && size == ssize_t(kRequestHead) + args.used
+        && args.strings >= 0 && args.strings <= ZcPathJobs::ZsChildArgs::kMaxStrings
+        && (args.used == 0 || args.bytes[args.used - 1] == '\0');
+}
+
+[[noreturn]] void helperLoop()
+{
+    struct sigaction reaped = {};
+    reaped.sa_handler = SIG_DFL;
+    reaped.sa_flags = SA_NOCLDWAIT;
+    sigemptyset(&reaped.sa_mask);
+    ::sigaction(SIGCHLD, &reaped, nullptr);
+    const char* const base = programBase();
+    static ZsChildRequest request;
+    for (;;) {
+        struct iovec data = {&request, sizeof request};
+        union {
+            char buffer[CMSG_SPACE(2 * sizeof(int))];
+            struct cmsghdr align;
+        } control;
+        struct msghdr message = {};
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control.buffer;
+        message.msg_controllen = sizeof control.buffer;
+        const ssize_t got = ::recvmsg(kHelperChannel, &message, MSG_CMSG_CLOEXEC);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            ::_exit(0); // the program went
+        int fds[2] = {-1, -1};
+        int count = 0;
+        for (struct cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+                continue;
+            const size_t n = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (size_t i = 0; i < n; ++i) {
+                int fd;
+                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof fd);
+                if (count < 2)
+                    fds[count++] = fd;
+                else
+                    ::close(fd);
+            }
+        }
+        if (base && fds[0] >= 0 && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && validRequest(request, got)) {
+            // A child that cannot be made closes its end: the job hears an end.
+            if (::fork() == 0)
+                runChild(base, request, fds[0], fds[1]);
+        }
+        for (const int fd : fds) {
+            if (fd >= 0)
                 ::close(fd);
         }
-        return 0;
     }
-    ::close(sockets[1]);
-    return child;
+}
+
+__attribute__((constructor(101), used)) void enterHelper(int argc, char** argv, char**)
+{
+    if (argc == 2 && argv && argv[1] && std::strcmp(argv[1], kHelperMarker) == 0)
+        helperLoop();
+}
+
+struct ZsHelper
+{
+    std::mutex mutex;
+    int channel = -1;
+    pid_t pid = -1;
+};
+
+ZsHelper& helperProcess()
+{
+    static ZsHelper* const instance = new ZsHelper;
+    return *instance;
+}
+
+// Under the helper's mutex.
+bool spawnHelper(ZsHelper& helper)
+{
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+        return false;
+    // Above the fixed number, so that its copy there stays open over the exec.
+    const int theirs = ::fcntl(ends[1], F_DUPFD_CLOEXEC, 10);
+    ::close(ends[1]);
+    if (theirs < 0) {
+        ::close(ends[0]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, 0, 1);
+    posix_spawn_file_actions_adddup2(&actions, 0, 2);
+    posix_spawn_file_actions_adddup2(&actions, theirs, kHelperChannel);
+    posix_spawn_file_actions_addclosefrom_np(&actions, kHelperChannel + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char name[] = "quillet-path-helper";
+    char marker[sizeof kHelperMarker];
+    std::memcpy(marker, kHelperMarker, sizeof marker);
+    char* const arguments[] = {name, marker, nullptr};
+    pid_t pid = -1;
+    const int failed = ::posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(theirs);
+    if (failed != 0) {
+        ::close(ends[0]);
+        return false;
+    }
+    helper.channel = ends[0];
+    helper.pid = pid;
+    return true;
+}
+
+// Under the helper's mutex: a helper that went is reaped.
+void dropHelper(ZsHelper& helper)
+{
+    ::close(helper.channel);
+    helper.channel = -1;
+    if (helper.pid > 0) {
+        ::kill(helper.pid, SIGKILL);
+        while (::waitpid(helper.pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    helper.pid = -1;
+}
+
+// Asks the helper for a child running `entry`; the job's end of its
+// channel, or -1.
+int requestChild(quint64 entry, const quint64 functions[3], const ZcPathJobs::ZsChildArgs& args, int extra)
+{
+    if (entry == 0 || args.used < 0 || args.used > ZcPathJobs::ZsChildArgs::kMaxBytes)
+        return -1;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+        return -1;
+    std::unique_ptr<ZsChildRequest> request(new ZsChildRequest);
+    request->entry = entry;
+    for (int i = 0; i < 3; ++i)
+        request->functions[i] = functions ? functions[i] : 0;
+    std::memcpy(&request->args, &args, offsetof(ZcPathJobs::ZsChildArgs, bytes) + size_t(args.used));
+    struct iovec data = {request.get(), kRequestHead + size_t(args.used)};
+    union {
+        char buffer[CMSG_SPACE(2 * sizeof(int))];
+        struct cmsghdr align;
+    } control;
+    std::memset(&control, 0, sizeof control);
+    const int given[2] = {ends[1], extra};
+    const int count = extra >= 0 ? 2 : 1;
+    struct msghdr message = {};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.buffer;
+    message.msg_controllen = CMSG_SPACE(count * sizeof(int));
+    struct cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(count * sizeof(int));
+    std::memcpy(CMSG_DATA(header), given, count * sizeof(int));
+    bool sent = false;
+    {
+        ZsHelper& helper = helperProcess();
+        std::lock_guard<std::mutex> lock(helper.mutex);
+        // Once more with a new helper should the one there have gone.
+        for (int attempt = 0; attempt < 2 && !sent; ++attempt) {
+            if (helper.channel < 0 && !spawnHelper(helper))
+                break;
+            ssize_t put;
+            while ((put = ::sendmsg(helper.channel, &message, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
+            }
+            sent = put >= 0;
+            if (!sent)
+                dropHelper(helper);
+        }
+    }
+    ::close(ends[1]);
+    if (!sent) {
+        ::close(ends[0]);
+        return -1;
+    }
+    return ends[0];
 }
 
 void* runJob(void* argument)
@@ -648,8 +885,8 @@ void* runJob(void* argument)
     ZcJobWaiter::post(job, job->refused ? ZcPathJobs::NotAnswering : ZcPathJobs::Answered);
     // Its children end before it counts as returned: one that waits in the
     // file system still counts there.
-    for (const pid_t child : job->children)
-        reap(child);
+    for (const int channel : job->channels)
+        awaitEnd(channel);
     currentJob = nullptr;
     for (const QString& fileSystem : ended(job))
         ZcJobWaiter::startOrFail(fileSystem);
@@ -719,13 +956,65 @@ ZeReceived receiveOne(int socket, ZcPathJobs::ZsChildReply* reply)
     return GotReply;
 }
 
-// A reply however long it takes, its steps answered.
-bool receiveReply(int socket, ZcPathJobs::ZsChildReply* reply)
+// A reply within the job's bound from its last sign of life, its steps
+// answered (each a sign); false when none came.
+bool receiveWithinBound(int socket, ZcPathJobs::ZsChildReply* reply)
 {
-    ZeReceived received;
-    while ((received = receiveOne(socket, reply)) == GotStep) {
+    for (;;) {
+        int slice = -1;
+        if (currentJob) {
+            const qint64 left = currentJob->lastSign.load() + currentJob->timeoutMs - monotonicMsecs();
+            if (left < 0)
+                return false;
+            slice = int(qMin<qint64>(left + 1, 250));
+        }
+        struct pollfd ready = {socket, POLLIN, 0};
+        const int got = ::poll(&ready, 1, slice);
+        if (got > 0) {
+            const ZeReceived received = receiveOne(socket, reply);
+            if (received != GotStep)
+                return received == GotReply;
+            if (currentJob)
+                currentJob->lastSign = monotonicMsecs();
+        } else if (got < 0 && errno != EINTR) {
+            return false;
+        }
     }
-    return received == GotReply;
+}
+
+// callInChild's child: look, then act and settle when told.
+void callMain(const ZcPathJobs::ZsChildArgs& args)
+{
+    const auto look = reinterpret_cast<ZcPathJobs::ZfChildWork>(childFunctions[0]);
+    const auto act = reinterpret_cast<ZcPathJobs::ZfChildWork>(childFunctions[1]);
+    const auto settle = reinterpret_cast<ZcPathJobs::ZfChildSettle>(childFunctions[2]);
+    ZcPathJobs::ZsChildReply answer;
+    if (look)
+        look(args, &answer);
+    sendReply(answer);
+    if (!act)
+        return;
+    char go = 0;
+    while (::read(ZcPathJobs::kChildChannel, &go, 1) < 0 && errno == EINTR) {
+    }
+    if (go != 1)
+        return;
+    if (answer.descriptor >= 0)
+        ::close(answer.descriptor);
+    answer.descriptor = -1;
+    act(args, &answer);
+    sendReply(answer);
+    // Kept, or undone: a parent that gave up or went says no.
+    if (!settle)
+        return;
+    char keep = 0;
+    while (::read(ZcPathJobs::kChildChannel, &keep, 1) < 0 && errno == EINTR) {
+    }
+    settle(args, keep == 1, &answer);
+    if (answer.descriptor >= 0)
+        ::close(answer.descriptor);
+    answer.descriptor = -1;
+    sendReply(answer);
 }
 
 // A reply that comes while the job is wanted, its steps answered; false
@@ -850,24 +1139,65 @@ bool ZcPathJobs::keepAnswer()
     return currentJob->verdict.load() == kKept;
 }
 
-void ZcPathJobs::holdChild(qint64 pid)
+void ZcPathJobs::holdChannel(int channel)
 {
-    if (pid <= 0)
+    if (channel < 0)
         return;
-    if (currentJob) {
-        currentJob->children.push_back(pid_t(pid));
+    // Nothing more is said to it: a child waiting for a word ends.
+    ::shutdown(channel, SHUT_WR);
+    if (currentJob)
+        currentJob->channels.push_back(channel);
+    else
+        ::close(channel);
+}
+
+void ZcPathJobs::leavePlace()
+{
+    const ZsJobPtr job = currentJob ? currentJob->self.lock() : nullptr;
+    if (!job)
         return;
+    QString freed;
+    {
+        ZsRegistry& jobs = registry();
+        std::lock_guard<std::mutex> lock(jobs.mutex);
+        freed = ::leavePlace(jobs, job);
     }
-    // Reaped without a wait, now or at a later call.
-    ZsRegistry& jobs = registry();
-    std::lock_guard<std::mutex> lock(jobs.mutex);
-    jobs.orphans.push_back(pid_t(pid));
-    for (auto it = jobs.orphans.begin(); it != jobs.orphans.end();) {
-        if (::waitpid(*it, nullptr, WNOHANG) != 0)
-            it = jobs.orphans.erase(it);
-        else
-            ++it;
-    }
+    if (!freed.isEmpty())
+        ZcJobWaiter::startOrFail(freed);
+}
+
+void ZcPathJobs::startHelper()
+{
+    ZsHelper& helper = helperProcess();
+    std::lock_guard<std::mutex> lock(helper.mutex);
+    if (helper.channel >= 0 && ::waitpid(helper.pid, nullptr, WNOHANG) == 0)
+        return;
+    if (helper.channel >= 0)
+        dropHelper(helper);
+    spawnHelper(helper);
+}
+
+int ZcPathJobs::startChild(ZfChildMain main, const ZsChildArgs& args, int extra)
+{
+    return requestChild(offsetOf(reinterpret_cast<void*>(main)), nullptr, args, extra);
+}
+
+bool ZcPathJobs::ZsChildArgs::add(const QByteArray& value)
+{
+    if (value.contains('\0') || strings >= kMaxStrings || used + value.size() + 1 > kMaxBytes)
+        return false;
+    std::memcpy(bytes + used, value.constData(), size_t(value.size()) + 1);
+    used += value.size() + 1;
+    ++strings;
+    return true;
+}
+
+const char* ZcPathJobs::ZsChildArgs::string(int index) const
+{
+    int at = 0;
+    for (int i = 0; i < index && at < used; ++i)
+        at += int(::strnlen(bytes + at, size_t(used - at))) + 1;
+    return index >= 0 && index < strings && at < used ? bytes + at : "";
 }
 
 QString ZcPathJobs::fileSystemOf(const QString& path)
@@ -894,87 +1224,59 @@ bool ZcPathJobs::isBusy(const QString& path)
     return jobs.paths.contains(key);
 }
 
-bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& work, ZsChildReply* reply)
+bool ZcPathJobs::callInChild(ZfChildWork work, const ZsChildArgs& args, ZsChildReply* reply)
 {
     bool acted = false;
-    return callInChild(work, nullptr, nullptr, reply, &acted);
+    return callInChild(work, nullptr, nullptr, nullptr, args, reply, &acted);
 }
 
-bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
-                             const std::function<bool(const ZsChildReply&)>& proceed,
-                             const std::function<void(ZsChildReply*)>& act, ZsChildReply* reply, bool* acted)
+bool ZcPathJobs::callInChild(ZfChildWork look, const std::function<bool(const ZsChildReply&)>& proceed,
+                             ZfChildWork act, const ZsChildArgs& args, ZsChildReply* reply, bool* acted)
 {
-    return callInChild(look, proceed, act, nullptr, reply, acted);
+    return callInChild(look, proceed, act, nullptr, args, reply, acted);
 }
 
-bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
-                             const std::function<bool(const ZsChildReply&)>& proceed,
-                             const std::function<void(ZsChildReply*)>& act,
-                             const std::function<void(bool kept, ZsChildReply*)>& settle, ZsChildReply* reply,
+bool ZcPathJobs::callInChild(ZfChildWork look, const std::function<bool(const ZsChildReply&)>& proceed,
+                             ZfChildWork act, ZfChildSettle settle, const ZsChildArgs& args, ZsChildReply* reply,
                              bool* acted)
 {
     *reply = ZsChildReply();
     *acted = false;
-    const bool twoSteps = bool(act);
-    int sockets[2];
-    const pid_t child = forkWithSocket(sockets);
-    if (child < 0)
+    const quint64 functions[3] = {offsetOf(reinterpret_cast<void*>(look)), offsetOf(reinterpret_cast<void*>(act)),
+                                  offsetOf(reinterpret_cast<void*>(settle))};
+    // A function that cannot cross is no work for a child.
+    if ((look && !functions[0]) || (act && !functions[1]) || (settle && !functions[2]))
         return false;
-    if (child == 0) {
-        ZsChildReply answer;
-        look(&answer);
-        sendReply(answer);
-        if (twoSteps) {
-            char go = 0;
-            while (::read(ZcPathJobs::kChildChannel, &go, 1) < 0 && errno == EINTR) {
-            }
-            if (go == 1) {
-                if (answer.descriptor >= 0)
-                    ::close(answer.descriptor);
-                answer.descriptor = -1;
-                act(&answer);
-                sendReply(answer);
-                // Kept, or undone: a parent that gave up or went says no.
-                if (settle) {
-                    char keep = 0;
-                    while (::read(ZcPathJobs::kChildChannel, &keep, 1) < 0 && errno == EINTR) {
-                    }
-                    settle(keep == 1, &answer);
-                    if (answer.descriptor >= 0)
-                        ::close(answer.descriptor);
-                    answer.descriptor = -1;
-                    sendReply(answer);
-                }
-            }
-        }
-        ::_exit(0);
-    }
+    const bool twoSteps = act != nullptr;
+    const int channel = requestChild(offsetOf(reinterpret_cast<void*>(&callMain)), functions, args, -1);
+    if (channel < 0)
+        return false;
     ZsChildReply first;
-    bool replied = receiveWhileWanted(sockets[0], &first);
+    bool replied = receiveWhileWanted(channel, &first);
     if (replied) {
         stillAnswering();
         *reply = first;
         if (twoSteps) {
             const char go = proceed && proceed(first) ? 1 : 0;
-            while (::send(sockets[0], &go, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+            while (::send(channel, &go, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
             }
             if (go == 1) {
                 if (first.descriptor >= 0)
                     ::close(first.descriptor);
                 *reply = ZsChildReply();
                 *acted = true;
-                replied = receiveWhileWanted(sockets[0], reply);
+                replied = receiveWhileWanted(channel, reply);
                 if (replied)
                     stillAnswering();
                 if (settle) {
                     const bool kept = replied && keepAnswer();
                     if (replied) {
                         const char keep = kept ? 1 : 0;
-                        while (::send(sockets[0], &keep, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+                        while (::send(channel, &keep, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
                         }
                     }
                     ZsChildReply last;
-                    replied = kept && receiveReply(sockets[0], &last);
+                    replied = kept && receiveWithinBound(channel, &last);
                     if (replied)
                         std::memcpy(reply->values, last.values, sizeof reply->values);
                     else if (reply->descriptor >= 0)
@@ -983,10 +1285,9 @@ bool ZcPathJobs::callInChild(const std::function<void(ZsChildReply*)>& look,
             }
         }
     }
-    ::close(sockets[0]);
     // It ends right after its reply, or is gone already; an end that waits
     // in the file system (a close) holds the job, not the caller.
-    holdChild(child);
+    holdChannel(channel);
     return replied;
 }
 
@@ -998,7 +1299,7 @@ bool ZcPathJobs::answerStep(int channel, const void* message, size_t size)
     std::memcpy(&step, message, sizeof step);
     if (step.tag != ZsStep().tag)
         return false;
-    if (step.told == 1) {
+    if (step.told != 0) {
         stillAnswering(); // the call before it answered
         return true;
     }
@@ -1049,6 +1350,16 @@ bool ZcPathJobs::aboutToWaitIn(int channel, int folder)
     }
     granted = got == 1 && go == 1 ? step.mountId : 0;
     return got == 1 && go == 1;
+}
+
+void ZcPathJobs::signOfLife(int channel)
+{
+    if (channel < 0)
+        return;
+    ZsStep step;
+    step.told = 2;
+    while (::send(channel, &step, sizeof step, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    }
 }
 
 namespace {
@@ -1169,24 +1480,42 @@ int ZcPathJobs::walkTo(int channel, const char* path, bool followLast, char* las
 int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned kind)
 {
     char last[NAME_MAX + 1];
-    int folder = walkTo(channel, path, true, last);
+    const int folder = walkTo(channel, path, true, last);
     if (folder < 0)
         return -1;
+    if (!aboutToWaitIn(channel, folder))
+        return failRoad(folder, ETIMEDOUT);
+    // Its entry first, without a look into it: a mount point is a step into
+    // the file system it leads to, where its look and its open wait.
+    int place = folder;
+    const int entry = ::openat(folder, last, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (entry >= 0) {
+        place = entry;
+        if (!aboutToWaitIn(channel, entry)) {
+            ::close(entry);
+            return failRoad(folder, ETIMEDOUT);
+        }
+    }
+    const auto fail = [folder, entry](int error) {
+        if (entry >= 0)
+            ::close(entry);
+        return failRoad(folder, error);
+    };
     if (kind != 0) {
         // Looked at before the open: opening a device or FIFO can do
         // something by itself.
         struct stat st;
-        if (!aboutToWaitIn(channel, folder))
-            return failRoad(folder, ETIMEDOUT);
         if (::fstatat(folder, last, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return failRoad(folder, errno);
+            return fail(errno);
         if ((st.st_mode & S_IFMT) != kind)
-            return failRoad(folder, S_ISLNK(st.st_mode) ? ELOOP : EINVAL);
+            return fail(S_ISLNK(st.st_mode) ? ELOOP : EINVAL);
+        if (!aboutToWaitIn(channel, place))
+            return fail(ETIMEDOUT);
     }
-    if (!aboutToWaitIn(channel, folder))
-        return failRoad(folder, ETIMEDOUT);
     const int fd = ::openat(folder, last, flags | O_NOFOLLOW | O_CLOEXEC, 0600);
     const int error = errno;
+    if (entry >= 0)
+        ::close(entry);
     ::close(folder);
     errno = error;
     return fd;

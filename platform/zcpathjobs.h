@@ -76,32 +76,69 @@ public:
         int descriptor = -1;
     };
 
+    // What a child's work is given: a few numbers and NUL-terminated byte
+    // strings, copied (a child reads no memory of this process).
+    struct ZsChildArgs {
+        static const int kMaxBytes = 32768;
+        static const int kMaxStrings = 256;
+        qint64 numbers[4] = {0, 0, 0, 0};
+        int strings = 0;
+        int used = 0;
+        char bytes[kMaxBytes];
+        // Appends a string; false when it has a NUL or there is no room.
+        bool add(const QByteArray& value);
+        // The string at index, "" past the last (system calls only).
+        const char* string(int index) const;
+    };
+
+    // A child's work: a plain function of this program (not of a library),
+    // run after its child was made by a small helper process of its own.
+    typedef void (*ZfChildWork)(const ZsChildArgs& args, ZsChildReply* reply);
+    typedef void (*ZfChildSettle)(const ZsChildArgs& args, bool kept, ZsChildReply* reply);
+    typedef void (*ZfChildMain)(const ZsChildArgs& args);
+
+    // Starts the helper that makes the children, once; later calls start
+    // it again only if it went. Called early by the program; a job starts
+    // it when needed.
+    static void startHelper();
+
     // Runs `work` in a child process made for it, from a job's work, and
     // waits for its reply. The child holds no descriptor of this process
     // but the reply's socket (its standard input, output and error are
     // /dev/null), so its locks, pipes and sockets never stay with a child
-    // that waits. `work` runs after a fork: system calls only (open, stat,
-    // access...), nothing that takes a lock or allocates through Qt. False
-    // when no child could be made or it ended without a reply. A reply is a
-    // sign of life of the job.
-    static bool callInChild(const std::function<void(ZsChildReply*)>& work, ZsChildReply* reply);
+    // that waits. `work` runs in a fork of the helper: system calls only
+    // (open, stat, access...). False when no child could be made or it ended
+    // without a reply. A reply is a sign of life of the job.
+    static bool callInChild(ZfChildWork work, const ZsChildArgs& args, ZsChildReply* reply);
     // The same in two steps: `look` in the child, then `act` in the same
     // child only when `proceed`, here, says yes to look's reply. *reply is
     // act's, else look's; *acted says whether act ran.
     // act's reply is waited for only while the job is wanted (isWanted).
-    static bool callInChild(const std::function<void(ZsChildReply*)>& look,
-                            const std::function<bool(const ZsChildReply&)>& proceed,
-                            const std::function<void(ZsChildReply*)>& act, ZsChildReply* reply, bool* acted);
+    static bool callInChild(ZfChildWork look, const std::function<bool(const ZsChildReply&)>& proceed,
+                            ZfChildWork act, const ZsChildArgs& args, ZsChildReply* reply, bool* acted);
     // The same, with act's result kept for the caller only when it comes
     // while the job is wanted (keepAnswer): then `settle` runs in the child
-    // with true, its reply waited for however long it takes, and *reply has
+    // with true, its reply waited for within the job's bound, and *reply has
     // its numbers with act's descriptor. Else settle runs there with false,
     // whenever act returns, to undo what act did, and the call is false.
-    static bool callInChild(const std::function<void(ZsChildReply*)>& look,
-                            const std::function<bool(const ZsChildReply&)>& proceed,
-                            const std::function<void(ZsChildReply*)>& act,
-                            const std::function<void(bool kept, ZsChildReply*)>& settle, ZsChildReply* reply,
+    static bool callInChild(ZfChildWork look, const std::function<bool(const ZsChildReply&)>& proceed,
+                            ZfChildWork act, ZfChildSettle settle, const ZsChildArgs& args, ZsChildReply* reply,
                             bool* acted);
+
+    // A child of the helper running `main` with its channel (a SOCK_SEQPACKET
+    // socket) as kChildChannel and `extra`, when given, as kChildExtra; it
+    // ends when main returns. The caller's end of the channel (close-on-exec),
+    // -1 when no child could be made. A child that could not be made closes
+    // its end at once.
+    static const int kChildExtra = 4;
+    static int startChild(ZfChildMain main, const ZsChildArgs& args, int extra = -1);
+    // From a job's work: the child on `channel` may still wait in a file
+    // system; the job counts there till it ended (its end of the channel
+    // closed). Elsewhere the channel is just closed. Takes the channel.
+    static void holdChannel(int channel);
+    // From a job's work: it leaves the place it holds on a file system; what
+    // its child does from now on is charged nowhere.
+    static void leavePlace();
 
     // The road to a path, taken in a child process by system calls alone
     // (after a fork: no lock, no allocation). `channel` is the child's end of
@@ -125,6 +162,8 @@ public:
     // Tells the job's thread that the child is about to wait in the file
     // system of `folder`; false when it may not.
     static bool aboutToWaitIn(int channel, int folder);
+    // Tells the job's thread that the child's last request was answered.
+    static void signOfLife(int channel);
     // On a job's thread: whether the message from a child is a step, and if
     // so answers it on `channel` (a job's place moves to the step's file
     // system first, or waits for one there).
@@ -141,14 +180,9 @@ public:
     // is never told it timed out. False once the caller gave it up. True
     // elsewhere.
     static bool keepAnswer();
-    // A child of this process that may not have ended yet (it may wait in a
-    // file system): the job whose work made it waits for it once the work
-    // returned, so that the job counts on its file system till then; made
-    // elsewhere, it is reaped later without waiting.
-    static void holdChild(qint64 pid);
-
     // The name jobs of one path share: absolute, "." and doubled slashes
-    // gone, ".." kept (where it leads is the kernel's to say).
+    // gone, ".." and a trailing slash kept (where they lead is the kernel's
+    // to say).
     static QString pathKey(const QString& path);
     // The folder of the file system (its mount point) that the last refusal
     // of a job of `path` named, where its links led; without one, told from

@@ -114,14 +114,16 @@ std::function<void()> roadThen(const QString& path, const std::function<void()>&
     const QByteArray native = QFile::encodeName(path);
     return [native, work] {
         ZcPathJobs::ZsChildReply reply;
+        ZcPathJobs::ZsChildArgs args;
+        args.add(native);
         ZcPathJobs::callInChild(
-            [&native](ZcPathJobs::ZsChildReply*) {
+            [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
                 char last[NAME_MAX + 1];
-                const int folder = ZcPathJobs::walkTo(ZcPathJobs::kChildChannel, native.constData(), true, last);
+                const int folder = ZcPathJobs::walkTo(ZcPathJobs::kChildChannel, given.string(0), true, last);
                 if (folder >= 0)
                     ZcPathJobs::aboutToWaitIn(ZcPathJobs::kChildChannel, folder);
             },
-            &reply);
+            args, &reply);
         if (ZcPathJobs::isWanted())
             work();
     };
@@ -496,12 +498,14 @@ private slots:
             auto gate = std::make_shared<QSemaphore>();
             readJob(&context, path, &told, clock, 3000, [native, looked, gate] {
                 ZcPathJobs::ZsChildReply reply;
+                ZcPathJobs::ZsChildArgs args;
+                args.add(native);
                 ZcPathJobs::callInChild(
-                    [&native](ZcPathJobs::ZsChildReply* answer) {
+                    [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply* answer) {
                         answer->values[0] =
-                            ZcPathJobs::openThrough(ZcPathJobs::kChildChannel, native.constData(), O_PATH) >= 0;
+                            ZcPathJobs::openThrough(ZcPathJobs::kChildChannel, given.string(0), O_PATH) >= 0;
                     },
-                    &reply);
+                    args, &reply);
                 *looked = reply.values[0] == 1;
                 gate->acquire();
             });
@@ -637,7 +641,7 @@ private slots:
         });
         ZcPathJobs::ZsChildReply reply;
         QVERIFY(ZcPathJobs::callInChild(
-            [](ZcPathJobs::ZsChildReply* answer) {
+            [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer) {
                 struct stat nowhere;
                 if (::stat("/dev/null", &nowhere) != 0)
                     return;
@@ -649,7 +653,7 @@ private slots:
                 for (int fd = 3; fd < 4096; ++fd)
                     answer->values[1] += ::fcntl(fd, F_GETFD) >= 0;
             },
-            &reply));
+            ZcPathJobs::ZsChildArgs(), &reply));
         QCOMPARE(reply.values[0], 3);
         QCOMPARE(reply.values[1], 1); // its reply's socket
     }
@@ -675,16 +679,19 @@ private slots:
                      QString::fromLocal8Bit(made), &context,
                      [made, lookMsecs, acted] {
                          ZcPathJobs::ZsChildReply reply;
+                         ZcPathJobs::ZsChildArgs args;
+                         args.numbers[0] = lookMsecs;
+                         args.add(made);
                          ZcPathJobs::callInChild(
-                             [lookMsecs](ZcPathJobs::ZsChildReply*) {
-                                 struct timespec wait = {lookMsecs / 1000, (lookMsecs % 1000) * 1000000L};
+                             [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
+                                 struct timespec wait = {given.numbers[0] / 1000, (given.numbers[0] % 1000) * 1000000L};
                                  ::nanosleep(&wait, nullptr);
                              },
                              [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
-                             [made](ZcPathJobs::ZsChildReply*) {
-                                 ::close(::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+                             [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
+                                 ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
                              },
-                             &reply, acted.get());
+                             args, &reply, acted.get());
                      },
                      [&](ZcPathJobs::ZeStatus s) { answers << s; }, 500),
                  ZcPathJobs::Answered);
@@ -717,20 +724,23 @@ private slots:
                      [made, actMsecs, settled] {
                          ZcPathJobs::ZsChildReply reply;
                          bool acted = false;
+                         ZcPathJobs::ZsChildArgs args;
+                         args.numbers[0] = actMsecs;
+                         args.add(made);
                          const bool answered = ZcPathJobs::callInChild(
-                             [](ZcPathJobs::ZsChildReply*) {},
+                             [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply*) {},
                              [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
-                             [made, actMsecs](ZcPathJobs::ZsChildReply*) {
-                                 struct timespec wait = {actMsecs / 1000, (actMsecs % 1000) * 1000000L};
+                             [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
+                                 struct timespec wait = {given.numbers[0] / 1000, (given.numbers[0] % 1000) * 1000000L};
                                  ::nanosleep(&wait, nullptr);
-                                 ::close(::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+                                 ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
                              },
-                             [made](bool keep, ZcPathJobs::ZsChildReply* answer) {
+                             [](const ZcPathJobs::ZsChildArgs& given, bool keep, ZcPathJobs::ZsChildReply* answer) {
                                  answer->values[0] = keep ? 1 : 2;
                                  if (!keep)
-                                     ::unlink(made.constData());
+                                     ::unlink(given.string(0));
                              },
-                             &reply, &acted);
+                             args, &reply, &acted);
                          *settled = answered ? reply.values[0] : 0;
                      },
                      [&](ZcPathJobs::ZeStatus s) { answers << s; }, 2000),
