@@ -86,12 +86,16 @@ void reportRuntimeFolder()
 // How long a start that found the program running shows its notice.
 const int kAlreadyRunningNoticeMs = 4000;
 
-// Another instance runs: this start says so before it ends, with 0.
-int tellAlreadyRunning(QApplication* app)
+// Another instance runs: this start says so, naming its display when that
+// is another, before it ends, with 0.
+int tellAlreadyRunning(ZcSingleApplication* app)
 {
     const QString product = BuiltinNames::productName();
-    ZcNotificationQueue::instance()->post(product, QCoreApplication::translate("Database", "%1 is already running.").arg(product),
-                                          QIcon(), QColor(), false, false);
+    const QString display = app->runningDisplay();
+    const QString text = display.isEmpty() || display == qEnvironmentVariable("DISPLAY")
+        ? QCoreApplication::translate("Database", "%1 is already running.").arg(product)
+        : QCoreApplication::translate("Database", "%1 is already running on the display %2.").arg(product, display);
+    ZcNotificationQueue::instance()->post(product, text, QIcon(), QColor(), false, false);
     QTimer::singleShot(kAlreadyRunningNoticeMs, app, &QCoreApplication::quit);
     app->exec();
     return 0;

@@ -10,6 +10,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,16 +33,15 @@ namespace {
 
 constexpr int kReadLimitMs = 5000;
 constexpr char kAck = 'A';
-
-QString sessionName()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_ID"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
-            return QString::fromLatin1(name) + '=' + value;
-    }
-    return QString();
-}
+// The secret the guard's names are made of, in the data folder.
+const char kSecretName[] = "single.key";
+constexpr int kSecretBytes = 32;
+// Names tried for the guard: one held by another user is passed over.
+constexpr int kGuardNames = 4;
+// What a running instance says of its display, and how long a later start
+// waits for it.
+constexpr int kMaxDisplayBytes = 256;
+constexpr int kDisplayWaitMs = 500;
 
 QByteArray hostName()
 {
@@ -64,6 +66,63 @@ socklen_t abstractAddress(const QByteArray& name, sockaddr_un* address)
     const size_t size = qMin(size_t(name.size()), sizeof address->sun_path - 1);
     std::memcpy(address->sun_path + 1, name.constData(), size);
     return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size);
+}
+
+// The secret in the open file: kSecretBytes bytes of a regular file of the
+// user's; empty when it is anything else.
+QByteArray readSecret(int folder)
+{
+    const int fd = ::openat(folder, kSecretName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st;
+    char bytes[kSecretBytes + 1];
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0)
+        got = ::read(fd, bytes, sizeof bytes);
+    ::close(fd);
+    return got == kSecretBytes ? QByteArray(bytes, kSecretBytes) : QByteArray();
+}
+
+// The user's secret, kept 0600 in the private data folder (made there
+// through the folder held open, first come first kept): the guard's names
+// cannot be known by another user. Empty without a data folder of the user's.
+QByteArray guardSecret()
+{
+    if (ZcDataFolder::ofAnotherUser())
+        return QByteArray();
+    const QByteArray path = QFile::encodeName(ZcDataFolder::path());
+    ::mkdir(path.constData(), 0700);
+    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (folder < 0)
+        return QByteArray();
+    struct stat st;
+    QByteArray secret;
+    if (::fstat(folder, &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 022) == 0) {
+        secret = readSecret(folder);
+        if (secret.isEmpty()) {
+            // Written whole under a name of its own, then linked: a reader sees it whole or not at all.
+            const QByteArray fresh = QByteArray::number(qlonglong(::getpid())) + ".new";
+            const QByteArray temporary = QByteArray(kSecretName) + '.' + fresh;
+            ::unlinkat(folder, temporary.constData(), 0);
+            const int fd = ::openat(folder, temporary.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                quint32 random[kSecretBytes / 4];
+                QRandomGenerator::system()->fillRange(random);
+                const bool written = ::write(fd, random, sizeof random) == ssize_t(sizeof random) && ::fsync(fd) == 0;
+                ::close(fd);
+                // What is there and is not a secret (damaged, another owner's) is replaced.
+                if (written && ::linkat(folder, temporary.constData(), folder, kSecretName, 0) != 0 && errno == EEXIST
+                    && readSecret(folder).isEmpty())
+                    ::renameat(folder, temporary.constData(), folder, kSecretName);
+                ::unlinkat(folder, temporary.constData(), 0);
+            }
+            secret = readSecret(folder);
+        }
+    }
+    ::close(folder);
+    return secret;
 }
 
 } // namespace
@@ -110,12 +169,20 @@ void ZcSingleApplication::startGuard()
 void ZcSingleApplication::startGuard(const QString& identity)
 {
     m_id = identity;
-    QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid()) + '\n' + sessionName().toUtf8();
+    // One running copy per data folder, whatever the display or session.
+    QByteArray key = identity.toUtf8() + '\n' + QByteArray::number(::getuid());
     // Names of the abstract namespace are the machine's (its network's):
-    // one for each data folder and runtime base, as the lock is.
-    const QByteArray where = key + '\n' + hostName() + '\n' + QFile::encodeName(ZcDataFolder::path()) + '\n'
-        + qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray name = "zcsingle-" + QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(32);
+    // keyed with the user's secret, so that no other user can know them.
+    const QByteArray where = key + '\n' + hostName() + '\n' + QFile::encodeName(ZcDataFolder::path());
+    const QByteArray secret = guardSecret();
+    QList<QByteArray> names;
+    for (int i = 0; i < kGuardNames; ++i) {
+        const QByteArray named = where + '\n' + QByteArray::number(i);
+        const QByteArray hash = secret.isEmpty()
+            ? QCryptographicHash::hash(named, QCryptographicHash::Sha256)
+            : QMessageAuthenticationCode::hash(named, secret, QCryptographicHash::Sha256);
+        names << "zcsingle-" + hash.toHex().left(32);
+    }
     QString folder = runtimeFolder();
     if (folder.isEmpty()) {
         // Without a private runtime folder (another user's) the guard lives
@@ -135,14 +202,23 @@ void ZcSingleApplication::startGuard(const QString& identity)
     // Held for the whole run: never stale by age, only when its holder died.
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
-        m_running = m_lock->error() == QLockFile::LockFailedError;
+        const bool taken = m_lock->error() == QLockFile::LockFailedError;
         delete m_lock;
         m_lock = nullptr;
+        if (!taken)
+            qWarning("ZcSingleApplication: cannot make %s; the guard's name alone decides", qPrintable(m_lockPath));
+        // Without a lock the guard's name still tells a running copy; with
+        // one, where it runs.
+        if (taken)
+            findHolder(names, nullptr);
+        m_running = taken || heldElsewhere(names);
+        if (!taken)
+            m_lockPath.clear();
         return;
     }
-    // The runtime folder of a running instance was removed: this lock is in
-    // a new one, which that instance does not know.
-    if (heldElsewhere(name)) {
+    // The runtime folder of a running instance was removed, or it runs on
+    // another display or session: this lock is in a folder it does not know.
+    if (heldElsewhere(names)) {
         m_running = true;
         m_lock->unlock();
         delete m_lock;
@@ -164,51 +240,81 @@ void ZcSingleApplication::startGuard(const QString& identity)
     connect(m_server, &QLocalServer::newConnection, this, &ZcSingleApplication::onNewConnection);
 }
 
-bool ZcSingleApplication::heldElsewhere(const QByteArray& name)
+bool ZcSingleApplication::findHolder(const QList<QByteArray>& names, QList<QByteArray>* free)
 {
-    sockaddr_un address;
-    const socklen_t size = abstractAddress(name, &address);
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (probe < 0)
-        return false;
-    // A holder busy with its queue full is asked again, for at most 3 s.
-    int connected = -1;
-    for (int tries = 0; tries < 60; ++tries) {
-        connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), size);
-        if (connected == 0 || errno != EAGAIN)
-            break;
-        ::usleep(50 * 1000);
+    // A name held by another user, or whose holder's queue is full (it
+    // cannot be told whose), is passed over at once.
+    for (const QByteArray& name : names) {
+        sockaddr_un address;
+        const socklen_t size = abstractAddress(name, &address);
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (probe < 0)
+            continue;
+        const int connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), size);
+        const int error = errno;
+        if (connected == 0 && peerIsSameUser(probe)) {
+            // It tells its display, unless it is too busy to.
+            pollfd ready = {probe, POLLIN, 0};
+            char display[kMaxDisplayBytes];
+            if (::poll(&ready, 1, kDisplayWaitMs) == 1) {
+                const ssize_t got = ::recv(probe, display, sizeof display, MSG_DONTWAIT);
+                if (got > 0)
+                    m_runningDisplay = QString::fromUtf8(display, int(got));
+            }
+            ::close(probe);
+            return true;
+        }
+        ::close(probe);
+        if (free && connected != 0 && error == ECONNREFUSED)
+            *free << name;
     }
-    // A holder of another user (who may take any name) is passed over.
-    const bool held = connected == 0 && peerIsSameUser(probe);
-    ::close(probe);
-    if (held)
+    return false;
+}
+
+bool ZcSingleApplication::heldElsewhere(const QList<QByteArray>& names)
+{
+    QList<QByteArray> free;
+    if (findHolder(names, &free))
         return true;
-    m_nameFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (m_nameFd >= 0
-        && (::bind(m_nameFd, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(m_nameFd, SOMAXCONN) != 0)) {
-        qWarning("ZcSingleApplication: the guard's name cannot be held: %s", std::strerror(errno));
+    for (const QByteArray& name : qAsConst(free)) {
+        sockaddr_un address;
+        const socklen_t size = abstractAddress(name, &address);
+        m_nameFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_nameFd < 0)
+            break;
+        if (::bind(m_nameFd, reinterpret_cast<const sockaddr*>(&address), size) == 0
+            && ::listen(m_nameFd, SOMAXCONN) == 0) {
+            // Woken only when a later start looks.
+            m_nameNotifier = new QSocketNotifier(m_nameFd, QSocketNotifier::Read);
+            connect(m_nameNotifier, &QSocketNotifier::activated, this, &ZcSingleApplication::onNameContacted);
+            return false;
+        }
         ::close(m_nameFd);
         m_nameFd = -1;
     }
-    if (m_nameFd >= 0) {
-        // Woken only when a later start looks.
-        m_nameNotifier = new QSocketNotifier(m_nameFd, QSocketNotifier::Read);
-        connect(m_nameNotifier, &QSocketNotifier::activated, this, &ZcSingleApplication::onNameContacted);
-    }
+    qWarning("ZcSingleApplication: no name of the guard can be held");
     return false;
 }
 
 void ZcSingleApplication::onNameContacted()
 {
-    // Being there is the whole answer.
-    for (int fd; (fd = ::accept4(m_nameFd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+    // Being there is the answer; the display it runs on is said.
+    const QByteArray display = qgetenv("DISPLAY").left(kMaxDisplayBytes);
+    for (int fd; (fd = ::accept4(m_nameFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        if (!display.isEmpty() && peerIsSameUser(fd))
+            ::send(fd, display.constData(), size_t(display.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(fd);
+    }
 }
 
 bool ZcSingleApplication::isRunning() const
 {
     return m_running;
+}
+
+QString ZcSingleApplication::runningDisplay() const
+{
+    return m_runningDisplay;
 }
 
 QString ZcSingleApplication::id() const

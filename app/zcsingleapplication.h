@@ -2,6 +2,7 @@
 #define ZCSINGLEAPPLICATION_H
 
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -12,24 +13,28 @@ class QSocketNotifier;
 class QWidget;
 
 // The single-instance guard: one running instance per program file, user and
-// display session. Linux stand-in for the single-instance application class:
-// a QLockFile in runtimeFolder() decides who runs (the lock of a dead process
-// is taken over). The running instance also holds a socket name of the
-// abstract namespace, trusted only when its holder is this user: a later
-// start sees it even when the runtime folder was removed under it (a cleaner
-// of /tmp). The running instance listens on a local socket, reachable only by
-// this user, for activation messages. When the runtime folder is
-// refused, both are in the data folder, named for the machine as well; in
-// none when that is another user's (the start is then refused).
+// data folder, whatever the display or session. Linux stand-in for the
+// single-instance application class: a QLockFile in runtimeFolder() decides
+// who runs (the lock of a dead process is taken over). The running instance
+// also holds a name of the abstract namespace, made of a secret kept in the
+// user's private data folder so that no other user can know it, trusted only
+// when its holder is this user: a later start sees it even when the runtime
+// folder was removed under it (a cleaner of /tmp), when it was started on
+// another display or session, and when no lock can be made. A name another
+// user holds is passed over without waiting. The running instance listens on
+// a local socket, reachable only by this user, for activation messages. When
+// the runtime folder is refused, the lock and socket are in the data folder,
+// named for the machine as well; in none when that is another user's (the
+// start is then refused).
 class ZcSingleApplication : public QApplication
 {
     Q_OBJECT
 
 public:
-    // Identity from the program's path, the user and the display session.
+    // Identity from the program's path and the user.
     // guiEnabled is accepted for compatibility; the application always has a GUI.
     ZcSingleApplication(int& argc, char** argv, bool guiEnabled = true);
-    // Identity from the given id, the user and the display session.
+    // Identity from the given id and the user.
     ZcSingleApplication(const QString& id, int& argc, char** argv);
     // Identity from the program's path; nothing is looked at or made until
     // startGuard() is called.
@@ -41,6 +46,9 @@ public:
     void startGuard();
     // True when another instance holds the guard (this one should end).
     bool isRunning() const;
+    // In a later start: the display the running instance said it is on
+    // (empty when it said none).
+    QString runningDisplay() const;
     QString id() const;
 
     // The window raised by activateWindow(); with activateOnMessage, every
@@ -70,9 +78,12 @@ private slots:
 
 private:
     void startGuard(const QString& identity);
-    // Whether an instance of this user holds the guard's name outside the
-    // runtime folder; otherwise takes it.
-    bool heldElsewhere(const QByteArray& name);
+    // Whether an instance of this user holds one of the guard's names
+    // outside the runtime folder; otherwise takes the first free one.
+    bool heldElsewhere(const QList<QByteArray>& names);
+    // Whether an instance of this user holds one of the names (its display
+    // is then kept); the names no one holds are added to *free.
+    bool findHolder(const QList<QByteArray>& names, QList<QByteArray>* free);
     void onNameContacted();
     void readMessage(QLocalSocket* socket);
     // The note that the running instance wants a message.
@@ -87,6 +98,7 @@ private:
     int m_nameFd = -1;
     QSocketNotifier* m_nameNotifier = nullptr;
     bool m_running = false;
+    QString m_runningDisplay;
     QPointer<QWidget> m_activationWindow;
 };
 

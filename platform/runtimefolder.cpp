@@ -31,6 +31,8 @@ struct ZsOutcome {
     QString folder;  // empty when refused
     QString checked; // the folder, or the one at fault
     RuntimeFolderProblem problem = RuntimeFolderProblem::None;
+    int fd = -1;     // the folder, open since it was judged
+    QString reached; // the folder as it is used, through the held descriptor
 };
 
 ZsOutcome refused(const QByteArray& culprit, RuntimeFolderProblem problem)
@@ -41,10 +43,11 @@ ZsOutcome refused(const QByteArray& culprit, RuntimeFolderProblem problem)
     return outcome;
 }
 
-ZsOutcome usable(const QByteArray& folder)
+ZsOutcome usable(const QByteArray& folder, int fd)
 {
     ZsOutcome outcome;
     outcome.folder = outcome.checked = QFile::decodeName(folder);
+    outcome.fd = fd;
     return outcome;
 }
 
@@ -163,17 +166,18 @@ bool wellFormed(const QByteArray& folder)
     return true;
 }
 
-// A recorded folder of /tmp that is the user's (not a link), made private.
-bool usableRecordedFolder(const QByteArray& path)
+// A folder of /tmp that is the user's (not a link), made private, open;
+// -1 when it is none.
+int openTemporaryFolder(const QByteArray& path)
 {
     if (!wellFormed(path))
-        return false;
+        return -1;
     const int fd = openFolder(path, false);
-    if (fd < 0)
-        return false;
-    const bool ours = ownPrivateFolder(fd, path) == RuntimeFolderProblem::None;
-    ::close(fd);
-    return ours;
+    if (fd >= 0 && ownPrivateFolder(fd, path) != RuntimeFolderProblem::None) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // The record, opened for reading and writing: a regular file of the user's,
@@ -251,23 +255,29 @@ ZsOutcome recordedTemporaryFolder()
     char bytes[PATH_MAX];
     const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
     QByteArray path = got > 0 ? QByteArray(bytes, int(got)).trimmed() : QByteArray();
-    if (!usableRecordedFolder(path)) {
+    int held = openTemporaryFolder(path);
+    if (held < 0) {
         QByteArray pattern = temporaryPrefix() + "XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             ::close(fd);
             return refused(kTemporaryRoot, RuntimeFolderProblem::NotMade);
         }
         path = pattern;
+        // Judged before it is recorded: a cleaner may take it at once.
+        held = openTemporaryFolder(path);
         const QByteArray line = path + '\n';
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.constData(), size_t(line.size()), 0) != ssize_t(line.size())
-            || ::fsync(fd) != 0) {
-            ::rmdir(path.constData());
+        if (held < 0 || ::ftruncate(fd, 0) != 0
+            || ::pwrite(fd, line.constData(), size_t(line.size()), 0) != ssize_t(line.size()) || ::fsync(fd) != 0) {
+            if (held >= 0) {
+                ::rmdir(path.constData());
+                ::close(held);
+            }
             ::close(fd);
-            return refused(folder + '/' + name, RuntimeFolderProblem::NotMade);
+            return refused(held < 0 ? path : folder + '/' + name, RuntimeFolderProblem::NotMade);
         }
     }
     ::close(fd);
-    return usable(path);
+    return usable(path, held);
 }
 
 // Keeps "quillet" of the base aside. Another user's entry only when the base
@@ -294,9 +304,9 @@ ZsOutcome folderUnder(const QByteArray& base)
         const int fd = openFolder(folder, false);
         if (fd >= 0) {
             const RuntimeFolderProblem problem = ownPrivateFolder(fd, folder);
-            ::close(fd);
             if (problem == RuntimeFolderProblem::None)
-                return usable(folder);
+                return usable(folder, fd);
+            ::close(fd);
             if (problem != RuntimeFolderProblem::OtherUser || !keepAsideInBase(base, true))
                 return refused(folder, problem);
             continue;
@@ -342,18 +352,58 @@ QBasicMutex s_mutex;
 QByteArray s_cachedBase;
 ZsOutcome s_outcome;
 bool s_told = false;
+// The folder in use, held open for the whole run under one number: what is
+// made there is made through it, never by a name judged earlier.
+int s_held = -1;
 
-// Checked once per value of XDG_RUNTIME_DIR: the folder is private to this
-// user, so what was checked stays true. Called on every lock and message. A
-// refused folder is looked at again at every call.
+// Whether the held folder was removed (a cleaner of /tmp).
+bool heldFolderGone()
+{
+    struct stat st;
+    return s_held >= 0 && (::fstat(s_held, &st) != 0 || st.st_nlink == 0);
+}
+
+// Holds a judged folder under the number of the one held before, so that a
+// path made through it earlier leads to the new one, never elsewhere. The
+// path through the descriptor.
+QString hold(int fd, const QByteArray& name)
+{
+    if (s_held < 0) {
+        // Kept clear of the standard descriptors, which a child's set-up replaces.
+        const int moved = fd > STDERR_FILENO ? fd : ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        s_held = moved >= 0 ? moved : fd;
+        if (s_held != fd)
+            ::close(fd);
+    } else {
+        ::dup3(fd, s_held, O_CLOEXEC);
+        ::close(fd);
+    }
+    // The folder itself through the descriptor; its name where /proc is missing.
+    const QByteArray through = "/proc/self/fd/" + QByteArray::number(s_held);
+    struct stat held;
+    struct stat seen;
+    const bool reached = ::fstat(s_held, &held) == 0 && ::stat(through.constData(), &seen) == 0
+        && held.st_dev == seen.st_dev && held.st_ino == seen.st_ino;
+    if (!reached)
+        qWarning("runtimeFolder: %s cannot be reached through its descriptor; it is used by name", name.constData());
+    return QFile::decodeName(reached ? through : name);
+}
+
+// Checked once per value of XDG_RUNTIME_DIR, and again when the folder was
+// removed: a new one is then made, judged and recorded before anything is
+// made in it. Called on every lock and message. A refused folder is looked
+// at again at every call.
 ZsOutcome cachedRuntimeFolder()
 {
     // Compared as bytes: decoding the variable on every call cost more than
     // the rest of a message.
     const QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     QMutexLocker locker(&s_mutex);
-    if (s_outcome.folder.isEmpty() || base != s_cachedBase) {
-        const ZsOutcome outcome = checkedRuntimeFolder(base);
+    const bool gone = !s_outcome.folder.isEmpty() && heldFolderGone();
+    if (s_outcome.folder.isEmpty() || base != s_cachedBase || gone) {
+        if (gone)
+            qWarning("runtimeFolder: %s was removed; a new folder is made", qPrintable(s_outcome.folder));
+        ZsOutcome outcome = checkedRuntimeFolder(base);
         // A refusal is told once, not at every look.
         const bool told = s_told && outcome.checked == s_outcome.checked && outcome.problem == s_outcome.problem;
         if (outcome.folder.isEmpty() && !told)
@@ -361,6 +411,10 @@ ZsOutcome cachedRuntimeFolder()
                      outcome.problem == RuntimeFolderProblem::OtherUser ? "belongs to another user"
                                                                         : "cannot be made or made private");
         s_told = outcome.folder.isEmpty();
+        // A refused folder leaves the held one open: its number is never another file's.
+        if (outcome.fd >= 0)
+            outcome.reached = hold(outcome.fd, QFile::encodeName(outcome.folder));
+        outcome.fd = -1;
         s_outcome = outcome;
         s_cachedBase = base;
     }
@@ -371,7 +425,7 @@ ZsOutcome cachedRuntimeFolder()
 
 QString runtimeFolder()
 {
-    return cachedRuntimeFolder().folder;
+    return cachedRuntimeFolder().reached;
 }
 
 RuntimeFolderProblem runtimeFolderProblem()

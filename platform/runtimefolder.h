@@ -24,6 +24,13 @@
 // FIFO, a link, a folder, another owner's file) is kept aside unopened, as
 // "runtime-<host>.damaged-<yyyyMMdd-HHmmss>", and a new one written. A
 // recorded folder that is gone or no longer ours is replaced by a new one.
+//
+// The folder is held open from the moment it was judged, and the path
+// returned leads through that descriptor ("/proc/self/fd/<n>"): whatever is
+// made there lands in the judged folder, whatever becomes of its name. The
+// path is for this process alone; runtimeFolderPath() is the folder's name.
+// When the held folder was removed (a cleaner of /tmp), a new one is made,
+// judged and recorded at the next call, held under the same number.
 QString runtimeFolder();
 
 enum class RuntimeFolderProblem {
@@ -34,8 +41,9 @@ enum class RuntimeFolderProblem {
 
 // Why runtimeFolder() is empty; None when it is not.
 RuntimeFolderProblem runtimeFolderProblem();
-// The folder runtimeFolder() returns; when refused, the one at fault (the
-// runtime folder, the data folder or what its link names, the record, /tmp).
+// The name of the folder runtimeFolder() leads to, for telling and for other
+// processes; when refused, the one at fault (the runtime folder, the data
+// folder or what its link names, the record, /tmp).
 QString runtimeFolderPath();
 
 #endif

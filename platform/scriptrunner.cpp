@@ -3,12 +3,12 @@
 #include "regularfile.h"
 #include "runtimefolder.h"
 #include "zcpathjobs.h"
+#include "zcscriptprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 
 #include <cerrno>
@@ -91,17 +91,22 @@ ZsScriptFile createScriptFile(const QByteArray& content)
                 continue;
             return ZsScriptFile();
         }
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || !writeAll(fd, content) || ::fsync(fd) != 0) {
-            ::unlink(native.constData());
+        // Kept clear of the standard descriptors, which the interpreter's own replace.
+        const int held = fd > STDERR_FILENO ? fd : ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (held != fd)
             ::close(fd);
+        struct stat st;
+        if (held < 0 || ::fstat(held, &st) != 0 || !writeAll(held, content) || ::fsync(held) != 0) {
+            ::unlink(native.constData());
+            if (held >= 0)
+                ::close(held);
             return ZsScriptFile();
         }
         ZsScriptFile file;
         file.path = path;
         file.device = quint64(st.st_dev);
         file.inode = quint64(st.st_ino);
-        file.descriptor = fd;
+        file.descriptor = held;
         return file;
     }
     return ZsScriptFile();
@@ -310,9 +315,12 @@ ZsOutputFile openOutputFile(const QString& path)
     return output;
 }
 
-void start(QProcess* process, const ZsScriptFile& file)
+void start(ZcScriptProcess* process, const ZsScriptFile& file)
 {
-    process->start(interpreter(), QStringList() << file.path, QIODevice::ReadOnly);
+    process->setInheritedDescriptor(file.descriptor);
+    process->start(interpreter(), QStringList() << QStringLiteral("/dev/fd/%1").arg(file.descriptor),
+                   QIODevice::ReadOnly);
+    process->setInheritedDescriptor(-1);
 }
 
 }

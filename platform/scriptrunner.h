@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QProcess;
+class ZcScriptProcess;
 
 // Batch scripts written to a temporary file and run by the command interpreter.
 //
@@ -14,8 +14,10 @@ class QProcess;
 // of group [Platform] in the program folder's quillet.ini (default /bin/sh);
 // the script file is "lintwell-<n>.sh" in the per-user runtime folder (see
 // runtimefolder.h), created exclusively with mode 0600 for the first free n.
-// The interpreter gets the file's path as its only argument, never a command
-// line, so nothing passes through a shell's parsing.
+// The interpreter gets the file through the descriptor this process holds
+// ("/dev/fd/<n>") as its only argument, never a command line, so nothing
+// passes through a shell's parsing and it reads what was written, whatever
+// becomes of the name.
 namespace ScriptRunner {
 
 // A script file this process created: its path and identity on disk. The
@@ -78,8 +80,9 @@ struct ZsOutputFile {
 // only if the job is still wanted then (ZcPathJobs::isWanted).
 ZsOutputFile openOutputFile(const QString& path);
 
-// Starts `process` on the script: the interpreter with the path as argument.
-void start(QProcess* process, const ZsScriptFile& file);
+// Starts `process` on the script: the interpreter with the script's
+// descriptor, handed to it, as argument.
+void start(ZcScriptProcess* process, const ZsScriptFile& file);
 
 }
 

@@ -1,5 +1,6 @@
 #include "zcscriptprocess.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 ZcScriptProcess::ZcScriptProcess(QObject* parent)
@@ -12,4 +13,6 @@ void ZcScriptProcess::setupChildProcess()
 {
     if (m_outputDescriptor >= 0)
         ::dup2(m_outputDescriptor, STDOUT_FILENO);
+    if (m_inheritedDescriptor > STDERR_FILENO)
+        ::fcntl(m_inheritedDescriptor, F_SETFD, 0);
 }

@@ -110,14 +110,15 @@ QByteArray tagPath()
     return QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kTagFile));
 }
 
-// Writes a fresh tag into a file of its own beside path and moves it to path:
-// link when no tag may be replaced, rename otherwise. A reader sees the old
-// tag or the new one, never a part.
-void writeFreshTag(const QByteArray& path, bool replace)
+// Writes a tag (a fresh one when `kept` is empty) into a file of its own
+// beside path and moves it to path: link when no tag may be replaced, rename
+// otherwise. A reader sees the old tag or the new one, never a part.
+void writeTag(const QByteArray& path, bool replace, const QByteArray& kept = QByteArray())
 {
     quint32 random[kTagLength / 8];
     QRandomGenerator::system()->fillRange(random);
-    const QByteArray fresh = QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
+    const QByteArray fresh =
+        kept.isEmpty() ? QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex() : kept;
     const QByteArray temporary = path + '.' + QByteArray::number(qlonglong(::getpid()));
     ::unlink(temporary.constData()); // left by an earlier process of this id
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -147,8 +148,9 @@ QByteArray sessionTag()
     QByteArray tag = readTag(path, &missing);
     if (tag.isEmpty()) {
         // link never replaces the tag another process made meanwhile; a
-        // damaged one is replaced.
-        writeFreshTag(path, !missing);
+        // damaged one is replaced. A folder made anew (the one before was
+        // removed) goes on with this process's tag: its blocks keep their names.
+        writeTag(path, !missing, missing && !usedTags().isEmpty() ? usedTags().last() : QByteArray());
         tag = readTag(path, &missing);
     }
     noteTag(tag);
@@ -164,7 +166,7 @@ bool renewTag(const QByteArray& taken)
         return false;
     bool missing = false;
     if (readTag(path, &missing) == taken)
-        writeFreshTag(path, true);
+        writeTag(path, true);
     const QByteArray now = sessionTag();
     return !now.isEmpty() && now != taken;
 }
@@ -406,7 +408,13 @@ bool ZcSharedMemory::lock()
 {
     if (m_locked)
         return true;
-    // The lock file stays open between locks: the clock locks several times a frame.
+    // The lock file stays open between locks: the clock locks several times a
+    // frame. One removed with its folder is opened anew where the others look.
+    struct stat held;
+    if (m_mutex >= 0 && (::fstat(m_mutex, &held) != 0 || held.st_nlink == 0)) {
+        ::close(m_mutex);
+        m_mutex = -1;
+    }
     if (m_mutex < 0) {
         const QString n = mutexName();
         const QString folder = runtimeFolder();

@@ -60,6 +60,10 @@
         <translation>%1 läuft bereits.</translation>
     </message>
     <message>
+        <source>%1 is already running on the display %2.</source>
+        <translation>%1 läuft bereits auf dem Bildschirm %2.</translation>
+    </message>
+    <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Das Design „%1“ wurde nicht gefunden oder ist unlesbar; das Design „Default“ wird verwendet.</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>%1 ya se está ejecutando.</translation>
     </message>
     <message>
+        <source>%1 is already running on the display %2.</source>
+        <translation>%1 ya se está ejecutando en la pantalla %2.</translation>
+    </message>
+    <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>El tema «%1» no se encontró o no se pudo leer; se usa el tema «Default».</translation>
     </message>

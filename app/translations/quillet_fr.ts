@@ -60,6 +60,10 @@
         <translation>%1 est déjà en cours d'exécution.</translation>
     </message>
     <message>
+        <source>%1 is already running on the display %2.</source>
+        <translation>%1 est déjà en cours d'exécution sur l'écran %2.</translation>
+    </message>
+    <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Le thème « %1 » est introuvable ou illisible ; le thème « Default » est utilisé.</translation>
     </message>

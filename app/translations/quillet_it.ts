@@ -60,6 +60,10 @@
         <translation>%1 è già in esecuzione.</translation>
     </message>
     <message>
+        <source>%1 is already running on the display %2.</source>
+        <translation>%1 è già in esecuzione sullo schermo %2.</translation>
+    </message>
+    <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Il tema «%1» non è stato trovato o non è leggibile; si usa il tema «Default».</translation>
     </message>

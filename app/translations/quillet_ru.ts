@@ -60,6 +60,10 @@
         <translation>%1 уже запущен.</translation>
     </message>
     <message>
+        <source>%1 is already running on the display %2.</source>
+        <translation>%1 уже запущен на экране %2.</translation>
+    </message>
+    <message>
         <source>The skin "%1" was not found or could not be read; the skin "Default" is used.</source>
         <translation>Скин «%1» не найден или не читается; используется скин «Default».</translation>
     </message>

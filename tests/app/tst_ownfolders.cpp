@@ -144,7 +144,7 @@ QString lookedUpAfresh()
         qputenv("XDG_RUNTIME_DIR", value);
     else
         qunsetenv("XDG_RUNTIME_DIR");
-    return runtimeFolder();
+    return runtimeFolder().isEmpty() ? QString() : runtimeFolderPath();
 }
 
 // The clock block of the program's session holds a published picture.

@@ -153,6 +153,7 @@ private slots:
     void init();
     void cleanup();
     void firstStartCreatesDatabase();
+    void secondInstanceExitsAtOnce_data();
     void secondInstanceExitsAtOnce();
     void elevatedStartRelaunchesAndExits();
     void quitLeavesWithZero();
@@ -253,21 +254,43 @@ void TestStartup::firstStartCreatesDatabase()
     QCOMPARE(first->state(), QProcess::Running);
 }
 
+void TestStartup::secondInstanceExitsAtOnce_data()
+{
+    QTest::addColumn<QString>("firstDisplay");
+    QTest::addColumn<QString>("secondDisplay");
+    QTest::addColumn<QByteArray>("told");
+    QTest::newRow("same display") << QString() << QString()
+                                  << QByteArray("Notification: Quillet: Quillet is already running.");
+    QTest::newRow("another display") << ":91" << ":92"
+                                     << QByteArray("Notification: Quillet: Quillet is already running on the display :91.");
+}
+
+// One copy runs per data folder: a second start, on whatever display, says
+// where it runs and ends.
 void TestStartup::secondInstanceExitsAtOnce()
 {
-    QProcess* first = start(QProcessEnvironment::systemEnvironment());
+    QFETCH(QString, firstDisplay);
+    QFETCH(QString, secondDisplay);
+    QFETCH(QByteArray, told);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!firstDisplay.isEmpty())
+        env.insert("DISPLAY", firstDisplay);
+    QProcess* first = start(env);
     QVERIFY(waitFor([this] { return QFileInfo(databaseFile()).size() > 0; }, 15000));
 
     // It says so before it ends.
     auto* second = new QProcess;
     m_processes << second;
+    if (!secondDisplay.isEmpty())
+        env.insert("DISPLAY", secondDisplay);
+    second->setProcessEnvironment(env);
     second->setWorkingDirectory(TestSupport::binDir());
     second->start(TestSupport::binDir() + "/QuilletApp", QStringList());
     QVERIFY(second->waitForFinished(30000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     const QByteArray said = second->readAllStandardError();
-    QVERIFY2(said.contains("Notification: Quillet: Quillet is already running."), said.constData());
+    QVERIFY2(said.contains(told), said.constData());
 
     QTest::qWait(300);
     QCOMPARE(first->state(), QProcess::Running);

@@ -428,9 +428,8 @@ void TestWindowMessages::folderOfAnotherUserWithoutRuntimeDir()
     });
     qunsetenv("XDG_RUNTIME_DIR");
 
-    const QString folder = runtimeFolder();
-    QVERIFY2(!folder.isEmpty(), qPrintable("refused: " + runtimeFolderPath()));
-    QCOMPARE(runtimeFolderPath(), folder);
+    QVERIFY2(!runtimeFolder().isEmpty(), qPrintable("refused: " + runtimeFolderPath()));
+    const QString folder = runtimeFolderPath();
     struct stat st = {};
     QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));

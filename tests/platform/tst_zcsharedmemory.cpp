@@ -579,6 +579,10 @@ void TestSharedMemory::failureTellsWhy()
         QVERIFY(made);
         // No new tag can be written.
         QVERIFY(SmallDisk::readOnly(other + "/quillet"));
+        // The folder is held as it was judged: looked at again, it is the read-only one.
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QVERIFY(!runtimeFolder().isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(other));
         break;
     }
     }

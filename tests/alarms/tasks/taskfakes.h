@@ -49,7 +49,7 @@ inline QString writeFakeInterpreter(const QDir& folder)
     if (file.open(QIODevice::WriteOnly)) {
         file.write("#!/bin/sh\n"
                    "cp \"$1\" \"$FAKE_DIR/copy\"\n"
-                   "stat -c %a \"$1\" > \"$FAKE_DIR/mode\"\n"
+                   "stat -L -c %a \"$1\" > \"$FAKE_DIR/mode\"\n"
                    "printf '%s' \"$1\" > \"$FAKE_DIR/path\"\n"
                    "printf '%s' \"$FAKE_STDOUT\"\n"
                    "printf '%s' \"$FAKE_STDERR\" >&2\n"

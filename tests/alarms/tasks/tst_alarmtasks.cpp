@@ -429,7 +429,8 @@ private slots:
         std::unique_ptr<ZaTask> task = makeTask(32, {{"SCRIPT", QString::fromUtf8("echo caf\u00e9 \u20ac\r\nexit")}});
         QCOMPARE(task->execute(), 0);
         QTRY_VERIFY(task->isFinished());
-        QCOMPARE(recorded("path"), QFile::encodeName(ScriptRunner::scriptFolder() + "/lintwell-1.sh"));
+        // Read through the descriptor of the file made, never by its name.
+        QVERIFY2(recorded("path").startsWith("/dev/fd/"), recorded("path").constData());
         QCOMPARE(recorded("mode"), QByteArray("600\n"));
         QCOMPARE(recorded("copy"), QByteArray("echo caf\xc3\xa9 \xe2\x82\xac\r\nexit"));
         QVERIFY(!QFile::exists(ScriptRunner::scriptFolder() + "/lintwell-1.sh"));
