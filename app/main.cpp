@@ -290,9 +290,14 @@ int main(int argc, char** argv)
     // Sound copies a run that ended without its clean-up (a crash) left.
     ZcSoundCopy::removeLeftCopies();
     QString keptAside;
-    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside);
+    QString unmovedSideFile;
+    const ZeDatabaseStatus databaseStatus
+        = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside, nullptr, &unmovedSideFile);
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     reportDatabaseStatus(databaseStatus, keptAside);
+    if (!unmovedSideFile.isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The file \"%1\" of the user \"%2\" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.")
+                          .arg(QDir::toNativeSeparators(unmovedSideFile), ZcDataFolder::ownerName(unmovedSideFile)));
     QDjango::setDatabase(db);
 
     // The note editor, its questions and the sticky notes, before the notes

@@ -140,6 +140,14 @@ bool ZcDataFolder::isOwnFile(const QString& fileName)
     return ::stat(QFile::encodeName(fileName).constData(), &status) != 0 || status.st_uid == ::getuid();
 }
 
+QString ZcDataFolder::ownerName(const QString& fileName)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return QString();
+    return userName(status.st_uid);
+}
+
 bool ZcDataFolder::contains(const QString& fileName)
 {
     return QFileInfo(fileName).absoluteFilePath().startsWith(path() + QLatin1Char('/'));

@@ -32,6 +32,9 @@ public:
     // Whether the file (its link followed) is the user's, or missing: a file
     // in the data folder that is not is never opened.
     static bool isOwnFile(const QString& fileName);
+    // The name of the owner of the entry itself (a link is not followed); the
+    // number when the name is unknown, empty when nothing is there.
+    static QString ownerName(const QString& fileName);
     // True when the path lies inside the data folder.
     static bool contains(const QString& fileName);
     // Makes one regular file the user's alone (0600); a link is not followed.
