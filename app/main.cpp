@@ -45,6 +45,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -172,8 +173,8 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
                           .arg(skin->drawnWithoutBrush()));
 }
 
-// The data folder leads to another user's folder, or one others may write
-// to: nothing is read from it or stored there. The user is told and this
+// The data folder, or the settings folder, leads to another user's folder,
+// or one others may write to: nothing is read from it or stored there. The user is told and this
 // start ends, with 1.
 const int kRefusedNoticeMs = 4000;
 
@@ -251,8 +252,11 @@ int main(int argc, char** argv)
     QString foreignDataFolder;
     QString foreignOwner;
     const bool dataRefused = ZcDataFolder::ofAnotherUser(&foreignDataFolder, &foreignOwner);
+    // The settings folder is judged alike (a start under sudo that kept XDG_CONFIG_HOME).
+    const bool settingsRefused = !dataRefused
+        && ZcDataFolder::ofAnotherUser(QFileInfo(Registry::filePath()).absolutePath(), &foreignDataFolder, &foreignOwner);
     QTranslator* startLanguage = ZcLanguages::installTranslation(ZcSettingsDocument::storedLanguage(!dataRefused), &app);
-    if (dataRefused)
+    if (dataRefused || settingsRefused)
         return refuseDataFolder(&app, foreignDataFolder, foreignOwner);
     app.startGuard();
     if (app.isRunning()) {
