@@ -584,6 +584,7 @@ void TestOwnFolders::startOnFolderTrouble()
         }
     });
     if (asOtherUser) {
+        env.insert("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
         QVERIFY(handOver(QDir::homePath(), kProgramUser));
         const mode_t mode = trouble == ZeTrouble::HomeUnderRootGroupFolder ? 0775 : scratchMode | 0011;
         QVERIFY(::chown(scratch.constData(), 0, 0) == 0 && ::chmod(scratch.constData(), mode) == 0);

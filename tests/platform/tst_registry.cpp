@@ -469,6 +469,10 @@ void TestRegistry::othersFolderIsNeitherMadeNorWritten()
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.readAll(), stored);
     }
+
+    // A folder of the user's takes the value.
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(QDir::homePath() + "/own.ini"));
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "language", 1031));
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)
