@@ -46,6 +46,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -177,8 +178,8 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
                           .arg(skin->drawnWithoutBrush()));
 }
 
-// The data folder leads to another user's folder, or one others may write
-// to: nothing is read from it or stored there. The user is told and this
+// The data folder, or the settings folder, leads to another user's folder,
+// or one others may write to: nothing is read from it or stored there. The user is told and this
 // start ends, with 1.
 const int kRefusedNoticeMs = 4000;
 
@@ -259,8 +260,11 @@ int main(int argc, char** argv)
     QString foreignDataFolder;
     QString foreignOwner;
     const bool dataRefused = ZcDataFolder::ofAnotherUser(&foreignDataFolder, &foreignOwner);
+    // The settings folder is judged alike (a start under sudo that kept XDG_CONFIG_HOME).
+    const bool settingsRefused = !dataRefused
+        && ZcDataFolder::ofAnotherUser(QFileInfo(Registry::filePath()).absolutePath(), &foreignDataFolder, &foreignOwner);
     QTranslator* startLanguage = ZcLanguages::installTranslation(ZcSettingsDocument::storedLanguage(!dataRefused), &app);
-    if (dataRefused)
+    if (dataRefused || settingsRefused)
         return refuseDataFolder(&app, foreignDataFolder, foreignOwner);
     app.startGuard();
     if (app.isRunning()) {
@@ -298,9 +302,14 @@ int main(int argc, char** argv)
     // Sound copies a run that ended without its clean-up (a crash) left.
     ZcSoundCopy::removeLeftCopies();
     QString keptAside;
-    const ZeDatabaseStatus databaseStatus = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside);
+    QString unmovedSideFile;
+    const ZeDatabaseStatus databaseStatus
+        = openDefaultDatabase(ZcDataFolder::databaseFile(), &keptAside, nullptr, &unmovedSideFile);
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     reportDatabaseStatus(databaseStatus, keptAside);
+    if (!unmovedSideFile.isEmpty())
+        reportProblem(QCoreApplication::translate("Database", "The file \"%1\" of the user \"%2\" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.")
+                          .arg(QDir::toNativeSeparators(unmovedSideFile), ZcDataFolder::ownerName(unmovedSideFile)));
     QDjango::setDatabase(db);
 
     // The note editor, its questions and the sticky notes, before the notes

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <cerrno>
@@ -83,47 +84,56 @@ QStringList sideSuffixes()
     return suffixes;
 }
 
-// Whether the database is a regular file of the user's own and each of its
-// side files a regular file, or missing: never a link (to a device, or to a
-// file elsewhere), a FIFO or a device, which SQLite would open and write
-// through, nor a database another user put there (his side files are kept
-// aside on their own: keepOthersSideFilesAside()). An entry that cannot be
-// looked at is left to the open.
-bool heldInRegularFiles(const QString& fileName)
+// Whether the database is a regular file of the user's own, or missing:
+// never a link (to a device, or to a file elsewhere), a FIFO or a device,
+// which SQLite would open and write through, nor a database another user put
+// there. Its side files are judged on their own (keepUnusableSideFilesAside()).
+// An entry that cannot be looked at is left to the open.
+bool heldInRegularFile(const QString& fileName)
 {
-    QStringList paths{fileName};
-    for (const QString& suffix : sideSuffixes())
-        paths << fileName + suffix;
-    for (const QString& path : qAsConst(paths)) {
-        struct stat status;
-        if (::lstat(QFile::encodeName(path).constData(), &status) == 0
-            && (!S_ISREG(status.st_mode) || (path == fileName && status.st_uid != ::getuid())))
-            return false;
-    }
-    return true;
+    struct stat status;
+    return ::lstat(QFile::encodeName(fileName).constData(), &status) != 0
+        || (S_ISREG(status.st_mode) && status.st_uid == ::getuid());
 }
 
-// Side files another user left beside the user's database (a start under
-// sudo) are never played back into it: each is kept aside as it is, under a
-// name SQLite does not look at. *keptAny tells whether one was. False when
-// one could not be moved: the database is then not opened.
-bool keepOthersSideFilesAside(const QString& fileName, bool* keptAny)
+// A side file that is not a regular file of the user's (another user's, a
+// link, a FIFO, a folder) is never opened nor played back into the database:
+// it alone is kept aside as it is, under a name SQLite does not look at.
+// *keptAny tells whether one was; *unmoved names one that could not be moved.
+void keepUnusableSideFilesAside(const QString& fileName, bool* keptAny, QString* unmoved)
 {
     *keptAny = false;
     for (const QString& suffix : sideSuffixes()) {
         const QString side = fileName + suffix;
         struct stat status;
-        if (::lstat(QFile::encodeName(side).constData(), &status) != 0 || status.st_uid == ::getuid())
+        if (::lstat(QFile::encodeName(side).constData(), &status) != 0
+            || (S_ISREG(status.st_mode) && status.st_uid == ::getuid()))
             continue;
+        const char* what = status.st_uid != ::getuid() ? "was another user's" : "was no regular file";
         const QString kept = ZcDataFolder::keepAside(side);
         if (kept.isEmpty()) {
-            qWarning("Cannot keep %s, another user's, aside: the database is not opened", qPrintable(side));
-            return false;
+            qWarning("%s %s and cannot be kept aside: the database is read without it", qPrintable(side), what);
+            *unmoved = side;
+            continue;
         }
-        qWarning("%s was another user's; it was kept as %s, unused", qPrintable(side), qPrintable(kept));
+        qWarning("%s %s; it was kept as %s, unused", qPrintable(side), what, qPrintable(kept));
         *keptAny = true;
     }
-    return true;
+}
+
+// SQLite's name for the file read as it is, its side files not looked at.
+QString immutableName(const QString& fileName)
+{
+    QUrl url = QUrl::fromLocalFile(fileName);
+    url.setQuery(QStringLiteral("immutable=1"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+// The file of a connection, also one opened by immutableName().
+QString fileOf(const QSqlDatabase& db)
+{
+    const QString name = db.databaseName();
+    return name.startsWith(QLatin1String("file:")) ? QUrl(name).toLocalFile() : name;
 }
 
 QString closedStampFile(const QString& fileName) { return fileName + QLatin1String(kClosedStampSuffix); }
@@ -326,7 +336,7 @@ bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)(),
     // A database that did not open was told at start.
     if (written || !db.isOpen())
         return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written);
-    QString reason = WholeFile::writeObstacle(db.databaseName());
+    QString reason = WholeFile::writeObstacle(fileOf(db));
     if (reason.isEmpty()) {
         const QSqlError refusal = writeRefusal(db);
         // Opened anew inside a batch, the batch would be gone unseen.
@@ -337,17 +347,20 @@ bool writeRow(QDjangoModel* record, bool (QDjangoModel::*write)(),
         }
         reason = refusalText(refusal.isValid() ? refusal : error);
     }
-    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written, db.databaseName(), reason);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, written, fileOf(db), reason);
 }
 
 } // namespace
 
-ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath, bool* checkedFully)
+ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath, bool* checkedFully,
+                                     QString* unmovedSideFile)
 {
     if (keptAsidePath)
         keptAsidePath->clear();
+    if (unmovedSideFile)
+        unmovedSideFile->clear();
     bool replaced = false;
-    if (!heldInRegularFiles(fileName)) {
+    if (!heldInRegularFile(fileName)) {
         qWarning("The database %s is not a regular file of the user's", qPrintable(fileName));
         // Moved aside unopened, the link itself and not what it names.
         const QString kept = ZcDataFolder::keepAside(fileName, sideSuffixes());
@@ -360,16 +373,24 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
             *keptAsidePath = kept;
         replaced = true;
     }
-    bool keptOthers = false;
-    if (!keepOthersSideFilesAside(fileName, &keptOthers))
-        return ZeDatabaseStatus::Failed;
-    // What his run may have written into the file is looked for in full.
-    const bool unchanged = unchangedSinceClosed(fileName);
-    const Check check = unchanged && !keptOthers ? Check::SchemaOnly : Check::Full;
+    bool keptSideFile = false;
+    QString unmoved;
+    keepUnusableSideFilesAside(fileName, &keptSideFile, &unmoved);
+    if (unmovedSideFile)
+        *unmovedSideFile = unmoved;
+    // What was written beside it may have been meant for the file: looked for in full.
+    const bool unchanged = unmoved.isEmpty() && unchangedSinceClosed(fileName);
+    const Check check = unchanged && !keptSideFile ? Check::SchemaOnly : Check::Full;
     if (checkedFully)
         *checkedFully = check == Check::Full;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(fileName);
+    if (unmoved.isEmpty()) {
+        db.setDatabaseName(fileName);
+    } else {
+        // Read as it is on the disk, its side files never opened: nothing is written.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        db.setDatabaseName(immutableName(fileName));
+    }
     if (!db.open()) {
         qWarning("Cannot open the database %s: %s", qPrintable(fileName), qPrintable(db.lastError().text()));
         return ZeDatabaseStatus::Failed;
@@ -380,7 +401,8 @@ ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAside
         ZcDataFolder::makePrivate(fileName);  // SQLite gives its side files the same mode
     if (health == Health::Sound)
         return replaced ? ZeDatabaseStatus::Replaced : ZeDatabaseStatus::Opened;
-    if (health == Health::Unreadable) {
+    // A file read beside a side file that stays is not replaced.
+    if (health == Health::Unreadable || !unmoved.isEmpty()) {
         qWarning("Cannot read the database %s: %s", qPrintable(fileName), qPrintable(detail));
         db.close();
         return ZeDatabaseStatus::Failed;
@@ -422,13 +444,16 @@ void closeDefaultDatabase()
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
     if (!db.isOpen())
         return;
-    const QString fileName = db.databaseName();
+    const QString fileName = fileOf(db);
+    // Read without a side file: the file is not as a clean close leaves it.
+    const bool readOnly = db.databaseName() != fileName;
     db.close();
     if (db.isOpen() || db.lastError().isValid()) {
         qWarning("Cannot close the database %s: %s", qPrintable(fileName), qPrintable(db.lastError().text()));
         return;
     }
-    writeClosedStamp(fileName);
+    if (!readOnly)
+        writeClosedStamp(fileName);
 }
 
 bool saveRecord(QDjangoModel* record)
@@ -463,10 +488,10 @@ bool writeTogether(const std::function<QSqlError()>& writes)
             error = db.lastError();
         db.rollback();
     }
-    QString reason = WholeFile::writeObstacle(db.databaseName());
+    QString reason = WholeFile::writeObstacle(fileOf(db));
     if (reason.isEmpty())
         reason = refusalText(error);
-    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, db.databaseName(), reason);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, fileOf(db), reason);
 }
 
 bool beginRecords()
@@ -485,10 +510,10 @@ bool commitRecords()
     const QSqlError refusal = db.lastError();
     // A commit SQLite refused (busy, full) leaves the transaction open.
     db.rollback();
-    QString reason = WholeFile::writeObstacle(db.databaseName());
+    QString reason = WholeFile::writeObstacle(fileOf(db));
     if (reason.isEmpty())
         reason = refusal.databaseText();
-    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, db.databaseName(), reason);
+    return ZcSaveMonitor::instance()->record(ZcSaveMonitor::DatabaseStore, false, fileOf(db), reason);
 }
 
 void rollbackRecords()

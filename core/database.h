@@ -13,19 +13,22 @@ class QDjangoModel;
 enum class ZeDatabaseStatus {
     Opened,     // the file opened and passed the check (a missing file is created)
     Recovered,  // the file was damaged: it was kept aside, a fresh database is in use
-    Replaced,   // the file, or a side file, was no regular file (a link, a FIFO, a device): it was kept
-                // aside unopened, a fresh database is in use
+    Replaced,   // the file was no regular file of the user's (a link, a FIFO, a device, another user's):
+                // it was kept aside unopened, a fresh database is in use
     Failed      // no usable database: the connection is closed, nothing will be saved
 };
 
 // Adds the default connection ("QSQLITE") on fileName, opens it and checks it
 // (a quick integrity check, then a read of the schema). The integrity check is
 // left out only when the file is exactly as closeDefaultDatabase() left it
-// (*checkedFully tells which was done). A database or side file that is not a
-// regular file, or a database of another user, is never opened: it is kept
-// aside as a damaged one is. A side file of another user is never played back:
-// it alone is renamed to "<its name>.damaged-<yyyyMMdd-HHmmss>" and the
-// database is checked in full; when it cannot be moved, the open fails.
+// (*checkedFully tells which was done). A database that is not a regular file
+// of the user's is never opened: it is kept aside as a damaged one is. A side
+// file ("-journal", "-wal", "-shm") that is not a regular file of the user's
+// (another user's, a link, a FIFO, a folder) is never opened nor played back:
+// it alone is renamed to "<its name>.damaged-<yyyyMMdd-HHmmss>" (logged) and
+// the database is checked in full. One that cannot be moved is named in
+// *unmovedSideFile, and the database is read without it, read-only, as it is
+// on the disk (Opened when whole; nothing is written, nor kept aside).
 // A damaged file, with its
 // journal files, is renamed to "<fileName>.damaged-<yyyyMMdd-HHmmss>" (a free
 // name; nothing is overwritten), its new path goes to *keptAsidePath (set
@@ -33,7 +36,7 @@ enum class ZeDatabaseStatus {
 // the user is told is the caller's choice. The connection is the default one
 // (QSqlDatabase::database(QSqlDatabase::defaultConnection, false)).
 ZeDatabaseStatus openDefaultDatabase(const QString& fileName, QString* keptAsidePath = nullptr,
-                                     bool* checkedFully = nullptr);
+                                     bool* checkedFully = nullptr, QString* unmovedSideFile = nullptr);
 
 // Gives back the memory the default connection keeps for the pages it read
 // (the check and the start-up's reads fill its cache up to its size); later

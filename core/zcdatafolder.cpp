@@ -117,18 +117,22 @@ bool ZcDataFolder::create()
 
 bool ZcDataFolder::ofAnotherUser(QString* where, QString* owner)
 {
+    return ofAnotherUser(path(), where, owner);
+}
+
+bool ZcDataFolder::ofAnotherUser(const QString& path, QString* where, QString* owner)
+{
     // Judged where its links lead, and so is every folder holding one of
     // them: the owner of any folder on the way may swap what follows.
     QByteArray culprit;
     uid_t culpritOwner = 0;
-    if (!foreignFolderOnTheWay(QFile::encodeName(QDir::cleanPath(path())), &culprit, &culpritOwner))
+    if (!foreignFolderOnTheWay(QFile::encodeName(QDir::cleanPath(path)), &culprit, &culpritOwner))
         return false;
     if (where)
         *where = QFile::decodeName(culprit);
-    // Root's folder that others may write to has no owner to give it back.
+    // The system's folder that others may write to has no owner to give it back.
     struct stat status;
-    const bool open = culpritOwner == 0 && ::stat(culprit.constData(), &status) == 0 && (status.st_mode & 022) != 0
-        && (status.st_mode & S_ISVTX) == 0;
+    const bool open = ::stat(culprit.constData(), &status) == 0 && ownedBySystem(status) && openToOthers(status);
     if (owner)
         *owner = open ? QString() : userName(culpritOwner);
     return true;
@@ -138,6 +142,14 @@ bool ZcDataFolder::isOwnFile(const QString& fileName)
 {
     struct stat status;
     return ::stat(QFile::encodeName(fileName).constData(), &status) != 0 || status.st_uid == ::getuid();
+}
+
+QString ZcDataFolder::ownerName(const QString& fileName)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(fileName).constData(), &status) != 0)
+        return QString();
+    return userName(status.st_uid);
 }
 
 bool ZcDataFolder::contains(const QString& fileName)

@@ -24,14 +24,20 @@ public:
     static bool create();
     // Whether another user may change or swap the data folder: it (where its
     // links lead) is not the user's, or a folder on the way to it, up to a
-    // folder of root's, is another user's or root's open to others without
-    // the sticky bit; every folder holding a link on the way is judged the
-    // same. *where is the folder at fault, *owner its owner's name (empty when
-    // it is root's and open to others). Judged without making anything.
+    // folder of the system's (root's, or an owner a user namespace does not
+    // map), is another user's or the system's open to others (folderchain.h);
+    // every folder holding a link on the way is judged the same. *where is the
+    // folder at fault, *owner its owner's name (empty when it is the system's
+    // and open to others). Judged without making anything.
     static bool ofAnotherUser(QString* where = nullptr, QString* owner = nullptr);
+    // The same for any absolute path, such as the settings folder's file.
+    static bool ofAnotherUser(const QString& path, QString* where, QString* owner);
     // Whether the file (its link followed) is the user's, or missing: a file
     // in the data folder that is not is never opened.
     static bool isOwnFile(const QString& fileName);
+    // The name of the owner of the entry itself (a link is not followed); the
+    // number when the name is unknown, empty when nothing is there.
+    static QString ownerName(const QString& fileName);
     // True when the path lies inside the data folder.
     static bool contains(const QString& fileName);
     // Makes one regular file the user's alone (0600); a link is not followed.

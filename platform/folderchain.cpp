@@ -2,11 +2,70 @@
 
 #include <QList>
 
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The start of a small file of /proc; empty when it cannot be read.
+QByteArray procText(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray text(16384, Qt::Uninitialized);
+    int size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + size, size_t(text.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            size = 0;
+        if (got <= 0)
+            break;
+        size += int(got);
+    }
+    ::close(fd);
+    text.resize(size);
+    return text;
+}
+
+// The id the kernel shows for an owner not mapped into this user namespace,
+// or -1 when every id is mapped (or this cannot be known).
+qint64 unmappedId(const char* overflowFile, const char* mapFile)
+{
+    bool ok = false;
+    const qint64 overflow = procText(overflowFile).trimmed().toLongLong(&ok);
+    if (!ok || overflow < 0)
+        return -1;
+    const QByteArray map = procText(mapFile);
+    if (map.isEmpty())
+        return -1;
+    for (const QByteArray& line : map.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() != 3)
+            continue;
+        const qint64 first = fields.at(0).toLongLong();
+        if (overflow >= first && overflow < first + fields.at(2).toLongLong())
+            return -1;
+    }
+    return overflow;
+}
+
+qint64 unmappedUser()
+{
+    static const qint64 id = unmappedId("/proc/sys/kernel/overflowuid", "/proc/self/uid_map");
+    return id;
+}
+
+qint64 unmappedGroup()
+{
+    static const qint64 id = unmappedId("/proc/sys/kernel/overflowgid", "/proc/self/gid_map");
+    return id;
+}
 
 // Links followed before a walk gives up (as the kernel does).
 const int kMaxLinks = 40;
@@ -56,8 +115,8 @@ QByteArray walkLinks(const QByteArray& path, QList<QByteArray>* holders)
 }
 
 // Whether another user may change `folder` (a path without links) or swap
-// it: it or a folder above it, up to the first of root's, is another user's,
-// or is root's and open to others without the sticky bit. The user's own
+// it: it or a folder above it, up to the first of the system's, is another
+// user's, or is the system's and open to others. The user's own
 // folders on the way are the user's to mend. *culprit is that folder.
 bool othersMayChange(QByteArray folder, QByteArray* culprit, uid_t* owner)
 {
@@ -66,8 +125,7 @@ bool othersMayChange(QByteArray folder, QByteArray* culprit, uid_t* owner)
         struct stat status;
         if (::lstat(folder.constData(), &status) != 0)
             return false;
-        const bool openToOthers = (status.st_mode & 022) != 0 && (status.st_mode & S_ISVTX) == 0;
-        if (status.st_uid != self && (status.st_uid != 0 || openToOthers)) {
+        if (status.st_uid != self && (!ownedBySystem(status) || openToOthers(status))) {
             *culprit = folder;
             *owner = status.st_uid;
             return true;
@@ -80,6 +138,19 @@ bool othersMayChange(QByteArray folder, QByteArray* culprit, uid_t* owner)
 }
 
 } // namespace
+
+bool ownedBySystem(const struct stat& status)
+{
+    return status.st_uid == 0 || qint64(status.st_uid) == unmappedUser();
+}
+
+bool openToOthers(const struct stat& status)
+{
+    if ((status.st_mode & S_ISVTX) != 0)
+        return false;
+    const bool systemGroup = status.st_gid == 0 || qint64(status.st_gid) == unmappedGroup();
+    return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !systemGroup);
+}
 
 bool foreignFolderOnTheWay(const QByteArray& path, QByteArray* culprit, uid_t* owner)
 {

@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "folderchain.h"
 #include "regularfile.h"
 #include "wholefile.h"
 #include "zcsavemonitor.h"
@@ -259,7 +260,13 @@ template <typename Change>
 bool modify(Change change)
 {
     const QString path = filePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    const QString folder = QFileInfo(path).absolutePath();
+    // Another user's folder, or one on the way to it, is neither made nor written into.
+    QByteArray culprit;
+    uid_t owner = 0;
+    if (foreignFolderOnTheWay(QFile::encodeName(folder), &culprit, &owner))
+        return recorded(path, false, QString::fromLocal8Bit(std::strerror(EACCES)));
+    if (!QDir().mkpath(folder))
         return recorded(path, false, cannotWrite(path, EACCES));
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(10000);

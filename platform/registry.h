@@ -20,6 +20,8 @@
 // In names '%', '=', '[', ']' and line breaks are percent-encoded likewise.
 // Integers read back as int (qlonglong when they do not fit), text as
 // QString, bytes as QByteArray; any other value is stored as its text.
+// Nothing is made or written when the file's folder, or one on the way to
+// it, is another user's (folderchain.h): every write then fails.
 // Writers take a lock file beside the INI file and replace it atomically; a
 // write changes the line of its own value (or adds one, with its key's group)
 // and keeps every other byte, lines it does not read included.

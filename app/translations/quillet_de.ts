@@ -12,6 +12,10 @@
         <translation>Die Datenbank kann nicht geöffnet werden. Wecker, Notizen und Aufgaben werden nicht gespeichert.</translation>
     </message>
     <message>
+        <source>The file "%1" of the user "%2" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.</source>
+        <translation>Die Datei „%1“ des Benutzers „%2“ liegt neben der Datenbank und konnte nicht beiseitegelegt werden. Wecker, Notizen und Aufgaben werden nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>Die Datenbank war beschädigt. Sie wurde als „%1“ aufbewahrt und eine neue wurde angelegt.</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>No se puede abrir la base de datos. Las alarmas, notas y tareas no se guardarán.</translation>
     </message>
     <message>
+        <source>The file "%1" of the user "%2" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.</source>
+        <translation>El archivo «%1» del usuario «%2» está junto a la base de datos y no se pudo apartar. Las alarmas, notas y tareas no se guardarán.</translation>
+    </message>
+    <message>
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>La base de datos estaba dañada. Se guardó como «%1» y se creó una nueva.</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>Impossible d'ouvrir la base de données. Les alarmes, notes et tâches ne seront pas enregistrées.</translation>
     </message>
     <message>
+        <source>The file "%1" of the user "%2" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.</source>
+        <translation>Le fichier « %1 » de l'utilisateur « %2 » se trouve à côté de la base de données et n'a pas pu être mis de côté. Les alarmes, notes et tâches ne seront pas enregistrées.</translation>
+    </message>
+    <message>
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>La base de données était endommagée. Elle a été conservée sous « %1 » et une nouvelle a été créée.</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>Impossibile aprire il database. Sveglie, note e attività non verranno salvate.</translation>
     </message>
     <message>
+        <source>The file "%1" of the user "%2" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.</source>
+        <translation>Il file «%1» dell'utente «%2» si trova accanto al database e non è stato possibile spostarlo. Sveglie, note e attività non verranno salvate.</translation>
+    </message>
+    <message>
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>Il database era danneggiato. È stato conservato come "%1" e ne è stato creato uno nuovo.</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>Не удаётся открыть базу данных. Будильники, заметки и задачи не будут сохранены.</translation>
     </message>
     <message>
+        <source>The file "%1" of the user "%2" lies beside the database and could not be moved aside. Alarms, notes and to-dos will not be saved.</source>
+        <translation>Файл «%1» пользователя «%2» лежит рядом с базой данных, и его не удалось убрать. Будильники, заметки и задачи не будут сохранены.</translation>
+    </message>
+    <message>
         <source>The database was damaged. It was kept as "%1" and a new one was started.</source>
         <translation>База данных была повреждена. Она сохранена как «%1», создана новая.</translation>
     </message>

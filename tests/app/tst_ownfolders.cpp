@@ -21,6 +21,7 @@
 #include "zsclockhookheader.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QDjango.h>
 #include <QProcess>
 #include <QScopeGuard>
@@ -56,11 +57,41 @@ enum class ZeTrouble {
     DataFolderOfAnotherUser,
     DataFolderOfAnotherUserWithRuntimeDir,
     OwnDataFolderInAnotherUsersFolder,
-    DataFolderLinkedThroughAnotherUsersFolder
+    DataFolderLinkedThroughAnotherUsersFolder,
+    StartInUserNamespace,
+    HomeUnderRootGroupFolder
 };
 
 // One of the machine's other users, for whom a start as root is made.
 const uid_t kUser = 65534;
+// The user a start by root runs as where the folders must be another's than
+// root's; not the overflow user a user namespace shows.
+const uid_t kProgramUser = 4711;
+
+// Gives the folder and everything in it to uid, links as they are.
+bool handOver(const QString& folder, uid_t uid)
+{
+    bool ok = ::lchown(QFile::encodeName(folder).constData(), uid, uid) == 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), uid, uid) == 0 && ok;
+    return ok;
+}
+
+// What starts the program in a user namespace of its own (as `prefix` does,
+// when given), or nothing when none can be made here.
+QStringList userNamespace(const QStringList& prefix)
+{
+    for (const QStringList& options : {QStringList{"-U", "--map-current-user"}, QStringList{"-r"}}) {
+        QStringList command = prefix + QStringList{"unshare"} + options + QStringList{"--"};
+        QProcess trial;
+        trial.start(command.first(), command.mid(1) + QStringList{"true"});
+        if (trial.waitForFinished(kStartWaitMs) && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0)
+            return command;
+    }
+    return QStringList();
+}
 
 QString dataFolder() { return QDir::homePath() + QStringLiteral("/.Quillet"); }
 
@@ -179,11 +210,15 @@ private slots:
     void secondStartAfterTheRuntimeFolderWasRemoved();
     void rootStartWithTheUsersHome_data();
     void rootStartWithTheUsersHome();
+    void rootStartWithTheUsersSettingsFolder_data();
+    void rootStartWithTheUsersSettingsFolder();
 
 private:
     QProcess* start(const QProcessEnvironment& env);
     // The program started as another user (by root).
     QProcess* startAs(uid_t uid, const QProcessEnvironment& env);
+    // The program started through a command: `prefix` then the program.
+    QProcess* startThrough(const QStringList& prefix, const QProcessEnvironment& env);
     // How long a start of the program takes now, tried in a home of its own.
     qint64 startMs();
     // Writes a one-off alarm whose popup says `title`, due leadSecs from now.
@@ -264,6 +299,16 @@ QProcess* TestOwnFolders::startAs(uid_t uid, const QProcessEnvironment& env)
     const QString id = QString::number(uid);
     p->start(QStringLiteral("setpriv"), {"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"),
                                           QStringLiteral("--"), TestSupport::binDir() + QStringLiteral("/QuilletApp")});
+    return p;
+}
+
+QProcess* TestOwnFolders::startThrough(const QStringList& prefix, const QProcessEnvironment& env)
+{
+    auto* p = new QProcess;
+    m_processes << p;
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(TestSupport::binDir());
+    p->start(prefix.first(), prefix.mid(1) + QStringList{TestSupport::binDir() + QStringLiteral("/QuilletApp")});
     return p;
 }
 
@@ -350,6 +395,8 @@ void TestOwnFolders::startOnFolderTrouble_data()
         {"data folder of another user, runtime base set", ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir},
         {"own data folder in another user's folder", ZeTrouble::OwnDataFolderInAnotherUsersFolder},
         {"data folder linked through another user's open folder", ZeTrouble::DataFolderLinkedThroughAnotherUsersFolder},
+        {"start in a user namespace", ZeTrouble::StartInUserNamespace},
+        {"home under root:root 0775", ZeTrouble::HomeUnderRootGroupFolder},
     };
     for (const auto& row : troubles) {
         QTest::addRow("%s, first start", row.name) << row.trouble << false;
@@ -371,6 +418,23 @@ void TestOwnFolders::startOnFolderTrouble()
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
     if (ofAnotherUser && ::geteuid() != 0)
         QSKIP("a file of another user needs root to make");
+    // The system's folders on the way are another's than the program's: it
+    // runs as a user of its own when this runs as root.
+    const bool asOtherUser = ::geteuid() == 0
+        && (trouble == ZeTrouble::StartInUserNamespace || trouble == ZeTrouble::HomeUnderRootGroupFolder);
+    if (trouble == ZeTrouble::HomeUnderRootGroupFolder && ::geteuid() != 0)
+        QSKIP("a folder of root's group needs root to make");
+    const uid_t programUid = asOtherUser ? kProgramUser : ::getuid();
+    QStringList wrapper;
+    if (asOtherUser) {
+        const QString id = QString::number(kProgramUser);
+        wrapper = QStringList{"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"};
+    }
+    if (trouble == ZeTrouble::StartInUserNamespace) {
+        wrapper = userNamespace(wrapper);
+        if (wrapper.isEmpty())
+            QSKIP("no user namespace can be made here (unshare -U --map-current-user, unshare -r)");
+    }
     const bool underRuntimeDir = trouble == ZeTrouble::OpenRuntimeFolder
         || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || trouble == ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir;
@@ -452,6 +516,8 @@ void TestOwnFolders::startOnFolderTrouble()
     case ZeTrouble::DataFolderOfAnotherUserWithRuntimeDir:
     case ZeTrouble::OwnDataFolderInAnotherUsersFolder:
     case ZeTrouble::DataFolderLinkedThroughAnotherUsersFolder:
+    case ZeTrouble::StartInUserNamespace:
+    case ZeTrouble::HomeUnderRootGroupFolder:
         break;
     case ZeTrouble::RecordFifo:
         QVERIFY(::mkfifo(QFile::encodeName(record).constData(), 0644) == 0);
@@ -507,9 +573,25 @@ void TestOwnFolders::startOnFolderTrouble()
     if (underRuntimeDir && !recorded)
         QFile::remove(record);
     const QStringList othersBefore = contentsOf(othersFolder());
+    // The home is the program's; the folder it lies in root's, 0775 (root's
+    // group may write to it) or reached through.
+    const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
+    const mode_t scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
+    const auto restoreHome = qScopeGuard([&] {
+        if (asOtherUser) {
+            ::chmod(scratch.constData(), scratchMode);
+            handOver(QDir::homePath(), ::getuid());
+        }
+    });
+    if (asOtherUser) {
+        env.insert("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+        QVERIFY(handOver(QDir::homePath(), kProgramUser));
+        const mode_t mode = trouble == ZeTrouble::HomeUnderRootGroupFolder ? 0775 : scratchMode | 0011;
+        QVERIFY(::chown(scratch.constData(), 0, 0) == 0 && ::chmod(scratch.constData(), mode) == 0);
+    }
     const QStringList linkedBefore = contentsOf(linkedTo);
 
-    QProcess* program = start(env);
+    QProcess* program = wrapper.isEmpty() ? start(env) : startThrough(wrapper, env);
     QVERIFY(program->waitForStarted(kStartWaitMs));
     const QByteArray rang = "Notification: " + title.toUtf8() + ": rang";
     const QByteArray folderNotice = "Notification: Error: The folder \"";
@@ -553,11 +635,13 @@ void TestOwnFolders::startOnFolderTrouble()
         QVERIFY2(QFileInfo(folder).isDir(),
                  qPrintable(QStringLiteral("the program's runtime folder %1 is gone").arg(folder)));
         // This process looks there too, for the clock's block.
-        if (recorded)
+        // A look of root's would judge the program's record another user's.
+        if (recorded && !asOtherUser)
             QCOMPARE(lookedUpAfresh(), folder);
-        QCOMPARE(statOf(folder).st_uid, ::getuid());
+        QCOMPARE(statOf(folder).st_uid, programUid);
         QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
-        QVERIFY2(TestSupport::waitFor(clockShown, kStartWaitMs), "the taskbar clock did not show");
+        if (!asOtherUser)
+            QVERIFY2(TestSupport::waitFor(clockShown, kStartWaitMs), "the taskbar clock did not show");
     }
     if (trouble == ZeTrouble::JournalOfAnotherUser) {
         // The user's database is used; his journal alone is kept aside, unused.
@@ -595,12 +679,13 @@ void TestOwnFolders::startOnFolderTrouble()
         forgetTemporaryFolder();
         const struct stat now = statOf(record);
         QVERIFY(S_ISREG(now.st_mode));
-        QCOMPARE(now.st_uid, ::getuid());
+        QCOMPARE(now.st_uid, programUid);
         QCOMPARE(now.st_mode & 077, mode_t(0));
         const QStringList kept = QDir(dataFolder()).entryList({QFileInfo(record).fileName() + ".damaged-*"},
                                                               QDir::AllEntries | QDir::System | QDir::Hidden);
         if (trouble == ZeTrouble::LinkedDataFolder || trouble == ZeTrouble::RuntimeBaseOfAnotherUser
-            || trouble == ZeTrouble::JournalOfAnotherUser) {
+            || trouble == ZeTrouble::JournalOfAnotherUser || trouble == ZeTrouble::StartInUserNamespace
+            || trouble == ZeTrouble::HomeUnderRootGroupFolder) {
             QVERIFY2(kept.isEmpty(), qPrintable(kept.join(' ')));
         } else {
             QCOMPARE(kept.size(), 1);
@@ -759,6 +844,81 @@ void TestOwnFolders::rootStartWithTheUsersHome()
     QVERIFY2(!said(user).contains("Notification: Error:"), said(user).constData());
     QCOMPARE(user->exitCode(), 0);
     QCOMPARE(statOf(userHome() + QStringLiteral("/.Quillet")).st_uid, kUser);
+}
+
+void TestOwnFolders::rootStartWithTheUsersSettingsFolder_data()
+{
+    QTest::addColumn<bool>("withSettings");
+    QTest::newRow("sudo -E, no settings folder yet") << false;
+    QTest::newRow("sudo -E, the user's settings there") << true;
+}
+
+// Root started the program in a home of root's but with the user's
+// XDG_CONFIG_HOME: refused, telling whose the folder is, and nothing of
+// root's is left in the user's folders; the user's start after it reads and
+// saves its settings.
+void TestOwnFolders::rootStartWithTheUsersSettingsFolder()
+{
+    QFETCH(bool, withSettings);
+    if (::geteuid() != 0)
+        QSKIP("a start as root needs root");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is needed to start as the user");
+    for (const QString& folder : {userHome(), userRuntime()}) {
+        QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), kUser, kUser) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711) == 0);
+    const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
+    const mode_t scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
+    QVERIFY(::chmod(scratch.constData(), scratchMode | 0011) == 0);
+    const auto restore = qScopeGuard([&] { ::chmod(scratch.constData(), scratchMode); });
+    const QString config = userHome() + QStringLiteral("/.config");
+    const QString settings = config + QStringLiteral("/Quillet/registry.ini");
+    const QByteArray stored = "[HKEY_CURRENT_USER\\Software\\Kept]\nmark=sz:the user's\n";
+    if (withSettings) {
+        QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size());
+        file.close();
+        QVERIFY(handOver(config, kUser));
+    }
+    const QStringList folders{userHome(), config, config + QStringLiteral("/Quillet")};
+    QList<QStringList> before;
+    for (const QString& folder : folders)
+        before << contentsOf(folder);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QDir::homePath());
+    env.insert("XDG_CONFIG_HOME", config);
+    QVERIFY(::mkdir(QFile::encodeName(runtimeBase()).constData(), 0700) == 0);
+    env.insert("XDG_RUNTIME_DIR", runtimeBase());
+    env.insert("QUILLET_QUIT_WHEN_STARTED", "1");
+    QProcess* root = start(env);
+    QVERIFY2(root->waitForFinished(kStartWaitMs), said(root).constData());
+    for (int i = 0; i < folders.size(); ++i)
+        QCOMPARE(contentsOf(folders.at(i)), before.at(i));
+    QCOMPARE(root->exitCode(), 1);
+    const QByteArray told = "\" belongs to the user \"" + userName(kUser).toLocal8Bit() + "\".";
+    QVERIFY2(said(root).contains("Notification: Error: The folder \"" + QFile::encodeName(folders.at(withSettings ? 2 : 0))
+                                 + told),
+             said(root).constData());
+
+    env.insert("HOME", userHome());
+    env.insert("XDG_RUNTIME_DIR", userRuntime());
+    QProcess* user = startAs(kUser, env);
+    QVERIFY2(user->waitForFinished(kStartWaitMs), said(user).constData());
+    QVERIFY2(!said(user).contains("Notification: Error:"), said(user).constData());
+    QCOMPARE(user->exitCode(), 0);
+    const struct stat saved = statOf(settings);
+    QVERIFY(S_ISREG(saved.st_mode));
+    QCOMPARE(saved.st_uid, kUser);
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.contains("hookpath="), bytes.constData());
+    if (withSettings)
+        QVERIFY2(bytes.startsWith(stored), bytes.constData());
 }
 
 QTEST_GUILESS_MAIN(TestOwnFolders)

@@ -149,6 +149,59 @@ bool tearPages(const QString& path)
     return file.write(noise) == noise.size();
 }
 
+// What can lie beside a database in place of a side file.
+enum class ZeSideKind { Fifo, Folder, DanglingLink, OtherUsersFile };
+
+bool makeSide(const QString& path, ZeSideKind kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case ZeSideKind::Fifo:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case ZeSideKind::Folder:
+        return ::mkdir(name.constData(), 0700) == 0;
+    case ZeSideKind::DanglingLink:
+        return ::symlink("missing", name.constData()) == 0;
+    case ZeSideKind::OtherUsersFile:
+        return writeAll(path, QByteArray(512, '\0')) && ::chown(name.constData(), 65534, 65534) == 0;
+    }
+    return false;
+}
+
+bool isKind(const QString& path, ZeSideKind kind)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    switch (kind) {
+    case ZeSideKind::Fifo:
+        return S_ISFIFO(status.st_mode);
+    case ZeSideKind::Folder:
+        return S_ISDIR(status.st_mode);
+    case ZeSideKind::DanglingLink:
+        return S_ISLNK(status.st_mode);
+    case ZeSideKind::OtherUsersFile:
+        return S_ISREG(status.st_mode) && status.st_uid == 65534;
+    }
+    return false;
+}
+
+// Every name in the folder, hidden ones and those of no plain file too.
+QStringList namesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// The number of notes whose text is "mine <id>".
+int myNotes()
+{
+    QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
+    return query.exec("SELECT count(*) FROM note WHERE text = 'mine ' || id") && query.next() ? query.value(0).toInt()
+                                                                                               : -1;
+}
+
 bool canWrite()
 {
     QSqlQuery query(QSqlDatabase::database(QSqlDatabase::defaultConnection, false));
@@ -170,6 +223,8 @@ private:
     QString m_text;
 };
 
+Q_DECLARE_METATYPE(ZeSideKind)
+
 class TestDatabase : public QObject
 {
     Q_OBJECT
@@ -184,6 +239,10 @@ private slots:
     void otherUsersFileIsKeptAsideUnopened();
     void otherUsersSideFilesAreKeptAsideUnused_data();
     void otherUsersSideFilesAreKeptAsideUnused();
+    void unusableSideFileIsKeptAsideAlone_data();
+    void unusableSideFileIsKeptAsideAlone();
+    void unmovableSideFileLeavesTheDatabaseReadable_data();
+    void unmovableSideFileLeavesTheDatabaseReadable();
     void cleanCloseSkipsTheCheckOfAnUnchangedFile();
     void changedFileIsCheckedFully_data();
     void changedFileIsCheckedFully();
@@ -467,6 +526,86 @@ void TestDatabase::otherUsersSideFilesAreKeptAsideUnused()
         QCOMPARE(status.st_mode & 07777, mode_t(0666));
         QCOMPARE(readAll(aside), it.value());
     }
+}
+
+void TestDatabase::unusableSideFileIsKeptAsideAlone_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<ZeSideKind>("kind");
+    QTest::newRow("FIFO as the journal") << "-journal" << ZeSideKind::Fifo;
+    QTest::newRow("folder as the journal") << "-journal" << ZeSideKind::Folder;
+    QTest::newRow("dangling link as the journal") << "-journal" << ZeSideKind::DanglingLink;
+    QTest::newRow("folder as the WAL's index") << "-shm" << ZeSideKind::Folder;
+}
+
+// A side file that is no regular file of the user's goes aside alone, as it
+// is; the whole database beside it is checked in full and used.
+void TestDatabase::unusableSideFileIsKeptAsideAlone()
+{
+    QFETCH(QString, suffix);
+    QFETCH(ZeSideKind, kind);
+    const QString home = QDir::homePath();
+    const auto removeAll = qScopeGuard([&home] {
+        for (const QString& name : namesIn(home)) {
+            if (!QFile::remove(home + '/' + name))
+                QDir(home + '/' + name).removeRecursively();
+        }
+    });
+    const QByteArray mine = withNotes(soundDatabase(), "mine");
+    QVERIFY(writeAll(dbFile(), mine));
+    const QString side = dbFile() + suffix;
+    QVERIFY(makeSide(side, kind));
+
+    ZcTimeSource::setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 1, 2)));
+    const QString aside = side + ".damaged-20240306-090102";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(side)
+                                                          + " was no regular file; it was kept as .*, unused"));
+    QString kept = "unset";
+    bool checkedFully = false;
+    QCOMPARE(openDefaultDatabase(dbFile(), &kept, &checkedFully), ZeDatabaseStatus::Opened);
+    QVERIFY(kept.isEmpty());
+    QVERIFY(checkedFully);
+    QCOMPARE(myNotes(), 2000);
+    QVERIFY(canWrite());
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    QVERIFY(isKind(aside, kind));
+    QCOMPARE(namesIn(home), (QStringList{"db.data", QFileInfo(aside).fileName()}));
+}
+
+void TestDatabase::unmovableSideFileLeavesTheDatabaseReadable_data()
+{
+    QTest::addColumn<ZeSideKind>("kind");
+    QTest::newRow("FIFO as the journal") << ZeSideKind::Fifo;
+    QTest::newRow("another user's journal") << ZeSideKind::OtherUsersFile;
+}
+
+// On a disk that takes no writes the side file stays: it is named, and the
+// database is read as it is, without it; nothing on the disk changes.
+void TestDatabase::unmovableSideFileLeavesTheDatabaseReadable()
+{
+    QFETCH(ZeSideKind, kind);
+    SKIP_WITHOUT_SMALL_DISK();
+    const QString disk = QDir::homePath() + "/disk";
+    const QString file = disk + "/db.data";
+    const QString side = file + "-journal";
+    const SmallDisk::Scope mounted(disk);
+    QVERIFY(SmallDisk::mount(disk, 1024 * 1024));
+    QVERIFY(writeAll(file, withNotes(soundDatabase(), "mine")));
+    QVERIFY(makeSide(side, kind));
+    QVERIFY(SmallDisk::readOnly(disk));
+    const QStringList before = SmallDisk::entries(disk);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(side)
+                                                          + " was .* and cannot be kept aside: the database is read without it"));
+    QString unmoved;
+    QCOMPARE(openDefaultDatabase(file, nullptr, nullptr, &unmoved), ZeDatabaseStatus::Opened);
+    QCOMPARE(unmoved, side);
+    QCOMPARE(myNotes(), 2000);
+    QVERIFY(!canWrite());
+    closeDefaultDatabase();
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    QCOMPARE(SmallDisk::entries(disk), before);
+    QVERIFY(isKind(side, kind));
 }
 
 void TestDatabase::cleanCloseSkipsTheCheckOfAnUnchangedFile()

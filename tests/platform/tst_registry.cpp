@@ -39,6 +39,8 @@ private slots:
     void writeBeyondTheReadBound();
     void unreadableFileIsLeftAlone_data();
     void unreadableFileIsLeftAlone();
+    void othersFolderIsNeitherMadeNorWritten_data();
+    void othersFolderIsNeitherMadeNorWritten();
 };
 
 void TestRegistry::cleanup()
@@ -421,6 +423,56 @@ void TestRegistry::unreadableFileIsLeftAlone()
     QCOMPARE(fileState(), FileMissing);
     QVERIFY(setValue(CurrentUser, key, "language", 1031));
     QCOMPARE(value(CurrentUser, key, "language", 7), QVariant(1031));
+}
+
+void TestRegistry::othersFolderIsNeitherMadeNorWritten_data()
+{
+    QTest::addColumn<bool>("withHisFile");
+    QTest::newRow("his configuration folder, ours not made") << false;
+    QTest::newRow("his settings file there") << true;
+}
+
+// The settings folder lies in another user's folder (a start under sudo that
+// kept XDG_CONFIG_HOME): nothing is made there, no lock, no file; every
+// write fails and is told.
+void TestRegistry::othersFolderIsNeitherMadeNorWritten()
+{
+    QFETCH(bool, withHisFile);
+    if (::geteuid() != 0)
+        QSKIP("a folder of another user needs root to make");
+    const QString his = QDir::homePath() + "/his/.config";
+    const auto removeAll = qScopeGuard([] { QDir(QDir::homePath() + "/his").removeRecursively(); });
+    QVERIFY(QDir().mkpath(his));
+    const QString file = his + "/Quillet/registry.ini";
+    const QByteArray stored = "[HKEY_CURRENT_USER\\Software\\Maker\\Product]\nlanguage=int:1049\n";
+    if (withHisFile) {
+        QVERIFY(QDir().mkpath(his + "/Quillet"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(stored) == stored.size());
+        written.close();
+        for (const QString& path : {file, his + "/Quillet"})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    }
+    QVERIFY(::chown(QFile::encodeName(his).constData(), 65534, 65534) == 0);
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(file));
+    const QStringList before = QDir(his).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    ToldSaves saves;
+    QVERIFY(!setValue(CurrentUser, "Software\\Maker\\Product", "language", 1031));
+    QCOMPARE(saves.told, QStringList{ToldSaves::line(ZcSaveMonitor::RegistryStore, file,
+                                                     QString::fromLocal8Bit(std::strerror(EACCES)))});
+    QCOMPARE(QDir(his).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+    if (withHisFile) {
+        QCOMPARE(QDir(his + "/Quillet").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"registry.ini"});
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), stored);
+    }
+
+    // A folder of the user's takes the value.
+    qputenv("QUILLET_REGISTRY_FILE", QFile::encodeName(QDir::homePath() + "/own.ini"));
+    QVERIFY(setValue(CurrentUser, "Software\\Maker\\Product", "language", 1031));
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)
