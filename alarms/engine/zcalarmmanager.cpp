@@ -964,8 +964,9 @@ void ZcAlarmManager::checkSkippedAlarms()
             saveAlarm(instance);
         // One whose occurrence passed while this check was under way (the
         // clock jumped while its dialog was open) waits for the next check
-        // to offer it.
-        if (instance->autoDelete() && !instance->nextAlarm(presentUtc()).isValid()
+        // to offer it. One whose box is open (this check runs in its loop)
+        // is its firing's to remove, or to keep for the snooze it asks.
+        if (instance->autoDelete() && !instance->isRunningTasks() && !instance->nextAlarm(presentUtc()).isValid()
             && (offered.contains(instance) || !instance->g_isActive()
                 || (!instance->skippedOccurrence().isValid() && !m_missedInJump.contains(instance))))
             removeAlarm(instance);

@@ -136,6 +136,8 @@ private slots:
     void jumpWithTheDialogOpen();
     void jumpsWhileTheDialogIsOpenRunNothingTwice_data();
     void jumpsWhileTheDialogIsOpenRunNothingTwice();
+    void checkInsideTheBoxKeepsItsSnooze_data();
+    void checkInsideTheBoxKeepsItsSnooze();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -1795,6 +1797,79 @@ void TestAlarmTick::jumpsWhileTheDialogIsOpenRunNothingTwice()
     }
     QCOMPARE(seenRan, ran);
     QCOMPARE(seenOffered, offered);
+}
+
+void TestAlarmTick::checkInsideTheBoxKeepsItsSnooze_data()
+{
+    QTest::addColumn<int>("setBackSeconds"); // 0: a start, its check inside the box
+
+    QTest::newRow("set back 10 min") << 600;
+    QTest::newRow("set back 1 h") << 3600;
+    QTest::newRow("set back 1 day") << 86400;
+    QTest::newRow("the start check") << 0;
+}
+
+// A one-off that deletes itself fires; while its box is open the missed
+// check runs in the box's loop (after the clock was set back, or the one
+// five seconds into a start). The row stays, and the box's Snooze rings
+// once, five minutes after the press.
+void TestAlarmTick::checkInsideTheBoxKeepsItsSnooze()
+{
+    QFETCH(int, setBackSeconds);
+
+    const QDateTime due = m_t0.addSecs(10);
+    TestTask* box = nullptr;
+    once("boxed", due, true, &box);
+    ZcAlarmManager* manager = m_manager;
+    std::unique_ptr<ZcAlarmManager> started;
+    if (!setBackSeconds) {
+        m_manager->discardAlarm("boxed");
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        started.reset(new ZcAlarmManager);
+        manager = started.get();
+        QCOMPARE(manager->loadAlarms(), 1);
+        box = static_cast<TestTask*>(manager->findAlarm("boxed")->tasks().first());
+    }
+    QStringList offered;
+    manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) { offered << skipped.keys(); });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    QList<QDateTime> ran;
+    QDateTime ring;
+    box->onExecute = [&](TestTask* task) {
+        ran << ZcTimeSource::now();
+        if (ring.isValid())
+            return;
+        // The box's own loop: the tick and the posted check go on.
+        const QDateTime opened = ZcTimeSource::now();
+        for (int second = 1; second <= 8; ++second) {
+            ZcTimeSource::setFixed(opened.addSecs(second - (second >= 3 ? setBackSeconds : 0)));
+            manager->on_alarmTimer_timeout();
+            if (!setBackSeconds && second == 4)
+                manager->on_skippedAlarmTimer_timeout();
+            QCoreApplication::processEvents();
+        }
+        task->results = {ZaTask::TaskSnooze5};
+        ring = ZcTimeSource::now().addSecs(5 * 60);
+    };
+
+    for (QDateTime when = due.addSecs(-2); !ring.isValid() || when <= ring.addSecs(60);
+         when = ZcTimeSource::now().addSecs(1)) {
+        ZcTimeSource::setFixed(when);
+        manager->on_alarmTimer_timeout();
+        QCoreApplication::processEvents();
+        if (ring.isValid() && when < ring) {
+            const QStringList stored = storedSnoozes();
+            QVERIFY(manager->findAlarm("boxed"));
+            QVERIFY2(stored.size() == 1 && stored.first() != "boxed=0", qPrintable(stored.join(", ")));
+        }
+    }
+    QCOMPARE(ran, (QList<QDateTime>{due, ring}));
+    QCOMPARE(offered, QStringList());
+    QVERIFY(!manager->findAlarm("boxed"));
+    QCOMPARE(storedSnoozes(), QStringList());
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the
