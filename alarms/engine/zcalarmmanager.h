@@ -237,6 +237,12 @@ private:
     // jump: that check offers it, whatever the open dialog recorded.
     QHash<const ZcAlarmInstance*, QDateTime> m_missedInJump;
     void noteMissedInJump(const QDateTime& before, const QDateTime& now);
+    // The first occurrence of each instance that passed unfired before the
+    // one a landing tick (the first, or the first after a jump forward)
+    // fires within its look-back: the next check offers it. `passedFrom`,
+    // when valid, is where the jump left, a check's dialog being open.
+    QHash<const ZcAlarmInstance*, QDateTime> m_missedBeforeLanding;
+    void noteMissedBeforeLanding(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& passedFrom);
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;
 };

@@ -138,6 +138,8 @@ private slots:
     void jumpsWhileTheDialogIsOpenRunNothingTwice();
     void checkInsideTheBoxKeepsItsSnooze_data();
     void checkInsideTheBoxKeepsItsSnooze();
+    void stepsMissedBeforeTheLandingOffered_data();
+    void stepsMissedBeforeTheLandingOffered();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -1870,6 +1872,87 @@ void TestAlarmTick::checkInsideTheBoxKeepsItsSnooze()
     QCOMPARE(offered, QStringList());
     QVERIFY(!manager->findAlarm("boxed"));
     QCOMPARE(storedSnoozes(), QStringList());
+}
+
+void TestAlarmTick::stepsMissedBeforeTheLandingOffered_data()
+{
+    // Every 5 minutes, last fired at 12:00 or 14:15 (a Saturday).
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("perform"); // the dialog's Perform, else Escape
+    QTest::addColumn<QStringList>("ran"); // the clock when its tasks ran
+    QTest::addColumn<QStringList>("offered");
+
+    QTest::newRow("off since 12:00, started at 14:20")
+        << "start" << false << QStringList{"14:20:00", "14:25:00", "14:30:00"} << QStringList{"12:05"};
+    QTest::newRow("off since 12:00, started at 14:20, performed")
+        << "start" << true << QStringList{"14:20:00", "14:20:05", "14:25:00", "14:30:00"} << QStringList{"12:05"};
+    QTest::newRow("jump 14:15 -> 14:50")
+        << "jump" << false << QStringList{"14:15:00", "14:50:00", "14:55:00"} << QStringList{"14:20"};
+    QTest::newRow("jump 14:15 -> 14:50, performed")
+        << "jump" << true << QStringList{"14:15:00", "14:50:00", "14:50:00", "14:55:00"} << QStringList{"14:20"};
+}
+
+// A step inside the look-back fires at the landing of a start or a jump;
+// the steps that passed before it are offered all the same, and each
+// occurrence is handled once.
+void TestAlarmTick::stepsMissedBeforeTheLandingOffered()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, perform);
+    QFETCH(QStringList, ran);
+    QFETCH(QStringList, offered);
+
+    const QDate day = m_t0.date();
+    const auto at = [day](const char* time) { return QDateTime(day, QTime::fromString(time, "hh:mm:ss")); };
+    ZcAlarmInstance* periodic = m_manager->createAlarm("periodic", ZaAlarm::PeriodicAlarm);
+    QVERIFY(applyAlarmOptions(periodic->alarm(), {{"Step", "5"}}));
+    periodic->setD_createTime(at(scenario == "start" ? "11:00:00" : "14:14:00"));
+    periodic->addTask(ZaTask::MessageBoxTask);
+    ZcAlarmManager* manager = m_manager;
+    std::unique_ptr<ZcAlarmManager> started;
+    QDateTime first = at("14:14:50");
+    if (scenario == "start") {
+        periodic->setE_lastActive(at("12:00:00"));
+        QVERIFY(m_manager->saveAlarm(periodic));
+        m_manager->discardAlarm("periodic");
+        first = at("14:20:00");
+        ZcTimeSource::setFixed(first);
+        started.reset(new ZcAlarmManager);
+        manager = started.get();
+        QCOMPARE(manager->loadAlarms(), 1);
+        periodic = manager->findAlarm("periodic");
+    }
+    tickAt(first.addSecs(-1)); // the running program's previous tick
+    QCoreApplication::processEvents();
+
+    QStringList seenRan;
+    static_cast<TestTask*>(periodic->tasks().first())->onExecute = [&](TestTask*) {
+        seenRan << ZcTimeSource::now().toString("hh:mm:ss");
+    };
+    QStringList seenOffered;
+    manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const QDateTime judged = ZcTimeSource::now();
+        for (const auto& entry : skipped) {
+            seenOffered << entry.first.toString("hh:mm");
+            manager->closeSkipped(entry.second, judged, perform, entry.first);
+        }
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    const QDateTime end = at(scenario == "start" ? "14:31:00" : "14:56:00");
+    for (QDateTime when = first; when <= end; when = ZcTimeSource::now().addSecs(1)) {
+        if (scenario == "jump" && when == at("14:15:01"))
+            when = at("14:50:00");
+        ZcTimeSource::setFixed(when);
+        manager->on_alarmTimer_timeout();
+        if (started && when == first.addSecs(5))
+            manager->on_skippedAlarmTimer_timeout();
+        QCoreApplication::processEvents(); // the check after a jump
+    }
+    QCOMPARE(seenRan, ran);
+    QCOMPARE(seenOffered, offered);
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the
