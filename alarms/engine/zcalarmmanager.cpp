@@ -926,7 +926,8 @@ bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& ju
     if (perform && offered.isValid())
         instance->handleUntil(offered);
     saveAlarm(instance);
-    if (!perform)
+    // Its box open (the dialog runs in its loop) stands for what is performed.
+    if (!perform || instance->isRunningTasks())
         return true;
     const bool snoozed = instance->f_snoozeTime() != 0;
     const bool completed = instance->runTasks(offered);

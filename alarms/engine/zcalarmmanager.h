@@ -63,7 +63,9 @@ public:
     // present (a clock set back meanwhile brings them again), the last
     // handled never moving back; the row is written; with `perform` the
     // tasks run for `offered` (the occurrence listed), which is handled,
-    // and a snooze they ask is written at once. False when the alarm is no
+    // and a snooze they ask is written at once; they are not run inside
+    // themselves (the dialog runs in the loop of the alarm's open box),
+    // which stands for them. False when the alarm is no
     // longer filed (removed meanwhile): nothing is done or written.
     bool closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform,
                       const QDateTime& offered = QDateTime());

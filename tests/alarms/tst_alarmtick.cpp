@@ -1890,6 +1890,11 @@ void TestAlarmTick::stepsMissedBeforeTheLandingOffered_data()
         << "jump" << false << QStringList{"14:15:00", "14:50:00", "14:55:00"} << QStringList{"14:20"};
     QTest::newRow("jump 14:15 -> 14:50, performed")
         << "jump" << true << QStringList{"14:15:00", "14:50:00", "14:50:00", "14:55:00"} << QStringList{"14:20"};
+    // Its box, open from 14:15, stands for 14:50 too: it is not run inside itself.
+    for (bool perform : {false, true}) {
+        QTest::addRow("jump 14:15 -> 14:50 with its box open%s", perform ? ", performed" : "")
+            << "box" << perform << QStringList{"14:15:00", "14:55:00"} << QStringList{"14:20"};
+    }
 }
 
 // A step inside the look-back fires at the landing of a start or a jump;
@@ -1928,6 +1933,16 @@ void TestAlarmTick::stepsMissedBeforeTheLandingOffered()
     QStringList seenRan;
     static_cast<TestTask*>(periodic->tasks().first())->onExecute = [&](TestTask*) {
         seenRan << ZcTimeSource::now().toString("hh:mm:ss");
+        if (scenario != "box" || seenRan.size() > 1)
+            return;
+        // The box's own loop: the tick and the posted check go on.
+        for (const QDateTime& from : {at("14:15:01"), at("14:50:00")}) {
+            for (int second = 0; second < 5; ++second) {
+                ZcTimeSource::setFixed(from.addSecs(second));
+                manager->on_alarmTimer_timeout();
+                QCoreApplication::processEvents();
+            }
+        }
     };
     QStringList seenOffered;
     manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
