@@ -2075,6 +2075,16 @@ void TestAlarmTick::restartedElsewhere_data()
             << QStringList{"2024-01-15T14:30:00+01:00 snoozed"} << false << "" << newYork << after
             << QStringList{next} << QStringList{"2024-01-15T13:35:00Z"};
     }
+    // Every 5 minutes, off since 12:00 CET: the step due at the start fires,
+    // the first one missed is offered.
+    QTest::newRow("periodic off for hours, started in New York")
+        << berlin << "2024-01-15T10:00:00+01:00" << 7 << "Step=5" << QStringList{"2024-01-15T12:00:00+01:00"}
+        << false << "" << newYork << "2024-01-15T09:20:00-05:00" << QStringList{"2024-01-15T14:20:00Z"}
+        << QStringList{"2024-01-15T11:05:00Z"};
+    QTest::newRow("periodic off from the first pass of a repeated hour into the second")
+        << berlin << "2026-10-25T01:50:00+02:00" << 7 << "Step=5" << QStringList{"2026-10-25T02:00:00+02:00"}
+        << false << "" << berlin << "2026-10-25T02:20:00+01:00" << QStringList{"2026-10-25T01:20:00Z"}
+        << QStringList{"2026-10-25T00:05:00Z"};
     // Every 7 minutes: 23:55, then 00:02 across midnight. Quit at 23:58,
     // started at 00:01.
     QTest::newRow("periodic quit before the step past midnight")
