@@ -280,6 +280,7 @@ void ZcAlarmManager::unfile(ZcAlarmInstance* instance)
 {
     m_filed.remove(instance);
     m_missedInJump.remove(instance);
+    m_missedBeforeLanding.remove(instance);
     m_changedInMemory.remove(instance);
     m_rows.clear();
     disconnect(instance, &ZcAlarmInstance::timingChanged, this, nullptr);
@@ -711,6 +712,10 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         m_zoneChanges = systemTimeZoneChanges();
         rescheduleAll();
     }
+    // The first tick, or the first after a jump forward: what fires now
+    // within the look-back hides nothing that passed before it unfired.
+    bool landing = !previousUtc.isValid();
+    QDateTime passedFrom;
     if (previousUtc.isValid() && (nowUtc < previousUtc || previousUtc.msecsTo(nowUtc) > kJumpMsecs)) {
         // The clock jumped: what passed meanwhile goes to the missed check,
         // never straight to the tasks. A check under way (its dialog open)
@@ -723,6 +728,9 @@ void ZcAlarmManager::on_alarmTimer_timeout()
         } else if (!m_skippedAlarmTimer.isActive()) {
             postCheck();
         }
+        landing = previousUtc < nowUtc;
+        if (m_checkingSkipped)
+            passedFrom = previousUtc;
         previousUtc = QDateTime();
         rescheduleAll();
     }
@@ -756,6 +764,10 @@ void ZcAlarmManager::on_alarmTimer_timeout()
     }
     std::sort(due.begin(), due.end(),
               [](const ZcAlarmInstance* a, const ZcAlarmInstance* b) { return a->a_name() < b->a_name(); });
+    if (landing) {
+        for (ZcAlarmInstance* instance : qAsConst(due))
+            noteMissedBeforeLanding(instance, nowUtc, passedFrom);
+    }
     // Should the tasks of one open a dialog, a tick in its loop fires the
     // others due at once; a walk that opened none drops it.
     QObject walk;
@@ -870,6 +882,33 @@ void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& 
     }
 }
 
+void ZcAlarmManager::noteMissedBeforeLanding(ZcAlarmInstance* instance, const QDateTime& now,
+                                             const QDateTime& passedFrom)
+{
+    if (!instance->g_isActive())
+        return;
+    const QDateTime reach = now.addSecs(-instance->lookBackSeconds());
+    const QDateTime fires = instance->dueMoment(reach, now);
+    if (!fires.isValid())
+        return;
+    QDateTime missed;
+    if (passedFrom.isValid()) {
+        // The open check's dialog offers what came before the jump.
+        const QDateTime last = instance->e_lastActive();
+        missed = instance->nextOccurrence(last.isValid() && last > passedFrom ? last : passedFrom);
+    } else {
+        missed = instance->skippedOccurrence();
+    }
+    // Once the later one fired, no tick reaches back to it.
+    if (!missed.isValid() || missed > reach || !(missed < fires))
+        return;
+    const auto it = m_missedBeforeLanding.find(instance);
+    if (it == m_missedBeforeLanding.end())
+        m_missedBeforeLanding.insert(instance, missed);
+    else if (missed < it.value())
+        it.value() = missed;
+}
+
 bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform,
                                   const QDateTime& offered)
 {
@@ -887,7 +926,8 @@ bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& ju
     if (perform && offered.isValid())
         instance->handleUntil(offered);
     saveAlarm(instance);
-    if (!perform)
+    // Its box open (the dialog runs in its loop) stands for what is performed.
+    if (!perform || instance->isRunningTasks())
         return true;
     const bool snoozed = instance->f_snoozeTime() != 0;
     const bool completed = instance->runTasks(offered);
@@ -920,6 +960,8 @@ void ZcAlarmManager::checkSkippedAlarms()
     m_checkingSkipped = true;
     const QHash<const ZcAlarmInstance*, QDateTime> missedInJump = m_missedInJump;
     m_missedInJump.clear();
+    const QHash<const ZcAlarmInstance*, QDateTime> missedBeforeLanding = m_missedBeforeLanding;
+    m_missedBeforeLanding.clear();
 
     SkippedAlarms skipped;
     QSet<const ZcAlarmInstance*> offered;
@@ -936,6 +978,9 @@ void ZcAlarmManager::checkSkippedAlarms()
         if (inJump.isValid() && (!last.isValid() || inJump > last)
             && inJump <= now.addSecs(-instance->lookBackSeconds()) && (!missed.isValid() || inJump < missed))
             missed = inJump;
+        const QDateTime landed = missedBeforeLanding.value(instance);
+        if (landed.isValid() && (!missed.isValid() || landed < missed))
+            missed = landed;
         if (!missed.isValid())
             continue;
         // A snooze whose ring passed is offered, or passed with what is; one
@@ -964,10 +1009,12 @@ void ZcAlarmManager::checkSkippedAlarms()
             saveAlarm(instance);
         // One whose occurrence passed while this check was under way (the
         // clock jumped while its dialog was open) waits for the next check
-        // to offer it.
-        if (instance->autoDelete() && !instance->nextAlarm(presentUtc()).isValid()
+        // to offer it. One whose box is open (this check runs in its loop)
+        // is its firing's to remove, or to keep for the snooze it asks.
+        if (instance->autoDelete() && !instance->isRunningTasks() && !instance->nextAlarm(presentUtc()).isValid()
             && (offered.contains(instance) || !instance->g_isActive()
-                || (!instance->skippedOccurrence().isValid() && !m_missedInJump.contains(instance))))
+                || (!instance->skippedOccurrence().isValid() && !m_missedInJump.contains(instance)
+                    && !m_missedBeforeLanding.contains(instance))))
             removeAlarm(instance);
     }
     if (m_batching)

@@ -63,7 +63,9 @@ public:
     // present (a clock set back meanwhile brings them again), the last
     // handled never moving back; the row is written; with `perform` the
     // tasks run for `offered` (the occurrence listed), which is handled,
-    // and a snooze they ask is written at once. False when the alarm is no
+    // and a snooze they ask is written at once; they are not run inside
+    // themselves (the dialog runs in the loop of the alarm's open box),
+    // which stands for them. False when the alarm is no
     // longer filed (removed meanwhile): nothing is done or written.
     bool closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform,
                       const QDateTime& offered = QDateTime());
@@ -237,6 +239,12 @@ private:
     // jump: that check offers it, whatever the open dialog recorded.
     QHash<const ZcAlarmInstance*, QDateTime> m_missedInJump;
     void noteMissedInJump(const QDateTime& before, const QDateTime& now);
+    // The first occurrence of each instance that passed unfired before the
+    // one a landing tick (the first, or the first after a jump forward)
+    // fires within its look-back: the next check offers it. `passedFrom`,
+    // when valid, is where the jump left, a check's dialog being open.
+    QHash<const ZcAlarmInstance*, QDateTime> m_missedBeforeLanding;
+    void noteMissedBeforeLanding(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& passedFrom);
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;
 };

@@ -136,6 +136,10 @@ private slots:
     void jumpWithTheDialogOpen();
     void jumpsWhileTheDialogIsOpenRunNothingTwice_data();
     void jumpsWhileTheDialogIsOpenRunNothingTwice();
+    void checkInsideTheBoxKeepsItsSnooze_data();
+    void checkInsideTheBoxKeepsItsSnooze();
+    void stepsMissedBeforeTheLandingOffered_data();
+    void stepsMissedBeforeTheLandingOffered();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -1797,6 +1801,175 @@ void TestAlarmTick::jumpsWhileTheDialogIsOpenRunNothingTwice()
     QCOMPARE(seenOffered, offered);
 }
 
+void TestAlarmTick::checkInsideTheBoxKeepsItsSnooze_data()
+{
+    QTest::addColumn<int>("setBackSeconds"); // 0: a start, its check inside the box
+
+    QTest::newRow("set back 10 min") << 600;
+    QTest::newRow("set back 1 h") << 3600;
+    QTest::newRow("set back 1 day") << 86400;
+    QTest::newRow("the start check") << 0;
+}
+
+// A one-off that deletes itself fires; while its box is open the missed
+// check runs in the box's loop (after the clock was set back, or the one
+// five seconds into a start). The row stays, and the box's Snooze rings
+// once, five minutes after the press.
+void TestAlarmTick::checkInsideTheBoxKeepsItsSnooze()
+{
+    QFETCH(int, setBackSeconds);
+
+    const QDateTime due = m_t0.addSecs(10);
+    TestTask* box = nullptr;
+    once("boxed", due, true, &box);
+    ZcAlarmManager* manager = m_manager;
+    std::unique_ptr<ZcAlarmManager> started;
+    if (!setBackSeconds) {
+        m_manager->discardAlarm("boxed");
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        started.reset(new ZcAlarmManager);
+        manager = started.get();
+        QCOMPARE(manager->loadAlarms(), 1);
+        box = static_cast<TestTask*>(manager->findAlarm("boxed")->tasks().first());
+    }
+    QStringList offered;
+    manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) { offered << skipped.keys(); });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    QList<QDateTime> ran;
+    QDateTime ring;
+    box->onExecute = [&](TestTask* task) {
+        ran << ZcTimeSource::now();
+        if (ring.isValid())
+            return;
+        // The box's own loop: the tick and the posted check go on.
+        const QDateTime opened = ZcTimeSource::now();
+        for (int second = 1; second <= 8; ++second) {
+            ZcTimeSource::setFixed(opened.addSecs(second - (second >= 3 ? setBackSeconds : 0)));
+            manager->on_alarmTimer_timeout();
+            if (!setBackSeconds && second == 4)
+                manager->on_skippedAlarmTimer_timeout();
+            QCoreApplication::processEvents();
+        }
+        task->results = {ZaTask::TaskSnooze5};
+        ring = ZcTimeSource::now().addSecs(5 * 60);
+    };
+
+    for (QDateTime when = due.addSecs(-2); !ring.isValid() || when <= ring.addSecs(60);
+         when = ZcTimeSource::now().addSecs(1)) {
+        ZcTimeSource::setFixed(when);
+        manager->on_alarmTimer_timeout();
+        QCoreApplication::processEvents();
+        if (ring.isValid() && when < ring) {
+            const QStringList stored = storedSnoozes();
+            QVERIFY(manager->findAlarm("boxed"));
+            QVERIFY2(stored.size() == 1 && stored.first() != "boxed=0", qPrintable(stored.join(", ")));
+        }
+    }
+    QCOMPARE(ran, (QList<QDateTime>{due, ring}));
+    QCOMPARE(offered, QStringList());
+    QVERIFY(!manager->findAlarm("boxed"));
+    QCOMPARE(storedSnoozes(), QStringList());
+}
+
+void TestAlarmTick::stepsMissedBeforeTheLandingOffered_data()
+{
+    // Every 5 minutes, last fired at 12:00 or 14:15 (a Saturday).
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("perform"); // the dialog's Perform, else Escape
+    QTest::addColumn<QStringList>("ran"); // the clock when its tasks ran
+    QTest::addColumn<QStringList>("offered");
+
+    QTest::newRow("off since 12:00, started at 14:20")
+        << "start" << false << QStringList{"14:20:00", "14:25:00", "14:30:00"} << QStringList{"12:05"};
+    QTest::newRow("off since 12:00, started at 14:20, performed")
+        << "start" << true << QStringList{"14:20:00", "14:20:05", "14:25:00", "14:30:00"} << QStringList{"12:05"};
+    QTest::newRow("jump 14:15 -> 14:50")
+        << "jump" << false << QStringList{"14:15:00", "14:50:00", "14:55:00"} << QStringList{"14:20"};
+    QTest::newRow("jump 14:15 -> 14:50, performed")
+        << "jump" << true << QStringList{"14:15:00", "14:50:00", "14:50:00", "14:55:00"} << QStringList{"14:20"};
+    // Its box, open from 14:15, stands for 14:50 too: it is not run inside itself.
+    for (bool perform : {false, true}) {
+        QTest::addRow("jump 14:15 -> 14:50 with its box open%s", perform ? ", performed" : "")
+            << "box" << perform << QStringList{"14:15:00", "14:55:00"} << QStringList{"14:20"};
+    }
+}
+
+// A step inside the look-back fires at the landing of a start or a jump;
+// the steps that passed before it are offered all the same, and each
+// occurrence is handled once.
+void TestAlarmTick::stepsMissedBeforeTheLandingOffered()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, perform);
+    QFETCH(QStringList, ran);
+    QFETCH(QStringList, offered);
+
+    const QDate day = m_t0.date();
+    const auto at = [day](const char* time) { return QDateTime(day, QTime::fromString(time, "hh:mm:ss")); };
+    ZcAlarmInstance* periodic = m_manager->createAlarm("periodic", ZaAlarm::PeriodicAlarm);
+    QVERIFY(applyAlarmOptions(periodic->alarm(), {{"Step", "5"}}));
+    periodic->setD_createTime(at(scenario == "start" ? "11:00:00" : "14:14:00"));
+    periodic->addTask(ZaTask::MessageBoxTask);
+    ZcAlarmManager* manager = m_manager;
+    std::unique_ptr<ZcAlarmManager> started;
+    QDateTime first = at("14:14:50");
+    if (scenario == "start") {
+        periodic->setE_lastActive(at("12:00:00"));
+        QVERIFY(m_manager->saveAlarm(periodic));
+        m_manager->discardAlarm("periodic");
+        first = at("14:20:00");
+        ZcTimeSource::setFixed(first);
+        started.reset(new ZcAlarmManager);
+        manager = started.get();
+        QCOMPARE(manager->loadAlarms(), 1);
+        periodic = manager->findAlarm("periodic");
+    }
+    tickAt(first.addSecs(-1)); // the running program's previous tick
+    QCoreApplication::processEvents();
+
+    QStringList seenRan;
+    static_cast<TestTask*>(periodic->tasks().first())->onExecute = [&](TestTask*) {
+        seenRan << ZcTimeSource::now().toString("hh:mm:ss");
+        if (scenario != "box" || seenRan.size() > 1)
+            return;
+        // The box's own loop: the tick and the posted check go on.
+        for (const QDateTime& from : {at("14:15:01"), at("14:50:00")}) {
+            for (int second = 0; second < 5; ++second) {
+                ZcTimeSource::setFixed(from.addSecs(second));
+                manager->on_alarmTimer_timeout();
+                QCoreApplication::processEvents();
+            }
+        }
+    };
+    QStringList seenOffered;
+    manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const QDateTime judged = ZcTimeSource::now();
+        for (const auto& entry : skipped) {
+            seenOffered << entry.first.toString("hh:mm");
+            manager->closeSkipped(entry.second, judged, perform, entry.first);
+        }
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+
+    const QDateTime end = at(scenario == "start" ? "14:31:00" : "14:56:00");
+    for (QDateTime when = first; when <= end; when = ZcTimeSource::now().addSecs(1)) {
+        if (scenario == "jump" && when == at("14:15:01"))
+            when = at("14:50:00");
+        ZcTimeSource::setFixed(when);
+        manager->on_alarmTimer_timeout();
+        if (started && when == first.addSecs(5))
+            manager->on_skippedAlarmTimer_timeout();
+        QCoreApplication::processEvents(); // the check after a jump
+    }
+    QCOMPARE(seenRan, ran);
+    QCOMPARE(seenOffered, offered);
+}
+
 // The system's zone file is chosen anew while the program runs (TZ names the
 // file here, as /etc/localtime is not the test's to change): an alarm planned
 // in the old zone rings at its time in the new one.
@@ -1902,6 +2075,16 @@ void TestAlarmTick::restartedElsewhere_data()
             << QStringList{"2024-01-15T14:30:00+01:00 snoozed"} << false << "" << newYork << after
             << QStringList{next} << QStringList{"2024-01-15T13:35:00Z"};
     }
+    // Every 5 minutes, off since 12:00 CET: the step due at the start fires,
+    // the first one missed is offered.
+    QTest::newRow("periodic off for hours, started in New York")
+        << berlin << "2024-01-15T10:00:00+01:00" << 7 << "Step=5" << QStringList{"2024-01-15T12:00:00+01:00"}
+        << false << "" << newYork << "2024-01-15T09:20:00-05:00" << QStringList{"2024-01-15T14:20:00Z"}
+        << QStringList{"2024-01-15T11:05:00Z"};
+    QTest::newRow("periodic off from the first pass of a repeated hour into the second")
+        << berlin << "2026-10-25T01:50:00+02:00" << 7 << "Step=5" << QStringList{"2026-10-25T02:00:00+02:00"}
+        << false << "" << berlin << "2026-10-25T02:20:00+01:00" << QStringList{"2026-10-25T01:20:00Z"}
+        << QStringList{"2026-10-25T00:05:00Z"};
     // Every 7 minutes: 23:55, then 00:02 across midnight. Quit at 23:58,
     // started at 00:01.
     QTest::newRow("periodic quit before the step past midnight")
