@@ -17,6 +17,9 @@ const int kStackGap = 10;
 // Notices of one kind that wait apart while the screen has no room; more are
 // folded into the last of them.
 const int kWaitingOfKind = 3;
+// Notices with one title and text that wait or show apart; more are folded
+// into the last of their kind that waits.
+const int kShownIdentical = 3;
 // Folded notices listed by their first lines, and the length of each.
 const int kListedFolded = 3;
 const int kListedLength = 200;
@@ -61,8 +64,6 @@ void ZcNotificationQueue::post(const QString& title, const QString& text, const 
         if (popup && popup->title() == title && popup->text() == text)
             ++equal;
     }
-    if (equal >= 3)
-        return;
 
     ZsNotice notice;
     notice.title = title;
@@ -71,7 +72,7 @@ void ZcNotificationQueue::post(const QString& title, const QString& text, const 
     notice.color = color;
     notice.hideOnMouseOver = hideOnMouseOver;
     notice.hideOnClick = hideOnClick;
-    enqueue(notice);
+    enqueue(notice, equal >= kShownIdentical);
     // The next one to show is ready at once; the others wait as they are.
     nextPopup();
     if (!m_queueTimer.isActive())
@@ -96,12 +97,12 @@ QString ZcNotificationQueue::ZsNotice::shownText() const
         return text;
     QStringList lines{text, ZcNotificationQueue::tr("%n more like this:", nullptr, folded)};
     lines << listed;
-    if (folded > listed.size())
+    if (unlisted)
         lines << QString(QChar(0x2026));
     return lines.join(QLatin1Char('\n'));
 }
 
-void ZcNotificationQueue::enqueue(const ZsNotice& notice)
+void ZcNotificationQueue::enqueue(const ZsNotice& notice, bool manyIdentical)
 {
     int ofKind = 0;
     int last = -1;
@@ -112,15 +113,18 @@ void ZcNotificationQueue::enqueue(const ZsNotice& notice)
         }
     }
     // While the screen has room, each is shown in its turn.
-    if (last >= 0 && ((m_held && ofKind >= kWaitingOfKind) || m_waiting.size() >= kMaxWaiting)) {
+    if (last >= 0 && (manyIdentical || (m_held && ofKind >= kWaitingOfKind) || m_waiting.size() >= kMaxWaiting)) {
         ZsNotice& into = m_waiting[last];
         ++into.folded;
         QString line = notice.text.section(QLatin1Char('\n'), 0, 0);
         if (line.size() > kListedLength)
             line = line.left(kListedLength - 1) + QChar(0x2026);
-        if (into.listed.size() < kListedFolded && !into.listed.contains(line)
-            && line != into.text.section(QLatin1Char('\n'), 0, 0))
-            into.listed << line;
+        if (!into.listed.contains(line) && line != into.text.section(QLatin1Char('\n'), 0, 0)) {
+            if (into.listed.size() < kListedFolded)
+                into.listed << line;
+            else
+                into.unlisted = true;
+        }
         if (last == 0 && m_nextPopup)
             m_nextPopup->setText(into.shownText());
         return;

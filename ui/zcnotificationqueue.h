@@ -19,7 +19,8 @@ class ZcNotificationWidget;
 // above the most recently shown one, and popups that have closed are deleted.
 // While the screen has no room, notices of one kind (title, colour and hide
 // flags) that wait beyond a few are folded into the last of them, which says
-// how many there were; the waiting ones are bounded. A
+// how many there were; so are identical ones beyond a few that wait or show.
+// None is dropped unless too many wait: the waiting ones are bounded. A
 // low-level mouse hook forwards moves and presses anywhere on the desktop to
 // the shown popups. GUI thread only.
 class ZcNotificationQueue : public QObject
@@ -30,9 +31,9 @@ public:
     static ZcNotificationQueue* instance();
     ~ZcNotificationQueue() override;
 
-    // Queues one notice; silently refused while three with the same title
-    // and text are pending or shown. A null icon shows none, an invalid
-    // colour keeps the default.
+    // Queues one notice; while three with the same title and text wait or
+    // show, it is folded into the last of its kind that waits, if one does.
+    // A null icon shows none, an invalid colour keeps the default.
     void post(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
               bool hideOnMouseOver, bool hideOnClick);
     // Notices posted and not yet shown, folded ones counted once.
@@ -58,6 +59,8 @@ private:
         int folded = 0;
         // First lines of some of the folded ones.
         QStringList listed;
+        // Some other first line was left out.
+        bool unlisted = false;
 
         bool isKindOf(const ZsNotice& other) const;
         // The text as shown: with the folded ones told.
@@ -66,9 +69,9 @@ private:
 
     ZcNotificationQueue();
     // Adds `notice` to the waiting ones, folded into one of its kind when
-    // enough of that kind wait for room or too many wait; else, when too
-    // many wait, the oldest goes.
-    void enqueue(const ZsNotice& notice);
+    // `manyIdentical`, when enough of that kind wait for room or when too
+    // many wait; else, when too many wait, the oldest goes.
+    void enqueue(const ZsNotice& notice, bool manyIdentical);
     // The popup for the oldest waiting notice, made when first asked for;
     // null when none waits.
     ZcNotificationWidget* nextPopup();

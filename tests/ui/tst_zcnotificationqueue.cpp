@@ -27,7 +27,8 @@ private slots:
     void foldsWaitingOfOneKind();
     void waitingIsBounded();
     void restsWithNothingToShow();
-    void refusesFourthIdentical();
+    void identicalFoldWithCount_data();
+    void identicalFoldWithCount();
     void balloonColour_data();
     void balloonColour();
     void timedHideOnlyWithoutFlags_data();
@@ -366,44 +367,45 @@ void TestNotificationQueue::restsWithNothingToShow()
     QVERIFY(!timer->isActive());
 }
 
-void TestNotificationQueue::refusesFourthIdentical()
+void TestNotificationQueue::identicalFoldWithCount_data()
 {
+    QTest::addColumn<int>("apart"); // posted one a tick first
+    QTest::addColumn<int>("together"); // then posted at once
+    QTest::addColumn<int>("shown");
+    QTest::newRow("30 at once") << 0 << 30 << 3;
+    QTest::newRow("reminder one a tick") << 4 << 0 << 4;
+    QTest::newRow("three shown, five more") << 3 << 5 << 4;
+}
+
+// Identical notices beyond a few are folded, never dropped: the popups
+// together tell every one.
+void TestNotificationQueue::identicalFoldWithCount()
+{
+    QFETCH(int, apart);
+    QFETCH(int, together);
+    QFETCH(int, shown);
     auto* queue = ZcNotificationQueue::instance();
-    auto count = [](const QString& title, const QString& text) {
-        const QList<ZcNotificationWidget*> all = popups();
-        return int(std::count_if(all.begin(), all.end(),
-                                 [&](auto* p) { return p->title() == title && p->text() == text; }));
-    };
-
-    for (int i = 0; i < 4; ++i)
-        queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
-    QCOMPARE(queue->waitingCount(), 3);
-    queue->post("Alarm", "wake up", QIcon(), QColor(), false, false);
-    queue->post("alarm", "Wake up", QIcon(), QColor(), false, false);
-    QCOMPARE(queue->waitingCount(), 5);
-
-    // Shown popups count as well; a closed one until the next tick removes it.
-    for (int i = 0; i < 5; ++i)
+    const auto post = [queue] { queue->post("Reminder", "1 minute elapsed", QIcon(), QColor(), false, true); };
+    for (int i = 0; i < apart; ++i) {
+        post();
         tick();
-    QCOMPARE(count("Alarm", "Wake up"), 3);
-    QCOMPARE(count("Alarm", "wake up"), 1);
-    QCOMPARE(count("alarm", "Wake up"), 1);
-    ZcNotificationWidget* first = nullptr;
+    }
+    for (int i = 0; i < together; ++i)
+        post();
+    for (int i = 0; i < 100 && queue->waitingCount() > 0; ++i)
+        tick();
+    QCOMPARE(queue->waitingCount(), 0);
+
+    int told = 0;
+    const QRegularExpression more("^1 minute elapsed\\n(\\d+) more like this:$");
     for (ZcNotificationWidget* popup : popups()) {
         QVERIFY(popup->isVisible());
-        if (!first && popup->title() == "Alarm" && popup->text() == "Wake up")
-            first = popup;
+        const QRegularExpressionMatch match = more.match(popup->text());
+        QVERIFY2(popup->text() == "1 minute elapsed" || match.hasMatch(), qPrintable(popup->text()));
+        told += 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
     }
-    QVERIFY(first);
-    first->close();
-    queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
-    QCOMPARE(count("Alarm", "Wake up"), 3);
-    tick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(count("Alarm", "Wake up"), 2);
-    queue->post("Alarm", "Wake up", QIcon(), QColor(), false, false);
-    tick();
-    QCOMPARE(count("Alarm", "Wake up"), 3);
+    QCOMPARE(popups().size(), shown);
+    QCOMPARE(told, apart + together);
 }
 
 void TestNotificationQueue::balloonColour_data()
