@@ -179,8 +179,8 @@ void reportStoredProblems(const ZcSettingsDocument& settings)
 }
 
 // The data folder, or the settings folder, leads to another user's folder,
-// or one others may write to: nothing is read from it or stored there. The user is told and this
-// start ends, with 1.
+// or one others may write to: nothing is read from it or stored there. The
+// user is told and this start ends, with 1.
 const int kRefusedNoticeMs = 4000;
 
 int refuseDataFolder(QApplication* app, const QString& folder, const QString& owner)
