@@ -355,12 +355,21 @@ bool s_told = false;
 // The folder in use, held open for the whole run under one number: what is
 // made there is made through it, never by a name judged earlier.
 int s_held = -1;
+dev_t s_heldDevice = 0;
+ino_t s_heldInode = 0;
 
-// Whether the held folder was removed (a cleaner of /tmp).
+// Whether the held folder was removed (a cleaner of /tmp). A number that no
+// longer holds it (closed by others, used again) is let go, never replaced.
 bool heldFolderGone()
 {
+    if (s_held < 0)
+        return false;
     struct stat st;
-    return s_held >= 0 && (::fstat(s_held, &st) != 0 || st.st_nlink == 0);
+    if (::fstat(s_held, &st) != 0 || st.st_dev != s_heldDevice || st.st_ino != s_heldInode) {
+        s_held = -1;
+        return true;
+    }
+    return st.st_nlink == 0;
 }
 
 // Holds a judged folder under the number of the one held before, so that a
@@ -380,10 +389,13 @@ QString hold(int fd, const QByteArray& name)
     }
     // The folder itself through the descriptor; its name where /proc is missing.
     const QByteArray through = "/proc/self/fd/" + QByteArray::number(s_held);
-    struct stat held;
+    struct stat held = {};
     struct stat seen;
-    const bool reached = ::fstat(s_held, &held) == 0 && ::stat(through.constData(), &seen) == 0
-        && held.st_dev == seen.st_dev && held.st_ino == seen.st_ino;
+    const bool known = ::fstat(s_held, &held) == 0;
+    s_heldDevice = held.st_dev;
+    s_heldInode = held.st_ino;
+    const bool reached = known && ::stat(through.constData(), &seen) == 0 && held.st_dev == seen.st_dev
+        && held.st_ino == seen.st_ino;
     if (!reached)
         qWarning("runtimeFolder: %s cannot be reached through its descriptor; it is used by name", name.constData());
     return QFile::decodeName(reached ? through : name);
@@ -402,7 +414,7 @@ ZsOutcome cachedRuntimeFolder()
     const bool gone = !s_outcome.folder.isEmpty() && heldFolderGone();
     if (s_outcome.folder.isEmpty() || base != s_cachedBase || gone) {
         if (gone)
-            qWarning("runtimeFolder: %s was removed; a new folder is made", qPrintable(s_outcome.folder));
+            qWarning("runtimeFolder: %s is gone; it is looked at again", qPrintable(s_outcome.folder));
         ZsOutcome outcome = checkedRuntimeFolder(base);
         // A refusal is told once, not at every look.
         const bool told = s_told && outcome.checked == s_outcome.checked && outcome.problem == s_outcome.problem;

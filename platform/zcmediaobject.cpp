@@ -102,7 +102,7 @@ ZcMediaObject::~ZcMediaObject()
 
 QString ZcMediaObject::copyFolder()
 {
-    return ZcSoundCopy::folder();
+    return ZcSoundCopy::shownFolder();
 }
 
 void ZcMediaObject::setFile(const QString& name)

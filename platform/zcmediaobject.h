@@ -75,7 +75,7 @@ public:
     // The folder of the file system that has not answered, for
     // FileSystemNotAnswering.
     QString stuckFolder() const { return ownStuckFolder; }
-    // The folder sound copies are written in.
+    // The folder sound copies are written in, by name.
     static QString copyFolder();
 
 signals:

@@ -163,6 +163,11 @@ QString ZcSoundCopy::folder()
     return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
+QString ZcSoundCopy::shownFolder()
+{
+    return runtimeFolder().isEmpty() ? QDir::tempPath() : runtimeFolderPath();
+}
+
 std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 maxBytes, ZeResult* result)
 {
     ZsCopies& state = copies();

@@ -47,9 +47,11 @@ public:
     // (DetachedRead); this waits for it: never call it on a thread that must
     // keep answering.
     static std::shared_ptr<ZcSoundCopy> make(const QString& source, qint64 maxBytes, ZeResult* result);
-    // Where copies are made: the runtime folder, or the temporary folder
-    // when there is no private one.
+    // Where copies are made: the runtime folder (through its held
+    // descriptor), or the temporary folder when there is no private one.
     static QString folder();
+    // That folder's name, for telling.
+    static QString shownFolder();
     // Removes from the runtime folder the copies that earlier runs left: files
     // of this user named as copies that no live process holds. Another user's
     // file is left alone. Returns how many went.
