@@ -4,7 +4,6 @@
 #include "zcfancytabbar.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -77,24 +76,7 @@ QWidget* ZcFancyTabWidget::stackItem(QWidget* page)
     // The page's controls keep the tab chain; the area follows the focus.
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(page);
-    page->installEventFilter(this);
-    QMetaObject::invokeMethod(this, &ZcFancyTabWidget::sharePageSize, Qt::QueuedConnection);
     return area;
-}
-
-void ZcFancyTabWidget::sharePageSize()
-{
-    QSize least(0, 0);
-    for (int index = 0; index < m_pageStack->count(); ++index) {
-        QWidget* page = widget(index);
-        if (page != m_pageStack->widget(index))
-            least = least.expandedTo(page->minimumSizeHint());
-    }
-    for (int index = 0; index < m_pageStack->count(); ++index) {
-        QWidget* page = widget(index);
-        if (page != m_pageStack->widget(index) && page->minimumSize() != least)
-            page->setMinimumSize(least);
-    }
 }
 
 QSize ZcFancyTabWidget::sizeHint() const
@@ -111,14 +93,6 @@ QSize ZcFancyTabWidget::sizeHint() const
     return hint.expandedTo(QSize(column.width() + layout()->spacing() + pages.width(),
                                  qMax(column.height(), pages.height() + m_statusBar->sizeHint().height()))
                            + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
-}
-
-bool ZcFancyTabWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    // A page's needs changed (a language, a font): the others follow.
-    if (event->type() == QEvent::LayoutRequest)
-        sharePageSize();
-    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* ZcFancyTabWidget::pageOf(QWidget* item)
@@ -156,9 +130,8 @@ void ZcFancyTabWidget::removeTab(int index)
     if (QWidget* item = m_pageStack->widget(index)) {
         m_pageStack->removeWidget(item);
         if (pageOf(item) != item) {
-            static_cast<QScrollArea*>(item)->takeWidget()->removeEventFilter(this);
+            static_cast<QScrollArea*>(item)->takeWidget();
             item->deleteLater();
-            sharePageSize();
         }
     }
     m_tabBar->removeTab(index);

@@ -21,9 +21,9 @@ public:
     QSize sizeHint() const override;
 
     // Pages added from now on scroll inside the stack where it is smaller
-    // than they need, so the widget's least size leaves them out; they are
-    // laid out at least as large as the largest of them needs, as unscrolled
-    // pages of one stack are.
+    // than they need, so the widget's least size leaves them out; each is
+    // laid out at its own least size at the least, a page whose height
+    // follows its width at the stack's width.
     void setScrollingPages(bool on);
 
     int addTab(QWidget* page, const QIcon& icon, const QString& label);
@@ -58,7 +58,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void showWidget(int index);
@@ -67,8 +66,6 @@ private:
     // The page itself, or a scroll area holding it.
     QWidget* stackItem(QWidget* page);
     static QWidget* pageOf(QWidget* item);
-    // Gives every scrolling page the least size of the largest.
-    void sharePageSize();
 
     ZcFancyTabBar* m_tabBar;
     QWidget* m_columnContainer;

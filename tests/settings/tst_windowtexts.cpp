@@ -31,6 +31,7 @@
 #include "panelcolors.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTranslator>
@@ -198,6 +200,8 @@ private slots:
     void pageCaptionsFit_data();
     void pageCaptionsFit();
     void pagesKeepDesignedWidthsWhereTextsFit();
+    void pagesFitTheWidth_data();
+    void pagesFitTheWidth();
     void dialogCaptionsFit_data();
     void dialogCaptionsFit();
     void colorsDialogCaptionsFit_data();
@@ -364,6 +368,54 @@ void TestWindowTexts::pageCaptionsFit()
             cut << page->objectName() + ": " + text;
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+}
+
+void TestWindowTexts::pagesFitTheWidth_data()
+{
+    tabCaptionsFit_data();
+}
+
+// The window as wide as a frame leaves it on an 800 x 600 screen: each page
+// is laid out as wide as the window or as it needs itself, not as another
+// page needs; one that fits (the to-do page always) does not scroll
+// sideways, and its shown buttons lie within the window.
+void TestWindowTexts::pagesFitTheWidth()
+{
+    QFETCH(QString, language);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
+    TextsWindow window;
+    QVERIFY(showForTexts(window, language));
+    window.setGeometry(QRect(4, 24, 792, 527));
+    ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
+    QStringList faults;
+    for (int index = 0; index < tabs->count(); ++index) {
+        tabs->setCurrentIndex(index);
+        QWidget* page = tabs->widget(index);
+        auto* area = qobject_cast<QAbstractScrollArea*>(page->parentWidget()->parentWidget());
+        QVERIFY2(area, qPrintable(page->objectName()));
+        // A page's texts may change once it shows (the Sync page's answer).
+        (void)QTest::qWaitFor(
+            [&] { return page->width() == qMax(area->viewport()->width(), page->minimumSizeHint().width()); }, 2000);
+        const int room = area->viewport()->width();
+        const int own = page->minimumSizeHint().width();
+        const bool todos = page == window.page(ZcMainWindow::TodosPage)->widget();
+        if (page->width() != qMax(room, own) || (todos && own > room))
+            faults << QStringLiteral("%1 is %2 wide, needs %3, has %4")
+                          .arg(page->objectName())
+                          .arg(page->width())
+                          .arg(own)
+                          .arg(room);
+        if (own > room)
+            continue;
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            const QRect at(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            if (button->isVisibleTo(page) && !FitChecks::isScrolled(button, page)
+                && (at.left() < 0 || at.right() >= room))
+                faults << QStringLiteral("%1: %2 \"%3\" at %4..%5").arg(page->objectName(), button->objectName(),
+                                                                       button->text()).arg(at.left()).arg(at.right());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
 }
 
 void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
