@@ -414,6 +414,9 @@ bool ZcSharedMemory::lock()
     if (m_mutex >= 0 && (::fstat(m_mutex, &held) != 0 || held.st_nlink == 0)) {
         ::close(m_mutex);
         m_mutex = -1;
+        // Its folder was made anew: the session's tag goes on there, so that
+        // a process started now finds the blocks.
+        sessionTag();
     }
     if (m_mutex < 0) {
         const QString n = mutexName();

@@ -43,6 +43,7 @@ private slots:
     void lockFileSymlinkRefused();
     void lockUnlockPairs();
     void segmentNamesCarryTheSessionTag();
+    void blocksOutliveTheRuntimeFolder();
     void fullSharedMemory();
     void failureTellsWhy_data();
     void failureTellsWhy();
@@ -470,6 +471,29 @@ void TestSharedMemory::segmentNamesCarryTheSessionTag()
 
 // /dev/shm is full (anyone may fill it): a block made before keeps every
 // page, one that finds no room fails with that reason and leaves nothing.
+// The runtime folder removed under a running session (a cleaner of /tmp): the
+// lock is taken where the others look, and a process started later still
+// finds the block.
+void TestSharedMemory::blocksOutliveTheRuntimeFolder()
+{
+    const QString name = uniqueName();
+    ZcSharedMemory memory(wide(name).c_str());
+    QVERIFY(memory.create(4096));
+    memcpy(memory.data(), "survived", 8);
+    QVERIFY(memory.lock());
+    QVERIFY(memory.unlock());
+    QVERIFY(QDir(runtimeFolderPath()).removeRecursively());
+
+    QVERIFY(memory.lock());
+    QVERIFY(QFileInfo::exists(runtimeFolderPath() + '/' + memory.mutexName()));
+    QVERIFY(memory.unlock());
+    QProcess process;
+    process.start(peer(), {"read", name});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray::number(memory.size()) + " survived\n");
+}
+
 void TestSharedMemory::fullSharedMemory()
 {
     SKIP_WITHOUT_SMALL_DISK();
