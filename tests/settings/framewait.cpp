@@ -81,9 +81,7 @@ ServerFrame serverFrame(Display* display, ::Window id)
     return frame;
 }
 
-}
-
-bool waitForFrame(QWidget* window, bool managed, int timeout)
+bool waitFor(QWidget* window, bool managed, const QPoint* at, int timeout)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -95,12 +93,13 @@ bool waitForFrame(QWidget* window, bool managed, int timeout)
         if (!server.viewable || window->geometry() != server.geometry)
             return false;
         if (!managed)
-            return true;
+            return !at || server.geometry.topLeft() == *at;
         // The window manager has taken the window into its frame and told
         // the frame's extents, and Qt's window has them.
         const QRect frame = server.geometry.marginsAdded(server.extents);
         QWindow* handle = window->windowHandle();
-        if (!server.reparented || !server.extentsTold || !handle || handle->frameGeometry() != frame)
+        if (!server.reparented || !server.extentsTold || !handle || handle->frameGeometry() != frame
+            || (at && frame.topLeft() != *at))
             return false;
         // A widget takes its window's frame only on a move or resize: extents
         // told after the last of those are given to it as a move to where it is.
@@ -113,8 +112,9 @@ bool waitForFrame(QWidget* window, bool managed, int timeout)
     const bool shown = QTest::qWaitFor(framed, timeout);
     if (!shown) {
         const QWindow* handle = window->windowHandle();
-        qWarning("No frame seen: the server has the window %s at %s%s, extents %s; Qt has it at %s, its frame at "
-                 "%s (its window's %s)",
+        qWarning("No frame seen%s: the server has the window %s at %s%s, extents %s; Qt has it at %s, its frame "
+                 "at %s (its window's %s)",
+                 at ? qPrintable(QStringLiteral(" at %1,%2").arg(at->x()).arg(at->y())) : "",
                  server.viewable ? "shown" : "not shown", qPrintable(describe(server.geometry)),
                  server.reparented ? " in a frame" : "", server.extentsTold ? qPrintable(describe(server.extents)) : "none",
                  qPrintable(describe(window->geometry())), qPrintable(describe(window->frameGeometry())),
@@ -122,6 +122,18 @@ bool waitForFrame(QWidget* window, bool managed, int timeout)
     }
     XCloseDisplay(display);
     return shown;
+}
+
+}
+
+bool waitForFrame(QWidget* window, bool managed, int timeout)
+{
+    return waitFor(window, managed, nullptr, timeout);
+}
+
+bool waitForFrameAt(QWidget* window, bool managed, const QPoint& at, int timeout)
+{
+    return waitFor(window, managed, &at, timeout);
 }
 
 }

@@ -1,6 +1,7 @@
 #ifndef FRAMEWAIT_H
 #define FRAMEWAIT_H
 
+class QPoint;
 class QWidget;
 
 namespace FrameWait {
@@ -13,6 +14,12 @@ namespace FrameWait {
 // wait began is seen. False, with a warning telling what was missing, when
 // that did not come within timeout milliseconds.
 bool waitForFrame(QWidget* window, bool managed, int timeout = 30000);
+
+// As waitForFrame, and that frame (the window itself where no manager frames
+// it) has its top left at `at`: a manager that frames the window where it
+// shows and moves the frame to its place afterwards is waited for, so what
+// Qt asks of the window next starts from where the window is.
+bool waitForFrameAt(QWidget* window, bool managed, const QPoint& at, int timeout = 30000);
 
 }
 

@@ -23,11 +23,12 @@ const QMargins kExtents(2, 21, 3, 4);
 
 // What a window manager does when it takes a window: a frame around it, the
 // window reparented into it without moving on the screen, the extents told.
-bool frame(QWidget* window)
+// The frame, or 0.
+::Window frame(QWidget* window)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
-        return false;
+        return 0;
     const ::Window id = ::Window(window->winId());
     const QRect at = window->geometry();
     const QRect outer = at.marginsAdded(kExtents);
@@ -42,6 +43,27 @@ bool frame(QWidget* window)
     // The frame outlives this connection.
     XSetCloseDownMode(display, RetainPermanent);
     XCloseDisplay(display);
+    return frame;
+}
+
+// The manager moves the frame to `to` and tells the window where it now is.
+bool moveFrame(QWidget* window, ::Window frame, const QPoint& to)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XMoveWindow(display, frame, to.x(), to.y());
+    XEvent told = {};
+    told.xconfigure.type = ConfigureNotify;
+    told.xconfigure.event = ::Window(window->winId());
+    told.xconfigure.window = told.xconfigure.event;
+    told.xconfigure.x = to.x() + kExtents.left();
+    told.xconfigure.y = to.y() + kExtents.top();
+    told.xconfigure.width = window->width();
+    told.xconfigure.height = window->height();
+    XSendEvent(display, told.xconfigure.window, False, StructureNotifyMask, &told);
+    XSync(display, False);
+    XCloseDisplay(display);
     return true;
 }
 
@@ -55,6 +77,7 @@ private slots:
     void framedWindowIsSeen_data();
     void framedWindowIsSeen();
     void unframedWindowIsNot();
+    void frameMovedToItsPlaceIsWaitedFor();
 };
 
 void TestFrameWait::initTestCase()
@@ -82,9 +105,9 @@ void TestFrameWait::framedWindowIsSeen()
     const QRect at = window.geometry();
     bool framed = false;
     if (whileWaiting)
-        QTimer::singleShot(200, &window, [&] { framed = frame(&window); });
+        QTimer::singleShot(200, &window, [&] { framed = frame(&window) != 0; });
     else
-        QVERIFY(framed = frame(&window));
+        QVERIFY(framed = frame(&window) != 0);
     QVERIFY2(FrameWait::waitForFrame(&window, true, 30000), "the frame is not seen");
     QVERIFY(framed);
     QCOMPARE(window.geometry(), at);
@@ -99,6 +122,26 @@ void TestFrameWait::unframedWindowIsNot()
     QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No frame seen: .* extents none")));
     QVERIFY(!FrameWait::waitForFrame(&window, true, 2000));
+}
+
+// Framed where it shows, then the frame moved to where the window was put:
+// the wait for the frame there ends only once Qt has the window there.
+void TestFrameWait::frameMovedToItsPlaceIsWaitedFor()
+{
+    QWidget window;
+    window.setGeometry(100, 120, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
+    QVERIFY(FrameWait::waitForFrame(&window, false, 30000));
+    const ::Window made = frame(&window);
+    QVERIFY(made);
+    const QPoint place(100, 120);
+    bool moved = false;
+    QTimer::singleShot(200, &window, [&] { moved = moveFrame(&window, made, place); });
+    QVERIFY2(FrameWait::waitForFrameAt(&window, true, place, 30000), "the frame's move is not seen");
+    QVERIFY(moved);
+    QCOMPARE(window.frameGeometry().topLeft(), place);
+    QCOMPARE(window.geometry().topLeft(), place + QPoint(kExtents.left(), kExtents.top()));
 }
 
 int main(int argc, char** argv)

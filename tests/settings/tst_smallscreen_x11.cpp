@@ -158,8 +158,9 @@ private slots:
 
 private:
     std::unique_ptr<QDialog> makeDialog(const QString& name);
-    // Shows the window with its frame at the work area's top left; false
-    // when it did not show or was not framed.
+    // Shows the window with its frame at the work area's top left, and waits
+    // until Qt has it there. False when it did not show or was not framed
+    // there.
     bool showAtCorner(QWidget* window);
 
     QCA::Initializer m_crypto;
@@ -199,9 +200,14 @@ void TestSmallScreen::cleanup()
 
 bool TestSmallScreen::showAtCorner(QWidget* window)
 {
-    window->move(m_area.topLeft());
+    // Moved once framed: a place asked before, with the frame not yet known,
+    // leaves Qt taking the client area's place for the frame's, and a later
+    // resize of the shown window may put the client area there.
     window->show();
-    return QTest::qWaitForWindowExposed(window) && FrameWait::waitForFrame(window, m_managed);
+    if (!QTest::qWaitForWindowExposed(window, 30000) || !FrameWait::waitForFrame(window, m_managed))
+        return false;
+    window->move(m_area.topLeft());
+    return FrameWait::waitForFrameAt(window, m_managed, m_area.topLeft());
 }
 
 void TestSmallScreen::settingsWindowFits_data()
