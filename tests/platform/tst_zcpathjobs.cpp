@@ -442,7 +442,7 @@ private slots:
         QTest::newRow("a link to a dead share's root whose attributes wait") << "rootlink";
         QTest::newRow("a share answering each request in 3 s") << "slow3";
         QTest::newRow("a share reading 20 KB/s") << "trickle";
-        QTest::newRow("four programs on a share answering in 1 s") << "programs";
+        QTest::newRow("four programs on a share answering each request in 2 s") << "programs";
         QTest::newRow("ring.wav/ beside ring.wav") << "slash";
     }
     void localFileAnswersBesideShares()
@@ -481,7 +481,7 @@ private slots:
                 settings << "STUCKFS_READ_RATE=20000";
                 QVERIFY(writeFile(source + "/ring.wav", 150000));
             } else if (scene == "programs") {
-                seconds = 1;
+                seconds = 2;
                 settings << "STUCKFS_THREADS=1";
                 QFile tool(source + "/tool");
                 QVERIFY(tool.open(QIODevice::WriteOnly));
@@ -655,7 +655,7 @@ private slots:
         if (scene.startsWith("root"))
             QVERIFY2(told.at(1).status == ZcPathJobs::NotAnswering, qPrintable(describe(told)));
         for (int i = 0; scene == "programs" && i < 4; ++i)
-            QTRY_VERIFY(QFile::exists(home.filePath(QStringLiteral("ran-%1").arg(i))));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(QStringLiteral("ran-%1").arg(i))), 30000);
     }
 
     // A job that keeps showing life is not cut, however long it takes.
