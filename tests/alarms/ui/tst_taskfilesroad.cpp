@@ -1046,11 +1046,31 @@ private slots:
                                   10000);
     }
 
-    // 40 ring tones and 40 programs on the local disk due in one second:
-    // every program runs, every ring tone plays, nothing is told.
+    // 40 ring tones and 40 programs on the local disk due in one second, in
+    // a process of the program's shape (many threads, memory written all
+    // along): every program runs, every ring tone plays, nothing is told.
     void burstOfLocalTasks()
     {
         const int kAlarms = 40;
+        std::atomic<bool> shaped{true};
+        std::vector<char> memory(size_t(96) << 20, 1);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 200; ++i)
+            threads.emplace_back([&shaped, &memory, i] {
+                while (shaped) {
+                    // A few keep writing, as the program's own threads do.
+                    if (i < 2)
+                        for (size_t at = 0; at < memory.size() && shaped; at += 4096)
+                            memory[at] = char(at);
+                    else
+                        QThread::msleep(20);
+                }
+            });
+        const auto endShape = qScopeGuard([&] {
+            shaped = false;
+            for (std::thread& thread : threads)
+                thread.join();
+        });
         int ends = 0;
         ZaSoundPlayer::setFactory([&ends] {
             auto* player = new ZcPhononSoundPlayer();
