@@ -780,25 +780,33 @@ private slots:
     void lateSecondStepUndone_data()
     {
         QTest::addColumn<int>("actMsecs");
+        QTest::addColumn<int>("settleMsecs");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("the act answers in time") << 0 << true;
-        QTest::newRow("the act answers after the bound") << 5000 << false;
+        QTest::addColumn<int>("settledAs");
+        QTest::newRow("the act answers in time") << 0 << 0 << true << 1;
+        QTest::newRow("the act answers after the bound") << 5000 << 0 << false << 0;
+        // Kept, but its settling is not waited for past the bound.
+        QTest::newRow("the settling answers after the bound") << 0 << 6000 << true << 0;
     }
     void lateSecondStepUndone()
     {
         QFETCH(int, actMsecs);
+        QFETCH(int, settleMsecs);
         QFETCH(bool, kept);
-        const QByteArray made = QFile::encodeName(QDir::home().filePath(QStringLiteral("undone-%1").arg(actMsecs)));
+        QFETCH(int, settledAs);
+        const QByteArray made =
+            QFile::encodeName(QDir::home().filePath(QStringLiteral("undone-%1-%2").arg(actMsecs).arg(settleMsecs)));
         QObject context;
         Statuses answers;
         auto settled = std::make_shared<int>(-1);
         QCOMPARE(ZcPathJobs::start(
                      QString::fromLocal8Bit(made), &context,
-                     [made, actMsecs, settled] {
+                     [made, actMsecs, settleMsecs, settled] {
                          ZcPathJobs::ZsChildReply reply;
                          bool acted = false;
                          ZcPathJobs::ZsChildArgs args;
                          args.numbers[0] = actMsecs;
+                         args.numbers[1] = settleMsecs;
                          args.add(made);
                          const bool answered = ZcPathJobs::callInChild(
                              [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply*) {},
@@ -809,6 +817,8 @@ private slots:
                                  ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
                              },
                              [](const ZcPathJobs::ZsChildArgs& given, bool keep, ZcPathJobs::ZsChildReply* answer) {
+                                 struct timespec wait = {given.numbers[1] / 1000, (given.numbers[1] % 1000) * 1000000L};
+                                 ::nanosleep(&wait, nullptr);
                                  answer->values[0] = keep ? 1 : 2;
                                  if (!keep)
                                      ::unlink(given.string(0));
@@ -821,7 +831,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
         QCOMPARE(answers.first(), kept ? ZcPathJobs::Answered : ZcPathJobs::TimedOut);
         QTRY_COMPARE_WITH_TIMEOUT(ZcPathJobs::runningJobs(), 0, 30000);
-        QCOMPARE(*settled, kept ? 1 : 0);
+        QCOMPARE(*settled, settledAs);
         QCOMPARE(QFile::exists(QString::fromLocal8Bit(made)), kept);
     }
 
