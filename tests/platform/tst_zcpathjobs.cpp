@@ -21,6 +21,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -729,6 +730,36 @@ private slots:
             ZcPathJobs::ZsChildArgs(), &reply));
         QCOMPARE(reply.values[0], 3);
         QCOMPARE(reply.values[1], 1); // its reply's socket
+    }
+
+    // The helper that makes the children is made again once it went.
+    void helperMadeAgain()
+    {
+        const auto call = [] {
+            ZcPathJobs::ZsChildReply reply;
+            return ZcPathJobs::callInChild(
+                [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer) { answer->values[0] = 7; },
+                ZcPathJobs::ZsChildArgs(), &reply) && reply.values[0] == 7;
+        };
+        QVERIFY(call());
+        // Our children of the helper's kind: the one started, ended here.
+        QStringList ended;
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile status("/proc/" + pid + "/status");
+            QFile command("/proc/" + pid + "/cmdline");
+            if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+                continue;
+            const bool ours = status.readAll().contains("\nPPid:\t" + QByteArray::number(::getpid()) + '\n');
+            if (ours && command.readAll().startsWith("quillet-path-helper") && ::kill(pid.toInt(), SIGKILL) == 0)
+                ended << pid;
+        }
+        QCOMPARE(ended.size(), 1);
+        const auto gone = [&ended] {
+            QFile status("/proc/" + ended.first() + "/status");
+            return !status.open(QIODevice::ReadOnly) || status.readAll().contains("\nState:\tZ");
+        };
+        QTRY_VERIFY(gone());
+        QVERIFY(call());
     }
 
     // The second step of a call runs only while its job is wanted: a look
