@@ -1,4 +1,3 @@
-#include "zcpathjobs.h"
 #include "alarmtasks.h"
 #include "alarmtasksui.h"
 #include "builtinnames.h"
@@ -27,6 +26,7 @@
 #include "zcnotemanager.h"
 #include "zclanguages.h"
 #include "zcnotificationqueue.h"
+#include "zcpathjobs.h"
 #include "zcorganizerui.h"
 #include "zcquitprocessor.h"
 #include "zcsavemonitor.h"

@@ -31,7 +31,7 @@ int ZcExecuteProgramTask::execute()
         [executable, parameters] {
             ZsLaunch launch;
             ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
-            launch.result = ProgramLauncher::launchProgram(executable, parameters, &target);
+            launch.result = ProgramLauncher::launchProgram(executable, parameters, &target, &launch.document);
             launch.target = target;
             return launch;
         },
@@ -53,7 +53,11 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
     }
     switch (launch.target) {
     case ProgramLauncher::Document:
-        ProgramLauncher::openDocument(file);
+        ProgramLauncher::openDocument(launch.document);
+        break;
+    case ProgramLauncher::Program:
+        if (launch.result == ProgramLauncher::StartNotFinished)
+            tell(file, tr("Its start did not finish within %1 seconds.").arg(ZcPathJobs::kDefaultTimeoutMs / 1000));
         break;
     case ProgramLauncher::NotAFile:
         tell(file, TaskFileProblem::NotRegular);
@@ -70,8 +74,12 @@ void ZcExecuteProgramTask::tell(const QString& file, TaskFileProblem::ZeProblem 
 {
     const QString folder =
         problem == TaskFileProblem::NotAnswering ? ZcPathJobs::fileSystemOf(file) : QString();
-    const QString text = tr("The alarm's program or document %1 cannot be opened.").arg(file) + QLatin1Char('\n')
-        + TaskFileProblem::text(problem, 0, folder);
+    tell(file, TaskFileProblem::text(problem, 0, folder));
+}
+
+void ZcExecuteProgramTask::tell(const QString& file, const QString& reason)
+{
+    const QString text = tr("The alarm's program or document %1 cannot be opened.").arg(file) + QLatin1Char('\n') + reason;
     ZcAlarmManager::instance()->notify(tr("Can't open application or document"), text, QIcon(), QColor(204, 102, 102),
                                        false, false);
 }

@@ -34,9 +34,11 @@ private:
     struct ZsLaunch {
         int result = 0;
         int target = 0;
+        QString document; // as the look reached it
     };
     void launched(ZcPathJobs::ZeStatus status, const ZsLaunch& launch, const QString& file);
     void tell(const QString& file, TaskFileProblem::ZeProblem problem);
+    void tell(const QString& file, const QString& reason);
 };
 
 #endif

@@ -3,6 +3,8 @@
 // a file system that stopped answering failing only its own jobs, and a job
 // that never returns holds neither the caller nor the process's end.
 #include "detachedread.h"
+#include "programlauncher.h"
+#include "scriptrunner.h"
 #include "smalldisk.h"
 #include "stuckmount.h"
 #include "zcpathjobs.h"
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -61,31 +64,38 @@ struct Told
     qint64 atMsecs = 0;
 };
 
+// A job of `path` whose work says whether it did what it was for; what it
+// is told goes to *told.
+void doJob(QObject* context, const QString& path, QList<Told>* told, const QElapsedTimer& clock, int bound,
+           const std::function<bool()>& work)
+{
+    auto done = std::make_shared<bool>(false);
+    const auto tell = [told, path, done, &clock](ZcPathJobs::ZeStatus status) {
+        told->append(Told{path, status, status == ZcPathJobs::NotAnswering ? ZcPathJobs::fileSystemOf(path) : QString(),
+                          status == ZcPathJobs::Answered && *done, clock.elapsed()});
+    };
+    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
+        path, context, [work, done] { *done = work(); }, tell, bound);
+    if (started != ZcPathJobs::Answered)
+        tell(started);
+}
+
 // A job that reads `path` as a sound's copy does (a child finds and reads
-// it), after `before` on its thread; what it is told goes to *told.
+// it), after `before` on its thread.
 void readJob(QObject* context, const QString& path, QList<Told>* told, const QElapsedTimer& clock,
              int bound = ZcPathJobs::kDefaultTimeoutMs, const std::function<void()>& before = nullptr,
              int afterMsecs = 0)
 {
-    auto copied = std::make_shared<bool>(false);
-    const auto tell = [told, path, copied, &clock](ZcPathJobs::ZeStatus status) {
-        told->append(Told{path, status, status == ZcPathJobs::NotAnswering ? ZcPathJobs::fileSystemOf(path) : QString(),
-                          status == ZcPathJobs::Answered && *copied, clock.elapsed()});
-    };
-    const ZcPathJobs::ZeStatus started = ZcPathJobs::start(
-        path, context,
-        [path, before, afterMsecs, copied] {
-            if (before)
-                before();
-            const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-            *copied = DetachedRead::copy(path, 16 << 20, out) == DetachedRead::Copied;
-            ::close(out);
-            if (afterMsecs > 0)
-                QThread::msleep(afterMsecs);
-        },
-        tell, bound);
-    if (started != ZcPathJobs::Answered)
-        tell(started);
+    doJob(context, path, told, clock, bound, [path, before, afterMsecs] {
+        if (before)
+            before();
+        const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const bool copied = DetachedRead::copy(path, 16 << 20, out) == DetachedRead::Copied;
+        ::close(out);
+        if (afterMsecs > 0)
+            QThread::msleep(afterMsecs);
+        return copied;
+    });
 }
 
 bool writeFile(const QString& path, int bytes)
@@ -429,6 +439,12 @@ private slots:
         QTest::newRow("a busy answering share, four more jobs through a link") << "busy";
         QTest::newRow("a share answering each step in 2 s") << "slow";
         QTest::newRow("two jobs of one path through a link") << "twice";
+        QTest::newRow("output in a dead share's root whose attributes wait") << "rootout";
+        QTest::newRow("a link to a dead share's root whose attributes wait") << "rootlink";
+        QTest::newRow("a share answering each request in 3 s") << "slow3";
+        QTest::newRow("a share reading 20 KB/s") << "trickle";
+        QTest::newRow("four programs on a share answering each request in 2 s") << "programs";
+        QTest::newRow("ring.wav/ beside ring.wav") << "slash";
     }
     void localFileAnswersBesideShares()
     {
@@ -436,7 +452,7 @@ private slots:
         const QDir home = QDir::home();
         const QString local = home.filePath("ring.wav");
         QVERIFY(writeFile(local, 4096));
-        const bool dead = scene == "dotdot" || scene == "changed" || scene.startsWith("proc");
+        const bool dead = scene == "dotdot" || scene == "changed" || scene.startsWith("proc") || scene.startsWith("root");
         const QString shared = home.filePath("share");
         const QString source = home.filePath("source-share");
         QDir(source).removeRecursively();
@@ -444,7 +460,7 @@ private slots:
         std::unique_ptr<TestSupport::StuckMount> share;
         if (scene == "crossed" || scene == "twice") {
             SKIP_WITHOUT_SMALL_DISK();
-        } else {
+        } else if (scene != "slash") {
             int seconds = 60;
             QStringList settings;
             if (scene == "busy") {
@@ -457,7 +473,25 @@ private slots:
                 settings << "STUCKFS_THREADS=1";
                 for (int i = 0; i < 2; ++i)
                     QVERIFY(writeFile(QStringLiteral("%1/ring-%2").arg(source).arg(i), 4096));
+            } else if (scene == "slow3") {
+                seconds = 3;
+                settings << "STUCKFS_THREADS=1";
+                QVERIFY(writeFile(source + "/ring.wav", 4096));
+            } else if (scene == "trickle") {
+                seconds = 0;
+                settings << "STUCKFS_READ_RATE=20000";
+                QVERIFY(writeFile(source + "/ring.wav", 150000));
+            } else if (scene == "programs") {
+                seconds = 2;
+                settings << "STUCKFS_THREADS=1";
+                QFile tool(source + "/tool");
+                QVERIFY(tool.open(QIODevice::WriteOnly));
+                tool.write("#!/bin/sh\n: > \"$1\"\n");
+                tool.close();
+                QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             } else {
+                if (scene.startsWith("root"))
+                    settings << "STUCKFS_ROOT_SECONDS=60";
                 QVERIFY(writeFile(source + "/ring.wav", 4096));
             }
             share.reset(new TestSupport::StuckMount(QStringLiteral(STUCKFS_HELPER), source, shared, seconds, settings));
@@ -548,6 +582,40 @@ private slots:
             for (int i = 0; i < 2; ++i)
                 readJob(&context, home.filePath(QStringLiteral("toSlow/ring-%1").arg(i)), &told, clock);
             expected = 2;
+        } else if (scene.startsWith("root")) {
+            // The second waits for the first's look and fails where it waits.
+            QString path = shared + "/out.log";
+            std::function<bool()> work = [path] { return ScriptRunner::openOutputFile(path).descriptor != nullptr; };
+            if (scene == "rootlink") {
+                path = home.filePath("toRoot");
+                QVERIFY(link(path, shared));
+                work = [path] {
+                    const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                    const bool copied = DetachedRead::copy(path, 16 << 20, out) == DetachedRead::Copied;
+                    ::close(out);
+                    return copied;
+                };
+            }
+            for (int i = 0; i < 2; ++i)
+                doJob(&context, path, &told, clock, 300, work);
+            expected = 2;
+        } else if (scene == "slow3" || scene == "trickle") {
+            readJob(&context, shared + "/ring.wav", &told, clock);
+            expected = 1;
+        } else if (scene == "programs") {
+            for (int i = 0; i < 4; ++i) {
+                const QString marker = home.filePath(QStringLiteral("ran-%1").arg(i));
+                QFile::remove(marker);
+                doJob(&context, shared + "/tool", &told, clock, ZcPathJobs::kDefaultTimeoutMs, [shared, marker] {
+                    ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
+                    return ProgramLauncher::launchProgram(shared + "/tool", marker, &target) == ProgramLauncher::Started;
+                });
+            }
+            expected = 4;
+        } else if (scene == "slash") {
+            // A job of its own, not one with ring.wav: it answers its own.
+            readJob(&context, local + '/', &told, clock, ZcPathJobs::kDefaultTimeoutMs, nullptr, 3000);
+            expected = 1;
         } else if (scene == "twice") {
             QVERIFY(writeFile(shareA() + "/one.wav", 4096));
             QVERIFY(link(home.filePath("toOne"), shareA()));
@@ -575,7 +643,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(told.size() == expected, 60000);
         for (const Told& one : qAsConst(told)) {
             // Refused or timed out only where it waits in a share that stopped.
-            if (!dead) {
+            if (scene == "slash") {
+                QVERIFY2(one.status == ZcPathJobs::Answered && !one.copied, qPrintable(describe(told)));
+            } else if (!dead) {
                 QVERIFY2(one.status == ZcPathJobs::Answered && one.copied, qPrintable(describe(told)));
             } else if (one.status == ZcPathJobs::NotAnswering) {
                 QVERIFY2(one.named == shared, qPrintable(describe(told)));
@@ -583,6 +653,10 @@ private slots:
         }
         if (scene == "twice")
             QVERIFY2(qAbs(told.at(1).atMsecs - told.at(0).atMsecs) < 2500, qPrintable(describe(told)));
+        if (scene.startsWith("root"))
+            QVERIFY2(told.at(1).status == ZcPathJobs::NotAnswering, qPrintable(describe(told)));
+        for (int i = 0; scene == "programs" && i < 4; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(QStringLiteral("ran-%1").arg(i))), 30000);
     }
 
     // A job that keeps showing life is not cut, however long it takes.
@@ -658,6 +732,36 @@ private slots:
         QCOMPARE(reply.values[1], 1); // its reply's socket
     }
 
+    // The helper that makes the children is made again once it went.
+    void helperMadeAgain()
+    {
+        const auto call = [] {
+            ZcPathJobs::ZsChildReply reply;
+            return ZcPathJobs::callInChild(
+                [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer) { answer->values[0] = 7; },
+                ZcPathJobs::ZsChildArgs(), &reply) && reply.values[0] == 7;
+        };
+        QVERIFY(call());
+        // Our children of the helper's kind: the one started, ended here.
+        QStringList ended;
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile status("/proc/" + pid + "/status");
+            QFile command("/proc/" + pid + "/cmdline");
+            if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+                continue;
+            const bool ours = status.readAll().contains("\nPPid:\t" + QByteArray::number(::getpid()) + '\n');
+            if (ours && command.readAll().startsWith("quillet-path-helper") && ::kill(pid.toInt(), SIGKILL) == 0)
+                ended << pid;
+        }
+        QCOMPARE(ended.size(), 1);
+        const auto gone = [&ended] {
+            QFile status("/proc/" + ended.first() + "/status");
+            return !status.open(QIODevice::ReadOnly) || status.readAll().contains("\nState:\tZ");
+        };
+        QTRY_VERIFY(gone());
+        QVERIFY(call());
+    }
+
     // The second step of a call runs only while its job is wanted: a look
     // that answers after the bound leaves the file as it was.
     void secondStepOnlyWhileWanted_data()
@@ -707,25 +811,33 @@ private slots:
     void lateSecondStepUndone_data()
     {
         QTest::addColumn<int>("actMsecs");
+        QTest::addColumn<int>("settleMsecs");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("the act answers in time") << 0 << true;
-        QTest::newRow("the act answers after the bound") << 5000 << false;
+        QTest::addColumn<int>("settledAs");
+        QTest::newRow("the act answers in time") << 0 << 0 << true << 1;
+        QTest::newRow("the act answers after the bound") << 5000 << 0 << false << 0;
+        // Kept, but its settling is not waited for past the bound.
+        QTest::newRow("the settling answers after the bound") << 0 << 6000 << true << 0;
     }
     void lateSecondStepUndone()
     {
         QFETCH(int, actMsecs);
+        QFETCH(int, settleMsecs);
         QFETCH(bool, kept);
-        const QByteArray made = QFile::encodeName(QDir::home().filePath(QStringLiteral("undone-%1").arg(actMsecs)));
+        QFETCH(int, settledAs);
+        const QByteArray made =
+            QFile::encodeName(QDir::home().filePath(QStringLiteral("undone-%1-%2").arg(actMsecs).arg(settleMsecs)));
         QObject context;
         Statuses answers;
         auto settled = std::make_shared<int>(-1);
         QCOMPARE(ZcPathJobs::start(
                      QString::fromLocal8Bit(made), &context,
-                     [made, actMsecs, settled] {
+                     [made, actMsecs, settleMsecs, settled] {
                          ZcPathJobs::ZsChildReply reply;
                          bool acted = false;
                          ZcPathJobs::ZsChildArgs args;
                          args.numbers[0] = actMsecs;
+                         args.numbers[1] = settleMsecs;
                          args.add(made);
                          const bool answered = ZcPathJobs::callInChild(
                              [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply*) {},
@@ -736,6 +848,8 @@ private slots:
                                  ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
                              },
                              [](const ZcPathJobs::ZsChildArgs& given, bool keep, ZcPathJobs::ZsChildReply* answer) {
+                                 struct timespec wait = {given.numbers[1] / 1000, (given.numbers[1] % 1000) * 1000000L};
+                                 ::nanosleep(&wait, nullptr);
                                  answer->values[0] = keep ? 1 : 2;
                                  if (!keep)
                                      ::unlink(given.string(0));
@@ -748,7 +862,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
         QCOMPARE(answers.first(), kept ? ZcPathJobs::Answered : ZcPathJobs::TimedOut);
         QTRY_COMPARE_WITH_TIMEOUT(ZcPathJobs::runningJobs(), 0, 30000);
-        QCOMPARE(*settled, kept ? 1 : 0);
+        QCOMPARE(*settled, settledAs);
         QCOMPARE(QFile::exists(QString::fromLocal8Bit(made)), kept);
     }
 

@@ -12,6 +12,8 @@
  *                         memory), each after the wait of a look-up or open
  *   STUCKFS_WRITE_SECONDS a create, or an open for writing, waits this long
  *                         more (a share that answers looks but makes slowly)
+ *   STUCKFS_ROOT_SECONDS  a look at the root's attributes waits this long (a
+ *                         server gone, as seen at its mount point)
  *
  *   stuckfs SOURCE MOUNTPOINT [fuse options]
  *
@@ -46,6 +48,7 @@ static int readSeconds;
 static long readRate;
 static int writable;
 static int writeSeconds;
+static int rootSeconds;
 
 static void sleep_for(long long nanoseconds)
 {
@@ -73,6 +76,7 @@ static int fs_getattr(const char* path, struct stat* st, struct fuse_file_info* 
     (void)fi;
     memset(st, 0, sizeof(*st));
     if (strcmp(path, "/") == 0) {
+        sleep_for(rootSeconds * 1000000000LL);
         st->st_mode = S_IFDIR | 0755;
         st->st_nlink = 2;
         return 0;
@@ -256,6 +260,9 @@ int main(int argc, char* argv[])
     const char* writeWait = getenv("STUCKFS_WRITE_SECONDS");
     if (writeWait && atoi(writeWait) > 0)
         writeSeconds = atoi(writeWait);
+    const char* root = getenv("STUCKFS_ROOT_SECONDS");
+    if (root && atoi(root) > 0)
+        rootSeconds = atoi(root);
     const char* threads = getenv("STUCKFS_THREADS");
     const int sideBySide = threads && atoi(threads) > 0;
     load(argv[1]);

@@ -99,6 +99,10 @@
         <source>The alarm&apos;s program or document %1 cannot be opened.</source>
         <translation>Das Programm oder Dokument %1 des Alarms kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Its start did not finish within %1 seconds.</source>
+        <translation>Sein Start wurde nicht innerhalb von %1 Sekunden abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>

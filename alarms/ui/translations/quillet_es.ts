@@ -99,6 +99,10 @@
         <source>The alarm&apos;s program or document %1 cannot be opened.</source>
         <translation>No se puede abrir el programa o documento %1 de la alarma.</translation>
     </message>
+    <message>
+        <source>Its start did not finish within %1 seconds.</source>
+        <translation>Su inicio no terminó en %1 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>

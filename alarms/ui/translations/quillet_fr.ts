@@ -99,6 +99,10 @@
         <source>The alarm&apos;s program or document %1 cannot be opened.</source>
         <translation>Le programme ou document %1 de l&apos;alarme ne peut pas être ouvert.</translation>
     </message>
+    <message>
+        <source>Its start did not finish within %1 seconds.</source>
+        <translation>Son démarrage ne s&apos;est pas achevé en %1 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>

@@ -99,6 +99,10 @@
         <source>The alarm&apos;s program or document %1 cannot be opened.</source>
         <translation>Il programma o documento %1 dell&apos;allarme non può essere aperto.</translation>
     </message>
+    <message>
+        <source>Its start did not finish within %1 seconds.</source>
+        <translation>Il suo avvio non si è concluso entro %1 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>

@@ -99,6 +99,10 @@
         <source>The alarm&apos;s program or document %1 cannot be opened.</source>
         <translation>Не удаётся открыть программу или документ %1 будильника.</translation>
     </message>
+    <message>
+        <source>Its start did not finish within %1 seconds.</source>
+        <translation>Его запуск не завершился в течение %1 секунд.</translation>
+    </message>
 </context>
 <context>
     <name>ZcExecuteScriptTask</name>

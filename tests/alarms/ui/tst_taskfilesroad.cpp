@@ -1046,6 +1046,69 @@ private slots:
                                   10000);
     }
 
+    // 40 ring tones and 40 programs on the local disk due in one second, in
+    // a process of the program's shape (many threads, memory written all
+    // along): every program runs, every ring tone plays, nothing is told.
+    void burstOfLocalTasks()
+    {
+        const int kAlarms = 40;
+        std::atomic<bool> shaped{true};
+        std::vector<char> memory(size_t(96) << 20, 1);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 200; ++i)
+            threads.emplace_back([&shaped, &memory, i] {
+                while (shaped) {
+                    // A few keep writing, as the program's own threads do.
+                    if (i < 2)
+                        for (size_t at = 0; at < memory.size() && shaped; at += 4096)
+                            memory[at] = char(at);
+                    else
+                        QThread::msleep(20);
+                }
+            });
+        const auto endShape = qScopeGuard([&] {
+            shaped = false;
+            for (std::thread& thread : threads)
+                thread.join();
+        });
+        int ends = 0;
+        ZaSoundPlayer::setFactory([&ends] {
+            auto* player = new ZcPhononSoundPlayer();
+            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
+            return player;
+        });
+        const auto restoreFactory =
+            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        const QString tool = QDir::home().filePath("local/marking-tool");
+        QFile made(tool);
+        QVERIFY(made.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        made.write("#!/bin/sh\n: > \"$1\"\n");
+        made.close();
+        QVERIFY(made.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString marks = QDir::home().filePath("marks");
+        QDir(marks).removeRecursively();
+        QVERIFY(QDir().mkpath(marks));
+        m_told.clear();
+        const QDateTime due(QDate(2024, 4, 29), QTime(9, 0, 0));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        for (int i = 0; i < kAlarms; ++i) {
+            ZcAlarmInstance* instance =
+                soundAlarm(QStringLiteral("burst %1").arg(i), due, QDir::home().filePath("local/ring.mp3"), 1, true);
+            QVERIFY(instance);
+            ZaTask* run = instance->addTask(ZaTask::ExecuteProgramTask);
+            run->setParameter("EXECUTABLE", tool);
+            run->setParameter("PARAMETERS", QStringLiteral("%1/%2").arg(marks).arg(i));
+            QVERIFY(instance->save());
+        }
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(marks).entryList(QDir::Files).size(), kAlarms, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends, kAlarms, 120000);
+        QCOMPARE(m_told, QStringList());
+        ZcTimeSource::reset();
+    }
+
 private:
     // Whether the main thread turned while a task waited: a timer due soon
     // after it started (once the tick or click returned) runs before an
