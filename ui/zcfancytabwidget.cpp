@@ -4,6 +4,8 @@
 #include "zcfancytabbar.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -76,7 +78,24 @@ QWidget* ZcFancyTabWidget::stackItem(QWidget* page)
     // The page's controls keep the tab chain; the area follows the focus.
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(page);
+    page->installEventFilter(this);
     return area;
+}
+
+bool ZcFancyTabWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A page's needs changed (a language, a font): its area lays it out anew
+    // at once.
+    if (event->type() == QEvent::LayoutRequest) {
+        auto* page = static_cast<QWidget*>(watched);
+        QWidget* viewport = page->parentWidget();
+        if (page->layout() && viewport && viewport->parentWidget()) {
+            page->layout()->activate();
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(viewport->parentWidget(), &request);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize ZcFancyTabWidget::sizeHint() const
@@ -130,7 +149,7 @@ void ZcFancyTabWidget::removeTab(int index)
     if (QWidget* item = m_pageStack->widget(index)) {
         m_pageStack->removeWidget(item);
         if (pageOf(item) != item) {
-            static_cast<QScrollArea*>(item)->takeWidget();
+            static_cast<QScrollArea*>(item)->takeWidget()->removeEventFilter(this);
             item->deleteLater();
         }
     }
