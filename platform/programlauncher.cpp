@@ -257,7 +257,15 @@ int launchProgram(const QString& file, const QString& parameters, ZeTarget* targ
     const int channel = ZcPathJobs::startChild(launchChild, args);
     if (channel < 0)
         return ErrorFileNotFound;
-    const auto closeChannel = qScopeGuard([channel] { ::close(channel); });
+    // A child that may still wait in a file system holds the job there till
+    // it ended; one that went on to the exec holds nothing.
+    bool held = true;
+    const auto closeChannel = qScopeGuard([channel, &held] {
+        if (held)
+            ZcPathJobs::holdChannel(channel);
+        else
+            ::close(channel);
+    });
     ZsLaunchWord word;
     bool late = false;
     if (!hear(channel, &word, -1, &late))
@@ -283,6 +291,7 @@ int launchProgram(const QString& file, const QString& parameters, ZeTarget* targ
     }
     if (go != 1)
         return ErrorFileNotFound;
+    held = false;
     // Started once the channel closed on the exec, without a word.
     if (hear(channel, &word, ZcPathJobs::kDefaultTimeoutMs, &late))
         return word.error == ENOEXEC ? ErrorBadFormat : word.error == ENOENT ? ErrorFileNotFound : ErrorAccessDenied;

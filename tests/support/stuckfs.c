@@ -203,7 +203,17 @@ static int fs_readdir(const char* path, void* buf, fuse_fill_dir_t fill, off_t o
     return 0;
 }
 
+/* A removed file goes at once, even while its release is on the way (no
+ * hidden rename, which this file system does not have). */
+static void* fs_init(struct fuse_conn_info* conn, struct fuse_config* cfg)
+{
+    (void)conn;
+    cfg->hard_remove = 1;
+    return NULL;
+}
+
 static const struct fuse_operations operations = {
+    .init = fs_init,
     .getattr = fs_getattr,
     .open = fs_open,
     .read = fs_read,
