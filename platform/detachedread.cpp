@@ -79,7 +79,7 @@ void child(const ZcPathJobs::ZsChildArgs& args)
     // Found and opened on one road, its steps told to the job.
     const int fd = ZcPathJobs::openThrough(kReport, path, O_RDONLY | O_NONBLOCK | O_NOCTTY, S_IFREG);
     if (fd < 0)
-        end(DetachedRead::NotAFile);
+        end(errno == ELOOP ? DetachedRead::LinkLoop : DetachedRead::NotAFile);
     ZcPathJobs::signOfLife(kReport);
     struct stat st;
     const int flags = ::fcntl(fd, F_GETFL);
@@ -282,6 +282,8 @@ QImage readPicture(const QString& path, int maxSide, qint64 maxBytes, ZePictureP
     const ZeResult copied = copy(path, maxBytes, fd);
     if (copied == NotAnswered)
         why = PictureNotAnswered;
+    else if (copied == LinkLoop)
+        why = PictureLinkLoop;
     if (copied != Copied || ::lseek(fd, 0, SEEK_SET) != 0)
         return QImage();
     QByteArray bytes = held.readAll();

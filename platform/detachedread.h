@@ -29,7 +29,8 @@ enum ZeResult {
     NotReadable, // a read failed, or the child ended early
     NotWritten,  // a write into `out` failed
     Stopped,     // `proceed` said no
-    NotAnswered  // no answer came within kStallMsecs
+    NotAnswered, // no answer came within kStallMsecs
+    LinkLoop     // its road met more than 40 links (a loop)
 };
 
 // The longest wait for an answer of the child (the open, or the next bytes).
@@ -51,7 +52,8 @@ enum ZePictureProblem {
     PictureRead,
     PictureNotRead,      // no file, no picture, or more than maxBytes
     PictureOversized,    // more than maxSide pixels a side
-    PictureNotAnswered   // its file did not answer within kStallMsecs
+    PictureNotAnswered,  // its file did not answer within kStallMsecs
+    PictureLinkLoop      // its road met more than 40 links (a loop)
 };
 
 // The picture in the regular file at path, copied whole (at most maxBytes)

@@ -91,7 +91,7 @@ ZeTarget examine(const char* path, int* file)
     char found[NAME_MAX + 1];
     const int namedFolder = ZcPathJobs::walkTo(channel, path, false, named);
     if (namedFolder < 0)
-        return Missing;
+        return errno == ELOOP ? LinkLoop : Missing;
     struct stat entry;
     struct stat namedFolderStat;
     if (!ZcPathJobs::aboutToWaitIn(channel, namedFolder)
@@ -103,7 +103,9 @@ ZeTarget examine(const char* path, int* file)
     std::memcpy(found, named, sizeof found);
     if (S_ISLNK(entry.st_mode)) {
         foundFolder = ZcPathJobs::walkTo(channel, path, true, found);
-        if (foundFolder < 0 || ::fstat(foundFolder, &foundFolderStat) != 0)
+        if (foundFolder < 0)
+            return errno == ELOOP ? LinkLoop : Missing;
+        if (::fstat(foundFolder, &foundFolderStat) != 0)
             return Missing;
     }
     // What is judged is what was opened, and what starts.

@@ -35,7 +35,8 @@ enum ZeTarget {
     Program,         // an executable regular file
     Document,        // another regular file: opened by its handler
     NotAFile,        // a folder, a FIFO, a device, a socket
-    AnotherUsersFile // another user's, in a folder others can write
+    AnotherUsersFile, // another user's, in a folder others can write
+    LinkLoop         // its road met more than 40 links (a loop)
 };
 
 // Opens `file`; the result is Started or one of the error numbers. It may

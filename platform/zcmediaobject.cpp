@@ -67,6 +67,8 @@ ZcMediaObject::ZeProblem problemOf(ZcSoundCopy::ZeResult result)
         return ZcMediaObject::NotAnswered;
     case ZcSoundCopy::TooMuchHeld:
         return ZcMediaObject::TooMuchHeld;
+    case ZcSoundCopy::LinkLoop:
+        return ZcMediaObject::LinkLoop;
     case ZcSoundCopy::NotWritten:
         break;
     }

@@ -42,7 +42,8 @@ public:
         NotAnswered,  // its read gave no answer for kReadWaitMsecs
         TooManyReads, // too many reads wait on its file system
         FileSystemNotAnswering, // an earlier read on its file system (stuckFolder()) has not answered
-        TooMuchHeld   // the sound copies held would take more than ZcSoundCopy::kMaxHeldBytes
+        TooMuchHeld,  // the sound copies held would take more than ZcSoundCopy::kMaxHeldBytes
+        LinkLoop      // its road met more than 40 links (a loop)
     };
 
     // A sound file larger than this is refused.

@@ -233,6 +233,9 @@ std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 max
     case DetachedRead::NotAnswered:
         *result = NotAnswered;
         return nullptr;
+    case DetachedRead::LinkLoop:
+        *result = LinkLoop;
+        return nullptr;
     case DetachedRead::Stopped:
         if (tooMuch)
             *result = TooMuchHeld;

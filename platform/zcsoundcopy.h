@@ -28,7 +28,8 @@ public:
         NotReadable, // a read of the source failed
         NotWritten,  // the copy could not be written (a full runtime folder)
         NotAnswered, // the source gave no answer within DetachedRead::kStallMsecs
-        TooMuchHeld  // the copies held would take more than kMaxHeldBytes
+        TooMuchHeld, // the copies held would take more than kMaxHeldBytes
+        LinkLoop     // its road met more than 40 links (a loop)
     };
 
     // The most the copies held at once take.

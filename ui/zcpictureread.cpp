@@ -59,6 +59,8 @@ void ZcPictureRead::refuse(const QString& fileName, int problem)
         why = tr("\"%1\" is larger than %2 pixels on a side.").arg(name).arg(m_maxSide);
     else if (problem == DetachedRead::PictureNotAnswered)
         why = tr("\"%1\" did not answer within 5 seconds.").arg(name);
+    else if (problem == DetachedRead::PictureLinkLoop)
+        why = tr("The path of \"%1\" is a loop of symbolic links.").arg(name);
     else
         why = tr("\"%1\" can't be read as a picture.").arg(name);
     ZcNotificationQueue::instance()->post(tr("Can't use this picture"), why, QIcon(), QColor(204, 102, 102), false,

@@ -25,6 +25,8 @@ QString text(ZeProblem problem, int error, const QString& folder)
     case NotAnswering:
         return QCoreApplication::translate("TaskFileProblem", "The file system of %1 has not answered an earlier look yet.")
             .arg(QDir::toNativeSeparators(folder));
+    case LinkLoop:
+        return QCoreApplication::translate("TaskFileProblem", "Its path is a loop of symbolic links.");
     case NotOpened:
         break;
     }

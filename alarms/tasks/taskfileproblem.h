@@ -16,6 +16,7 @@ enum ZeProblem {
     TimedOut,     // the file system did not answer within the bound
     Crowded,      // too many looks wait on its file system
     NotAnswering, // an earlier look on its file system has not answered
+    LinkLoop,     // its road met more than 40 links (a loop)
     NotOpened     // the open failed with an errno value
 };
 

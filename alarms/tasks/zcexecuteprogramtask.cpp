@@ -65,6 +65,9 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
     case ProgramLauncher::AnotherUsersFile:
         tell(file, TaskFileProblem::AnotherUsers);
         break;
+    case ProgramLauncher::LinkLoop:
+        tell(file, TaskFileProblem::LinkLoop);
+        break;
     default:
         break; // started, or missing as the shell's failures are: not shown
     }

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QEventLoop>
 
+#include <cerrno>
+
 namespace {
 
 // Error output kept for the popup; the rest is read and dropped.
@@ -134,7 +136,11 @@ void ZcExecuteScriptTask::outputOpened(ZcPathJobs::ZeStatus status, const Script
     case ScriptRunner::OutputNotOpened:
         break;
     }
-    refuseOutput(TaskFileProblem::NotOpened, output.error);
+    // Its last name is never followed: a loop is on the road to its folder.
+    if (output.error == ELOOP)
+        refuseOutput(TaskFileProblem::LinkLoop);
+    else
+        refuseOutput(TaskFileProblem::NotOpened, output.error);
 }
 
 // The script is not run; the task ends and says why.

@@ -95,6 +95,8 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
         return tr("There is no sound back-end.");
     case ZcMediaObject::NotAFile:
         return tr("It is missing or is not a regular file.");
+    case ZcMediaObject::LinkLoop:
+        return tr("Its path is a loop of symbolic links.");
     case ZcMediaObject::TooLarge:
         return tr("It is larger than %1 MB.").arg(ZcMediaObject::kMaxFileBytes / (1024 * 1024));
     case ZcMediaObject::NotReadable:

@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -701,6 +703,71 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(answers, 0);
         QVERIFY(!waiterRan);
+    }
+
+    // A road of more than 40 links is told as a loop, not as a missing file,
+    // by a read, a picture's read and a program's look.
+    void loopOfLinksTold_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("a link to itself") << "self" << true;
+        QTest::newRow("a folder link to itself on the road") << "folder" << true;
+        QTest::newRow("41 links in a chain") << "chain 41" << true;
+        QTest::newRow("40 links in a chain") << "chain 40" << false;
+    }
+    void loopOfLinksTold()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, loop);
+        QTemporaryDir dir(QDir::home().filePath("loops-XXXXXX"));
+        QVERIFY(dir.isValid());
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(dir.filePath("picture.png")));
+        QString path = dir.filePath("self.png");
+        if (road == "self") {
+            QVERIFY(QFile::link(path, path));
+        } else if (road == "folder") {
+            QVERIFY(QFile::link(dir.filePath("round"), dir.filePath("round")));
+            path = dir.filePath("round/picture.png");
+        } else {
+            path = dir.filePath("picture.png");
+            for (int i = road.mid(6).toInt(); i > 0; --i) {
+                const QString link = dir.filePath(QStringLiteral("link%1.png").arg(i));
+                QVERIFY(QFile::link(path, link));
+                path = link;
+            }
+        }
+        struct Found
+        {
+            DetachedRead::ZeResult copied = DetachedRead::NotReadable;
+            DetachedRead::ZePictureProblem picture = DetachedRead::PictureNotRead;
+            ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
+        };
+        QObject context;
+        Found found;
+        bool answered = false;
+        QCOMPARE(ZcPathJobs::run<Found>(
+                     path, &context,
+                     [path] {
+                         Found seen;
+                         const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                         seen.copied = DetachedRead::copy(path, 1 << 20, out);
+                         ::close(out);
+                         DetachedRead::readPicture(path, 64, 1 << 20, &seen.picture);
+                         ProgramLauncher::launchProgram(path, QString(), &seen.target);
+                         return seen;
+                     },
+                     [&](ZcPathJobs::ZeStatus, const Found& seen) {
+                         found = seen;
+                         answered = true;
+                     }),
+                 ZcPathJobs::Answered);
+        QTRY_VERIFY(answered);
+        QCOMPARE(found.copied, loop ? DetachedRead::LinkLoop : DetachedRead::Copied);
+        QCOMPARE(found.picture, loop ? DetachedRead::PictureLinkLoop : DetachedRead::PictureRead);
+        QCOMPARE(found.target, loop ? ProgramLauncher::LinkLoop : ProgramLauncher::Document);
     }
 
     // A child of a job holds none of the program's descriptors, its standard

@@ -104,6 +104,10 @@
         <translation>„%1“ kann nicht als Bild gelesen werden.</translation>
     </message>
     <message>
+        <source>The path of &quot;%1&quot; is a loop of symbolic links.</source>
+        <translation>Der Pfad von „%1“ bildet eine Schleife aus symbolischen Links.</translation>
+    </message>
+    <message>
         <source>Can&apos;t use this picture</source>
         <translation>Dieses Bild kann nicht verwendet werden</translation>
     </message>

@@ -104,6 +104,10 @@
         <translation>«%1» no se puede leer como imagen.</translation>
     </message>
     <message>
+        <source>The path of &quot;%1&quot; is a loop of symbolic links.</source>
+        <translation>La ruta de «%1» es un bucle de enlaces simbólicos.</translation>
+    </message>
+    <message>
         <source>Can&apos;t use this picture</source>
         <translation>No se puede usar esta imagen</translation>
     </message>

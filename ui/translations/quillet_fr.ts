@@ -104,6 +104,10 @@
         <translation>« %1 » ne peut pas être lu comme une image.</translation>
     </message>
     <message>
+        <source>The path of &quot;%1&quot; is a loop of symbolic links.</source>
+        <translation>Le chemin de « %1 » est une boucle de liens symboliques.</translation>
+    </message>
+    <message>
         <source>Can&apos;t use this picture</source>
         <translation>Impossible d&apos;utiliser cette image</translation>
     </message>

@@ -104,6 +104,10 @@
         <translation>«%1» non può essere letto come immagine.</translation>
     </message>
     <message>
+        <source>The path of &quot;%1&quot; is a loop of symbolic links.</source>
+        <translation>Il percorso di «%1» è un ciclo di collegamenti simbolici.</translation>
+    </message>
+    <message>
         <source>Can&apos;t use this picture</source>
         <translation>Impossibile usare questa immagine</translation>
     </message>

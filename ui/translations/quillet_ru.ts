@@ -104,6 +104,10 @@
         <translation>«%1» не удаётся прочитать как изображение.</translation>
     </message>
     <message>
+        <source>The path of &quot;%1&quot; is a loop of symbolic links.</source>
+        <translation>Путь к «%1» образует петлю символических ссылок.</translation>
+    </message>
+    <message>
         <source>Can&apos;t use this picture</source>
         <translation>Не удаётся использовать изображение</translation>
     </message>

@@ -265,6 +265,10 @@
         <translation>Die Datei fehlt oder ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Der Pfad dorthin bildet eine Schleife aus symbolischen Links.</translation>
+    </message>
+    <message>
         <source>It is larger than %1 MB.</source>
         <translation>Die Datei ist größer als %1 MB.</translation>
     </message>
@@ -859,6 +863,10 @@
     <message>
         <source>The file system of %1 has not answered an earlier look yet.</source>
         <translation>Das Dateisystem von %1 hat auf einen früheren Zugriff noch nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Der Pfad dorthin bildet eine Schleife aus symbolischen Links.</translation>
     </message>
     <message>
         <source>Too many looks at files wait on its file system.</source>

@@ -265,6 +265,10 @@
         <translation>Falta o no es un archivo normal.</translation>
     </message>
     <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Su ruta es un bucle de enlaces simbólicos.</translation>
+    </message>
+    <message>
         <source>It is larger than %1 MB.</source>
         <translation>Es mayor de %1 MB.</translation>
     </message>
@@ -859,6 +863,10 @@
     <message>
         <source>The file system of %1 has not answered an earlier look yet.</source>
         <translation>El sistema de archivos de %1 aún no ha respondido a un acceso anterior.</translation>
+    </message>
+    <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Su ruta es un bucle de enlaces simbólicos.</translation>
     </message>
     <message>
         <source>Too many looks at files wait on its file system.</source>

@@ -265,6 +265,10 @@
         <translation>Il est absent ou n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Son chemin est une boucle de liens symboliques.</translation>
+    </message>
+    <message>
         <source>It is larger than %1 MB.</source>
         <translation>Il dépasse %1 Mo.</translation>
     </message>
@@ -859,6 +863,10 @@
     <message>
         <source>The file system of %1 has not answered an earlier look yet.</source>
         <translation>Le système de fichiers de %1 n&apos;a pas encore répondu à un accès précédent.</translation>
+    </message>
+    <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Son chemin est une boucle de liens symboliques.</translation>
     </message>
     <message>
         <source>Too many looks at files wait on its file system.</source>

@@ -265,6 +265,10 @@
         <translation>Manca o non è un file normale.</translation>
     </message>
     <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Il suo percorso è un ciclo di collegamenti simbolici.</translation>
+    </message>
+    <message>
         <source>It is larger than %1 MB.</source>
         <translation>È più grande di %1 MB.</translation>
     </message>
@@ -859,6 +863,10 @@
     <message>
         <source>The file system of %1 has not answered an earlier look yet.</source>
         <translation>Il file system di %1 non ha ancora risposto a un accesso precedente.</translation>
+    </message>
+    <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Il suo percorso è un ciclo di collegamenti simbolici.</translation>
     </message>
     <message>
         <source>Too many looks at files wait on its file system.</source>

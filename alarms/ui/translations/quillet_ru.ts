@@ -265,6 +265,10 @@
         <translation>Файл отсутствует или не является обычным файлом.</translation>
     </message>
     <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Путь к нему образует петлю символических ссылок.</translation>
+    </message>
+    <message>
         <source>It is larger than %1 MB.</source>
         <translation>Файл больше %1 МБ.</translation>
     </message>
@@ -860,6 +864,10 @@
     <message>
         <source>The file system of %1 has not answered an earlier look yet.</source>
         <translation>Файловая система %1 ещё не ответила на предыдущее обращение.</translation>
+    </message>
+    <message>
+        <source>Its path is a loop of symbolic links.</source>
+        <translation>Путь к нему образует петлю символических ссылок.</translation>
     </message>
     <message>
         <source>Too many looks at files wait on its file system.</source>

@@ -220,6 +220,7 @@ private slots:
         QTest::newRow("on a mount that does not answer")
             << "share/ring.mp3" << "Its file did not answer within 5 seconds.";
         QTest::newRow("FIFO") << "fifo.mp3" << "It is missing or is not a regular file.";
+        QTest::newRow("a link to itself") << "loop.mp3" << "Its path is a loop of symbolic links.";
         QTest::newRow("not a sound") << "notes.mp3"
                                      << "It did not start within 5 seconds: it may not be a sound, or no sound "
                                         "output is there.";
@@ -246,6 +247,8 @@ private slots:
             QFile notes(file);
             QVERIFY(notes.open(QIODevice::WriteOnly));
             notes.write(QByteArray("Shopping: milk, bread\n").repeated(200));
+        } else if (where == "loop.mp3") {
+            QVERIFY(QFile::link(file, file));
         }
         // A runtime folder of its own on a small disk, full.
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -551,6 +554,9 @@ private slots:
         }
         QTest::newRow("script output, a link") << "script output" << "link" << "It is a symbolic link, which is not followed.";
         QTest::newRow("program, a folder") << "program" << "folder" << fifo;
+        const QString loop = "Its path is a loop of symbolic links.";
+        QTest::newRow("program, a link to itself") << "program" << "loop" << loop;
+        QTest::newRow("script output, a folder link to itself on its road") << "script output" << "round/out.log" << loop;
     }
     void taskFileThatCannotBeUsed()
     {
@@ -578,6 +584,9 @@ private slots:
             QVERIFY(QFile::link(target.fileName(), file));
         } else if (where == "folder") {
             QVERIFY(QDir().mkpath(file));
+        } else if (where == "loop" || where.startsWith("round/")) {
+            const QString link = QDir::home().filePath(where.section('/', 0, 0));
+            QVERIFY(QFile::link(link, link));
         } else {
             // Made first by another user in a folder like /tmp, open to all,
             // or in that user's own folder, open to none else.
