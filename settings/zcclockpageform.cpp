@@ -4,6 +4,7 @@
 #include "zclazyiconengine.h"
 #include "zcskinselectionwidget.h"
 #include "zcvolumeslider.h"
+#include "zcwraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace PageForm;
@@ -26,7 +28,7 @@ namespace Ui {
 void ZcClockPage::setupUi()
 {
     clockTab = named(new QWidget(), "clockTab");
-    QGridLayout* page = named(boxLayout<QGridLayout>(clockTab), "gridLayout_clockTab");
+    QVBoxLayout* page = named(boxLayout<QVBoxLayout>(clockTab), "verticalLayout_clockTab");
 
     trayGeneralGroupBox = pageGroupBox(clockTab, "trayGeneralGroupBox");
     QGridLayout* general = boxLayout<QGridLayout>(trayGeneralGroupBox);
@@ -125,12 +127,19 @@ void ZcClockPage::setupUi()
     traySkinsWidget->setMinimumWidth(264);
     traySkinsWidget->setMaximumWidth(264);
 
-    page->addWidget(trayGeneralGroupBox, 0, 0);
-    page->addWidget(traySkinsWidget, 0, 1, 5, 1);
-    page->addWidget(trayAdvancedGroupBox, 1, 0);
-    page->addWidget(colorsGroupBox, 2, 0);
-    page->addWidget(traySoundGroupBox, 3, 0);
-    page->addItem(verticalSpacer(), 4, 0);
+    // The skins go below the groups where a language makes them too wide.
+    auto* row = named(new ZcWrapRowLayout, "wrapLayout_clockTab");
+    row->setSpacing(page->spacing());
+    auto* groups = named(new QVBoxLayout, "groupsLayout");
+    groups->setSpacing(page->spacing());
+    for (QWidget* group : {trayGeneralGroupBox, trayAdvancedGroupBox, colorsGroupBox, traySoundGroupBox})
+        groups->addWidget(group);
+    auto* skins = named(new QVBoxLayout, "skinsLayout");
+    skins->addWidget(traySkinsWidget);
+    row->addLayout(groups);
+    row->addLayout(skins);
+    page->addLayout(row);
+    page->addItem(verticalSpacer());
     retranslateUi();
 }
 
