@@ -3,6 +3,7 @@
 #include "pageformhelpers.h"
 #include "zccolorlabel.h"
 #include "zcskinselectionwidget.h"
+#include "zcwraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,11 +130,17 @@ void ZcScreensaverPage::setupUi()
     screensaverSkinListWidget->setMaximumWidth(264);
     skins->addWidget(screensaverSkinListWidget, 0, 0);
 
-    settings->addWidget(groupBox_5, 0, 0);
-    settings->addWidget(groupBox_6, 0, 1, 4, 1);
-    settings->addWidget(groupBox_8, 1, 0);
-    settings->addWidget(groupBox_7, 2, 0);
-    settings->addItem(verticalSpacer(), 3, 0);
+    // The skins go below the groups where a language makes them too wide.
+    auto* row = named(new ZcWrapRowLayout, "wrapLayout_screensaverSettings");
+    row->setSpacing(settings->spacing());
+    auto* groups = named(new QVBoxLayout, "groupsLayout");
+    groups->setSpacing(settings->spacing());
+    for (QWidget* group : {groupBox_5, groupBox_8, groupBox_7})
+        groups->addWidget(group);
+    row->addLayout(groups);
+    row->addWidget(groupBox_6);
+    settings->addLayout(row, 0, 0);
+    settings->addItem(verticalSpacer(), 1, 0);
     setTitleWeights(screensaverSettingsGroupBox);
 
     page->addLayout(enableRow);
