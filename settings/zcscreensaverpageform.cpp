@@ -115,10 +115,12 @@ void ZcScreensaverPage::setupUi()
     screensaverUse12HourFormatCheckBox = checkBox(groupBox_7, "screensaverUse12HourFormatCheckBox");
     screensaverShowSystemUpTimeCheckBox = checkBox(groupBox_7, "screensaverShowSystemUpTimeCheckBox");
     screensaverShowReflectionCheckBox = checkBox(groupBox_7, "screensaverShowReflectionCheckBox");
-    clock->addLayout(iconRow(groupBox_7, ":/Images/SecondsIcon_28.png", screensaverShowSecondsCheckBox), 0, 0);
-    clock->addLayout(iconRow(groupBox_7, ":/Images/AmPmIcon_28.png", screensaverUse12HourFormatCheckBox), 0, 1);
-    clock->addLayout(iconRow(groupBox_7, ":/Images/SystemUptimeIcon_28.png", screensaverShowSystemUpTimeCheckBox), 1, 0);
-    clock->addLayout(iconRow(groupBox_7, ":/Images/ReflactionIcon_28.png", screensaverShowReflectionCheckBox), 1, 1);
+    clock->addLayout(
+        wrapColumns({{iconRow(groupBox_7, ":/Images/SecondsIcon_28.png", screensaverShowSecondsCheckBox),
+                      iconRow(groupBox_7, ":/Images/SystemUptimeIcon_28.png", screensaverShowSystemUpTimeCheckBox)},
+                     {iconRow(groupBox_7, ":/Images/AmPmIcon_28.png", screensaverUse12HourFormatCheckBox),
+                      iconRow(groupBox_7, ":/Images/ReflactionIcon_28.png", screensaverShowReflectionCheckBox)}}),
+        0, 0);
 
     groupBox_6 = pageGroupBox(screensaverSettingsGroupBox, "groupBox_6");
     groupBox_6->setMinimumWidth(284);
