@@ -2,6 +2,7 @@
 
 #include "zclazyiconengine.h"
 #include "zcpicturelabel.h"
+#include "zcwraprowlayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,6 +65,21 @@ QHBoxLayout* iconRow(QWidget* parent, const char* picture, QWidget* control)
     QHBoxLayout* row = rowLayout();
     row->addWidget(iconLabel(parent, picture));
     row->addWidget(control);
+    return row;
+}
+
+ZcWrapRowLayout* wrapColumns(const QList<QList<QLayout*>>& columns)
+{
+    auto* row = new ZcWrapRowLayout;
+    row->setSpacing(6);
+    for (const QList<QLayout*>& rows : columns) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(6);
+        for (QLayout* cell : rows)
+            column->addLayout(cell);
+        column->addStretch();
+        row->addLayout(column);
+    }
     return row;
 }
 

@@ -9,11 +9,13 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QObject;
 class QSpacerItem;
 class QToolBar;
 class QWidget;
+class ZcWrapRowLayout;
 
 // The settings pages' form parts: the pieces each page's form is built of.
 namespace PageForm {
@@ -49,6 +51,8 @@ QSpacerItem* horizontalSpacer(QSizePolicy::Policy policy = QSizePolicy::Expandin
 QSpacerItem* verticalSpacer();
 // An icon label and a control side by side.
 QHBoxLayout* iconRow(QWidget* parent, const char* picture, QWidget* control);
+// Columns side by side; a column goes on below the others where the width runs short.
+ZcWrapRowLayout* wrapColumns(const QList<QList<QLayout*>>& columns);
 QGroupBox* pageGroupBox(QWidget* parent, const char* name);
 // Bold page-level titles; what shows text inside goes back to normal weight.
 void setTitleWeights(QGroupBox* box);

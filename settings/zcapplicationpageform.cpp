@@ -1,6 +1,7 @@
 #include "zcapplicationpageform.h"
 
 #include "pageformhelpers.h"
+#include "zcwraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,10 +52,13 @@ void ZcApplicationPage::setupUi()
     QHBoxLayout* widthRow = iconRow(appCalendarGroupBox, ":/Images/WidthIcon_28.png", calendarWidthLabel);
     widthRow->addWidget(calendarWidthSpinBox);
     widthRow->addItem(horizontalSpacer(QSizePolicy::Preferred));
-    widthRow->addWidget(iconLabel(appCalendarGroupBox, ":/Images/InvertFontColorIcon_28.png"));
-    widthRow->addWidget(calendarInvertFontColorCheckBox);
-    widthRow->addItem(horizontalSpacer());
-    calendar->addLayout(widthRow, 0, 0, 1, 5);
+    // The colour option goes on below the width where a language needs more room.
+    auto* widthWrap = named(new ZcWrapRowLayout, "widthLayout");
+    widthWrap->setSpacing(widthRow->spacing());
+    widthWrap->addLayout(widthRow);
+    widthWrap->addLayout(
+        iconRow(appCalendarGroupBox, ":/Images/InvertFontColorIcon_28.png", calendarInvertFontColorCheckBox));
+    calendar->addLayout(widthWrap, 0, 0, 1, 5);
 
     struct Slot {
         QLabel** label;

@@ -4,6 +4,7 @@
 #include "zclazyiconengine.h"
 #include "zcskinselectionwidget.h"
 #include "zcvolumeslider.h"
+#include "zcwraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace PageForm;
@@ -26,7 +28,7 @@ namespace Ui {
 void ZcClockPage::setupUi()
 {
     clockTab = named(new QWidget(), "clockTab");
-    QGridLayout* page = named(boxLayout<QGridLayout>(clockTab), "gridLayout_clockTab");
+    QVBoxLayout* page = named(boxLayout<QVBoxLayout>(clockTab), "verticalLayout_clockTab");
 
     trayGeneralGroupBox = pageGroupBox(clockTab, "trayGeneralGroupBox");
     QGridLayout* general = boxLayout<QGridLayout>(trayGeneralGroupBox);
@@ -39,17 +41,19 @@ void ZcClockPage::setupUi()
     trayDateFormatComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     trayShowLeadingZeroCheckBox = checkBox(trayGeneralGroupBox, "trayShowLeadingZeroCheckBox");
     trayShowUpTimeCheckBox = checkBox(trayGeneralGroupBox, "trayShowUpTimeCheckBox");
-    general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/SecondsIcon_28.png", trayShowSecondsCheckBox), 0, 0);
-    general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/AmPmIcon_28.png", trayUse12CheckBox), 0, 1);
-    general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/DateIcon_28.png", trayShowDateCheckBox), 1, 0);
-    general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/DayOfWeekIcon_28.png", trayShowDayOfWeekCheckBox), 1, 1);
+    general->addLayout(
+        wrapColumns({{iconRow(trayGeneralGroupBox, ":/Images/SecondsIcon_28.png", trayShowSecondsCheckBox),
+                      iconRow(trayGeneralGroupBox, ":/Images/DateIcon_28.png", trayShowDateCheckBox),
+                      iconRow(trayGeneralGroupBox, ":/Images/LeadingZeroIcon_28.png", trayShowLeadingZeroCheckBox)},
+                     {iconRow(trayGeneralGroupBox, ":/Images/AmPmIcon_28.png", trayUse12CheckBox),
+                      iconRow(trayGeneralGroupBox, ":/Images/DayOfWeekIcon_28.png", trayShowDayOfWeekCheckBox),
+                      iconRow(trayGeneralGroupBox, ":/Images/SystemUptimeIcon_28.png", trayShowUpTimeCheckBox)}}),
+        0, 0);
     QHBoxLayout* dateFormatRow = rowLayout();
     dateFormatRow->addItem(horizontalSpacer(QSizePolicy::Fixed));
     dateFormatRow->addWidget(trayDateFormatComboBox);
     dateFormatRow->addItem(horizontalSpacer());
-    general->addLayout(dateFormatRow, 2, 0, 1, 2);
-    general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/LeadingZeroIcon_28.png", trayShowLeadingZeroCheckBox), 3, 0);
-    general->addLayout(iconRow(trayGeneralGroupBox, ":/Images/SystemUptimeIcon_28.png", trayShowUpTimeCheckBox), 3, 1);
+    general->addLayout(dateFormatRow, 1, 0);
     setTitleWeights(trayGeneralGroupBox);
 
     trayAdvancedGroupBox = pageGroupBox(clockTab, "trayAdvancedGroupBox");
@@ -64,14 +68,16 @@ void ZcClockPage::setupUi()
     trayAnimationEffectComboBox = named(new QComboBox(trayAdvancedGroupBox), "trayAnimationEffectComboBox");
     trayAnimationEffectComboBox->setMinimumWidth(120);
     trayAnimationEffectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/BlinkingSeparatorIcon_28.png", trayBlinkSeparatorCheckBox), 0, 0);
-    advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/ShadowIcon_28.png", trayDropShadowCheckBox), 0, 1);
-    advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/ReflactionIcon_28.png", trayShowReflectionCheckBox), 1, 1);
-    advanced->addLayout(iconRow(trayAdvancedGroupBox, ":/Images/UnderwaterIcon_28.png", trayUnderwaterEffectCheckBox), 2, 1);
+    QWidget* box = trayAdvancedGroupBox;
+    advanced->addLayout(wrapColumns({{iconRow(box, ":/Images/BlinkingSeparatorIcon_28.png", trayBlinkSeparatorCheckBox)},
+                                     {iconRow(box, ":/Images/ShadowIcon_28.png", trayDropShadowCheckBox),
+                                      iconRow(box, ":/Images/ReflactionIcon_28.png", trayShowReflectionCheckBox),
+                                      iconRow(box, ":/Images/UnderwaterIcon_28.png", trayUnderwaterEffectCheckBox)}}),
+                        0, 0);
     QHBoxLayout* animationRow = iconRow(trayAdvancedGroupBox, ":/Images/AnimationIcon_28.png", trayAnimationEffectLabel);
     animationRow->addWidget(trayAnimationEffectComboBox);
     animationRow->addItem(horizontalSpacer());
-    advanced->addLayout(animationRow, 3, 0, 1, 2);
+    advanced->addLayout(animationRow, 1, 0);
     setTitleWeights(trayAdvancedGroupBox);
 
     colorsGroupBox = pageGroupBox(clockTab, "colorsGroupBox");
@@ -125,12 +131,19 @@ void ZcClockPage::setupUi()
     traySkinsWidget->setMinimumWidth(264);
     traySkinsWidget->setMaximumWidth(264);
 
-    page->addWidget(trayGeneralGroupBox, 0, 0);
-    page->addWidget(traySkinsWidget, 0, 1, 5, 1);
-    page->addWidget(trayAdvancedGroupBox, 1, 0);
-    page->addWidget(colorsGroupBox, 2, 0);
-    page->addWidget(traySoundGroupBox, 3, 0);
-    page->addItem(verticalSpacer(), 4, 0);
+    // The skins go below the groups where a language makes them too wide.
+    auto* row = named(new ZcWrapRowLayout, "wrapLayout_clockTab");
+    row->setSpacing(page->spacing());
+    auto* groups = named(new QVBoxLayout, "groupsLayout");
+    groups->setSpacing(page->spacing());
+    for (QWidget* group : {trayGeneralGroupBox, trayAdvancedGroupBox, colorsGroupBox, traySoundGroupBox})
+        groups->addWidget(group);
+    auto* skins = named(new QVBoxLayout, "skinsLayout");
+    skins->addWidget(traySkinsWidget);
+    row->addLayout(groups);
+    row->addLayout(skins);
+    page->addLayout(row);
+    page->addItem(verticalSpacer());
     retranslateUi();
 }
 

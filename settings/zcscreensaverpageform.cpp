@@ -3,6 +3,7 @@
 #include "pageformhelpers.h"
 #include "zccolorlabel.h"
 #include "zcskinselectionwidget.h"
+#include "zcwraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,10 +115,12 @@ void ZcScreensaverPage::setupUi()
     screensaverUse12HourFormatCheckBox = checkBox(groupBox_7, "screensaverUse12HourFormatCheckBox");
     screensaverShowSystemUpTimeCheckBox = checkBox(groupBox_7, "screensaverShowSystemUpTimeCheckBox");
     screensaverShowReflectionCheckBox = checkBox(groupBox_7, "screensaverShowReflectionCheckBox");
-    clock->addLayout(iconRow(groupBox_7, ":/Images/SecondsIcon_28.png", screensaverShowSecondsCheckBox), 0, 0);
-    clock->addLayout(iconRow(groupBox_7, ":/Images/AmPmIcon_28.png", screensaverUse12HourFormatCheckBox), 0, 1);
-    clock->addLayout(iconRow(groupBox_7, ":/Images/SystemUptimeIcon_28.png", screensaverShowSystemUpTimeCheckBox), 1, 0);
-    clock->addLayout(iconRow(groupBox_7, ":/Images/ReflactionIcon_28.png", screensaverShowReflectionCheckBox), 1, 1);
+    clock->addLayout(
+        wrapColumns({{iconRow(groupBox_7, ":/Images/SecondsIcon_28.png", screensaverShowSecondsCheckBox),
+                      iconRow(groupBox_7, ":/Images/SystemUptimeIcon_28.png", screensaverShowSystemUpTimeCheckBox)},
+                     {iconRow(groupBox_7, ":/Images/AmPmIcon_28.png", screensaverUse12HourFormatCheckBox),
+                      iconRow(groupBox_7, ":/Images/ReflactionIcon_28.png", screensaverShowReflectionCheckBox)}}),
+        0, 0);
 
     groupBox_6 = pageGroupBox(screensaverSettingsGroupBox, "groupBox_6");
     groupBox_6->setMinimumWidth(284);
@@ -129,11 +132,17 @@ void ZcScreensaverPage::setupUi()
     screensaverSkinListWidget->setMaximumWidth(264);
     skins->addWidget(screensaverSkinListWidget, 0, 0);
 
-    settings->addWidget(groupBox_5, 0, 0);
-    settings->addWidget(groupBox_6, 0, 1, 4, 1);
-    settings->addWidget(groupBox_8, 1, 0);
-    settings->addWidget(groupBox_7, 2, 0);
-    settings->addItem(verticalSpacer(), 3, 0);
+    // The skins go below the groups where a language makes them too wide.
+    auto* row = named(new ZcWrapRowLayout, "wrapLayout_screensaverSettings");
+    row->setSpacing(settings->spacing());
+    auto* groups = named(new QVBoxLayout, "groupsLayout");
+    groups->setSpacing(settings->spacing());
+    for (QWidget* group : {groupBox_5, groupBox_8, groupBox_7})
+        groups->addWidget(group);
+    row->addLayout(groups);
+    row->addWidget(groupBox_6);
+    settings->addLayout(row, 0, 0);
+    settings->addItem(verticalSpacer(), 1, 0);
     setTitleWeights(screensaverSettingsGroupBox);
 
     page->addLayout(enableRow);

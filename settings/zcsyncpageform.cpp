@@ -4,6 +4,7 @@
 #include "pageformhelpers.h"
 #include "zcdatetimeframe.h"
 #include "zclazyiconengine.h"
+#include "zcwraprowlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,13 +43,19 @@ void ZcSyncPage::setupUi()
     autoSynchronizeSpinBox->setRange(1, 1440);
     autoSynchronizeSpinBox->setSingleStep(1);
     autoSynchronizeSpinBox->setValue(30);
-    settings->addWidget(iconLabel(groupBox_3, ":/Images/NtpIcon_28.png"), 0, 0);
-    settings->addWidget(label_2, 0, 1);
-    settings->addWidget(ntpServersComboBox, 0, 2, 1, 2);
-    settings->addWidget(ntpServerAddPushButton, 0, 4);
-    settings->addWidget(ntpServerEditPushButton, 0, 5);
-    settings->addWidget(ntpServerRemovePushButton, 0, 6);
-    settings->addItem(horizontalSpacer(), 0, 7);
+    // The server's buttons go on below its box where a language needs more width.
+    auto* serverRow = named(new ZcWrapRowLayout, "serverLayout");
+    serverRow->setSpacing(settings->spacing());
+    QHBoxLayout* serverBox = rowLayout();
+    serverBox->addWidget(iconLabel(groupBox_3, ":/Images/NtpIcon_28.png"));
+    serverBox->addWidget(label_2);
+    serverBox->addWidget(ntpServersComboBox);
+    QHBoxLayout* serverButtons = rowLayout();
+    for (QWidget* button : {ntpServerAddPushButton, ntpServerEditPushButton, ntpServerRemovePushButton})
+        serverButtons->addWidget(button);
+    serverRow->addLayout(serverBox);
+    serverRow->addLayout(serverButtons);
+    settings->addLayout(serverRow, 0, 0, 1, 8);
     QHBoxLayout* autoRow = iconRow(groupBox_3, ":/Images/NtpSyncIcon_28.png", autoSynchronizeCheckBox);
     autoRow->addWidget(autoSynchronizeSpinBox);
     autoRow->addItem(horizontalSpacer());
@@ -102,9 +109,13 @@ void ZcSyncPage::setupUi()
     bold.setWeight(QFont::Bold);
     ntpSyncStatusLabel->setFont(bold);
 
+    // The two times one under the other where they need more width.
+    auto* timesRow = named(new ZcWrapRowLayout, "timesLayout");
+    timesRow->setSpacing(page->spacing());
+    timesRow->addWidget(groupBox);
+    timesRow->addWidget(groupBox_2);
     page->addWidget(groupBox_3, 0, 0, 1, 2);
-    page->addWidget(groupBox, 1, 0);
-    page->addWidget(groupBox_2, 1, 1);
+    page->addLayout(timesRow, 1, 0, 1, 2);
     page->addItem(verticalSpacer(), 2, 0, 1, 2);
     retranslateUi();
 }

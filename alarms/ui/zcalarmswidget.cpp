@@ -14,6 +14,7 @@
 #include "zclazyiconengine.h"
 #include "zcpicturelabel.h"
 #include "zcremindertreemodel.h"
+#include "zcwraprowlayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -161,13 +162,16 @@ void ZcAlarmsWidget::setupUi()
     gridLayout->addWidget(widget, 0, 0, 1, 5);
 
     gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 0);
+    // The option and the two groups go on below where a language needs more width.
+    auto* optionsLayout = new ZcWrapRowLayout();
+    optionsLayout->setObjectName(QStringLiteral("optionsLayout"));
+    optionsLayout->setSpacing(gridLayout->spacing());
     auto* skippedLayout = new QHBoxLayout();
     showSkippedIconLabel = iconLabel("showSkippedIconLabel", ":/Images/AlarmsSkippedIcon_28.png", alarmsSettingsGroupBox);
     skippedLayout->addWidget(showSkippedIconLabel);
     showSkippedAlarmsCheckBox = checkBox("showSkippedAlarmsCheckBox", alarmsSettingsGroupBox);
     skippedLayout->addWidget(showSkippedAlarmsCheckBox);
-    gridLayout->addLayout(skippedLayout, 1, 1);
-    gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    optionsLayout->addLayout(skippedLayout);
 
     eventsGroupBox = new QGroupBox(alarmsSettingsGroupBox);
     eventsGroupBox->setObjectName(QStringLiteral("eventsGroupBox"));
@@ -186,7 +190,7 @@ void ZcAlarmsWidget::setupUi()
     eventRemindBeforeLabel->setObjectName(QStringLiteral("eventRemindBeforeLabel"));
     eventsLayout->addWidget(eventRemindBeforeLabel, 0, 3);
     eventsLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    gridLayout->addWidget(eventsGroupBox, 1, 2, 2, 1);
+    optionsLayout->addWidget(eventsGroupBox);
 
     birthdaysGroupBox = new QGroupBox(alarmsSettingsGroupBox);
     birthdaysGroupBox->setObjectName(QStringLiteral("birthdaysGroupBox"));
@@ -201,8 +205,8 @@ void ZcAlarmsWidget::setupUi()
     birthdaysLayout->addWidget(twoDaysIconLabel, 1, 0);
     birthdayTwoDaysCheckBox = checkBox("birthdayTwoDaysCheckBox", birthdaysGroupBox);
     birthdaysLayout->addWidget(birthdayTwoDaysCheckBox, 1, 1);
-    gridLayout->addWidget(birthdaysGroupBox, 1, 3, 2, 1);
-    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 4);
+    optionsLayout->addWidget(birthdaysGroupBox);
+    gridLayout->addLayout(optionsLayout, 1, 1, 1, 4);
 
     // Only the group's title is bold.
     QFont normal = bold;

@@ -375,10 +375,9 @@ void TestWindowTexts::pagesFitTheWidth_data()
     tabCaptionsFit_data();
 }
 
-// The window as wide as a frame leaves it on an 800 x 600 screen: each page
-// is laid out as wide as the window or as it needs itself, not as another
-// page needs; one that fits (the to-do page always) does not scroll
-// sideways, and its shown buttons lie within the window.
+// The window as wide as a frame leaves it on an 800 x 600 screen: every page
+// is laid out as wide as the window, needs no more, so it never scrolls
+// sideways, and its shown controls lie within the window.
 void TestWindowTexts::pagesFitTheWidth()
 {
     QFETCH(QString, language);
@@ -398,21 +397,30 @@ void TestWindowTexts::pagesFitTheWidth()
             [&] { return page->width() == qMax(area->viewport()->width(), page->minimumSizeHint().width()); }, 2000);
         const int room = area->viewport()->width();
         const int own = page->minimumSizeHint().width();
-        const bool todos = page == window.page(ZcMainWindow::TodosPage)->widget();
-        if (page->width() != qMax(room, own) || (todos && own > room))
+        if (page->width() != room || own > room)
             faults << QStringLiteral("%1 is %2 wide, needs %3, has %4")
                           .arg(page->objectName())
                           .arg(page->width())
                           .arg(own)
                           .arg(room);
-        if (own > room)
-            continue;
-        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-            const QRect at(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
-            if (button->isVisibleTo(page) && !FitChecks::isScrolled(button, page)
+        // Texts a page sets once it shows are laid out before they are judged;
+        // a tool bar may fold actions behind its button.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList cut = cutCaptions(page);
+        for (const QString& folded : FitChecks::foldedToolBars(page))
+            cut.removeAll(folded);
+        for (const QString& text : cut)
+            faults << page->objectName() + ": cut " + text;
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->focusPolicy() || control->isWindow())
+                continue;
+            const QRect at(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            if (control->isVisibleTo(page) && !FitChecks::isScrolled(control, page)
                 && (at.left() < 0 || at.right() >= room))
-                faults << QStringLiteral("%1: %2 \"%3\" at %4..%5").arg(page->objectName(), button->objectName(),
-                                                                       button->text()).arg(at.left()).arg(at.right());
+                faults << QStringLiteral("%1: %2 at %3..%4")
+                              .arg(page->objectName(), control->objectName())
+                              .arg(at.left())
+                              .arg(at.right());
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));

@@ -99,10 +99,17 @@ int ZcWrapRowLayout::arrange(const QRect& rect, bool place) const
     int top = area.top();
     QList<QLayoutItem*> line;
     int lineWidth = 0;
+    // As wide as it asks, or the line, but never less than it needs.
+    const auto widthOf = [&](const QLayoutItem* item) {
+        return qMax(item->minimumSize().width(), qMin(item->sizeHint().width(), area.width()));
+    };
+    const auto heightOf = [&](const QLayoutItem* item) {
+        return item->hasHeightForWidth() ? item->heightForWidth(widthOf(item)) : item->sizeHint().height();
+    };
     const auto finishLine = [&] {
         int lineHeight = 0;
         for (const QLayoutItem* item : line)
-            lineHeight = qMax(lineHeight, item->sizeHint().height());
+            lineHeight = qMax(lineHeight, heightOf(item));
         if (place) {
             // What is left of the line goes before the first right-aligned item.
             int left = area.left();
@@ -112,9 +119,9 @@ int ZcWrapRowLayout::arrange(const QRect& rect, bool place) const
                     left += qMax(0, area.width() - lineWidth);
                     pushed = true;
                 }
-                const int width = qMin(item->sizeHint().width(), area.width());
-                item->setGeometry(QRect(left, top + (lineHeight - item->sizeHint().height()) / 2, width,
-                                        item->sizeHint().height()));
+                const int width = widthOf(item);
+                const int height = heightOf(item);
+                item->setGeometry(QRect(left, top + (lineHeight - height) / 2, width, height));
                 left += width + gap;
             }
         }
