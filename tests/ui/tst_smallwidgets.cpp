@@ -13,9 +13,11 @@
 #include "zcrowcontextmenu.h"
 #include "zcsmartpopupmenu.h"
 #include "zcwidget.h"
+#include "zcwraprowlayout.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +57,7 @@ private slots:
     void pressOnTheStripChoosesNothing();
     void rowMenuFollowsTheLanguage();
     void layoutHelpers();
+    void wrapRowKeepsLeastWidthsAndTakesWrappedHeights();
     void fittedFrame_data();
     void fittedFrame();
     void pictureLabelReadsWhenShown_data();
@@ -562,6 +565,38 @@ void TestSmallWidgets::rowMenuFollowsTheLanguage()
     QCoreApplication::processEvents();
     QCOMPARE(menu.settingsAction()->text(), QString("Settings..."));
     QCOMPARE(menu.removeAction()->text(), QString("Remove"));
+}
+
+// A wrapping row narrower than an item still gives it its least width, and
+// a nested row that wraps in its line takes the height it then needs.
+void TestSmallWidgets::wrapRowKeepsLeastWidthsAndTakesWrappedHeights()
+{
+    QWidget host;
+    auto* row = new ZcWrapRowLayout(&host);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const auto block = [&host](int width, int height) {
+        auto* widget = new QWidget(&host);
+        widget->setFixedSize(width, height);
+        return widget;
+    };
+    auto* wide = new QCheckBox(QString(60, QLatin1Char('x')), &host);
+    QVERIFY(wide->minimumSizeHint().width() > 150);
+    row->addWidget(wide);
+    auto* nested = new ZcWrapRowLayout;
+    nested->setContentsMargins(0, 0, 0, 0);
+    nested->setSpacing(0);
+    nested->addWidget(block(100, 20));
+    QWidget* second = block(100, 20);
+    nested->addWidget(second);
+    row->addLayout(nested);
+    QWidget* after = block(50, 10);
+    row->addWidget(after);
+    row->setGeometry(QRect(0, 0, 150, 1000));
+    QCOMPARE(wide->width(), wide->minimumSizeHint().width());
+    const int top = wide->height();
+    QCOMPARE(second->pos(), QPoint(0, top + 20));
+    QCOMPARE(after->pos(), QPoint(0, top + 40));
 }
 
 void TestSmallWidgets::layoutHelpers()
