@@ -656,6 +656,42 @@ quint64 offsetOf(void* function)
 // In a child: its functions, resolved from the request.
 void* childFunctions[3] = {nullptr, nullptr, nullptr};
 
+// One message and at most `most` descriptors of it (close-on-exec; any more
+// closed); `whole` when neither was cut.
+ssize_t receiveWithDescriptors(int socket, void* buffer, size_t size, int* fds, int most, bool* whole)
+{
+    struct iovec data = {buffer, size};
+    union {
+        char buffer[CMSG_SPACE(2 * sizeof(int))];
+        struct cmsghdr align;
+    } control;
+    struct msghdr message = {};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.buffer;
+    message.msg_controllen = sizeof control.buffer;
+    ssize_t got;
+    while ((got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    int count = 0;
+    for (struct cmsghdr* header = got > 0 ? CMSG_FIRSTHDR(&message) : nullptr; header;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+            continue;
+        const size_t n = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t i = 0; i < n; ++i) {
+            int fd;
+            std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof fd);
+            if (count < most)
+                fds[count++] = fd;
+            else
+                ::close(fd);
+        }
+    }
+    *whole = !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC));
+    return got;
+}
+
 [[noreturn]] void runChild(const char* base, const ZsChildRequest& request, int channel, int extra)
 {
     // Moved to the fixed numbers, close-on-exec; all else closed. The
@@ -698,37 +734,12 @@ bool validRequest(const ZsChildRequest& request, ssize_t size)
     const char* const base = programBase();
     static ZsChildRequest request;
     for (;;) {
-        struct iovec data = {&request, sizeof request};
-        union {
-            char buffer[CMSG_SPACE(2 * sizeof(int))];
-            struct cmsghdr align;
-        } control;
-        struct msghdr message = {};
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control.buffer;
-        message.msg_controllen = sizeof control.buffer;
-        const ssize_t got = ::recvmsg(kHelperChannel, &message, MSG_CMSG_CLOEXEC);
-        if (got < 0 && errno == EINTR)
-            continue;
+        int fds[2] = {-1, -1};
+        bool whole = false;
+        const ssize_t got = receiveWithDescriptors(kHelperChannel, &request, sizeof request, fds, 2, &whole);
         if (got <= 0)
             ::_exit(0); // the program went
-        int fds[2] = {-1, -1};
-        int count = 0;
-        for (struct cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
-                continue;
-            const size_t n = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-            for (size_t i = 0; i < n; ++i) {
-                int fd;
-                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof fd);
-                if (count < 2)
-                    fds[count++] = fd;
-                else
-                    ::close(fd);
-            }
-        }
-        if (base && fds[0] >= 0 && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) && validRequest(request, got)) {
+        if (base && fds[0] >= 0 && whole && validRequest(request, got)) {
             // A child that cannot be made closes its end: the job hears an end.
             if (::fork() == 0)
                 runChild(base, request, fds[0], fds[1]);
@@ -925,28 +936,10 @@ enum ZeReceived { GotReply, GotStep, GotNothing };
 ZeReceived receiveOne(int socket, ZcPathJobs::ZsChildReply* reply)
 {
     alignas(8) char said[64];
-    struct iovec data = {said, sizeof said};
-    union {
-        char buffer[CMSG_SPACE(sizeof(int))];
-        struct cmsghdr align;
-    } control;
-    struct msghdr message = {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control.buffer;
-    message.msg_controllen = sizeof control.buffer;
-    ssize_t got;
-    while ((got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
-    }
     int descriptor = -1;
-    if (got > 0) {
-        for (struct cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
-                && header->cmsg_len >= CMSG_LEN(sizeof(int)))
-                std::memcpy(&descriptor, CMSG_DATA(header), sizeof(int));
-        }
-    }
-    if (got != ssize_t(sizeof *reply) || (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC))) {
+    bool whole = false;
+    const ssize_t got = receiveWithDescriptors(socket, said, sizeof said, &descriptor, 1, &whole);
+    if (got != ssize_t(sizeof *reply) || !whole) {
         if (descriptor >= 0)
             ::close(descriptor);
         return got > 0 && ZcPathJobs::answerStep(socket, said, size_t(got)) ? GotStep : GotNothing;
