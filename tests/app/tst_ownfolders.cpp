@@ -227,12 +227,17 @@ private:
     QByteArray said(QProcess* process);
     // The folders of /tmp the program made (named by records), removed at cleanup.
     void forgetTemporaryFolder();
+    // The user's home and runtime folder, his; he reaches them through this
+    // test's home and the folder above it, given its mode back at cleanup.
+    void makeUserFolders();
 
     QCA::Initializer m_crypto;
     QList<QProcess*> m_processes;
     QHash<QProcess*, QByteArray> m_said;
     QStringList m_temporaryFolders;
     QByteArray m_runtime;
+    QByteArray m_scratch;
+    mode_t m_scratchMode = 0;
 };
 
 void TestOwnFolders::initTestCase()
@@ -253,6 +258,22 @@ void TestOwnFolders::init()
         QDir(path).removeRecursively();
     }
     qputenv("XDG_RUNTIME_DIR", m_runtime);
+    if (!m_scratch.isEmpty())
+        ::chmod(m_scratch.constData(), m_scratchMode);
+    m_scratch.clear();
+}
+
+void TestOwnFolders::makeUserFolders()
+{
+    for (const QString& folder : {userHome(), userRuntime()}) {
+        QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), kUser, kUser) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711) == 0);
+    const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
+    m_scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
+    m_scratch = scratch;
+    QVERIFY(::chmod(scratch.constData(), m_scratchMode | 0011) == 0);
 }
 
 void TestOwnFolders::cleanup()
@@ -810,16 +831,9 @@ void TestOwnFolders::rootStartWithTheUsersHome()
         QSKIP("a start as root needs root");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("setpriv is needed to start as the user");
-    for (const QString& folder : {userHome(), userRuntime()}) {
-        QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0700) == 0);
-        QVERIFY(::chown(QFile::encodeName(folder).constData(), kUser, kUser) == 0);
-    }
-    // He reaches them through this test's home.
-    QVERIFY(::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711) == 0);
-    const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
-    const mode_t scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
-    QVERIFY(::chmod(scratch.constData(), scratchMode | 0011) == 0);
-    const auto restore = qScopeGuard([&] { ::chmod(scratch.constData(), scratchMode); });
+    makeUserFolders();
+    if (QTest::currentTestFailed())
+        return;
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", userHome());
@@ -864,15 +878,9 @@ void TestOwnFolders::rootStartWithTheUsersSettingsFolder()
         QSKIP("a start as root needs root");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("setpriv is needed to start as the user");
-    for (const QString& folder : {userHome(), userRuntime()}) {
-        QVERIFY(::mkdir(QFile::encodeName(folder).constData(), 0700) == 0);
-        QVERIFY(::chown(QFile::encodeName(folder).constData(), kUser, kUser) == 0);
-    }
-    QVERIFY(::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711) == 0);
-    const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
-    const mode_t scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
-    QVERIFY(::chmod(scratch.constData(), scratchMode | 0011) == 0);
-    const auto restore = qScopeGuard([&] { ::chmod(scratch.constData(), scratchMode); });
+    makeUserFolders();
+    if (QTest::currentTestFailed())
+        return;
     const QString config = userHome() + QStringLiteral("/.config");
     const QString settings = config + QStringLiteral("/Quillet/registry.ini");
     const QByteArray stored = "[HKEY_CURRENT_USER\\Software\\Kept]\nmark=sz:the user's\n";

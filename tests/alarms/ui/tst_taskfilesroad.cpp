@@ -147,6 +147,17 @@ bool startPlaying(QProcess* peer, const QString& file)
     return said == "playing\n";
 }
 
+// Players that count their ends in *ends until the guard goes.
+auto countingPlayers(int* ends)
+{
+    ZaSoundPlayer::setFactory([ends] {
+        auto* player = new ZcPhononSoundPlayer();
+        QObject::connect(player, &ZaSoundPlayer::finished, [ends] { ++*ends; });
+        return player;
+    });
+    return qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+}
+
 }
 
 // A fired alarm whose files cannot be used, through the tick, the task runner,
@@ -305,13 +316,7 @@ private slots:
         QFETCH(int, loop);
         const QString file = QDir::home().filePath("local/ring.mp3");
         int ends = 0;
-        ZaSoundPlayer::setFactory([&ends] {
-            auto* player = new ZcPhononSoundPlayer();
-            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
-            return player;
-        });
-        const auto restoreFactory =
-            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        const auto restoreFactory = countingPlayers(&ends);
         m_told.clear();
         const QDateTime due(QDate(2024, 4, 22), QTime(12, 0, 2).addSecs(60 * alarms));
         ZcTimeSource::setFixed(due.addSecs(-2));
@@ -1081,13 +1086,7 @@ private slots:
                 thread.join();
         });
         int ends = 0;
-        ZaSoundPlayer::setFactory([&ends] {
-            auto* player = new ZcPhononSoundPlayer();
-            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
-            return player;
-        });
-        const auto restoreFactory =
-            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        const auto restoreFactory = countingPlayers(&ends);
         const QString tool = QDir::home().filePath("local/marking-tool");
         QFile made(tool);
         QVERIFY(made.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1191,13 +1190,7 @@ private:
     void localTasksRun(const QDateTime& due)
     {
         int ends = 0;
-        ZaSoundPlayer::setFactory([&ends] {
-            auto* player = new ZcPhononSoundPlayer();
-            connect(player, &ZaSoundPlayer::finished, [&ends] { ++ends; });
-            return player;
-        });
-        const auto restoreFactory =
-            qScopeGuard([] { ZaSoundPlayer::setFactory([] { return new ZcPhononSoundPlayer(); }); });
+        const auto restoreFactory = countingPlayers(&ends);
         std::atomic<int> started{0};
         ProgramLauncher::setStarter([&started](const QString&, const QStringList&) {
             ++started;
