@@ -225,9 +225,6 @@ void quitWhenQuiet(QCoreApplication* app, const char* quiet)
 
 int main(int argc, char** argv)
 {
-    // The helper that makes the children of path jobs, while this is small
-    // and has one thread.
-    ZcPathJobs::startHelper();
     // The session's end may ask at any moment of start-up: keep the request
     // from the start and act on it once the event loop can end cleanly.
     ZcTerminationSignals::catchSignals();
@@ -251,6 +248,9 @@ int main(int argc, char** argv)
 
     if (relaunchUnelevated())
         return 0;
+    // The helper that makes the children of path jobs: in the program's
+    // folder and zone, which its children inherit.
+    ZcPathJobs::startHelper();
     // The documents' cipher is set up while this is the only thread of ours.
     QCA::Initializer crypto(QCA::Practical, 64);
     ZcXmlSerializer::setUpCipher();

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -61,6 +62,49 @@ ZsSample sample(qint64 pid)
     return s;
 }
 
+// The parent of a process (/proc/<pid>/stat, field 4); 0 when it is gone.
+qint64 parentOf(qint64 pid)
+{
+    const QByteArray stat = BenchProcess::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+// `pid` and every process it started, theirs too, but those of `apart`.
+QList<qint64> processTree(qint64 pid, qint64 apart)
+{
+    QList<qint64> tree{pid};
+    QHash<qint64, qint64> parents;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 process = entry.toLongLong(&ok);
+        if (ok)
+            parents.insert(process, parentOf(process));
+    }
+    for (int at = 0; at < tree.size(); ++at) {
+        for (auto it = parents.constBegin(); it != parents.constEnd(); ++it) {
+            if (it.value() == tree.at(at) && it.key() != apart)
+                tree << it.key();
+        }
+    }
+    return tree;
+}
+
+// The sum over processes; alive while the first is.
+ZsSample sample(const QList<qint64>& pids)
+{
+    ZsSample sum;
+    for (const qint64 pid : pids) {
+        const ZsSample one = sample(pid);
+        if (pid == pids.first())
+            sum.alive = one.alive;
+        if (one.alive) {
+            sum.runNs += one.runNs;
+            sum.voluntary += one.voluntary;
+        }
+    }
+    return sum;
+}
+
 // A value of /proc/<pid>/smaps_rollup in KiB; 0 when the process is gone.
 qint64 rollupKiB(qint64 pid, const QByteArray& field)
 {
@@ -80,6 +124,22 @@ qint64 pssKiB(qint64 pid)
 qint64 ussKiB(qint64 pid)
 {
     return rollupKiB(pid, "Private_Clean") + rollupKiB(pid, "Private_Dirty");
+}
+
+qint64 pssKiB(const QList<qint64>& pids)
+{
+    qint64 sum = 0;
+    for (const qint64 pid : pids)
+        sum += pssKiB(pid);
+    return sum;
+}
+
+qint64 ussKiB(const QList<qint64>& pids)
+{
+    qint64 sum = 0;
+    for (const qint64 pid : pids)
+        sum += ussKiB(pid);
+    return sum;
 }
 
 // The GL integration and drivers a process mapped (none for a raster-only one).
@@ -345,23 +405,27 @@ int main(int argc, char** argv)
     QThread::sleep(3); // warm-up
     const qint64 appPid = app.processId();
     const qint64 xclockPid = other.processId();
-    const ZsSample app0 = sample(appPid);
+    // The program counts with every process it started (the helper of its
+    // path jobs too), its companion apart.
+    const QList<qint64> program = processTree(appPid, companion);
+    const ZsSample app0 = sample(program);
     const ZsSample companion0 = sample(companion);
     const ZsSample xclock0 = sample(xclockPid);
     QElapsedTimer run;
     run.start();
     QThread::sleep(ulong(seconds));
-    const ZsSample app1 = sample(appPid);
+    const ZsSample app1 = sample(program);
     const ZsSample companion1 = sample(companion);
     const ZsSample xclock1 = sample(xclockPid);
     const double elapsed = run.nsecsElapsed() / 1e9;
 
     std::printf("At rest on one Xvfb for %.1f s:\n", elapsed);
-    report("QuilletApp", pssKiB(appPid), ussKiB(appPid), app0, app1, elapsed, -1);
+    const QByteArray programName = QStringLiteral("QuilletApp (%1 processes)").arg(program.size()).toLatin1();
+    report(programName.constData(), pssKiB(program), ussKiB(program), app0, app1, elapsed, -1);
     report("its companion", pssKiB(companion), ussKiB(companion), companion0, companion1, elapsed, -1);
     const ZsSample together0{app0.runNs + companion0.runNs, app0.voluntary + companion0.voluntary, true};
     const ZsSample together1{app1.runNs + companion1.runNs, app1.voluntary + companion1.voluntary, true};
-    report("QuilletApp + companion", pssKiB(appPid) + pssKiB(companion), ussKiB(appPid) + ussKiB(companion), together0, together1, elapsed,
+    report("QuilletApp + companion", pssKiB(program) + pssKiB(companion), ussKiB(program) + ussKiB(companion), together0, together1, elapsed,
            appFirstFrameMs);
     report("xclock -d -update 1", pssKiB(xclockPid), ussKiB(xclockPid), xclock0, xclock1, elapsed, otherFirstFrameMs);
     const QStringList gl = glMapped(companion);

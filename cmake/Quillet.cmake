@@ -74,7 +74,7 @@ endfunction()
 # Runs through tests/runtest.sh: fresh HOME, XDG folders, offscreen, pinned TZ and locale.
 function(quillet_test name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
-  add_executable(${name} ${A_SOURCES} $<TARGET_OBJECTS:quillet_testhome>)
+  add_executable(${name} ${A_SOURCES} $<TARGET_OBJECTS:quillet_testhome> $<TARGET_OBJECTS:quillet_pathhelperentry>)
   target_link_libraries(${name} PRIVATE Qt5::Test quillet_testsupport ${A_LIBS})
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/runtest.sh $<TARGET_FILE:${name}>)
   if(NOT A_TIMEOUT)

@@ -128,6 +128,7 @@ void child(const ZcPathJobs::ZsChildArgs& args)
     }
     end(DetachedRead::Copied);
 }
+ZC_CHILD_WORK(child);
 
 enum ZeHeard { Heard, Closed, Stalled };
 

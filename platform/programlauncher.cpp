@@ -168,6 +168,7 @@ void launchChild(const ZcPathJobs::ZsChildArgs& args)
     word.error = errno;
     say(word);
 }
+ZC_CHILD_WORK(launchChild);
 
 // The child's next word within the bound of `msecs` (-1: the job's), its
 // steps answered; false at its end or when none came in time (*late).

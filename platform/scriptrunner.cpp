@@ -165,6 +165,7 @@ void lookAtOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply*
         return said(OutputOfAnotherUser, 0);
     said(OutputOpened, 0);
 }
+ZC_CHILD_WORK(lookAtOutput);
 
 // The open of openOutputFile, by system calls alone (it runs in a child
 // process): values[0] the problem, values[1] an errno value, values[2] 1
@@ -219,6 +220,7 @@ void openOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply* r
     reply->values[2] = made ? 1 : 0;
     reply->descriptor = fd;
 }
+ZC_CHILD_WORK(openOutput);
 
 // After the open, in its child: a file there is emptied once the task took
 // the answer; a file made for a task that gave up is removed again, so that
@@ -252,6 +254,7 @@ void settleOutput(const ZcPathJobs::ZsChildArgs& args, bool kept, ZcPathJobs::Zs
         && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
         ::unlinkat(folder, name, 0);
 }
+ZC_CHILD_WORK(settleOutput);
 
 }
 

@@ -14,15 +14,18 @@
 #include <vector>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <climits>
 #include <cstring>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/auxv.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -612,49 +615,60 @@ struct ZsStep
     quint64 device = 0;
 };
 
-// The children are made by a helper: the program's own binary started once
-// (posix_spawn, no copy of this process) with a marker argument, which a
-// constructor recognises before anything else runs. It is single-threaded,
-// holds nothing but its channel (descriptor 3) and /dev/null, and forks a
-// child for each request; its children are reaped by the kernel.
+// The children are made by a helper: the program's own file, opened when
+// the program started, run again (posix_spawn, no copy of this process)
+// with the marker argument, which its entry recognises before anything else
+// of it runs. It is single-threaded, holds nothing but its channel
+// (descriptor 3) and /dev/null, serves only the process that started it, and
+// forks a child for each request that names a listed work; its children are
+// reaped by the kernel.
 
-const char kHelperMarker[] = "--quillet-path-helper";
-const int kHelperChannel = 3;
-
-// A job's request: the child's entry and functions as offsets in the
-// program, then its arguments (the bytes in use only).
-struct ZsChildRequest
-{
-    quint32 tag = 0x51504a48;
-    quint32 reserved = 0;
-    quint64 entry = 0;
-    quint64 functions[3] = {0, 0, 0};
-    ZcPathJobs::ZsChildArgs args;
-};
+using ZsChildRequest = ZcPathJobs::ZsChildRequest;
 
 const size_t kRequestHead = offsetof(ZsChildRequest, args) + offsetof(ZcPathJobs::ZsChildArgs, bytes);
 
-// Where the program is loaded in this process.
-const char* programBase()
-{
-    Dl_info info;
-    if (::dladdr(reinterpret_cast<void*>(&programBase), &info) == 0)
-        return nullptr;
-    return static_cast<const char*>(info.dli_fbase);
+// How long a helper may take to make a child before it is let go.
+const int kHelperTakesMs = 1000;
+const int kHelperAttempts = 3;
+
 }
 
-// A function's offset in the program; 0 for none or one elsewhere (a library).
-quint64 offsetOf(void* function)
+// The list of children's works: the entries of one section, in this
+// executable's own order.
+extern "C" {
+extern const ZcPathJobs::ZsChildWorkEntry __start_quillet_child_works[] __attribute__((visibility("hidden")));
+extern const ZcPathJobs::ZsChildWorkEntry __stop_quillet_child_works[] __attribute__((visibility("hidden")));
+}
+
+namespace {
+
+quint32 listedWorks()
 {
-    static const char* const base = programBase();
-    Dl_info info;
-    if (!function || !base || ::dladdr(function, &info) == 0 || info.dli_fbase != base)
+    return quint32(__stop_quillet_child_works - __start_quillet_child_works);
+}
+
+// A work's number in the list (from 1); 0 for none or one not listed.
+template <typename Function>
+quint32 numberOf(Function function, Function ZcPathJobs::ZsChildWorkEntry::*kind)
+{
+    if (!function)
         return 0;
-    return quint64(static_cast<const char*>(function) - base);
+    for (quint32 i = 0; i < listedWorks(); ++i) {
+        if (__start_quillet_child_works[i].*kind == function)
+            return i + 1;
+    }
+    return 0;
 }
 
-// In a child: its functions, resolved from the request.
-void* childFunctions[3] = {nullptr, nullptr, nullptr};
+// The work of a number, of that kind; null for none.
+template <typename Function>
+Function listedWork(quint32 number, Function ZcPathJobs::ZsChildWorkEntry::*kind)
+{
+    return number >= 1 && number <= listedWorks() ? __start_quillet_child_works[number - 1].*kind : nullptr;
+}
+
+// In a child: its functions, from the request.
+quint32 childFunctions[3] = {0, 0, 0};
 
 // One message and at most `most` descriptors of it (close-on-exec; any more
 // closed); `whole` when neither was cut.
@@ -692,7 +706,7 @@ ssize_t receiveWithDescriptors(int socket, void* buffer, size_t size, int* fds, 
     return got;
 }
 
-[[noreturn]] void runChild(const char* base, const ZsChildRequest& request, int channel, int extra)
+[[noreturn]] void runChild(const ZsChildRequest& request, int channel, int extra)
 {
     // Moved to the fixed numbers, close-on-exec; all else closed. The
     // standard descriptors are the helper's /dev/null.
@@ -707,16 +721,27 @@ ssize_t receiveWithDescriptors(int socket, void* buffer, size_t size, int* fds, 
         for (int fd = int(firstFree); fd < 65536; ++fd)
             ::close(fd);
     }
+    // Made: the job hears it before anything of its work.
+    const quint32 made = ZcPathJobs::kChildMade;
+    if (::send(ZcPathJobs::kChildChannel, &made, sizeof made, MSG_NOSIGNAL) != ssize_t(sizeof made))
+        ::_exit(1);
     for (int i = 0; i < 3; ++i)
-        childFunctions[i] = request.functions[i] ? const_cast<char*>(base) + request.functions[i] : nullptr;
-    const auto entry = reinterpret_cast<ZcPathJobs::ZfChildMain>(const_cast<char*>(base) + request.entry);
-    entry(request.args);
+        childFunctions[i] = request.functions[i];
+    listedWork(request.work, &ZcPathJobs::ZsChildWorkEntry::main)(request.args);
     ::_exit(0);
 }
 
+// A request whose work and functions are listed, of their kinds, and whose
+// arguments are whole.
 bool validRequest(const ZsChildRequest& request, ssize_t size)
 {
-    if (size < ssize_t(kRequestHead) || request.tag != ZsChildRequest().tag || request.entry == 0)
+    using Entry = ZcPathJobs::ZsChildWorkEntry;
+    if (size < ssize_t(kRequestHead) || request.tag != ZsChildRequest().tag || request.reserved != 0
+        || !listedWork(request.work, &Entry::main))
+        return false;
+    if ((request.functions[0] && !listedWork(request.functions[0], &Entry::work))
+        || (request.functions[1] && !listedWork(request.functions[1], &Entry::work))
+        || (request.functions[2] && !listedWork(request.functions[2], &Entry::settle)))
         return false;
     const ZcPathJobs::ZsChildArgs& args = request.args;
     return args.used >= 0 && args.used <= ZcPathJobs::ZsChildArgs::kMaxBytes && size == ssize_t(kRequestHead) + args.used
@@ -724,25 +749,49 @@ bool validRequest(const ZsChildRequest& request, ssize_t size)
         && (args.used == 0 || args.bytes[args.used - 1] == '\0');
 }
 
+// Whether the helper may serve: it has no more rights than its user, and
+// its channel is a socket of the process that started it, of its user.
+bool mayServe()
+{
+    if (::getauxval(AT_SECURE) != 0 || ::getuid() != ::geteuid() || ::getgid() != ::getegid())
+        return false;
+    int type = 0;
+    socklen_t length = sizeof type;
+    if (::getsockopt(ZcPathJobs::kHelperChannel, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_SEQPACKET)
+        return false;
+    struct ucred peer = {};
+    length = sizeof peer;
+    return ::getsockopt(ZcPathJobs::kHelperChannel, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
+        && peer.pid == ::getppid() && peer.uid == ::getuid();
+}
+
 [[noreturn]] void helperLoop()
 {
+    if (!mayServe())
+        ::_exit(126);
+    // Nothing of what started it: its file (descriptor 4) or more.
+    if (::syscall(SYS_close_range, ZcPathJobs::kHelperChannel + 1, ~0u, 0u) != 0) {
+        for (int fd = ZcPathJobs::kHelperChannel + 1; fd < 65536; ++fd)
+            ::close(fd);
+    }
+    ::prctl(PR_SET_NAME, "quillet-helper", 0, 0, 0);
     struct sigaction reaped = {};
     reaped.sa_handler = SIG_DFL;
     reaped.sa_flags = SA_NOCLDWAIT;
     sigemptyset(&reaped.sa_mask);
     ::sigaction(SIGCHLD, &reaped, nullptr);
-    const char* const base = programBase();
     static ZsChildRequest request;
     for (;;) {
         int fds[2] = {-1, -1};
         bool whole = false;
-        const ssize_t got = receiveWithDescriptors(kHelperChannel, &request, sizeof request, fds, 2, &whole);
+        const ssize_t got =
+            receiveWithDescriptors(ZcPathJobs::kHelperChannel, &request, sizeof request, fds, 2, &whole);
         if (got <= 0)
             ::_exit(0); // the program went
-        if (base && fds[0] >= 0 && whole && validRequest(request, got)) {
-            // A child that cannot be made closes its end: the job hears an end.
+        // Anything else makes no child: its channel closes at once.
+        if (fds[0] >= 0 && whole && validRequest(request, got)) {
             if (::fork() == 0)
-                runChild(base, request, fds[0], fds[1]);
+                runChild(request, fds[0], fds[1]);
         }
         for (const int fd : fds) {
             if (fd >= 0)
@@ -751,17 +800,13 @@ bool validRequest(const ZsChildRequest& request, ssize_t size)
     }
 }
 
-__attribute__((constructor(101), used)) void enterHelper(int argc, char** argv, char**)
-{
-    if (argc == 2 && argv && argv[1] && std::strcmp(argv[1], kHelperMarker) == 0)
-        helperLoop();
-}
-
 struct ZsHelper
 {
     std::mutex mutex;
+    int program = -1; // the program's file, opened at its start
     int channel = -1;
     pid_t pid = -1;
+    bool endsWithProgram = false;
 };
 
 ZsHelper& helperProcess()
@@ -770,26 +815,42 @@ ZsHelper& helperProcess()
     return *instance;
 }
 
+// The helper holds nothing of the program's: it ends with it, even stopped.
+void endHelper()
+{
+    ZsHelper& helper = helperProcess();
+    if (helper.pid > 0)
+        ::kill(helper.pid, SIGKILL);
+}
+
 // Under the helper's mutex.
 bool spawnHelper(ZsHelper& helper)
 {
+    if (helper.program < 0)
+        return false; // not an executable that serves as its helper
+    if (!helper.endsWithProgram) {
+        helper.endsWithProgram = true;
+        std::atexit(endHelper);
+    }
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
         return false;
-    // Above the fixed number, so that its copy there stays open over the exec.
+    // Above the fixed numbers, so that their copies there stay open over the exec.
     const int theirs = ::fcntl(ends[1], F_DUPFD_CLOEXEC, 10);
     ::close(ends[1]);
     if (theirs < 0) {
         ::close(ends[0]);
         return false;
     }
+    const int programCopy = ZcPathJobs::kHelperChannel + 1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDWR, 0);
     posix_spawn_file_actions_adddup2(&actions, 0, 1);
     posix_spawn_file_actions_adddup2(&actions, 0, 2);
-    posix_spawn_file_actions_adddup2(&actions, theirs, kHelperChannel);
-    posix_spawn_file_actions_addclosefrom_np(&actions, kHelperChannel + 1);
+    posix_spawn_file_actions_adddup2(&actions, theirs, ZcPathJobs::kHelperChannel);
+    posix_spawn_file_actions_adddup2(&actions, helper.program, programCopy);
+    posix_spawn_file_actions_addclosefrom_np(&actions, programCopy + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -800,11 +861,14 @@ bool spawnHelper(ZsHelper& helper)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     char name[] = "quillet-path-helper";
-    char marker[sizeof kHelperMarker];
-    std::memcpy(marker, kHelperMarker, sizeof marker);
+    char marker[64];
+    std::strncpy(marker, ZcPathJobs::kHelperMarker, sizeof marker - 1);
+    marker[sizeof marker - 1] = '\0';
     char* const arguments[] = {name, marker, nullptr};
+    char program[32];
+    std::snprintf(program, sizeof program, "/proc/self/fd/%d", programCopy);
     pid_t pid = -1;
-    const int failed = ::posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, arguments, environ);
+    const int failed = ::posix_spawn(&pid, program, &actions, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(theirs);
@@ -817,7 +881,7 @@ bool spawnHelper(ZsHelper& helper)
     return true;
 }
 
-// Under the helper's mutex: a helper that went is reaped.
+// Under the helper's mutex: the helper is let go, ended and reaped.
 void dropHelper(ZsHelper& helper)
 {
     ::close(helper.channel);
@@ -830,60 +894,107 @@ void dropHelper(ZsHelper& helper)
     helper.pid = -1;
 }
 
-// Asks the helper for a child running `entry`; the job's end of its
-// channel, or -1.
-int requestChild(quint64 entry, const quint64 functions[3], const ZcPathJobs::ZsChildArgs& args, int extra)
+// A wait for the helper is no stall of the job's file system.
+void waitForHelper(int pollMs)
 {
-    if (entry == 0 || args.used < 0 || args.used > ZcPathJobs::ZsChildArgs::kMaxBytes)
-        return -1;
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+    if (currentJob)
+        currentJob->lastSign = monotonicMsecs();
+    if (pollMs > 0)
+        ::poll(nullptr, 0, pollMs);
+}
+
+// Whether the child of `channel` was made by `deadline`: its first word.
+bool childMade(int channel, qint64 deadline)
+{
+    for (;;) {
+        const qint64 left = deadline - monotonicMsecs();
+        if (left < 0)
+            return false;
+        struct pollfd ready = {channel, POLLIN, 0};
+        const int got = ::poll(&ready, 1, int(qMin<qint64>(left + 1, 100)));
+        waitForHelper(0);
+        if (got < 0 && errno != EINTR)
+            return false;
+        if (got <= 0)
+            continue;
+        quint32 made = 0;
+        ssize_t read;
+        while ((read = ::recv(channel, &made, sizeof made, MSG_DONTWAIT)) < 0 && errno == EINTR) {
+        }
+        // Nothing, or a closed end: the helper went before it made it.
+        return read == ssize_t(sizeof made) && made == ZcPathJobs::kChildMade;
+    }
+}
+
+// Asks the helper for a child running work number `work`; the job's end of
+// its channel once the child was made, or -1. A helper that does not make it
+// within kHelperTakesMs (stopped, gone) is let go and a new one asked.
+int requestChild(quint32 work, const quint32 functions[3], const ZcPathJobs::ZsChildArgs& args, int extra)
+{
+    if (work == 0 || args.used < 0 || args.used > ZcPathJobs::ZsChildArgs::kMaxBytes)
         return -1;
     std::unique_ptr<ZsChildRequest> request(new ZsChildRequest);
-    request->entry = entry;
+    request->work = work;
     for (int i = 0; i < 3; ++i)
         request->functions[i] = functions ? functions[i] : 0;
     std::memcpy(&request->args, &args, offsetof(ZcPathJobs::ZsChildArgs, bytes) + size_t(args.used));
-    struct iovec data = {request.get(), kRequestHead + size_t(args.used)};
-    union {
-        char buffer[CMSG_SPACE(2 * sizeof(int))];
-        struct cmsghdr align;
-    } control;
-    std::memset(&control, 0, sizeof control);
-    const int given[2] = {ends[1], extra};
-    const int count = extra >= 0 ? 2 : 1;
-    struct msghdr message = {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control.buffer;
-    message.msg_controllen = CMSG_SPACE(count * sizeof(int));
-    struct cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(count * sizeof(int));
-    std::memcpy(CMSG_DATA(header), given, count * sizeof(int));
-    bool sent = false;
-    {
-        ZsHelper& helper = helperProcess();
-        std::lock_guard<std::mutex> lock(helper.mutex);
-        // Once more with a new helper should the one there have gone.
-        for (int attempt = 0; attempt < 2 && !sent; ++attempt) {
-            if (helper.channel < 0 && !spawnHelper(helper))
-                break;
-            ssize_t put;
-            while ((put = ::sendmsg(helper.channel, &message, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
+    ZsHelper& helper = helperProcess();
+    for (int attempt = 0; attempt < kHelperAttempts; ++attempt) {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            return -1;
+        struct iovec data = {request.get(), kRequestHead + size_t(args.used)};
+        union {
+            char buffer[CMSG_SPACE(2 * sizeof(int))];
+            struct cmsghdr align;
+        } control;
+        std::memset(&control, 0, sizeof control);
+        const int given[2] = {ends[1], extra};
+        const int count = extra >= 0 ? 2 : 1;
+        struct msghdr message = {};
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control.buffer;
+        message.msg_controllen = CMSG_SPACE(count * sizeof(int));
+        struct cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(count * sizeof(int));
+        std::memcpy(CMSG_DATA(header), given, count * sizeof(int));
+        const qint64 deadline = monotonicMsecs() + kHelperTakesMs;
+        pid_t asked = -1;
+        bool sent = false;
+        // Never a blocking send under the mutex: a full queue is waited for
+        // outside it, within the same bound.
+        for (;;) {
+            int error = 0;
+            {
+                std::lock_guard<std::mutex> lock(helper.mutex);
+                if (helper.channel < 0 && !spawnHelper(helper)) {
+                    ::close(ends[0]);
+                    ::close(ends[1]);
+                    return -1;
+                }
+                asked = helper.pid;
+                ssize_t put;
+                while ((put = ::sendmsg(helper.channel, &message, MSG_NOSIGNAL | MSG_DONTWAIT)) < 0 && errno == EINTR) {
+                }
+                sent = put >= 0;
+                error = sent ? 0 : errno;
             }
-            sent = put >= 0;
-            if (!sent)
-                dropHelper(helper);
+            if (sent || (error != EAGAIN && error != ENOBUFS) || monotonicMsecs() >= deadline)
+                break;
+            waitForHelper(20);
         }
-    }
-    ::close(ends[1]);
-    if (!sent) {
+        ::close(ends[1]);
+        if (sent && childMade(ends[0], deadline))
+            return ends[0];
         ::close(ends[0]);
-        return -1;
+        std::lock_guard<std::mutex> lock(helper.mutex);
+        if (helper.channel >= 0 && helper.pid == asked)
+            dropHelper(helper);
     }
-    return ends[0];
+    return -1;
 }
 
 void* runJob(void* argument)
@@ -978,9 +1089,10 @@ bool receiveWithinBound(int socket, ZcPathJobs::ZsChildReply* reply)
 // callInChild's child: look, then act and settle when told.
 void callMain(const ZcPathJobs::ZsChildArgs& args)
 {
-    const auto look = reinterpret_cast<ZcPathJobs::ZfChildWork>(childFunctions[0]);
-    const auto act = reinterpret_cast<ZcPathJobs::ZfChildWork>(childFunctions[1]);
-    const auto settle = reinterpret_cast<ZcPathJobs::ZfChildSettle>(childFunctions[2]);
+    using Entry = ZcPathJobs::ZsChildWorkEntry;
+    const auto look = listedWork(childFunctions[0], &Entry::work);
+    const auto act = listedWork(childFunctions[1], &Entry::work);
+    const auto settle = listedWork(childFunctions[2], &Entry::settle);
     ZcPathJobs::ZsChildReply answer;
     if (look)
         look(args, &answer);
@@ -1009,6 +1121,7 @@ void callMain(const ZcPathJobs::ZsChildArgs& args)
     answer.descriptor = -1;
     sendReply(answer);
 }
+ZC_CHILD_WORK(callMain);
 
 // A reply that comes while the job is wanted, its steps answered; false
 // once it is not: the wait is bounded by the job's.
@@ -1172,7 +1285,20 @@ void ZcPathJobs::startHelper()
 
 int ZcPathJobs::startChild(ZfChildMain main, const ZsChildArgs& args, int extra)
 {
-    return requestChild(offsetOf(reinterpret_cast<void*>(main)), nullptr, args, extra);
+    return requestChild(numberOf(main, &ZsChildWorkEntry::main), nullptr, args, extra);
+}
+
+void ZcPathJobs::enterHelper(int argc, char** argv)
+{
+    if (argc == 2 && argv && argv[1] && std::strcmp(argv[1], kHelperMarker) == 0)
+        helperLoop();
+    // Above the numbers a helper's descriptors are moved to.
+    ZsHelper& helper = helperProcess();
+    const int program = ::open("/proc/self/exe", O_PATH | O_CLOEXEC);
+    if (program >= 0) {
+        helper.program = ::fcntl(program, F_DUPFD_CLOEXEC, 10);
+        ::close(program);
+    }
 }
 
 bool ZcPathJobs::ZsChildArgs::add(const QByteArray& value)
@@ -1235,13 +1361,13 @@ bool ZcPathJobs::callInChild(ZfChildWork look, const std::function<bool(const Zs
 {
     *reply = ZsChildReply();
     *acted = false;
-    const quint64 functions[3] = {offsetOf(reinterpret_cast<void*>(look)), offsetOf(reinterpret_cast<void*>(act)),
-                                  offsetOf(reinterpret_cast<void*>(settle))};
-    // A function that cannot cross is no work for a child.
+    const quint32 functions[3] = {numberOf(look, &ZsChildWorkEntry::work), numberOf(act, &ZsChildWorkEntry::work),
+                                  numberOf(settle, &ZsChildWorkEntry::settle)};
+    // A function not listed is no work for a child.
     if ((look && !functions[0]) || (act && !functions[1]) || (settle && !functions[2]))
         return false;
     const bool twoSteps = act != nullptr;
-    const int channel = requestChild(offsetOf(reinterpret_cast<void*>(&callMain)), functions, args, -1);
+    const int channel = requestChild(numberOf(&callMain, &ZsChildWorkEntry::main), functions, args, -1);
     if (channel < 0)
         return false;
     ZsChildReply first;

@@ -91,16 +91,50 @@ public:
         const char* string(int index) const;
     };
 
-    // A child's work: a plain function of this program (not of a library),
-    // run after its child was made by a small helper process of its own.
+    // A child's work: a plain function of this program listed with
+    // ZC_CHILD_WORK, run after its child was made by a small helper process
+    // of its own. A request names it by its number in that list.
     typedef void (*ZfChildWork)(const ZsChildArgs& args, ZsChildReply* reply);
     typedef void (*ZfChildSettle)(const ZsChildArgs& args, bool kept, ZsChildReply* reply);
     typedef void (*ZfChildMain)(const ZsChildArgs& args);
 
+    // An entry of the list of children's works (one section of the program).
+    struct alignas(32) ZsChildWorkEntry {
+        constexpr ZsChildWorkEntry(ZfChildMain function) : main(function) {}
+        constexpr ZsChildWorkEntry(ZfChildWork function) : work(function) {}
+        constexpr ZsChildWorkEntry(ZfChildSettle function) : settle(function) {}
+        ZfChildMain main = nullptr;
+        ZfChildWork work = nullptr;
+        ZfChildSettle settle = nullptr;
+    };
+
     // Starts the helper that makes the children, once; later calls start
-    // it again only if it went. Called early by the program; a job starts
-    // it when needed.
+    // it again only if it went. Called by the program once its working
+    // folder and zone are set; a job starts it when needed.
     static void startHelper();
+
+    // From the start-up of an executable that serves as its own helper
+    // (pathhelperentry.cpp): with the helper's arguments, from the process
+    // that started it, with no more rights than its user, serves it and
+    // never returns; else keeps the executable's file open, so that its
+    // helpers run the very code that asks them. No other executable makes
+    // children.
+    static void enterHelper(int argc, char** argv);
+
+    // The helper's arguments and its channel to the process that started it.
+    static constexpr const char* kHelperMarker = "--quillet-path-helper";
+    static const int kHelperChannel = 3;
+    // A request on that channel: the child's work and its functions by their
+    // numbers in the list (1 is its first, 0 none), with the child's channel
+    // and `extra` as descriptors. A child made says kChildMade first.
+    struct ZsChildRequest {
+        quint32 tag = 0x51504a48;
+        quint32 work = 0;
+        quint32 functions[3] = {0, 0, 0};
+        quint32 reserved = 0;
+        ZsChildArgs args;
+    };
+    static const quint32 kChildMade = 0x51504b41;
 
     // Runs `work` in a child process made for it, from a job's work, and
     // waits for its reply. The child holds no descriptor of this process
@@ -194,5 +228,12 @@ public:
     // Whether a job of path, running or waiting to start, has not returned.
     static bool isBusy(const QString& path);
 };
+
+// Lists `function` (a plain function of the program) as a child's work.
+#define ZC_CHILD_WORK(function) ZC_CHILD_WORK_AS(function, __COUNTER__)
+#define ZC_CHILD_WORK_AS(function, n) ZC_CHILD_WORK_NAMED(function, n)
+#define ZC_CHILD_WORK_NAMED(function, n)                                                                 \
+    __attribute__((used, section("quillet_child_works"))) static const ZcPathJobs::ZsChildWorkEntry \
+        zcChildWork##n(function)
 
 #endif

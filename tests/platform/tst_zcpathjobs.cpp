@@ -119,6 +119,84 @@ QString describe(const QList<Told>& told)
     return lines.join('\n');
 }
 
+// The children's works of these tests.
+void walkRoad(const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*)
+{
+    char last[NAME_MAX + 1];
+    const int folder = ZcPathJobs::walkTo(ZcPathJobs::kChildChannel, given.string(0), true, last);
+    if (folder >= 0)
+        ZcPathJobs::aboutToWaitIn(ZcPathJobs::kChildChannel, folder);
+}
+ZC_CHILD_WORK(walkRoad);
+
+// Counts its standard descriptors on /dev/null, and the others it holds.
+void countDescriptors(const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer)
+{
+    struct stat nowhere;
+    if (::stat("/dev/null", &nowhere) != 0)
+        return;
+    for (int fd = 0; fd < 3; ++fd) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == nowhere.st_rdev)
+            ++answer->values[0];
+    }
+    for (int fd = 3; fd < 4096; ++fd)
+        answer->values[1] += ::fcntl(fd, F_GETFD) >= 0;
+}
+ZC_CHILD_WORK(countDescriptors);
+
+// Whether its path opens through the road.
+void openRoad(const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply* answer)
+{
+    answer->values[0] = ZcPathJobs::openThrough(ZcPathJobs::kChildChannel, given.string(0), O_PATH) >= 0;
+}
+ZC_CHILD_WORK(openRoad);
+
+void answerSeven(const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer)
+{
+    answer->values[0] = 7;
+}
+ZC_CHILD_WORK(answerSeven);
+
+void sleepFor(qint64 msecs)
+{
+    struct timespec wait = {time_t(msecs / 1000), long(msecs % 1000) * 1000000L};
+    ::nanosleep(&wait, nullptr);
+}
+
+void lookSlowly(const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*)
+{
+    sleepFor(given.numbers[0]);
+}
+ZC_CHILD_WORK(lookSlowly);
+
+void lookAtNothing(const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply*)
+{
+}
+ZC_CHILD_WORK(lookAtNothing);
+
+void makeFile(const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*)
+{
+    ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+}
+ZC_CHILD_WORK(makeFile);
+
+void makeFileSlowly(const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply* answer)
+{
+    sleepFor(given.numbers[0]);
+    makeFile(given, answer);
+}
+ZC_CHILD_WORK(makeFileSlowly);
+
+void settleSlowly(const ZcPathJobs::ZsChildArgs& given, bool keep, ZcPathJobs::ZsChildReply* answer)
+{
+    sleepFor(given.numbers[1]);
+    answer->values[0] = keep ? 1 : 2;
+    if (!keep)
+        ::unlink(given.string(0));
+}
+ZC_CHILD_WORK(settleSlowly);
+
 // Work that first takes the road of `path` in a child, as a read does (its
 // job is charged where it leads), then does `work` unless refused there.
 std::function<void()> roadThen(const QString& path, const std::function<void()>& work)
@@ -128,14 +206,7 @@ std::function<void()> roadThen(const QString& path, const std::function<void()>&
         ZcPathJobs::ZsChildReply reply;
         ZcPathJobs::ZsChildArgs args;
         args.add(native);
-        ZcPathJobs::callInChild(
-            [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
-                char last[NAME_MAX + 1];
-                const int folder = ZcPathJobs::walkTo(ZcPathJobs::kChildChannel, given.string(0), true, last);
-                if (folder >= 0)
-                    ZcPathJobs::aboutToWaitIn(ZcPathJobs::kChildChannel, folder);
-            },
-            args, &reply);
+        ZcPathJobs::callInChild(walkRoad, args, &reply);
         if (ZcPathJobs::isWanted())
             work();
     };
@@ -536,12 +607,7 @@ private slots:
                 ZcPathJobs::ZsChildReply reply;
                 ZcPathJobs::ZsChildArgs args;
                 args.add(native);
-                ZcPathJobs::callInChild(
-                    [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply* answer) {
-                        answer->values[0] =
-                            ZcPathJobs::openThrough(ZcPathJobs::kChildChannel, given.string(0), O_PATH) >= 0;
-                    },
-                    args, &reply);
+                ZcPathJobs::callInChild(openRoad, args, &reply);
                 *looked = reply.values[0] == 1;
                 gate->acquire();
             });
@@ -781,20 +847,7 @@ private slots:
             ::close(pipeEnds[1]);
         });
         ZcPathJobs::ZsChildReply reply;
-        QVERIFY(ZcPathJobs::callInChild(
-            [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer) {
-                struct stat nowhere;
-                if (::stat("/dev/null", &nowhere) != 0)
-                    return;
-                for (int fd = 0; fd < 3; ++fd) {
-                    struct stat st;
-                    if (::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == nowhere.st_rdev)
-                        ++answer->values[0];
-                }
-                for (int fd = 3; fd < 4096; ++fd)
-                    answer->values[1] += ::fcntl(fd, F_GETFD) >= 0;
-            },
-            ZcPathJobs::ZsChildArgs(), &reply));
+        QVERIFY(ZcPathJobs::callInChild(countDescriptors, ZcPathJobs::ZsChildArgs(), &reply));
         QCOMPARE(reply.values[0], 3);
         QCOMPARE(reply.values[1], 1); // its reply's socket
     }
@@ -804,9 +857,7 @@ private slots:
     {
         const auto call = [] {
             ZcPathJobs::ZsChildReply reply;
-            return ZcPathJobs::callInChild(
-                [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply* answer) { answer->values[0] = 7; },
-                ZcPathJobs::ZsChildArgs(), &reply) && reply.values[0] == 7;
+            return ZcPathJobs::callInChild(answerSeven, ZcPathJobs::ZsChildArgs(), &reply) && reply.values[0] == 7;
         };
         QVERIFY(call());
         // Our children of the helper's kind: the one started, ended here.
@@ -854,15 +905,8 @@ private slots:
                          args.numbers[0] = lookMsecs;
                          args.add(made);
                          ZcPathJobs::callInChild(
-                             [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
-                                 struct timespec wait = {given.numbers[0] / 1000, (given.numbers[0] % 1000) * 1000000L};
-                                 ::nanosleep(&wait, nullptr);
-                             },
-                             [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
-                             [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
-                                 ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-                             },
-                             args, &reply, acted.get());
+                             lookSlowly, [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
+                             makeFile, args, &reply, acted.get());
                      },
                      [&](ZcPathJobs::ZeStatus s) { answers << s; }, 500),
                  ZcPathJobs::Answered);
@@ -907,21 +951,8 @@ private slots:
                          args.numbers[1] = settleMsecs;
                          args.add(made);
                          const bool answered = ZcPathJobs::callInChild(
-                             [](const ZcPathJobs::ZsChildArgs&, ZcPathJobs::ZsChildReply*) {},
-                             [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
-                             [](const ZcPathJobs::ZsChildArgs& given, ZcPathJobs::ZsChildReply*) {
-                                 struct timespec wait = {given.numbers[0] / 1000, (given.numbers[0] % 1000) * 1000000L};
-                                 ::nanosleep(&wait, nullptr);
-                                 ::close(::open(given.string(0), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-                             },
-                             [](const ZcPathJobs::ZsChildArgs& given, bool keep, ZcPathJobs::ZsChildReply* answer) {
-                                 struct timespec wait = {given.numbers[1] / 1000, (given.numbers[1] % 1000) * 1000000L};
-                                 ::nanosleep(&wait, nullptr);
-                                 answer->values[0] = keep ? 1 : 2;
-                                 if (!keep)
-                                     ::unlink(given.string(0));
-                             },
-                             args, &reply, &acted);
+                             lookAtNothing, [](const ZcPathJobs::ZsChildReply&) { return ZcPathJobs::isWanted(); },
+                             makeFileSlowly, settleSlowly, args, &reply, &acted);
                          *settled = answered ? reply.values[0] : 0;
                      },
                      [&](ZcPathJobs::ZeStatus s) { answers << s; }, 2000),
