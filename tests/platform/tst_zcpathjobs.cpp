@@ -3,6 +3,7 @@
 // a file system that stopped answering failing only its own jobs, and a job
 // that never returns holds neither the caller nor the process's end.
 #include "detachedread.h"
+#include "pathhelpers.h"
 #include "programlauncher.h"
 #include "scriptrunner.h"
 #include "smalldisk.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -20,11 +22,17 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -196,6 +204,102 @@ void settleSlowly(const ZcPathJobs::ZsChildArgs& given, bool keep, ZcPathJobs::Z
         ::unlink(given.string(0));
 }
 ZC_CHILD_WORK(settleSlowly);
+
+// `programs` started as a helper is: with its arguments and a socket on its
+// channel, as `uid`, each asked for a child of every work number of
+// `works`. The programs that made one; a program that neither ends nor
+// serves within a few seconds is ended.
+QStringList madeChildren(const QStringList& programs, uid_t uid, const QList<quint32>& works)
+{
+    struct Started
+    {
+        QString program;
+        pid_t pid = -1;
+        std::vector<int> channels;
+    };
+    std::vector<Started> started;
+    for (const QString& program : programs) {
+        int helper[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, helper) != 0)
+            return {QStringLiteral("no socket")};
+        const QByteArray file = QFile::encodeName(program);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setpgid(0, 0);
+            if (::dup2(helper[1], ZcPathJobs::kHelperChannel) < 0)
+                ::_exit(127);
+            ::syscall(SYS_close_range, ZcPathJobs::kHelperChannel + 1, ~0u, 0u);
+            if (uid != ::getuid()
+                && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0))
+                ::_exit(127);
+            if (::chdir("/") != 0)
+                ::_exit(127);
+            ::execl(file.constData(), "quillet-path-helper", ZcPathJobs::kHelperMarker, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(helper[1]);
+        Started one;
+        one.program = program;
+        one.pid = pid;
+        for (const quint32 work : works) {
+            int channel[2];
+            if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel) != 0)
+                break;
+            ZcPathJobs::ZsChildRequest request;
+            request.work = work;
+            struct iovec data = {&request, offsetof(ZcPathJobs::ZsChildRequest, args)
+                                               + offsetof(ZcPathJobs::ZsChildArgs, bytes)};
+            union {
+                char buffer[CMSG_SPACE(sizeof(int))];
+                struct cmsghdr align;
+            } control = {};
+            struct msghdr message = {};
+            message.msg_iov = &data;
+            message.msg_iovlen = 1;
+            message.msg_control = control.buffer;
+            message.msg_controllen = sizeof control.buffer;
+            struct cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header->cmsg_level = SOL_SOCKET;
+            header->cmsg_type = SCM_RIGHTS;
+            header->cmsg_len = CMSG_LEN(sizeof(int));
+            std::memcpy(CMSG_DATA(header), &channel[1], sizeof(int));
+            (void)::sendmsg(helper[0], &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ::close(channel[1]);
+            one.channels.push_back(channel[0]);
+        }
+        ::close(helper[0]); // a helper ends once it served what was asked
+        started.push_back(one);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (Started& one : started) {
+        while (::waitpid(one.pid, nullptr, WNOHANG) == 0 && waited.elapsed() < 3000)
+            QThread::msleep(20);
+        ::kill(-one.pid, SIGKILL);
+        ::kill(one.pid, SIGKILL);
+        ::waitpid(one.pid, nullptr, 0);
+    }
+    QStringList served;
+    for (Started& one : started) {
+        for (const int channel : one.channels) {
+            struct pollfd said = {channel, POLLIN, 0};
+            quint32 word = 0;
+            if (::poll(&said, 1, 1000) == 1 && ::recv(channel, &word, sizeof word, MSG_DONTWAIT) == ssize_t(sizeof word)
+                && word == ZcPathJobs::kChildMade && !served.contains(one.program))
+                served << one.program;
+            ::close(channel);
+        }
+    }
+    return served;
+}
+
+QList<quint32> numbers(quint32 from, quint32 to)
+{
+    QList<quint32> all;
+    for (quint32 n = from; n <= to; ++n)
+        all << n;
+    return all;
+}
 
 // Work that first takes the road of `path` in a child, as a read does (its
 // job is charged where it leads), then does `work` unless refused there.
@@ -860,24 +964,86 @@ private slots:
             return ZcPathJobs::callInChild(answerSeven, ZcPathJobs::ZsChildArgs(), &reply) && reply.values[0] == 7;
         };
         QVERIFY(call());
-        // Our children of the helper's kind: the one started, ended here.
-        QStringList ended;
-        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile status("/proc/" + pid + "/status");
-            QFile command("/proc/" + pid + "/cmdline");
-            if (!status.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
-                continue;
-            const bool ours = status.readAll().contains("\nPPid:\t" + QByteArray::number(::getpid()) + '\n');
-            if (ours && command.readAll().startsWith("quillet-path-helper") && ::kill(pid.toInt(), SIGKILL) == 0)
-                ended << pid;
-        }
-        QCOMPARE(ended.size(), 1);
-        const auto gone = [&ended] {
-            QFile status("/proc/" + ended.first() + "/status");
+        // The one started, ended here.
+        const QList<pid_t> helpers = TestSupport::pathHelpers();
+        QCOMPARE(helpers.size(), 1);
+        QCOMPARE(::kill(helpers.first(), SIGKILL), 0);
+        const auto gone = [&helpers] {
+            QFile status(QStringLiteral("/proc/%1/status").arg(helpers.first()));
             return !status.open(QIODevice::ReadOnly) || status.readAll().contains("\nState:\tZ");
         };
         QTRY_VERIFY(gone());
         QVERIFY(call());
+    }
+
+    // A helper that stops taking requests (stopped as a debugger does) is let
+    // go: local jobs answer a second later, no file system is blamed, and
+    // the stopped one is ended and reaped.
+    void stoppedHelperLetGo()
+    {
+        ZcPathJobs::ZsChildReply reply;
+        QVERIFY(ZcPathJobs::callInChild(answerSeven, ZcPathJobs::ZsChildArgs(), &reply));
+        const QList<pid_t> helpers = TestSupport::pathHelpers();
+        QCOMPARE(helpers.size(), 1);
+        const pid_t stopped = helpers.first();
+        QCOMPARE(::kill(stopped, SIGSTOP), 0);
+        const auto resume = qScopeGuard([stopped] { ::kill(stopped, SIGCONT); });
+        QObject context;
+        QList<Told> told;
+        QElapsedTimer clock;
+        clock.start();
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) {
+            paths << QDir::home().filePath(QStringLiteral("stopped-%1.wav").arg(i));
+            QVERIFY(writeFile(paths.last(), 4096));
+            readJob(&context, paths.last(), &told, clock);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), paths.size(), 15000);
+        for (const Told& one : qAsConst(told))
+            QVERIFY2(one.status == ZcPathJobs::Answered && one.copied && one.atMsecs < 4000, qPrintable(describe(told)));
+        QVERIFY(!TestSupport::pathHelpers().contains(stopped));
+        QVERIFY(!QFile::exists(QStringLiteral("/proc/%1").arg(stopped)));
+        // Later jobs of those paths are not refused.
+        told.clear();
+        readJob(&context, paths.first(), &told, clock);
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(told.first().status, ZcPathJobs::Answered);
+    }
+
+    // Only the program (here the test in its place) serves as its helper, and
+    // only the process that started it; every other executable of the
+    // project started so by another user makes no child. A work outside the
+    // list makes none either.
+    void helperServesOnlyItsProgram()
+    {
+        const QString self = QCoreApplication::applicationFilePath();
+        QCOMPARE(madeChildren({self}, ::getuid(), numbers(1, 64)), QStringList{self});
+        // Numbers outside the list, and a function's address.
+        const QList<quint32> outside{0, 65, 100000, 0x7fffffff, 0xffffffff,
+                                     quint32(quintptr(reinterpret_cast<void*>(&answerSeven)))};
+        QCOMPARE(madeChildren({self}, ::getuid(), outside), QStringList());
+        if (::getuid() != 0)
+            QSKIP("another user needs root");
+        const uid_t other = 65534;
+        QCOMPARE(madeChildren({self}, other, numbers(1, 64)), QStringList());
+        // The project's other executables, as built beside it.
+        QDir build(QCoreApplication::applicationDirPath()); // tests/platform
+        QVERIFY(build.cd(QStringLiteral("../..")));
+        QStringList programs;
+        QDirIterator found(build.path(), QDir::Files | QDir::Executable, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString path = found.next();
+            const QString name = found.fileName();
+            if (path.contains(QLatin1String("/CMakeFiles/")) || name.contains(QLatin1String(".so"))
+                || name.startsWith(QLatin1String("tst_")) || name.startsWith(QLatin1String("bench_"))
+                || name == QLatin1String("QuilletApp"))
+                continue;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\x7f" "ELF"))
+                programs << path;
+        }
+        QVERIFY(!programs.isEmpty());
+        QCOMPARE(madeChildren(programs, other, numbers(1, 16)), QStringList());
     }
 
     // The second step of a call runs only while its job is wanted: a look
