@@ -1,6 +1,7 @@
 #include "alarmoptions.h"
 #include "alarmtasks.h"
 #include "alarmtasksui.h"
+#include "pathhelpers.h"
 #include "peerio.h"
 #include "programfolder.h"
 #include "programlauncher.h"
@@ -1062,7 +1063,8 @@ private slots:
 
     // 40 ring tones and 40 programs on the local disk due in one second, in
     // a process of the program's shape (many threads, memory written all
-    // along): every program runs, every ring tone plays, nothing is told.
+    // along), the helper that makes the jobs' children killed while it holds
+    // requests: every program runs, every ring tone plays, nothing is told.
     void burstOfLocalTasks()
     {
         const int kAlarms = 40;
@@ -1109,8 +1111,15 @@ private slots:
             run->setParameter("PARAMETERS", QStringLiteral("%1/%2").arg(marks).arg(i));
             QVERIFY(instance->save());
         }
+        // The helper holds the first requests, then goes with them.
+        ZcPathJobs::startHelper();
+        const QList<pid_t> helpers = TestSupport::pathHelpers();
+        QCOMPARE(helpers.size(), 1);
+        QCOMPARE(::kill(helpers.first(), SIGSTOP), 0);
         ZcTimeSource::setFixed(due.addMSecs(300));
         m_manager->on_alarmTimer_timeout();
+        QTest::qWait(300);
+        ::kill(helpers.first(), SIGKILL);
         QTRY_COMPARE_WITH_TIMEOUT(QDir(marks).entryList(QDir::Files).size(), kAlarms, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(ends, kAlarms, 120000);
         QCOMPARE(m_told, QStringList());
