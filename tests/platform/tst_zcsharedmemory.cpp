@@ -469,8 +469,6 @@ void TestSharedMemory::segmentNamesCarryTheSessionTag()
     QCOMPARE(segment("Quillet_Tag"), fresh);
 }
 
-// /dev/shm is full (anyone may fill it): a block made before keeps every
-// page, one that finds no room fails with that reason and leaves nothing.
 // The runtime folder removed under a running session (a cleaner of /tmp): the
 // lock is taken where the others look, and a process started later still
 // finds the block.
@@ -494,6 +492,8 @@ void TestSharedMemory::blocksOutliveTheRuntimeFolder()
     QCOMPARE(process.readAllStandardOutput(), QByteArray::number(memory.size()) + " survived\n");
 }
 
+// /dev/shm is full (anyone may fill it): a block made before keeps every
+// page, one that finds no room fails with that reason and leaves nothing.
 void TestSharedMemory::fullSharedMemory()
 {
     SKIP_WITHOUT_SMALL_DISK();
