@@ -1130,6 +1130,21 @@ private slots:
         QCOMPARE(QFile::exists(QString::fromLocal8Bit(made)), kept);
     }
 
+    // The helper ends with the program, even while it is stopped.
+    void helperEndsWithTheProgram()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATHJOBS_STOPPED_HELPER", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const pid_t helper = pid_t(child.readAllStandardOutput().trimmed().toInt());
+        QVERIFY(helper > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("/proc/%1").arg(helper)), 10000);
+    }
+
     // A program whose job never returns still ends at once, cleanly.
     void stuckJobDoesNotHoldTheEnd()
     {
@@ -1193,8 +1208,24 @@ QString TestPathJobs::shareB()
     return QDir::home().filePath("shareB");
 }
 
+// The child of helperEndsWithTheProgram: its helper made and stopped, then
+// the end of the program, as a termination request ends it.
+static int runStoppedHelperChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ZcPathJobs::startHelper();
+    const QList<pid_t> helpers = TestSupport::pathHelpers();
+    if (helpers.size() != 1 || ::kill(helpers.first(), SIGSTOP) != 0)
+        return 2;
+    std::printf("%d\n", int(helpers.first()));
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsSet("PATHJOBS_STOPPED_HELPER"))
+        return runStoppedHelperChild(argc, argv);
     if (qEnvironmentVariableIsSet("PATHJOBS_STUCK_CHILD"))
         return runStuckChild(argc, argv);
     QCoreApplication app(argc, argv);
