@@ -894,11 +894,11 @@ void dropHelper(ZsHelper& helper)
     helper.pid = -1;
 }
 
-// A wait for the helper is no stall of the job's file system.
+// A wait for the helper is no stall of the job's file system (a job past
+// its bound stays so).
 void waitForHelper(int pollMs)
 {
-    if (currentJob)
-        currentJob->lastSign = monotonicMsecs();
+    ZcPathJobs::stillAnswering();
     if (pollMs > 0)
         ::poll(nullptr, 0, pollMs);
 }
@@ -943,24 +943,7 @@ int requestChild(quint32 work, const quint32 functions[3], const ZcPathJobs::ZsC
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
             return -1;
-        struct iovec data = {request.get(), kRequestHead + size_t(args.used)};
-        union {
-            char buffer[CMSG_SPACE(2 * sizeof(int))];
-            struct cmsghdr align;
-        } control;
-        std::memset(&control, 0, sizeof control);
         const int given[2] = {ends[1], extra};
-        const int count = extra >= 0 ? 2 : 1;
-        struct msghdr message = {};
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control.buffer;
-        message.msg_controllen = CMSG_SPACE(count * sizeof(int));
-        struct cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(count * sizeof(int));
-        std::memcpy(CMSG_DATA(header), given, count * sizeof(int));
         const qint64 deadline = monotonicMsecs() + kHelperTakesMs;
         pid_t asked = -1;
         bool sent = false;
@@ -976,10 +959,8 @@ int requestChild(quint32 work, const quint32 functions[3], const ZcPathJobs::ZsC
                     return -1;
                 }
                 asked = helper.pid;
-                ssize_t put;
-                while ((put = ::sendmsg(helper.channel, &message, MSG_NOSIGNAL | MSG_DONTWAIT)) < 0 && errno == EINTR) {
-                }
-                sent = put >= 0;
+                sent = ZcPathJobs::sendMessage(helper.channel, request.get(), kRequestHead + size_t(args.used), given,
+                                               extra >= 0 ? 2 : 1, MSG_DONTWAIT);
                 error = sent ? 0 : errno;
             }
             if (sent || (error != EAGAIN && error != ENOBUFS) || monotonicMsecs() >= deadline)
@@ -1018,26 +999,8 @@ void* runJob(void* argument)
 // Sends a reply on the child's socket (descriptor 3).
 void sendReply(const ZcPathJobs::ZsChildReply& answer)
 {
-    struct iovec data = {const_cast<ZcPathJobs::ZsChildReply*>(&answer), sizeof answer};
-    union {
-        char buffer[CMSG_SPACE(sizeof(int))];
-        struct cmsghdr align;
-    } control;
-    std::memset(&control, 0, sizeof control);
-    struct msghdr message = {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    if (answer.descriptor >= 0) {
-        message.msg_control = control.buffer;
-        message.msg_controllen = sizeof control.buffer;
-        struct cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(header), &answer.descriptor, sizeof(int));
-    }
-    while (::sendmsg(ZcPathJobs::kChildChannel, &message, MSG_NOSIGNAL) < 0 && errno == EINTR) {
-    }
+    ZcPathJobs::sendMessage(ZcPathJobs::kChildChannel, &answer, sizeof answer, &answer.descriptor,
+                            answer.descriptor >= 0 ? 1 : 0, 0);
 }
 
 enum ZeReceived { GotReply, GotStep, GotNothing };
@@ -1638,6 +1601,34 @@ int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned k
     ::close(folder);
     errno = error;
     return fd;
+}
+
+bool ZcPathJobs::sendMessage(int socket, const void* data, size_t size, const int* descriptors, int count, int flags)
+{
+    if (count < 0 || count > 2)
+        return false;
+    struct iovec bytes = {const_cast<void*>(data), size};
+    union {
+        char buffer[CMSG_SPACE(2 * sizeof(int))];
+        struct cmsghdr align;
+    } control;
+    std::memset(&control, 0, sizeof control);
+    struct msghdr message = {};
+    message.msg_iov = &bytes;
+    message.msg_iovlen = 1;
+    if (count > 0) {
+        message.msg_control = control.buffer;
+        message.msg_controllen = CMSG_SPACE(count * sizeof(int));
+        struct cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(count * sizeof(int));
+        std::memcpy(CMSG_DATA(header), descriptors, count * sizeof(int));
+    }
+    ssize_t sent;
+    while ((sent = ::sendmsg(socket, &message, MSG_NOSIGNAL | flags)) < 0 && errno == EINTR) {
+    }
+    return sent >= 0;
 }
 
 QString ZcPathJobs::pathKey(const QString& path)

@@ -198,6 +198,9 @@ public:
     static bool aboutToWaitIn(int channel, int folder);
     // Tells the job's thread that the child's last request was answered.
     static void signOfLife(int channel);
+    // Sends one message with `count` (at most 2) descriptors on `socket`
+    // (system calls only); false with errno when it was not sent.
+    static bool sendMessage(int socket, const void* data, size_t size, const int* descriptors, int count, int flags);
     // On a job's thread: whether the message from a child is a step, and if
     // so answers it on `channel` (a job's place moves to the step's file
     // system first, or waits for one there).

@@ -247,23 +247,8 @@ QStringList madeChildren(const QStringList& programs, uid_t uid, const QList<qui
                 break;
             ZcPathJobs::ZsChildRequest request;
             request.work = work;
-            struct iovec data = {&request, offsetof(ZcPathJobs::ZsChildRequest, args)
-                                               + offsetof(ZcPathJobs::ZsChildArgs, bytes)};
-            union {
-                char buffer[CMSG_SPACE(sizeof(int))];
-                struct cmsghdr align;
-            } control = {};
-            struct msghdr message = {};
-            message.msg_iov = &data;
-            message.msg_iovlen = 1;
-            message.msg_control = control.buffer;
-            message.msg_controllen = sizeof control.buffer;
-            struct cmsghdr* header = CMSG_FIRSTHDR(&message);
-            header->cmsg_level = SOL_SOCKET;
-            header->cmsg_type = SCM_RIGHTS;
-            header->cmsg_len = CMSG_LEN(sizeof(int));
-            std::memcpy(CMSG_DATA(header), &channel[1], sizeof(int));
-            (void)::sendmsg(helper[0], &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            const size_t head = offsetof(ZcPathJobs::ZsChildRequest, args) + offsetof(ZcPathJobs::ZsChildArgs, bytes);
+            ZcPathJobs::sendMessage(helper[0], &request, head, &channel[1], 1, MSG_DONTWAIT);
             ::close(channel[1]);
             one.channels.push_back(channel[0]);
         }
