@@ -255,6 +255,8 @@ int main(int argc, char** argv)
     QCA::Initializer crypto(QCA::Practical, 64);
     ZcXmlSerializer::setUpCipher();
 
+    // Only the copy that runs makes and records a runtime folder.
+    setRuntimeRecordWritable(false);
     // Whose the data folder is, is judged before anything is made anywhere;
     // every notice of the start is in the stored language.
     QString foreignDataFolder;
@@ -273,6 +275,7 @@ int main(int argc, char** argv)
             app.sendMessage(QStringLiteral("show"));
         return tellAlreadyRunning(&app);
     }
+    setRuntimeRecordWritable(true);
     // Every save that cannot store its file is told, once per store.
     QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
     QString registryKept;
