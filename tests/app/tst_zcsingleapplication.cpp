@@ -190,7 +190,10 @@ void TestZcSingleApplication::secondStartFindsFirst_data()
                                        << QStringList{"unshare", "-n", "--"} << "" << "running";
     QTest::newRow("container-like") << none << QStringList{"XDG_RUNTIME_DIR="}
                                     << QStringList{"unshare", "-m", "-n", "-u", "--"} << "" << "running";
-    QTest::newRow("user namespace") << none << none << QStringList{"unshare", "-r", "--"} << "" << "running";
+    // Another uid inside, the same runtime folder.
+    QTest::newRow("user namespace") << none << none
+                                    << QStringList{"unshare", "-U", "--map-user=4711", "--map-group=4711", "--"} << ""
+                                    << "running";
     QTest::newRow("a copy of the program's folder") << none << QStringList{"XDG_RUNTIME_DIR=~/session4"} << none
                                                     << "copy" << "running";
     QTest::newRow("HOME through a link") << none << QStringList{"HOME=~/linked", "XDG_RUNTIME_DIR=~/session4"}
@@ -247,6 +250,9 @@ void TestZcSingleApplication::secondStartFindsFirst()
     }
     if (between == "stop")
         QCOMPARE(::kill(pid_t(running.processId()), SIGSTOP), 0);
+    // The program's start makes it private meanwhile.
+    if (between == "open")
+        QVERIFY(::chmod(QFile::encodeName(dataFolder()).constData(), 0700) == 0);
     QCOMPARE(runInstance({"-", "check"}, second, through, program), QStringList({told}));
     if (between == "stop")
         QCOMPARE(::kill(pid_t(running.processId()), SIGCONT), 0);
