@@ -265,7 +265,10 @@ int main(int argc, char** argv)
     // The settings folder is judged alike (a start under sudo that kept XDG_CONFIG_HOME).
     const bool settingsRefused = !dataRefused
         && ZcDataFolder::ofAnotherUser(QFileInfo(Registry::filePath()).absolutePath(), &foreignDataFolder, &foreignOwner);
-    QTranslator* startLanguage = ZcLanguages::installTranslation(ZcSettingsDocument::storedLanguage(!dataRefused), &app);
+    // Refused for another user's data folder: told in the language he stored.
+    const QString language
+        = dataRefused ? ZcSettingsDocument::ownersLanguage() : ZcSettingsDocument::storedLanguage(true);
+    QTranslator* startLanguage = ZcLanguages::installTranslation(language, &app);
     if (dataRefused || settingsRefused)
         return refuseDataFolder(&app, foreignDataFolder, foreignOwner);
     app.startGuard();

@@ -131,7 +131,7 @@ bool keepAside(int dir, const QByteArray& name, const QByteArray& shownFolder)
 // knows the product's name).
 QByteArray recordFolder()
 {
-    return QFile::encodeName(QDir::homePath() + QStringLiteral("/.Quillet"));
+    return QFile::encodeName(QDir::cleanPath(QDir::homePath() + QStringLiteral("/.Quillet")));
 }
 
 // This machine's name as a file name: a home shared by several machines
