@@ -255,6 +255,8 @@ int main(int argc, char** argv)
     QCA::Initializer crypto(QCA::Practical, 64);
     ZcXmlSerializer::setUpCipher();
 
+    // Only the copy that runs makes and records a runtime folder.
+    setRuntimeRecordWritable(false);
     // Whose the data folder is, is judged before anything is made anywhere;
     // every notice of the start is in the stored language.
     QString foreignDataFolder;
@@ -263,7 +265,10 @@ int main(int argc, char** argv)
     // The settings folder is judged alike (a start under sudo that kept XDG_CONFIG_HOME).
     const bool settingsRefused = !dataRefused
         && ZcDataFolder::ofAnotherUser(QFileInfo(Registry::filePath()).absolutePath(), &foreignDataFolder, &foreignOwner);
-    QTranslator* startLanguage = ZcLanguages::installTranslation(ZcSettingsDocument::storedLanguage(!dataRefused), &app);
+    // Refused for another user's data folder: told in the language he stored.
+    const QString language
+        = dataRefused ? ZcSettingsDocument::ownersLanguage() : ZcSettingsDocument::storedLanguage(true);
+    QTranslator* startLanguage = ZcLanguages::installTranslation(language, &app);
     if (dataRefused || settingsRefused)
         return refuseDataFolder(&app, foreignDataFolder, foreignOwner);
     app.startGuard();
@@ -273,6 +278,7 @@ int main(int argc, char** argv)
             app.sendMessage(QStringLiteral("show"));
         return tellAlreadyRunning(&app);
     }
+    setRuntimeRecordWritable(true);
     // Every save that cannot store its file is told, once per store.
     QObject::connect(ZcSaveMonitor::instance(), &ZcSaveMonitor::saveFailed, &app, &ZcSaveNotice::post);
     QString registryKept;

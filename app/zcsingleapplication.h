@@ -2,41 +2,35 @@
 #define ZCSINGLEAPPLICATION_H
 
 #include <QApplication>
-#include <QList>
 #include <QPointer>
 #include <QString>
 
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
-class QSocketNotifier;
 class QWidget;
 
-// The single-instance guard: one running instance per program file, user and
-// data folder, whatever the display or session. Linux stand-in for the
-// single-instance application class: a QLockFile in runtimeFolder() decides
-// who runs (the lock of a dead process is taken over). The running instance
-// also holds a name of the abstract namespace, made of a secret kept in the
-// user's private data folder so that no other user can know it, trusted only
-// when its holder is this user: a later start sees it even when the runtime
-// folder was removed under it (a cleaner of /tmp), when it was started on
-// another display or session, and when no lock can be made. A name another
-// user holds is passed over without waiting. The running instance listens on
-// a local socket, reachable only by this user, for activation messages. When
-// the runtime folder is refused, the lock and socket are in the data folder,
-// named for the machine as well; in none when that is another user's (the
-// start is then refused).
+// The single-instance guard: one running instance per data folder, whatever
+// the display, session, runtime folder, namespace, program path or spelling
+// of HOME. Linux stand-in for the single-instance application class: an
+// exclusive lock (flock) on "single-<hash>.lock" in the data folder, opened
+// through the folder held open, decides who runs, and is held for the whole
+// run (the kernel lets it go when its holder dies). The holder notes its
+// display in the locked file, and listens beside it on a local socket,
+// reachable only by this user, for activation messages. Where no data folder
+// of the user's can be made (HOME unset or "/"), the lock lies in the runtime
+// folder; without that either, nothing guards. A data folder of another user
+// holds no guard (the start is refused).
 class ZcSingleApplication : public QApplication
 {
     Q_OBJECT
 
 public:
-    // Identity from the program's path and the user.
+    // The program's identity (one for every copy of the program).
     // guiEnabled is accepted for compatibility; the application always has a GUI.
     ZcSingleApplication(int& argc, char** argv, bool guiEnabled = true);
-    // Identity from the given id and the user.
+    // Identity from the given id: another id has a guard of its own.
     ZcSingleApplication(const QString& id, int& argc, char** argv);
-    // Identity from the program's path; nothing is looked at or made until
+    // The program's identity; nothing is looked at or made until
     // startGuard() is called.
     enum ZeGuardLater { GuardLater };
     ZcSingleApplication(ZeGuardLater, int& argc, char** argv);
@@ -57,7 +51,7 @@ public:
     QWidget* activationWindow() const;
 
     // In the running instance: whether a later start is to send it a
-    // message (by default none is sent). Noted beside the lock.
+    // message (by default none is sent). Noted in the locked file.
     void setMessageWanted(bool wanted);
     // In a later start: whether the running instance asked for a message.
     bool isMessageWanted() const;
@@ -78,26 +72,25 @@ private slots:
 
 private:
     void startGuard(const QString& identity);
-    // Whether an instance of this user holds one of the guard's names
-    // outside the runtime folder; otherwise takes the first free one.
-    bool heldElsewhere(const QList<QByteArray>& names);
-    // Whether an instance of this user holds one of the names (its display
-    // is then kept); the names no one holds are added to *free.
-    bool findHolder(const QList<QByteArray>& names, QList<QByteArray>* free);
-    void onNameContacted();
+    // Opens the folder the lock lies in and the locked file in it; false
+    // when there is none.
+    bool openLockFile();
+    // The holder's display and whether it wants a message, in the locked file.
+    void writeNote();
+    void readNote();
     void readMessage(QLocalSocket* socket);
-    // The note that the running instance wants a message.
-    QString wantedPath() const;
 
     QString m_id;
-    QString m_lockPath;
-    QString m_socketPath;
-    QLockFile* m_lock = nullptr;
+    // The folder of the lock, held open, and its path through that descriptor.
+    int m_folderFd = -1;
+    QString m_folder;
+    QString m_baseName;
+    int m_lockFd = -1;
+    bool m_holder = false;
     QLocalServer* m_server = nullptr;
-    // The guard's name held outside the runtime folder (-1: none held).
-    int m_nameFd = -1;
-    QSocketNotifier* m_nameNotifier = nullptr;
     bool m_running = false;
+    bool m_wanted = false;
+    bool m_runningWantsMessage = false;
     QString m_runningDisplay;
     QPointer<QWidget> m_activationWindow;
 };

@@ -79,7 +79,11 @@ QString userName(uid_t uid)
 
 QString ZcDataFolder::path()
 {
-    return QDir::homePath() + QLatin1String("/.") + BuiltinNames::productName();
+    // A home of "/" (HOME unset) is not doubled: "/.Quillet".
+    QString home = QDir::homePath();
+    if (!home.endsWith(QLatin1Char('/')))
+        home += QLatin1Char('/');
+    return home + QLatin1Char('.') + BuiltinNames::productName();
 }
 
 QString ZcDataFolder::filePath(const QString& storedBaseName)

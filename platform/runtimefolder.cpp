@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QVector>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -26,6 +28,8 @@ const char kRecordPrefix[] = "runtime-";
 const int kMaxHostName = 64;
 // Tries at the record, each after one thing was kept aside or changed under us.
 const int kRecordTries = 4;
+
+std::atomic<bool> s_recordWritable{true};
 
 struct ZsOutcome {
     QString folder;  // empty when refused
@@ -127,7 +131,7 @@ bool keepAside(int dir, const QByteArray& name, const QByteArray& shownFolder)
 // knows the product's name).
 QByteArray recordFolder()
 {
-    return QFile::encodeName(QDir::homePath() + QStringLiteral("/.Quillet"));
+    return QFile::encodeName(QDir::cleanPath(QDir::homePath() + QStringLiteral("/.Quillet")));
 }
 
 // This machine's name as a file name: a home shared by several machines
@@ -257,6 +261,12 @@ ZsOutcome recordedTemporaryFolder()
     QByteArray path = got > 0 ? QByteArray(bytes, int(got)).trimmed() : QByteArray();
     int held = openTemporaryFolder(path);
     if (held < 0) {
+        // Only the running copy and its companions make and record a folder:
+        // a start that ends at once leaves the record as it was.
+        if (!s_recordWritable.load()) {
+            ::close(fd);
+            return refused(folder + '/' + name, RuntimeFolderProblem::NotMade);
+        }
         QByteArray pattern = temporaryPrefix() + "XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             ::close(fd);
@@ -349,6 +359,8 @@ ZsOutcome checkedRuntimeFolder(const QByteArray& base)
 }
 
 QBasicMutex s_mutex;
+QVector<void (*)(const QString&)> s_renewed;
+bool s_renewDue = false;
 QByteArray s_cachedBase;
 ZsOutcome s_outcome;
 bool s_told = false;
@@ -405,7 +417,7 @@ QString hold(int fd, const QByteArray& name)
 // removed: a new one is then made, judged and recorded before anything is
 // made in it. Called on every lock and message. A refused folder is looked
 // at again at every call.
-ZsOutcome cachedRuntimeFolder()
+ZsOutcome lookedAt(bool* renewed)
 {
     // Compared as bytes: decoding the variable on every call cost more than
     // the rest of a message.
@@ -427,13 +439,47 @@ ZsOutcome cachedRuntimeFolder()
         if (outcome.fd >= 0)
             outcome.reached = hold(outcome.fd, QFile::encodeName(outcome.folder));
         outcome.fd = -1;
+        // Once a held folder was gone, the next folder had is a new one.
+        s_renewDue = s_renewDue || gone;
+        *renewed = s_renewDue && !outcome.reached.isEmpty();
+        if (*renewed)
+            s_renewDue = false;
         s_outcome = outcome;
         s_cachedBase = base;
     }
     return s_outcome;
 }
 
+ZsOutcome cachedRuntimeFolder()
+{
+    bool renewed = false;
+    ZsOutcome result = lookedAt(&renewed);
+    // Told outside the lock: what was made in the old folder is made again.
+    if (renewed) {
+        QVector<void (*)(const QString&)> told;
+        {
+            QMutexLocker locker(&s_mutex);
+            told = s_renewed;
+        }
+        for (auto callback : qAsConst(told))
+            callback(result.reached);
+    }
+    return result;
+}
+
 } // namespace
+
+void setRuntimeRecordWritable(bool writable)
+{
+    s_recordWritable.store(writable);
+}
+
+void onRuntimeFolderRenewed(void (*callback)(const QString& folder))
+{
+    QMutexLocker locker(&s_mutex);
+    if (!s_renewed.contains(callback))
+        s_renewed.append(callback);
+}
 
 QString runtimeFolder()
 {

@@ -30,8 +30,18 @@
 // made there lands in the judged folder, whatever becomes of its name. The
 // path is for this process alone; runtimeFolderPath() is the folder's name.
 // When the held folder was removed (a cleaner of /tmp), a new one is made,
-// judged and recorded at the next call, held under the same number.
+// judged and recorded at the next call, held under the same number, and the
+// callbacks of onRuntimeFolderRenewed() make again what lived in the old one.
 QString runtimeFolder();
+
+// Whether this process may make a folder of /tmp and record it (by default
+// it may). A start that is to end at once (another copy runs) may not: it
+// uses the recorded folder or none, and the record stays as it was.
+void setRuntimeRecordWritable(bool writable);
+
+// Called, on the thread that found it, once a held folder that was removed
+// has been replaced: `folder` is the path runtimeFolder() now returns.
+void onRuntimeFolderRenewed(void (*callback)(const QString& folder));
 
 enum class RuntimeFolderProblem {
     None,

@@ -294,6 +294,33 @@ bool writeClassFile(const QString& folder, WindowHandle handle, const QByteArray
     return ok;
 }
 
+// The listening socket of a mailbox in folder, with its class file; -1 when
+// either could not be made.
+int listenAt(const QString& folder, WindowHandle handle, const QByteArray& className)
+{
+    const QByteArray path = filePath(folder, handle, ".sock");
+    sockaddr_un address;
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return -1;
+    // Anything under our own handle's name is a leftover of a dead process.
+    ::unlink(filePath(folder, handle, ".class").constData());
+    ::unlink(path.constData());
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 64) != 0
+        || (!className.isEmpty() && !writeClassFile(folder, handle, className))) {
+        ::close(fd);
+        ::unlink(path.constData());
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 // The process-wide side of the mailboxes: the registry of this process's
@@ -315,6 +342,27 @@ public:
     {
         static ZcMessageService service;
         return service;
+    }
+
+    ZcMessageService() { onRuntimeFolderRenewed(&ZcMessageService::remakeIn); }
+
+    // The runtime folder was removed and made anew: every mailbox listens
+    // there again, under its handle and the same descriptor number.
+    static void remakeIn(const QString& folder)
+    {
+        ZcMessageService& service = instance();
+        QMutexLocker locker(&service.mutex);
+        service.sweptLeftovers = true;
+        for (ZcMailbox* mailbox : qAsConst(service.mailboxes)) {
+            const int fd = listenAt(folder, mailbox->m_handle, mailbox->m_className.toUtf8());
+            if (fd < 0) {
+                qWarning("WindowMessages: the window %u cannot be made again in %s", mailbox->m_handle,
+                         qPrintable(folder));
+                continue;
+            }
+            ::dup3(fd, mailbox->m_listenFd, O_CLOEXEC);
+            ::close(fd);
+        }
     }
 
     QMutex mutex;
@@ -936,30 +984,9 @@ ZcMailbox::ZcMailbox(const QString& className, QObject* parent) : QObject(parent
     if (handle == 0)
         return;
 
-    const QByteArray path = filePath(folder, handle, ".sock");
-    sockaddr_un address;
-    if (size_t(path.size()) >= sizeof(address.sun_path))
-        return;
-    // Anything under our own handle's name is a leftover of a dead process.
-    ::unlink(filePath(folder, handle, ".class").constData());
-    ::unlink(path.constData());
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd = listenAt(folder, handle, className.toUtf8());
     if (fd < 0)
         return;
-    std::memset(&address, 0, sizeof(address));
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 64) != 0) {
-        ::close(fd);
-        ::unlink(path.constData());
-        return;
-    }
-    if (!className.isEmpty() && !writeClassFile(folder, handle, className.toUtf8())) {
-        ::close(fd);
-        ::unlink(path.constData());
-        return;
-    }
     m_handle = handle;
     m_listenFd = fd;
     {

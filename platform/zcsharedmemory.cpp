@@ -139,8 +139,19 @@ void writeTag(const QByteArray& path, bool replace, const QByteArray& kept = QBy
 // runtime folder: another user can neither read nor guess it before he sees
 // a name in /dev/shm. Made by whichever process of the session needs it
 // first; empty without a runtime folder.
+QByteArray sessionTag();
+
+// A runtime folder made anew gets this process's tag at once: a companion
+// started next finds the blocks under the names they have.
+void keepTagInNewFolder(const QString&)
+{
+    sessionTag();
+}
+
 QByteArray sessionTag()
 {
+    static const bool watched = (onRuntimeFolderRenewed(&keepTagInNewFolder), true);
+    Q_UNUSED(watched);
     const QByteArray path = tagPath();
     if (path.isEmpty())
         return QByteArray();

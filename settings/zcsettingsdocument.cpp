@@ -22,14 +22,17 @@
 #include "zcsavemonitor.h"
 #include "zcscreensaveroptions.h"
 #include "zctimesyncschedule.h"
+#include "regularfile.h"
 #include "zcxmlserializer.h"
 #include "zihourpaneaddon.h"
 
 #include <QColor>
+#include <QFile>
 #include <QStandardItemModel>
 
 #include <climits>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +78,8 @@ const ZsInstallerLanguage kInstallerLanguages[] = {
 };
 
 const char kApplicationGroup[] = "Application";
+// The most of another user's document read for his language.
+const qint64 kMaxOwnersDocumentBytes = 16 * 1024 * 1024;
 
 // The language the installer chose, by its display name; empty for none known.
 QString installerLanguage()
@@ -545,6 +550,28 @@ QString ZcSettingsDocument::storedLanguage(bool withDocument)
         const QString group = QString::fromLatin1(kApplicationGroup);
         ZcXmlSerializer document(QString::fromLatin1(kRootName));
         if (document.load(ZcDataFolder::settingsFile(), true, {group})) {
+            document.beginGroup(group);
+            return document.typedValue(QStringLiteral("Language"), QMetaType::QString).toString();
+        }
+    }
+    return installerLanguage();
+}
+
+QString ZcSettingsDocument::ownersLanguage()
+{
+    // His alone: a folder others may write to may hold anyone's document.
+    const QByteArray folder = QFile::encodeName(ZcDataFolder::path());
+    const QString file = ZcDataFolder::settingsFile();
+    struct stat folderStatus;
+    struct stat fileStatus;
+    QByteArray bytes;
+    if (::stat(folder.constData(), &folderStatus) == 0 && S_ISDIR(folderStatus.st_mode)
+        && (folderStatus.st_mode & 022) == 0 && ::lstat(QFile::encodeName(file).constData(), &fileStatus) == 0
+        && S_ISREG(fileStatus.st_mode) && fileStatus.st_uid == folderStatus.st_uid
+        && RegularFile::readAll(file, kMaxOwnersDocumentBytes, &bytes)) {
+        const QString group = QString::fromLatin1(kApplicationGroup);
+        ZcXmlSerializer document(QString::fromLatin1(kRootName));
+        if (document.decode(bytes, true, {group})) {
             document.beginGroup(group);
             return document.typedValue(QStringLiteral("Language"), QMetaType::QString).toString();
         }

@@ -60,6 +60,11 @@ public:
     // document is left where it is. Empty for English or none. The document
     // is read only withDocument (the data folder is the user's).
     static QString storedLanguage(bool withDocument);
+    // The language stored in a data folder of another user (a start by root
+    // with his HOME), to tell him why it ends: read only when the folder is
+    // his alone and the document is his regular file; the installer's
+    // otherwise. Nothing else of it is read.
+    static QString ownersLanguage();
 
 public slots:
     // Reads the main document once, at start: its values go to their holders.

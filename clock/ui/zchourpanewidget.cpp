@@ -6,6 +6,7 @@
 #include "formhelpers.h"
 #include "platforminfo.h"
 #include "registry.h"
+#include "runtimefolder.h"
 #include "shellhelpers.h"
 #include "systemtimezone.h"
 #include "zchourpaneskin.h"
@@ -306,6 +307,9 @@ bool ZcHourpaneWidget::startClock()
 
 bool ZcHourpaneWidget::startHookProcess()
 {
+    // The hook finds this window in the runtime folder: one removed
+    // meanwhile is made again, with this window in it, before it starts.
+    runtimeFolder();
     QString program = hookProgramOverride();
     QStringList arguments{QString::number(nativeHandle())};
     if (program.isEmpty())

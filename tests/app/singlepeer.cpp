@@ -1,5 +1,5 @@
 // The instances of the single-instance tests. Usage: singlepeer <id> <mode> [text]
-// An id of "-" takes the identity of the program's path. Prints "primary" or
+// An id of "-" takes the program's own identity. Prints "primary" or
 // "running" first ("running on <display>" when that is another display). A mode "timed-<mode>" (id "-") takes the guard after the
 // application is made and prints "guard <ms>" next, how long that took.
 // Modes: "check" ends at once; "send"

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <csignal>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,16 +179,23 @@ QString lookedUpAfresh()
     return runtimeFolder().isEmpty() ? QString() : runtimeFolderPath();
 }
 
-// The clock block of the program's session holds a published picture.
-bool clockShown()
+// The companion's window in the clock block of the program's session, once
+// a picture was published; 0 before.
+WindowMessages::WindowHandle shownClockWindow()
 {
     ZcSharedMemory block(ClockHook::kBlockName);
     if (!block.attach() || !block.lock())
-        return false;
+        return 0;
     const ZsClockHookHeader* header = ClockHook::header(block.data(), block.size());
     const bool ready = header && header->ready != 0 && header->clockWidth > 0;
+    const WindowMessages::WindowHandle window = ready ? ClockHook::clockWindow(block.data(), block.size()) : 0;
     block.unlock();
-    return ready;
+    return window;
+}
+
+bool clockShown()
+{
+    return shownClockWindow() != 0;
 }
 
 } // namespace
@@ -207,7 +215,9 @@ private slots:
     void startOnFolderTrouble();
     void secondStartBesideARefusedFolder_data();
     void secondStartBesideARefusedFolder();
+    void secondStartAfterTheRuntimeFolderWasRemoved_data();
     void secondStartAfterTheRuntimeFolderWasRemoved();
+    void companionAfterTheRuntimeFolderWasRemoved();
     void rootStartWithTheUsersHome_data();
     void rootStartWithTheUsersHome();
     void rootStartWithTheUsersSettingsFolder_data();
@@ -787,38 +797,103 @@ void TestOwnFolders::secondStartBesideARefusedFolder()
     QCOMPARE(first->state(), QProcess::Running);
 }
 
-// A cleaner of /tmp took the running program's runtime folder: a second start
-// still finds it running, says so and ends.
+void TestOwnFolders::secondStartAfterTheRuntimeFolderWasRemoved_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QStringList>("through");
+    QTest::newRow("the runtime folder removed") << true << QStringList();
+    // Another uid inside: the recorded folder is not one of its own.
+    QTest::newRow("from a user namespace") << false
+                                           << QStringList{"unshare", "-U", "--map-user=4711", "--map-group=4711", "--"};
+}
+
+// A cleaner of /tmp took the running program's runtime folder, or a second
+// start cannot use it: the second start still finds the program running,
+// says so and ends, and leaves the record as it was.
 void TestOwnFolders::secondStartAfterTheRuntimeFolderWasRemoved()
 {
+    QFETCH(bool, removed);
+    QFETCH(QStringList, through);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("XDG_RUNTIME_DIR");
     QProcess* first = start(env);
+    // This process finds the clock's block where the program records it, and records nothing.
+    qunsetenv("XDG_RUNTIME_DIR");
+    setRuntimeRecordWritable(false);
+    const auto writable = qScopeGuard([] { setRuntimeRecordWritable(true); });
     QString folder;
     QVERIFY2(TestSupport::waitFor(
                  [&] {
                      folder = recordedFolder();
-                     return !folder.isEmpty()
-                         && !QDir(folder).entryList({"single-*.lock"}, QDir::Files | QDir::Hidden).isEmpty();
+                     return !folder.isEmpty() && lookedUpAfresh() == folder && clockShown();
                  },
                  kStartWaitMs),
              said(first).constData());
     forgetTemporaryFolder();
-    QVERIFY(QDir(folder).removeRecursively());
+    if (removed)
+        QVERIFY(QDir(folder).removeRecursively());
+    const QStringList record = contentsOf(dataFolder()).filter(QStringLiteral("runtime-"));
 
-    QProcess* second = start(env);
+    QProcess* second = through.isEmpty() ? start(env) : startThrough(through, env);
     QVERIFY2(second->waitForFinished(kStartWaitMs), said(second).constData());
     forgetTemporaryFolder();
     QCOMPARE(second->exitCode(), 0);
     QVERIFY2(said(second).contains("Notification: Quillet: Quillet is already running."), said(second).constData());
     QCOMPARE(first->state(), QProcess::Running);
+    if (!removed)
+        QCOMPARE(contentsOf(dataFolder()).filter(QStringLiteral("runtime-")), record);
+}
+
+// A cleaner of /tmp took the running program's runtime folder, then the
+// taskbar companion ended: a new one finds the program and draws the clock,
+// and the user is told nothing.
+void TestOwnFolders::companionAfterTheRuntimeFolderWasRemoved()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    QProcess* program = start(env);
+    qunsetenv("XDG_RUNTIME_DIR");
+    setRuntimeRecordWritable(false);
+    const auto writable = qScopeGuard([] { setRuntimeRecordWritable(true); });
+    WindowMessages::WindowHandle window = 0;
+    QVERIFY2(TestSupport::waitFor(
+                 [&] {
+                     const QString folder = recordedFolder();
+                     window = !folder.isEmpty() && lookedUpAfresh() == folder ? shownClockWindow() : 0;
+                     return window != 0;
+                 },
+                 kStartWaitMs),
+             said(program).constData());
+    forgetTemporaryFolder();
+    QVERIFY(QDir(recordedFolder()).removeRecursively());
+    // A window's handle is its owner's pid times 1024 and a number.
+    const pid_t companion = pid_t(window >> 10);
+    QCOMPARE(::kill(companion, SIGKILL), 0);
+
+    WindowMessages::WindowHandle again = 0;
+    QVERIFY2(TestSupport::waitFor(
+                 [&] {
+                     again = shownClockWindow();
+                     return again != 0 && again != window;
+                 },
+                 kStartWaitMs),
+             said(program).constData());
+    forgetTemporaryFolder();
+    QCOMPARE(program->state(), QProcess::Running);
+    QVERIFY2(!said(program).contains("Notification: Error:"), said(program).constData());
 }
 
 void TestOwnFolders::rootStartWithTheUsersHome_data()
 {
     QTest::addColumn<bool>("withRuntimeDir");
-    QTest::newRow("sudo keeping HOME") << false;
-    QTest::newRow("sudo -E, the user's runtime folder kept") << true;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("told");
+    const QByteArray english = "Notification: Error: The folder \"%1\" belongs to the user \"%2\".";
+    QTest::newRow("sudo keeping HOME") << false << QString() << english;
+    QTest::newRow("sudo -E, the user's runtime folder kept") << true << QString() << english;
+    // Told in the language the user stored.
+    QTest::newRow("sudo keeping HOME, German stored")
+        << false << QStringLiteral("Deutsch") << QByteArray("Notification: Fehler: Der Ordner „%1“ gehört dem Benutzer „%2“.");
 }
 
 // Root started the program with the user's HOME: refused, telling whose the
@@ -827,6 +902,8 @@ void TestOwnFolders::rootStartWithTheUsersHome_data()
 void TestOwnFolders::rootStartWithTheUsersHome()
 {
     QFETCH(bool, withRuntimeDir);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, told);
     if (::geteuid() != 0)
         QSKIP("a start as root needs root");
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
@@ -834,6 +911,17 @@ void TestOwnFolders::rootStartWithTheUsersHome()
     makeUserFolders();
     if (QTest::currentTestFailed())
         return;
+    const QString usersData = userHome() + QStringLiteral("/.Quillet");
+    if (!language.isEmpty()) {
+        QVERIFY(::mkdir(QFile::encodeName(usersData).constData(), 0700) == 0);
+        ZcXmlSerializer settings(QStringLiteral("QuilletSettings"));
+        settings.beginGroup(QStringLiteral("Application"));
+        settings.setValue(QStringLiteral("Language"), language);
+        QVERIFY(settings.save(usersData + ZcDataFolder::settingsFile().mid(dataFolder().size()), true));
+        QVERIFY(handOver(usersData, kUser));
+    }
+    const QStringList before = contentsOf(userHome());
+    const QStringList dataBefore = contentsOf(usersData);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", userHome());
@@ -845,10 +933,12 @@ void TestOwnFolders::rootStartWithTheUsersHome()
     QProcess* root = start(env);
     QVERIFY2(root->waitForFinished(kStartWaitMs), said(root).constData());
     QCOMPARE(root->exitCode(), 1);
-    const QByteArray told = "Notification: Error: The folder \"" + QFile::encodeName(userHome())
-        + "\" belongs to the user \"" + userName(kUser).toLocal8Bit() + "\".";
+    // The first of his folders on the way is named.
+    told.replace("%1", QFile::encodeName(language.isEmpty() ? userHome() : usersData))
+        .replace("%2", userName(kUser).toLocal8Bit());
     QVERIFY2(said(root).contains(told), said(root).constData());
-    QCOMPARE(contentsOf(userHome()), QStringList());
+    QCOMPARE(contentsOf(userHome()), before);
+    QCOMPARE(contentsOf(usersData), dataBefore);
     QCOMPARE(contentsOf(userRuntime()), QStringList());
 
     env.insert("QUILLET_QUIT_WHEN_STARTED", "1");

@@ -5,12 +5,8 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <cstddef>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/syscall.h>
-#include <sys/un.h>
-#include <thread>
+#include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,13 +35,16 @@ QProcessEnvironment environment(const QStringList& changes)
     return env;
 }
 
-// Runs an instance to its end; its output lines.
-QStringList runInstance(const QStringList& arguments, const QStringList& changes = {})
+// Runs an instance to its end, through `prefix` (a command that starts the
+// program) when given; its output lines.
+QStringList runInstance(const QStringList& arguments, const QStringList& changes = {},
+                        const QStringList& prefix = {}, const QString& program = peerProgram())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setProcessEnvironment(environment(changes));
-    process.start(peerProgram(), arguments);
+    const QStringList command = prefix + QStringList{program} + arguments;
+    process.start(command.first(), command.mid(1));
     if (!process.waitForFinished(kPeerWaitMs) || process.exitCode() != 0)
         return {"failed"};
     return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -60,68 +59,17 @@ QString readLine(QProcess& process)
     return QString::fromUtf8(process.readLine()).trimmed();
 }
 
-QStringList lockFiles()
+QString dataFolder()
 {
-    return QDir(runtimeFolder()).entryList({"single-*.lock"}, QDir::Files | QDir::Hidden);
+    return QDir::homePath() + "/.Quillet";
 }
 
-// The names of the guard (abstract, without their "@") a process holds.
-QList<QByteArray> guardNamesOf(qint64 pid)
+// Whether `command` runs here (a namespace may be refused to this user).
+bool runs(const QStringList& command)
 {
-    QSet<QByteArray> inodes;
-    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
-    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        char target[64] = {};
-        const ssize_t size = ::readlink(QFile::encodeName(fds + '/' + fd).constData(), target, sizeof target - 1);
-        const QByteArray link(target, int(qMax<ssize_t>(size, 0)));
-        if (link.startsWith("socket:[") && link.endsWith(']'))
-            inodes << link.mid(8).chopped(1);
-    }
-    QList<QByteArray> names;
-    QFile table("/proc/net/unix");
-    if (!table.open(QIODevice::ReadOnly))
-        return names;
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && inodes.contains(fields.at(6)) && fields.at(7).startsWith("@zcsingle-"))
-            names << fields.at(7).mid(1);
-    }
-    return names;
-}
-
-// Binds an abstract name as another user (a thread with his credentials;
-// making it takes root) and fills its queue; the descriptors to close.
-QList<int> squat(const QByteArray& name, uid_t uid)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    QList<int> held;
-    int listener = -1;
-    std::thread([&] {
-        // The raw call changes this thread's credentials, not the process's.
-        if (::syscall(SYS_setresuid, -1, uid, -1) != 0)
-            return;
-        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (listener >= 0
-            && (::bind(listener, reinterpret_cast<const sockaddr*>(&address), size) != 0 || ::listen(listener, 0) != 0)) {
-            ::close(listener);
-            listener = -1;
-        }
-    }).join();
-    if (listener < 0)
-        return held;
-    held << listener;
-    for (int i = 0; i < 4; ++i) {
-        const int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (::connect(waiting, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
-            ::close(waiting);
-            return errno == EAGAIN ? held : QList<int>{};
-        }
-        held << waiting;
-    }
-    return held;
+    QProcess trial;
+    trial.start(command.first(), command.mid(1) + QStringList{"true"});
+    return trial.waitForFinished(kPeerWaitMs) && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
 }
 
 } // namespace
@@ -137,9 +85,9 @@ private slots:
     void secondInstanceSeesFirst();
     void messageActivatesWindow();
     void staleLockIsTakenOver();
-    void secondStartAnywhere_data();
-    void secondStartAnywhere();
-    void nameOfAnotherUser();
+    void secondStartFindsFirst_data();
+    void secondStartFindsFirst();
+    void startsAtOnce();
 
 private:
     QByteArray m_runtime;
@@ -151,8 +99,7 @@ void TestZcSingleApplication::initTestCase()
     m_runtime = qgetenv("XDG_RUNTIME_DIR");
 }
 
-// Each test its own runtime folder: a lock a failed test left (its peer
-// killed) is none of the next one's.
+// Each test its own runtime folder and a new data folder.
 void TestZcSingleApplication::init()
 {
     // Short: the socket's whole path must fit its address.
@@ -160,7 +107,7 @@ void TestZcSingleApplication::init()
     QVERIFY(QDir().mkpath(base));
     QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
-    QVERIFY(lockFiles().isEmpty());
+    QDir(dataFolder()).removeRecursively();
 }
 
 void TestZcSingleApplication::cleanup()
@@ -189,7 +136,6 @@ void TestZcSingleApplication::secondInstanceSeesFirst()
     first.closeWriteChannel();
     QVERIFY(first.waitForFinished(kPeerWaitMs));
     QCOMPARE(first.exitCode(), 0);
-    QVERIFY(lockFiles().isEmpty());
     QCOMPARE(runInstance({"app-one", "check"}), QStringList({"primary"}));
 }
 
@@ -213,7 +159,6 @@ void TestZcSingleApplication::staleLockIsTakenOver()
     QCOMPARE(readLine(first), QString("primary"));
     first.kill();
     QVERIFY(first.waitForFinished(kPeerWaitMs));
-    QCOMPARE(lockFiles().size(), 1); // left behind by the dead instance
 
     QProcess second;
     second.start(peerProgram(), {"app-stale", "hold"});
@@ -224,75 +169,127 @@ void TestZcSingleApplication::staleLockIsTakenOver()
     QVERIFY(second.waitForFinished(kPeerWaitMs));
 }
 
-void TestZcSingleApplication::secondStartAnywhere_data()
+void TestZcSingleApplication::secondStartFindsFirst_data()
 {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("through");
+    QTest::addColumn<QString>("between");
     QTest::addColumn<QString>("told");
-    QTest::newRow("another display") << QStringList{"DISPLAY=:91"} << QStringList{"DISPLAY=:92"}
+    const QStringList none;
+    QTest::newRow("another display") << QStringList{"DISPLAY=:91"} << QStringList{"DISPLAY=:92"} << none << ""
                                      << "running on :91";
-    QTest::newRow("another session") << QStringList{"XDG_SESSION_ID=3", "DISPLAY=:91"}
-                                     << QStringList{"XDG_SESSION_ID=4", "XDG_RUNTIME_DIR=~/session4", "DISPLAY=:91"}
+    // Its display is told though the first answers nothing.
+    QTest::newRow("the first stopped") << QStringList{"DISPLAY=:91"} << QStringList{"DISPLAY=:92"} << none << "stop"
+                                       << "running on :91";
+    QTest::newRow("another session") << QStringList{"XDG_SESSION_ID=3"}
+                                     << QStringList{"XDG_SESSION_ID=4", "XDG_RUNTIME_DIR=~/session4"} << none << ""
                                      << "running";
-    // No data folder, no runtime folder, no lock can be made.
-    const QStringList unmade{"HOME=~/file", "XDG_RUNTIME_DIR=~/file/run"};
-    QTest::newRow("no lock can be made") << unmade << unmade << "running";
+    QTest::newRow("no runtime folder") << none << QStringList{"XDG_RUNTIME_DIR="} << none << "" << "running";
+    QTest::newRow("network namespace") << none << QStringList{"XDG_RUNTIME_DIR=~/session4"}
+                                       << QStringList{"unshare", "-n", "--"} << "" << "running";
+    QTest::newRow("container-like") << none << QStringList{"XDG_RUNTIME_DIR="}
+                                    << QStringList{"unshare", "-m", "-n", "-u", "--"} << "" << "running";
+    // Another uid inside, the same runtime folder.
+    QTest::newRow("user namespace") << none << none
+                                    << QStringList{"unshare", "-U", "--map-user=4711", "--map-group=4711", "--"} << ""
+                                    << "running";
+    QTest::newRow("a copy of the program's folder") << none << QStringList{"XDG_RUNTIME_DIR=~/session4"} << none
+                                                    << "copy" << "running";
+    QTest::newRow("HOME through a link") << none << QStringList{"HOME=~/linked", "XDG_RUNTIME_DIR=~/session4"}
+                                         << none << "" << "running";
+    QTest::newRow("data folder 0770 at the first start") << none << QStringList{"XDG_RUNTIME_DIR=~/session4"}
+                                                         << none << "open" << "running";
+    QTest::newRow("the socket removed") << none << QStringList{"XDG_RUNTIME_DIR=~/session4"} << none
+                                        << "no socket" << "running";
+    // No data folder can be made: the runtime folder's lock decides.
+    const QStringList unmade{"HOME=~/file"};
+    QTest::newRow("no data folder") << unmade << unmade << none << "" << "running";
 }
 
-// One running copy per data folder: a second start with the same home,
-// wherever it is made, finds the first and runs nothing.
-void TestZcSingleApplication::secondStartAnywhere()
+// One running copy per data folder: a second start on the same data folder,
+// however it differs from the first, finds the first and runs nothing.
+void TestZcSingleApplication::secondStartFindsFirst()
 {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
+    QFETCH(QStringList, through);
+    QFETCH(QString, between);
     QFETCH(QString, told);
-    QVERIFY(QDir().mkpath(QDir::homePath() + "/session4"));
-    QVERIFY(QFile::setPermissions(QDir::homePath() + "/session4", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QFile file(QDir::homePath() + "/file");
+    if (!through.isEmpty() && !runs(through))
+        QSKIP("this namespace cannot be made here");
+    const QString home = QDir::homePath();
+    QVERIFY(QDir().mkpath(home + "/session4"));
+    QVERIFY(QFile::setPermissions(home + "/session4", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile file(home + "/file");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    QFile::remove(home + "/linked");
+    QVERIFY(QFile::link(home, home + "/linked"));
+    if (between == "open") {
+        QVERIFY(::mkdir(QFile::encodeName(dataFolder()).constData(), 0770) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dataFolder()).constData(), 0770) == 0);
+    }
+    QString program = peerProgram();
+    if (between == "copy") {
+        QDir(home + "/copy").removeRecursively();
+        QVERIFY(QDir().mkpath(home + "/copy"));
+        program = home + "/copy/singlepeer";
+        QVERIFY(QFile::copy(peerProgram(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 
     QProcess running;
     running.setProcessEnvironment(environment(first));
-    running.start(peerProgram(), {"app-anywhere", "hold"});
+    running.start(peerProgram(), {"-", "hold"});
     QCOMPARE(readLine(running), QString("primary"));
-    QCOMPARE(runInstance({"app-anywhere", "check"}, second), QStringList({told}));
+    if (between == "no socket") {
+        const QStringList sockets = QDir(dataFolder()).entryList({"single-*.sock"}, QDir::System);
+        QCOMPARE(sockets.size(), 1);
+        QVERIFY(QFile::remove(dataFolder() + '/' + sockets.first()));
+    }
+    if (between == "stop")
+        QCOMPARE(::kill(pid_t(running.processId()), SIGSTOP), 0);
+    // The program's start makes it private meanwhile.
+    if (between == "open")
+        QVERIFY(::chmod(QFile::encodeName(dataFolder()).constData(), 0700) == 0);
+    QCOMPARE(runInstance({"-", "check"}, second, through, program), QStringList({told}));
+    if (between == "stop")
+        QCOMPARE(::kill(pid_t(running.processId()), SIGCONT), 0);
     running.closeWriteChannel();
     QVERIFY(running.waitForFinished(kPeerWaitMs));
-    QCOMPARE(runInstance({"app-anywhere", "check"}, second), QStringList({"primary"}));
+    QCOMPARE(runInstance({"-", "check"}, second, through, program), QStringList({"primary"}));
 }
 
-// Another user who holds the guard's name with his queue full costs a start
-// no waiting, and a start after the runtime folder was removed still finds
-// the running copy.
-void TestZcSingleApplication::nameOfAnotherUser()
+// Starts at one moment, each with a runtime folder of its own: exactly one
+// runs each time.
+void TestZcSingleApplication::startsAtOnce()
 {
-    if (::geteuid() != 0)
-        QSKIP("a socket of another user needs root to make");
-    QProcess earlier;
-    earlier.start(peerProgram(), {"-", "hold"});
-    QCOMPARE(readLine(earlier), QString("primary"));
-    const QList<QByteArray> names = guardNamesOf(earlier.processId());
-    QCOMPARE(names.size(), 1);
-    earlier.closeWriteChannel();
-    QVERIFY(earlier.waitForFinished(kPeerWaitMs));
-
-    const QList<int> his = squat(names.first(), 65534);
-    const auto closeHis = qScopeGuard([&his] {
-        for (int fd : his)
-            ::close(fd);
-    });
-    QVERIFY(!his.isEmpty());
-    QProcess first;
-    first.start(peerProgram(), {"-", "timed-hold"});
-    QCOMPARE(readLine(first), QString("primary"));
-    const QString took = readLine(first);
-    QVERIFY2(took.startsWith("guard ") && took.mid(6).toInt() < 1000, qPrintable(took));
-
-    QVERIFY(QDir(QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")) + "/quillet").removeRecursively());
-    QCOMPARE(runInstance({"-", "check"}), QStringList({"running"}));
-    first.closeWriteChannel();
-    QVERIFY(first.waitForFinished(kPeerWaitMs));
+    const QString home = QDir::homePath();
+    for (int round = 0; round < 5; ++round) {
+        QList<QProcess*> starts;
+        const auto end = qScopeGuard([&starts] {
+            for (QProcess* start : starts) {
+                start->closeWriteChannel();
+                start->waitForFinished(kPeerWaitMs);
+                delete start;
+            }
+        });
+        for (int i = 0; i < 3; ++i) {
+            const QString runtime = home + QStringLiteral("/at-once%1").arg(i);
+            QVERIFY(QDir().mkpath(runtime));
+            QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            auto* start = new QProcess;
+            starts << start;
+            start->setProcessEnvironment(environment({"XDG_RUNTIME_DIR=" + runtime}));
+            start->start(peerProgram(), {"-", "hold"});
+        }
+        QStringList said;
+        for (QProcess* start : qAsConst(starts))
+            said << readLine(*start);
+        QCOMPARE(said.count("primary"), 1);
+        QCOMPARE(said.count("running"), 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZcSingleApplication)

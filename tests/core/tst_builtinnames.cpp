@@ -2,6 +2,7 @@
 #include "zcdatafolder.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestBuiltinNames : public QObject
@@ -12,6 +13,8 @@ private slots:
     void unscramble();
     void names();
     void dataFiles();
+    void dataFolderOfTheRoot_data();
+    void dataFolderOfTheRoot();
 };
 
 void TestBuiltinNames::unscramble_data()
@@ -53,6 +56,27 @@ void TestBuiltinNames::dataFiles()
     QVERIFY(!ZcDataFolder::gadgetsFile().contains('\\'));
     QVERIFY(ZcDataFolder::create());
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestBuiltinNames::dataFolderOfTheRoot_data()
+{
+    QTest::addColumn<bool>("unset");
+    QTest::newRow("HOME=/") << false;
+    QTest::newRow("HOME unset") << true;
+}
+
+// A home of "/" names the folder with one slash, as the user is told it.
+void TestBuiltinNames::dataFolderOfTheRoot()
+{
+    QFETCH(bool, unset);
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
+    if (unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", "/");
+    QCOMPARE(ZcDataFolder::path(), QString("/.Quillet"));
+    QCOMPARE(ZcDataFolder::filePath("\\database-b"), QString("/.Quillet/database-b2180.data"));
 }
 
 QTEST_GUILESS_MAIN(TestBuiltinNames)
