@@ -825,6 +825,12 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
 bool ZcAlarmManager::fire(ZcAlarmInstance* instance, const QDateTime& passed)
 {
     instance->markFired(passed);
+    // Noted as missed in a jump, it fired after all.
+    const auto noted = m_missedInJump.find(instance);
+    if (noted != m_missedInJump.end() && noted.value() == passed) {
+        m_missedInJump.erase(noted);
+        keepMissedNote(instance);
+    }
     // Switched off, a ring that passed is recorded with the occurrences.
     const QDateTime ring = instance->snoozeRing();
     if ((!m_alarmsEnabled || !instance->g_isActive()) && ring.isValid() && ring <= passed)
@@ -989,12 +995,12 @@ void ZcAlarmManager::checkSkippedAlarms()
             continue;
         QDateTime missed = instance->skippedOccurrence();
         // Missed in a jump while the check before was under way, unless it
-        // fired since (a tick's look-back takes it) or lies ahead again (the
-        // clock went back): then the tick has it.
+        // lies ahead again (the clock went back): then the tick has it. One
+        // a tick's look-back fired is no longer noted (fire); a later one
+        // that fired leaves it missed.
         const QDateTime inJump = missedInJump.value(instance);
-        const QDateTime last = instance->e_lastActive();
-        if (inJump.isValid() && (!last.isValid() || inJump > last)
-            && inJump <= now.addSecs(-instance->lookBackSeconds()) && (!missed.isValid() || inJump < missed))
+        if (inJump.isValid() && inJump <= now.addSecs(-instance->lookBackSeconds())
+            && (!missed.isValid() || inJump < missed))
             missed = inJump;
         const QDateTime landed = missedBeforeLanding.value(instance);
         if (landed.isValid() && (!missed.isValid() || landed < missed))

@@ -143,6 +143,7 @@ private slots:
     void madeJustBeforeItsFirstOccurrence_data();
     void madeJustBeforeItsFirstOccurrence();
     void missedStepsOfAStartEndedBeforeItsCheck();
+    void stepsMissedInAJumpOutlastALaterFiring();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -2114,6 +2115,49 @@ void TestAlarmTick::missedStepsOfAStartEndedBeforeItsCheck()
     start(at(14, 32, 40), 6, true);
     QCOMPARE(offered, missed);
     QCOMPARE(ran, fired);
+}
+
+// The missed-alarm dialog is open when the clock jumps over steps of a
+// periodic alarm; a later step fires before it is closed: the steps of the
+// jump are offered after it all the same.
+void TestAlarmTick::stepsMissedInAJumpOutlastALaterFiring()
+{
+    const QDate day = m_t0.date();
+    const auto at = [day](int hour, int minute, int second) { return QDateTime(day, QTime(hour, minute, second)); };
+    ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+    QVERIFY(applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "0"}}));
+    hourly->setE_lastActive(at(10, 0, 0));
+    QVERIFY(m_manager->saveAlarm(hourly));
+    ZcAlarmInstance* periodic = m_manager->createAlarm("periodic", ZaAlarm::PeriodicAlarm);
+    QVERIFY(applyAlarmOptions(periodic->alarm(), {{"Step", "5"}}));
+    periodic->setE_lastActive(at(14, 0, 0));
+    auto* task = static_cast<TestTask*>(periodic->addTask(ZaTask::MessageBoxTask));
+    QVERIFY(m_manager->saveAlarm(periodic));
+
+    QStringList offered;
+    m_manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const QDateTime judged = ZcTimeSource::now();
+        for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
+            offered << it.key() + " " + it->first.toString("hh:mm");
+        if (offered.size() == 1) {
+            // Open: the machine sleeps from 14:02 to 14:29:50; 14:30 fires.
+            tickAt(at(14, 2, 0));
+            for (int second = 0; second <= 20; ++second)
+                tickAt(at(14, 29, 50).addSecs(second));
+        }
+        for (const auto& entry : skipped)
+            m_manager->closeSkipped(entry.second, judged, false);
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+    tickAt(at(14, 1, 0));
+    QCoreApplication::processEvents();
+    m_manager->on_skippedAlarmTimer_timeout();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(task->runs, 1);
+    QCOMPARE(offered, QStringList({"hourly 11:00", "periodic 14:05"}));
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the
