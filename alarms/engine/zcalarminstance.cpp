@@ -845,12 +845,13 @@ QSet<qint64> ZcAlarmInstance::firedWallTimes() const
 
 QDateTime ZcAlarmInstance::skippedOccurrence() const
 {
-    // Just after the last one handled, or from the making on, whatever the
-    // look-back: none that passed unfired is left out. Some kinds answer a
-    // moment with an occurrence at it.
-    const QDateTime reference = m_lastActive.isValid() ? m_lastActive.toUTC().addMSecs(1)
-        : createTime().isValid()                      ? createTime().toUTC().addMSecs(-1)
-                                                      : QDateTime();
+    // Just after the last one handled, and from the making or the last
+    // change of the times on, whatever the look-back: none that passed
+    // unfired is left out. Some kinds answer a moment with an occurrence at it.
+    QDateTime reference = m_lastActive.isValid() ? m_lastActive.toUTC().addMSecs(1) : QDateTime();
+    const QDateTime made = createTime().isValid() ? createTime().toUTC().addMSecs(-1) : QDateTime();
+    if (made.isValid() && (!reference.isValid() || made > reference))
+        reference = made;
     const QDateTime reach = presentUtc().addSecs(-lookBackSeconds());
     const QDateTime next = nextOccurrence(reach);
     QDateTime missed = nextOccurrence(reference);

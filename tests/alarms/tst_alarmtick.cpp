@@ -144,6 +144,7 @@ private slots:
     void madeJustBeforeItsFirstOccurrence();
     void missedStepsOfAStartEndedBeforeItsCheck();
     void stepsMissedInAJumpOutlastALaterFiring();
+    void changedTimesOfferedFromTheChange();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -960,6 +961,7 @@ void TestAlarmTick::startupCheck()
 
     ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
     applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}, {"WeekButton6", "true"}});
+    daily->setD_createTime(m_t0.addDays(-7));
     daily->setE_lastActive(QDateTime(QDate(2024, 4, 18), QTime(8, 0))); // Thursday's was handled
     daily->setF_snoozeTime(5);
     ZcAlarmInstance* event = m_manager->createAlarm("gone", ZaAlarm::Event);
@@ -967,6 +969,7 @@ void TestAlarmTick::startupCheck()
     event->setD_createTime(m_t0.addDays(-3));
     ZcAlarmInstance* plain = m_manager->createAlarm("plain", ZaAlarm::DailyAlarm);
     applyAlarmOptions(plain->alarm(), {{"Time", "09:00"}, {"WeekButton5", "true"}});
+    plain->setD_createTime(m_t0.addDays(-14));
     plain->setE_lastActive(QDateTime(QDate(2024, 4, 12), QTime(9, 0))); // Friday a week ago
     ZcAlarmInstance* later = m_manager->createAlarm("later", ZaAlarm::Event);
     applyAlarmOptions(later->alarm(), {{"Date", "2024-04-21"}, {"Time", "09:00"}});
@@ -1106,6 +1109,7 @@ ZcAlarmInstance* TestAlarmTick::snoozedDaily(const QString& name)
 {
     ZcAlarmInstance* daily = m_manager->createAlarm(name, ZaAlarm::DailyAlarm);
     applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}});
+    daily->setD_createTime(QDateTime(QDate(2024, 4, 1), QTime(12, 0)));
     daily->setE_lastActive(QDateTime(QDate(2024, 4, 12), QTime(8, 0)));
     daily->setF_snoozeTime(5);
     daily->save();
@@ -1566,9 +1570,12 @@ void TestAlarmTick::repeatedHourFiresOnce()
     m_offered.clear();
     ZcAlarmInstance* instance = m_manager->createAlarm("alarm", type);
     QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
-    instance->setD_createTime(first.addSecs(-60));
-    if (!handled.isEmpty())
-        instance->setE_lastActive(QDateTime::fromString(handled, Qt::ISODate));
+    // Made a minute before the start, or before an occurrence handled days before it.
+    const QDateTime handledAt = QDateTime::fromString(handled, Qt::ISODate);
+    instance->setD_createTime(handledAt.isValid() && handledAt < first.addDays(-1) ? handledAt.addSecs(-60)
+                                                                                  : first.addSecs(-60));
+    if (handledAt.isValid())
+        instance->setE_lastActive(handledAt);
     instance->addTask(ZaTask::MessageBoxTask);
     QVERIFY(m_manager->saveAlarm(instance));
     const auto shown = [](const QDateTime& at) { return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate); };
@@ -2158,6 +2165,40 @@ void TestAlarmTick::stepsMissedInAJumpOutlastALaterFiring()
         QCoreApplication::processEvents();
     QCOMPARE(task->runs, 1);
     QCOMPARE(offered, QStringList({"hourly 11:00", "periodic 14:05"}));
+}
+
+// A daily alarm last handled on Thursday gets a new time on Saturday: the
+// new time's occurrences before the change are not offered, those after it are.
+void TestAlarmTick::changedTimesOfferedFromTheChange()
+{
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    QString days;
+    for (int day = 1; day <= 7; ++day)
+        days += QStringLiteral(";WeekButton%1=true").arg(day);
+    QVERIFY(applyAlarmOptions(daily->alarm(), parseOptions("Time=08:00" + days)));
+    daily->setD_createTime(m_t0.addDays(-10));
+    daily->setE_lastActive(QDateTime(QDate(2024, 4, 18), QTime(8, 0)));
+    QVERIFY(m_manager->saveAlarm(daily));
+    tickAt(m_t0);
+    QCoreApplication::processEvents();
+    m_offered.clear();
+    // As OK in the alarm's dialog does when the times change.
+    std::unique_ptr<ZaAlarm> kind(daily->alarm()->clone());
+    QVERIFY(applyAlarmOptions(kind.get(), {{"Time", "09:00"}}));
+    daily->resetSnooze();
+    daily->renewCreateTime();
+    m_manager->setAlarm(daily, kind.get());
+    QVERIFY(m_manager->saveAlarm(daily));
+
+    QStringList offered;
+    for (const QDateTime& jumped : {m_t0.addSecs(3600), m_t0.addSecs(22 * 3600)}) {
+        tickAt(jumped);
+        QCoreApplication::processEvents(); // the check after the jump
+        for (const ZcAlarmManager::SkippedAlarms& skipped : qAsConst(m_offered))
+            offered << skipped.value("daily").first.toString("ddd hh:mm");
+        m_offered.clear();
+    }
+    QCOMPARE(offered, QStringList{"Sun 09:00"});
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the
