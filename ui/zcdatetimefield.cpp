@@ -176,9 +176,13 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
             return;
     }
     if (!m_typing) {
-        // Escape puts back the value kept.
-        if (key == Qt::Key_Escape)
+        // Escape puts back the value kept, and ends there; with nothing to
+        // put back it goes on (to close a dialog).
+        if (key == Qt::Key_Escape && m_refused) {
             clearRefusal();
+            event->accept();
+            return;
+        }
         QDateTimeEdit::keyPressEvent(event);
         return;
     }
@@ -191,7 +195,7 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         cancelTyping();
         clearRefusal();
-        QDateTimeEdit::keyPressEvent(event);
+        event->accept();
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:

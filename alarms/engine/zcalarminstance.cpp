@@ -40,6 +40,9 @@ const QString kWallTimeFormat = QStringLiteral("HH:mm:ss.zzz");
 // A pending snooze's ring, as a moment in UTC ("2026-10-25T00:35:00.000Z").
 const QString kSnoozeGroup = QStringLiteral("Snooze");
 const QString kRingsAtKey = QStringLiteral("RingsAt");
+// The first occurrence noted as missed, to be offered ("...Z" as above).
+const QString kMissedGroup = QStringLiteral("Missed");
+const QString kFromKey = QStringLiteral("From");
 // A ring read back further ahead than this is not a snooze's (asked at most
 // ten minutes ahead): a clock set back that far drops it.
 const qint64 kMostRingAheadMsecs = 86400000LL;
@@ -162,6 +165,10 @@ QByteArray ZcAlarmInstance::c_alarmData() const
         document.beginGroup(kSnoozeGroup);
         document.setValue(kRingsAtKey, momentText(m_snoozeRing));
     }
+    if (m_missedNote.isValid()) {
+        document.beginGroup(kMissedGroup);
+        document.setValue(kFromKey, momentText(m_missedNote));
+    }
     QByteArray out;
     document.encode(out, true);
     return out;
@@ -187,6 +194,30 @@ void ZcAlarmInstance::setC_alarmData(const QByteArray& data)
         markUnreadable();
     readFired(&document);
     readSnooze(&document);
+    readMissed(&document);
+}
+
+void ZcAlarmInstance::readMissed(ZcXmlSerializer* document)
+{
+    // Only a moment that has passed: anything else is dropped, the row stays readable.
+    document->beginGroup(kMissedGroup);
+    const QDateTime note = momentOf(document->typedValue(kFromKey, QMetaType::QString).toString());
+    m_missedNote = note.isValid() && note.toMSecsSinceEpoch() <= ZcTimeSource::currentMSecsSinceEpoch()
+        ? note : QDateTime();
+}
+
+QDateTime ZcAlarmInstance::missedNote() const
+{
+    return m_missedNote.isValid() ? ZcTimeSource::localAt(m_missedNote.toMSecsSinceEpoch()) : QDateTime();
+}
+
+bool ZcAlarmInstance::setMissedNote(const QDateTime& moment)
+{
+    const QDateTime note = moment.isValid() ? moment.toUTC() : QDateTime();
+    if (note == m_missedNote)
+        return false;
+    m_missedNote = note;
+    return true;
 }
 
 void ZcAlarmInstance::readFired(ZcXmlSerializer* document)
@@ -814,11 +845,16 @@ QSet<qint64> ZcAlarmInstance::firedWallTimes() const
 
 QDateTime ZcAlarmInstance::skippedOccurrence() const
 {
-    const QDateTime reference = m_lastActive.isValid() ? m_lastActive : createTime();
-    const int window = lookBackSeconds();
-    const QDateTime reach = presentUtc().addSecs(-window);
+    // Just after the last one handled, and from the making or the last
+    // change of the times on, whatever the look-back: none that passed
+    // unfired is left out. Some kinds answer a moment with an occurrence at it.
+    QDateTime reference = m_lastActive.isValid() ? m_lastActive.toUTC().addMSecs(1) : QDateTime();
+    const QDateTime made = createTime().isValid() ? createTime().toUTC().addMSecs(-1) : QDateTime();
+    if (made.isValid() && (!reference.isValid() || made > reference))
+        reference = made;
+    const QDateTime reach = presentUtc().addSecs(-lookBackSeconds());
     const QDateTime next = nextOccurrence(reach);
-    QDateTime missed = nextOccurrence(reference.toUTC().addSecs(window));
+    QDateTime missed = nextOccurrence(reference);
     if (!missed.isValid() || (next.isValid() && next <= missed))
         missed = QDateTime();
     // A ring the tick can no longer reach, wherever the occurrences are.

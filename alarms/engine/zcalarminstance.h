@@ -182,8 +182,16 @@ public:
     // handled (as rows of earlier builds record a firing).
     QSet<qint64> firedWallTimes() const;
 
-    // The first occurrence that passed without firing since the last handled
-    // one (or the creation); invalid when none did.
+    // The first occurrence found passed unfired before one that fired (at a
+    // start or after a jump of the clock), while no check has offered it:
+    // kept in the "AlarmData" document, group "Missed", so a start that ends
+    // before its check leaves it to the next one. Invalid without one.
+    QDateTime missedNote() const;
+    // Whether it changed.
+    bool setMissedNote(const QDateTime& moment);
+    // The first occurrence that passed without firing after the last handled
+    // one and at or after the creation time (the making or last change),
+    // beyond the look-back; invalid when none did.
     QDateTime skippedOccurrence() const;
     // Runs the tasks in order until one asks for a snooze; true when none
     // did. A snooze rings once, its minutes after the answer, and moves no
@@ -245,6 +253,8 @@ private:
     void setLastHandled(const QDateTime& time);
     void readFired(ZcXmlSerializer* document);
     void readSnooze(ZcXmlSerializer* document);
+    void readMissed(ZcXmlSerializer* document);
+    QDateTime m_missedNote; // UTC
     int m_snoozeTime = 0;
     // A snooze of an earlier build's row: every occurrence moves by it.
     qint64 m_shiftSeconds = 0;

@@ -254,6 +254,9 @@ int ZcAlarmManager::loadSlice(QVariant* lastPk, int* loaded)
         // A later row of the same name takes the place of the earlier one.
         replaceFiled(instance->a_name(), nullptr);
         file(instance->a_name(), instance);
+        // Noted by a start or a jump whose check did not offer it.
+        if (instance->missedNote().isValid())
+            m_missedBeforeLanding.insert(instance, instance->missedNote());
         emit alarmsMapChanged(instance);
     }
     return slice.size();
@@ -822,6 +825,12 @@ void ZcAlarmManager::tickInstance(ZcAlarmInstance* instance, const QDateTime& pr
 bool ZcAlarmManager::fire(ZcAlarmInstance* instance, const QDateTime& passed)
 {
     instance->markFired(passed);
+    // Noted as missed in a jump, it fired after all.
+    const auto noted = m_missedInJump.find(instance);
+    if (noted != m_missedInJump.end() && noted.value() == passed) {
+        m_missedInJump.erase(noted);
+        keepMissedNote(instance);
+    }
     // Switched off, a ring that passed is recorded with the occurrences.
     const QDateTime ring = instance->snoozeRing();
     if ((!m_alarmsEnabled || !instance->g_isActive()) && ring.isValid() && ring <= passed)
@@ -879,6 +888,8 @@ void ZcAlarmManager::noteMissedInJump(const QDateTime& before, const QDateTime& 
             m_missedInJump.insert(instance, passed);
         else if (passed < it.value())
             it.value() = passed;
+        if (keepMissedNote(instance))
+            saveAlarm(instance);
     }
 }
 
@@ -907,6 +918,17 @@ void ZcAlarmManager::noteMissedBeforeLanding(ZcAlarmInstance* instance, const QD
         m_missedBeforeLanding.insert(instance, missed);
     else if (missed < it.value())
         it.value() = missed;
+    // Written with the firing that follows, before its tasks run.
+    keepMissedNote(instance);
+}
+
+bool ZcAlarmManager::keepMissedNote(ZcAlarmInstance* instance)
+{
+    QDateTime first = m_missedInJump.value(instance);
+    const QDateTime landed = m_missedBeforeLanding.value(instance);
+    if (landed.isValid() && (!first.isValid() || landed < first))
+        first = landed;
+    return instance->setMissedNote(first);
 }
 
 bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& judged, bool perform,
@@ -925,6 +947,8 @@ bool ZcAlarmManager::closeSkipped(ZcAlarmInstance* instance, const QDateTime& ju
     // Performed, the occurrence listed has run: it does not ring again.
     if (perform && offered.isValid())
         instance->handleUntil(offered);
+    // Offered: only what was noted since stays for the next check.
+    keepMissedNote(instance);
     saveAlarm(instance);
     // Its box open (the dialog runs in its loop) stands for what is performed.
     if (!perform || instance->isRunningTasks())
@@ -971,12 +995,12 @@ void ZcAlarmManager::checkSkippedAlarms()
             continue;
         QDateTime missed = instance->skippedOccurrence();
         // Missed in a jump while the check before was under way, unless it
-        // fired since (a tick's look-back takes it) or lies ahead again (the
-        // clock went back): then the tick has it.
+        // lies ahead again (the clock went back): then the tick has it. One
+        // a tick's look-back fired is no longer noted (fire); a later one
+        // that fired leaves it missed.
         const QDateTime inJump = missedInJump.value(instance);
-        const QDateTime last = instance->e_lastActive();
-        if (inJump.isValid() && (!last.isValid() || inJump > last)
-            && inJump <= now.addSecs(-instance->lookBackSeconds()) && (!missed.isValid() || inJump < missed))
+        if (inJump.isValid() && inJump <= now.addSecs(-instance->lookBackSeconds())
+            && (!missed.isValid() || inJump < missed))
             missed = inJump;
         const QDateTime landed = missedBeforeLanding.value(instance);
         if (landed.isValid() && (!missed.isValid() || landed < missed))
@@ -1005,7 +1029,8 @@ void ZcAlarmManager::checkSkippedAlarms()
             break;
         if (!isFiled(instance))
             continue;
-        if (m_changedInMemory.contains(instance) || !instance->pk().isValid())
+        // Its notes were offered or dropped with it.
+        if (keepMissedNote(instance) || m_changedInMemory.contains(instance) || !instance->pk().isValid())
             saveAlarm(instance);
         // One whose occurrence passed while this check was under way (the
         // clock jumped while its dialog was open) waits for the next check

@@ -245,6 +245,10 @@ private:
     // when valid, is where the jump left, a check's dialog being open.
     QHash<const ZcAlarmInstance*, QDateTime> m_missedBeforeLanding;
     void noteMissedBeforeLanding(ZcAlarmInstance* instance, const QDateTime& now, const QDateTime& passedFrom);
+    // The instance keeps the first of its notes above with its row
+    // (ZcAlarmInstance::missedNote), as the next check is to offer it;
+    // whether that changed. Notes a start reads back are landing ones.
+    bool keepMissedNote(ZcAlarmInstance* instance);
     // The check after start has run (its timer is not armed again).
     bool m_startCheckDone = false;
 };

@@ -4,6 +4,8 @@
 #include "zcnotificationqueue.h"
 #include "zcskippedalarmsdialog.h"
 
+#include <QApplication>
+
 void installAlarmsUi(ZcAlarmManager* manager)
 {
     manager->setNotifier([](const QString& title, const QString& text, const QIcon& icon, const QColor& color,
@@ -12,6 +14,8 @@ void installAlarmsUi(ZcAlarmManager* manager)
     });
     manager->setSkippedAlarmsHandler([](const ZcAlarmManager::SkippedAlarms& skipped) {
         ZcSkippedAlarmsDialog dialog(skipped);
+        // Run in the loop of an open box, it shows over the box.
+        dialog.showAbove(QApplication::activeModalWidget());
         dialog.exec();
     });
 }

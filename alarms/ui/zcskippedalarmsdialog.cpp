@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 ZcSkippedAlarmsDialog::ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms& skipped, QWidget* parent)
     : QDialog(parent)
@@ -39,6 +40,19 @@ ZcSkippedAlarmsDialog::ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms
 }
 
 ZcSkippedAlarmsDialog::~ZcSkippedAlarmsDialog() = default;
+
+void ZcSkippedAlarmsDialog::showAbove(QWidget* holder)
+{
+    if (!holder)
+        return;
+    holder = holder->window();
+    if (holder->windowFlags() & Qt::WindowStaysOnTopHint)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Transient for it: stacked over it. Not its child, which could delete it.
+    winId();
+    if (windowHandle() && holder->windowHandle())
+        windowHandle()->setTransientParent(holder->windowHandle());
+}
 
 void ZcSkippedAlarmsDialog::setupUi()
 {

@@ -29,6 +29,11 @@ public:
     explicit ZcSkippedAlarmsDialog(const ZcAlarmManager::SkippedAlarms& skipped, QWidget* parent = nullptr);
     ~ZcSkippedAlarmsDialog() override;
 
+    // `holder` is the window whose loop runs this dialog (an alarm's box,
+    // kept on top): it cannot close before the dialog, so the dialog shows
+    // above it, kept on top as it is. Called before the dialog is shown.
+    void showAbove(QWidget* holder);
+
 public slots:
     void reject() override;
 

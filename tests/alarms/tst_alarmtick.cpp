@@ -140,6 +140,11 @@ private slots:
     void checkInsideTheBoxKeepsItsSnooze();
     void stepsMissedBeforeTheLandingOffered_data();
     void stepsMissedBeforeTheLandingOffered();
+    void madeJustBeforeItsFirstOccurrence_data();
+    void madeJustBeforeItsFirstOccurrence();
+    void missedStepsOfAStartEndedBeforeItsCheck();
+    void stepsMissedInAJumpOutlastALaterFiring();
+    void changedTimesOfferedFromTheChange();
     void newSystemZoneMovesOccurrences();
     void restartedElsewhere_data();
     void restartedElsewhere();
@@ -956,6 +961,7 @@ void TestAlarmTick::startupCheck()
 
     ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
     applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}, {"WeekButton6", "true"}});
+    daily->setD_createTime(m_t0.addDays(-7));
     daily->setE_lastActive(QDateTime(QDate(2024, 4, 18), QTime(8, 0))); // Thursday's was handled
     daily->setF_snoozeTime(5);
     ZcAlarmInstance* event = m_manager->createAlarm("gone", ZaAlarm::Event);
@@ -963,6 +969,7 @@ void TestAlarmTick::startupCheck()
     event->setD_createTime(m_t0.addDays(-3));
     ZcAlarmInstance* plain = m_manager->createAlarm("plain", ZaAlarm::DailyAlarm);
     applyAlarmOptions(plain->alarm(), {{"Time", "09:00"}, {"WeekButton5", "true"}});
+    plain->setD_createTime(m_t0.addDays(-14));
     plain->setE_lastActive(QDateTime(QDate(2024, 4, 12), QTime(9, 0))); // Friday a week ago
     ZcAlarmInstance* later = m_manager->createAlarm("later", ZaAlarm::Event);
     applyAlarmOptions(later->alarm(), {{"Date", "2024-04-21"}, {"Time", "09:00"}});
@@ -1102,6 +1109,7 @@ ZcAlarmInstance* TestAlarmTick::snoozedDaily(const QString& name)
 {
     ZcAlarmInstance* daily = m_manager->createAlarm(name, ZaAlarm::DailyAlarm);
     applyAlarmOptions(daily->alarm(), {{"Time", "08:00"}, {"WeekButton5", "true"}});
+    daily->setD_createTime(QDateTime(QDate(2024, 4, 1), QTime(12, 0)));
     daily->setE_lastActive(QDateTime(QDate(2024, 4, 12), QTime(8, 0)));
     daily->setF_snoozeTime(5);
     daily->save();
@@ -1562,9 +1570,12 @@ void TestAlarmTick::repeatedHourFiresOnce()
     m_offered.clear();
     ZcAlarmInstance* instance = m_manager->createAlarm("alarm", type);
     QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
-    instance->setD_createTime(first.addSecs(-60));
-    if (!handled.isEmpty())
-        instance->setE_lastActive(QDateTime::fromString(handled, Qt::ISODate));
+    // Made a minute before the start, or before an occurrence handled days before it.
+    const QDateTime handledAt = QDateTime::fromString(handled, Qt::ISODate);
+    instance->setD_createTime(handledAt.isValid() && handledAt < first.addDays(-1) ? handledAt.addSecs(-60)
+                                                                                  : first.addSecs(-60));
+    if (handledAt.isValid())
+        instance->setE_lastActive(handledAt);
     instance->addTask(ZaTask::MessageBoxTask);
     QVERIFY(m_manager->saveAlarm(instance));
     const auto shown = [](const QDateTime& at) { return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate); };
@@ -1968,6 +1979,226 @@ void TestAlarmTick::stepsMissedBeforeTheLandingOffered()
     }
     QCOMPARE(seenRan, ran);
     QCOMPARE(seenOffered, offered);
+}
+
+void TestAlarmTick::madeJustBeforeItsFirstOccurrence_data()
+{
+    QTest::addColumn<int>("kind"); // its first occurrence at 14:30 on Saturday
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("madeBefore"); // seconds before it; the program runs 15 s more
+    QTest::addColumn<bool>("restart"); // started again at 15:10, else the clock jumps there
+
+    const struct
+    {
+        int kind;
+        const char* name;
+        const char* options;
+    } kinds[] = {
+        {ZaAlarm::OnceAlarm, "once", "Date=2024-04-20;Time=14:30;AutoDelete=false"},
+        {ZaAlarm::HourlyAlarm, "hourly", "MinutesAfter=30"},
+        {ZaAlarm::DailyAlarm, "daily", "Time=14:30;WeekButton6=true"},
+        {ZaAlarm::WeeklyAlarm, "weekly", "Time=14:30;DayOfWeek=5"},
+        {ZaAlarm::MonthlyAlarm, "monthly", "Time=14:30;DayOfMonth=20"},
+        {ZaAlarm::AnnualyAlarm, "yearly", "Time=14:30;Day=20;Month=3"},
+        {ZaAlarm::PeriodicAlarm, "periodic", "Step=30"},
+        {ZaAlarm::Event, "event", "Date=2024-04-20;Time=14:30"},
+    };
+    for (const auto& kind : kinds) {
+        for (int before : {30, 59, 61}) {
+            for (bool restart : {true, false}) {
+                QTest::addRow("%s made %d s before, %s", kind.name, before, restart ? "started again" : "jump")
+                    << kind.kind << QString(kind.options) << before << restart;
+            }
+        }
+    }
+}
+
+// Made shortly before its first occurrence, the program then off or the
+// clock jumping over it: that occurrence is offered, whatever the look-back.
+void TestAlarmTick::madeJustBeforeItsFirstOccurrence()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, options);
+    QFETCH(int, madeBefore);
+    QFETCH(bool, restart);
+
+    const QDateTime first(m_t0.date(), QTime(14, 30));
+    const QDateTime made = first.addSecs(-madeBefore);
+    tickAt(made.addSecs(-1));
+    QCoreApplication::processEvents();
+    m_offered.clear();
+    ZcAlarmInstance* instance = m_manager->createAlarm("made", kind);
+    QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(options)));
+    auto* task = static_cast<TestTask*>(instance->addTask(ZaTask::MessageBoxTask));
+    QVERIFY(m_manager->saveAlarm(instance));
+    QCOMPARE(instance->nextAlarm(ZcTimeSource::now()), first);
+    for (int second = 0; second <= 15; ++second)
+        tickAt(made.addSecs(second));
+    QCoreApplication::processEvents();
+
+    const QDateTime later = first.addSecs(40 * 60); // a periodic step more passed
+    QStringList offered;
+    int ran = task->runs;
+    if (restart) {
+        m_manager->discardAlarm("made");
+        ZcTimeSource::setFixed(later);
+        ZcAlarmManager next;
+        next.setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+            for (const auto& entry : skipped)
+                offered << entry.second->a_name() + " " + entry.first.toUTC().toString(Qt::ISODate);
+        });
+        QCOMPARE(next.loadAlarms(), 1);
+        task = static_cast<TestTask*>(next.findAlarm("made")->tasks().first());
+        for (int second = 0; second <= 6; ++second) {
+            ZcTimeSource::setFixed(later.addSecs(second));
+            next.on_alarmTimer_timeout();
+            if (second == 5)
+                next.on_skippedAlarmTimer_timeout();
+        }
+        ran += task->runs;
+    } else {
+        tickAt(later);
+        QCoreApplication::processEvents(); // the check after the jump
+        for (const ZcAlarmManager::SkippedAlarms& skipped : qAsConst(m_offered)) {
+            for (const auto& entry : skipped)
+                offered << entry.second->a_name() + " " + entry.first.toUTC().toString(Qt::ISODate);
+        }
+        ran = task->runs;
+    }
+    QCOMPARE(offered, QStringList{"made " + first.toUTC().toString(Qt::ISODate)});
+    QCOMPARE(ran, 0);
+}
+
+// Hourly at :30 and every 5 minutes, last handled at 12:30: a start at
+// 14:30:20 fires 14:30 and ends before its check; the next start offers
+// what passed before, once.
+void TestAlarmTick::missedStepsOfAStartEndedBeforeItsCheck()
+{
+    const QDate day = m_t0.date();
+    const auto at = [day](int hour, int minute, int second) { return QDateTime(day, QTime(hour, minute, second)); };
+    for (const auto& kind : {qMakePair(QString("hourly"), QString("MinutesAfter=30")),
+                             qMakePair(QString("periodic"), QString("Step=5"))}) {
+        ZcAlarmInstance* instance =
+            m_manager->createAlarm(kind.first, kind.first == "hourly" ? ZaAlarm::HourlyAlarm : ZaAlarm::PeriodicAlarm);
+        QVERIFY(applyAlarmOptions(instance->alarm(), parseOptions(kind.second)));
+        instance->setD_createTime(at(10, 0, 0));
+        instance->setE_lastActive(at(12, 30, 0));
+        instance->addTask(ZaTask::MessageBoxTask);
+        QVERIFY(m_manager->saveAlarm(instance));
+        m_manager->discardAlarm(kind.first);
+    }
+    QStringList ran;
+    QStringList offered;
+    const auto start = [&](const QDateTime& from, int seconds, bool check) {
+        ZcTimeSource::setFixed(from);
+        ZcAlarmManager manager;
+        manager.setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+            const QDateTime judged = ZcTimeSource::now();
+            for (auto it = skipped.cbegin(); it != skipped.cend(); ++it) {
+                offered << it.key() + " " + it->first.toString("hh:mm");
+                manager.closeSkipped(it->second, judged, false, it->first);
+            }
+        });
+        QCOMPARE(manager.loadAlarms(), 2);
+        for (const QString& name : {QString("hourly"), QString("periodic")}) {
+            static_cast<TestTask*>(manager.findAlarm(name)->tasks().first())->onExecute = [&ran, name](TestTask*) {
+                ran << name + " " + ZcTimeSource::now().toString("hh:mm:ss");
+            };
+        }
+        for (int second = 0; second <= seconds; ++second) {
+            ZcTimeSource::setFixed(from.addSecs(second));
+            manager.on_alarmTimer_timeout();
+            if (check && second == 5)
+                manager.on_skippedAlarmTimer_timeout();
+        }
+    };
+    start(at(14, 30, 20), 2, false);
+    const QStringList fired{"hourly 14:30:20", "periodic 14:30:20"};
+    QCOMPARE(ran, fired);
+    QVERIFY(offered.isEmpty());
+    start(at(14, 31, 30), 6, true);
+    const QStringList missed{"hourly 13:30", "periodic 12:35"};
+    QCOMPARE(offered, missed);
+    start(at(14, 32, 40), 6, true);
+    QCOMPARE(offered, missed);
+    QCOMPARE(ran, fired);
+}
+
+// The missed-alarm dialog is open when the clock jumps over steps of a
+// periodic alarm; a later step fires before it is closed: the steps of the
+// jump are offered after it all the same.
+void TestAlarmTick::stepsMissedInAJumpOutlastALaterFiring()
+{
+    const QDate day = m_t0.date();
+    const auto at = [day](int hour, int minute, int second) { return QDateTime(day, QTime(hour, minute, second)); };
+    ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+    QVERIFY(applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "0"}}));
+    hourly->setE_lastActive(at(10, 0, 0));
+    QVERIFY(m_manager->saveAlarm(hourly));
+    ZcAlarmInstance* periodic = m_manager->createAlarm("periodic", ZaAlarm::PeriodicAlarm);
+    QVERIFY(applyAlarmOptions(periodic->alarm(), {{"Step", "5"}}));
+    periodic->setE_lastActive(at(14, 0, 0));
+    auto* task = static_cast<TestTask*>(periodic->addTask(ZaTask::MessageBoxTask));
+    QVERIFY(m_manager->saveAlarm(periodic));
+
+    QStringList offered;
+    m_manager->setSkippedAlarmsHandler([&](const ZcAlarmManager::SkippedAlarms& skipped) {
+        const QDateTime judged = ZcTimeSource::now();
+        for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
+            offered << it.key() + " " + it->first.toString("hh:mm");
+        if (offered.size() == 1) {
+            // Open: the machine sleeps from 14:02 to 14:29:50; 14:30 fires.
+            tickAt(at(14, 2, 0));
+            for (int second = 0; second <= 20; ++second)
+                tickAt(at(14, 29, 50).addSecs(second));
+        }
+        for (const auto& entry : skipped)
+            m_manager->closeSkipped(entry.second, judged, false);
+    });
+    auto restore = qScopeGuard([this]() {
+        m_manager->setSkippedAlarmsHandler([this](const ZcAlarmManager::SkippedAlarms& skipped) { m_offered << skipped; });
+    });
+    tickAt(at(14, 1, 0));
+    QCoreApplication::processEvents();
+    m_manager->on_skippedAlarmTimer_timeout();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(task->runs, 1);
+    QCOMPARE(offered, QStringList({"hourly 11:00", "periodic 14:05"}));
+}
+
+// A daily alarm last handled on Thursday gets a new time on Saturday: the
+// new time's occurrences before the change are not offered, those after it are.
+void TestAlarmTick::changedTimesOfferedFromTheChange()
+{
+    ZcAlarmInstance* daily = m_manager->createAlarm("daily", ZaAlarm::DailyAlarm);
+    QString days;
+    for (int day = 1; day <= 7; ++day)
+        days += QStringLiteral(";WeekButton%1=true").arg(day);
+    QVERIFY(applyAlarmOptions(daily->alarm(), parseOptions("Time=08:00" + days)));
+    daily->setD_createTime(m_t0.addDays(-10));
+    daily->setE_lastActive(QDateTime(QDate(2024, 4, 18), QTime(8, 0)));
+    QVERIFY(m_manager->saveAlarm(daily));
+    tickAt(m_t0);
+    QCoreApplication::processEvents();
+    m_offered.clear();
+    // As OK in the alarm's dialog does when the times change.
+    std::unique_ptr<ZaAlarm> kind(daily->alarm()->clone());
+    QVERIFY(applyAlarmOptions(kind.get(), {{"Time", "09:00"}}));
+    daily->resetSnooze();
+    daily->renewCreateTime();
+    m_manager->setAlarm(daily, kind.get());
+    QVERIFY(m_manager->saveAlarm(daily));
+
+    QStringList offered;
+    for (const QDateTime& jumped : {m_t0.addSecs(3600), m_t0.addSecs(22 * 3600)}) {
+        tickAt(jumped);
+        QCoreApplication::processEvents(); // the check after the jump
+        for (const ZcAlarmManager::SkippedAlarms& skipped : qAsConst(m_offered))
+            offered << skipped.value("daily").first.toString("ddd hh:mm");
+        m_offered.clear();
+    }
+    QCOMPARE(offered, QStringList{"Sun 09:00"});
 }
 
 // The system's zone file is chosen anew while the program runs (TZ names the

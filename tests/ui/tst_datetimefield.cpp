@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -27,6 +28,8 @@ private slots:
     void stepsAfterTyping();
     void popupSettersAndEscape();
     void hintFollowsTheLanguage();
+    void escapeThatPutsBackEndsThere_data();
+    void escapeThatPutsBackEndsThere();
     void readsTheValueTheTextDenotes_data();
     void readsTheValueTheTextDenotes();
     void typedTextGivesTheValueItDenotes_data() { readsTheValueTheTextDenotes_data(); }
@@ -120,6 +123,37 @@ void TestDateTimeField::popupSettersAndEscape()
     QCOMPARE(field->text(), QStringLiteral("12/16/26"));
     field->setDate(QDate(2027, 1, 2));
     QCOMPARE(field->text(), QStringLiteral("1/2/27"));
+}
+
+void TestDateTimeField::escapeThatPutsBackEndsThere_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("open"); // the dialog holding the field
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("typing, Escape") << "1/2/2030{Escape}" << true << false;
+    QTest::newRow("refused, Escape") << "13/1/27\n{Escape}" << true << false;
+    QTest::newRow("typing, Escape twice") << "1/2/2030{Escape}{Escape}" << false << false;
+    QTest::newRow("Escape alone") << "{Escape}" << false << false;
+}
+
+// An Escape that puts back the kept value ends in the field; the dialog
+// keeps what else was entered, and the next Escape closes it.
+void TestDateTimeField::escapeThatPutsBackEndsThere()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, open);
+    QFETCH(bool, refused);
+
+    QDialog dialog;
+    auto* field = new ZcDateTimeField(ZcDateTimeField::DateField, &dialog);
+    field->setDate(QDate(2026, 12, 15));
+    QVERIFY(showFocused(dialog, field));
+    TestSupport::Keyboard::keys(field, keys);
+    QCOMPARE(dialog.isVisible(), open);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(field->text(), QStringLiteral("12/15/26"));
+    QCOMPARE(field->isRefused(), refused);
 }
 
 void TestDateTimeField::hintFollowsTheLanguage()

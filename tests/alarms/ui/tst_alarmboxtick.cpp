@@ -2,6 +2,7 @@
 #include "alarmoptions.h"
 #include "alarmtasks.h"
 #include "alarmtasksui.h"
+#include "installalarmsui.h"
 #include "registeralarmkinds.h"
 #include "testsupport.h"
 #include "zaalarm.h"
@@ -9,6 +10,7 @@
 #include "zcalarminstance.h"
 #include "zcalarmmanager.h"
 #include "zcmessagedialog.h"
+#include "zcskippedalarmsdialog.h"
 #include "zctaskhooks.h"
 #include "zctimesource.h"
 
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QWindow>
 #include <QtCrypto>
 #include <QtTest>
 
@@ -37,6 +40,7 @@ private slots:
         registerAlarmKinds(m_manager);
         registerAlarmTasks(m_manager);
         registerAlarmTaskUi();
+        installAlarmsUi(m_manager); // the real missed-alarm dialog; the notifier is the test's
         // A task that holds the thread before the box, as a program on a slow share does.
         auto* slow = new TestTask(ZaTask::ExecuteProgramTask);
         slow->onExecute = [](TestTask*) { ZcTimeSource::advance(2000); };
@@ -137,6 +141,57 @@ private slots:
             const QDateTime at = QDateTime::fromString(firing.section(QLatin1Char(' '), 2), Qt::ISODateWithMs);
             QVERIFY2(at <= due.addSecs(latest), qPrintable(seen));
         }
+    }
+
+    // The clock jumps while a box is open: the check that runs in the box's
+    // loop shows its dialog over the box, which cannot close before it.
+    void missedDialogShowsOverTheBox()
+    {
+        while (m_manager->alarmCount(ZaAlarm::AllCategories) > 0)
+            m_manager->removeAlarm(m_manager->alarmAt(0, ZaAlarm::AllCategories));
+        const QDateTime due(QDate(2024, 5, 18), QTime(9, 0));
+        tickAt(due.addSecs(-2));
+        QCoreApplication::processEvents();
+        tickAt(due.addSecs(-1));
+        daily("boxed", due, {ZaTask::MessageBoxTask});
+        ZcAlarmInstance* hourly = m_manager->createAlarm("hourly", ZaAlarm::HourlyAlarm);
+        QVERIFY(applyAlarmOptions(hourly->alarm(), {{"MinutesAfter", "30"}}));
+        QVERIFY(hourly->save());
+
+        bool jumped = false;
+        bool answered = false;
+        QString seen;
+        QElapsedTimer open;
+        open.start();
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            ZcMessageDialog* box = nullptr;
+            ZcSkippedAlarmsDialog* missed = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto* dialog = qobject_cast<ZcMessageDialog*>(widget))
+                    box = dialog;
+                if (auto* dialog = qobject_cast<ZcSkippedAlarmsDialog*>(widget))
+                    missed = dialog;
+            }
+            if (missed && box) {
+                seen = QStringLiteral("on top %1, over the box %2")
+                           .arg(bool(missed->windowFlags() & Qt::WindowStaysOnTopHint))
+                           .arg(missed->windowHandle() && missed->windowHandle()->transientParent() == box->windowHandle());
+                missed->reject();
+            } else if (box && !jumped) {
+                jumped = true;
+                tickAt(due.addSecs(7200)); // the check follows in the box's loop
+            } else if (box && (!seen.isEmpty() || open.elapsed() > 30000) && !answered) {
+                answered = true;
+                box->findChild<QPushButton*>(QStringLiteral("okPushButton"))->click();
+            }
+        });
+        watcher.start(50);
+        tickAt(due);
+        watcher.stop();
+        QCOMPARE(seen, QStringLiteral("on top 1, over the box 1"));
     }
 
 private:

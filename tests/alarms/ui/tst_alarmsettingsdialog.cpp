@@ -997,25 +997,32 @@ void TestAlarmSettingsDialog::escapeStoresNothing_data()
 {
     // From a new one-off alarm's date, reached by Tab.
     QTest::addColumn<QString>("keys");
-    QTest::newRow("typing") << "7/4/2";
-    QTest::newRow("refused, in the field") << "2/29/27\n";
-    QTest::newRow("refused, typing in the field") << "2/29/27\n7/4";
-    QTest::newRow("refused, in the next field") << "2/29/27\t";
-    QTest::newRow("refused, typing in the next field") << "2/29/27\t7:3";
-    QTest::newRow("refused, in the name") << "2/29/27\t{Shift+Tab}{Shift+Tab}{Shift+Tab}";
+    QTest::addColumn<bool>("putsBack"); // the first Escape puts back a field's kept value, and ends there
+    QTest::newRow("typing") << "7/4/2" << true;
+    QTest::newRow("refused, in the field") << "2/29/27\n" << true;
+    QTest::newRow("refused, typing in the field") << "2/29/27\n7/4" << true;
+    QTest::newRow("refused, in the next field") << "2/29/27\t" << false;
+    QTest::newRow("refused, typing in the next field") << "2/29/27\t7:3" << true;
+    QTest::newRow("refused, in the name") << "2/29/27\t{Shift+Tab}{Shift+Tab}{Shift+Tab}" << false;
 }
 
 // Escape closes the dialog and stores nothing, wherever the focus is and
-// whether a refusal shows or not.
+// whether a refusal shows or not; one that puts back a field's value ends
+// in the field, the next closes.
 void TestAlarmSettingsDialog::escapeStoresNothing()
 {
     QFETCH(QString, keys);
+    QFETCH(bool, putsBack);
 
     ZcAlarmSettingsDialog dialog(nullptr);
     QVERIFY(showKind(dialog, ZaAlarm::OnceAlarm, QStringLiteral("Escaped")));
     dialog.optionsForm()->findChild<QWidget*>(QStringLiteral("dateEdit"))->setFocus(Qt::TabFocusReason);
     TestSupport::Keyboard::keys(&dialog, keys);
     QVERIFY(dialog.isVisible());
+    if (putsBack) {
+        TestSupport::Keyboard::press(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+    }
     TestSupport::Keyboard::press(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
