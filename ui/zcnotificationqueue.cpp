@@ -95,6 +95,9 @@ QString ZcNotificationQueue::ZsNotice::shownText() const
 {
     if (folded == 0)
         return text;
+    // Alike ones are only counted.
+    if (listed.isEmpty() && !unlisted)
+        return text + QLatin1Char('\n') + ZcNotificationQueue::tr("%n more like this", nullptr, folded);
     QStringList lines{text, ZcNotificationQueue::tr("%n more like this:", nullptr, folded)};
     lines << listed;
     if (unlisted)
@@ -112,8 +115,12 @@ void ZcNotificationQueue::enqueue(const ZsNotice& notice, bool manyIdentical)
             last = i;
         }
     }
-    // While the screen has room, each is shown in its turn.
-    if (last >= 0 && (manyIdentical || (m_held && ofKind >= kWaitingOfKind) || m_waiting.size() >= kMaxWaiting)) {
+    // While the screen has room, each is shown in its turn. A notice folds
+    // only into the newest waiting one, so none shows before one posted
+    // earlier; only when too many wait does it fold into an older one of its
+    // kind rather than push out the oldest.
+    const bool newest = last >= 0 && last == m_waiting.size() - 1;
+    if ((newest && (manyIdentical || (m_held && ofKind >= kWaitingOfKind))) || (last >= 0 && m_waiting.size() >= kMaxWaiting)) {
         ZsNotice& into = m_waiting[last];
         ++into.folded;
         QString line = notice.text.section(QLatin1Char('\n'), 0, 0);

@@ -29,6 +29,7 @@ private slots:
     void restsWithNothingToShow();
     void identicalFoldWithCount_data();
     void identicalFoldWithCount();
+    void foldingKeepsPostingOrder();
     void balloonColour_data();
     void balloonColour();
     void timedHideOnlyWithoutFlags_data();
@@ -397,7 +398,8 @@ void TestNotificationQueue::identicalFoldWithCount()
     QCOMPARE(queue->waitingCount(), 0);
 
     int told = 0;
-    const QRegularExpression more("^1 minute elapsed\\n(\\d+) more like this:$");
+    // Alike ones are counted, with nothing to list after a colon.
+    const QRegularExpression more("^1 minute elapsed\\n(\\d+) more like this$");
     for (ZcNotificationWidget* popup : popups()) {
         QVERIFY(popup->isVisible());
         const QRegularExpressionMatch match = more.match(popup->text());
@@ -406,6 +408,45 @@ void TestNotificationQueue::identicalFoldWithCount()
     }
     QCOMPARE(popups().size(), shown);
     QCOMPARE(told, apart + together);
+}
+
+// Identical notices, one of another kind, identical ones again: each shows
+// after those posted before it, the later ones folded apart from the earlier.
+void TestNotificationQueue::foldingKeepsPostingOrder()
+{
+    auto* queue = ZcNotificationQueue::instance();
+    const auto post = [queue](const QString& title) {
+        queue->post(title, "1 minute elapsed", QIcon(), QColor(), false, true);
+    };
+    for (int i = 0; i < 31; ++i)
+        post("Reminder");
+    post("Other");
+    for (int i = 0; i < 31; ++i)
+        post("Reminder");
+
+    // Each shown one is noted and goes, so the next has room.
+    QStringList order;
+    int told = 0;
+    const QRegularExpression more("\\n(\\d+) more like this");
+    for (int round = 0; round < 100 && (queue->waitingCount() > 0 || !popups().isEmpty()); ++round) {
+        tick();
+        for (ZcNotificationWidget* popup : popups()) {
+            if (!popup->isVisible())
+                continue;
+            const QRegularExpressionMatch match = more.match(popup->text());
+            const int count = 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+            if (popup->title() == "Other") {
+                order << QStringLiteral("Other after %1").arg(told);
+            } else {
+                told += count;
+            }
+            popup->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(queue->waitingCount(), 0);
+    QCOMPARE(order, QStringList{"Other after 31"});
+    QCOMPARE(told, 62);
 }
 
 void TestNotificationQueue::balloonColour_data()
