@@ -20,10 +20,12 @@ class ZcNotificationWidget;
 // While the screen has no room, notices of one kind (title, colour and hide
 // flags) that wait beyond a few are folded into the newest waiting one where
 // it is of their kind, which says how many there were; so are identical ones
-// beyond a few that wait or show. So none shows before one posted earlier.
-// None is dropped unless too many wait: the waiting ones are bounded. A
-// low-level mouse hook forwards moves and presses anywhere on the desktop to
-// the shown popups. GUI thread only.
+// beyond a few that wait or show: folding puts none before one posted
+// earlier. None is dropped unless too many wait: the waiting ones are
+// bounded. Where a shown one goes and the oldest waiting one does not fit the
+// room it left, the next waiting one that fits takes it. A low-level mouse
+// hook forwards moves and presses anywhere on the desktop to the shown
+// popups. GUI thread only.
 class ZcNotificationQueue : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ private:
     // The popup for the oldest waiting notice, made when first asked for;
     // null when none waits.
     ZcNotificationWidget* nextPopup();
+    static ZcNotificationWidget* makePopup(const ZsNotice& notice);
+    void show(ZcNotificationWidget* popup, int offset);
     // A notice whose popup was deleted behind the queue's back drops out.
     void dropDeletedNext();
     // Where `popup` rests: above the most recent notice, or, where that rises

@@ -30,6 +30,7 @@ private slots:
     void identicalFoldWithCount_data();
     void identicalFoldWithCount();
     void foldingKeepsPostingOrder();
+    void freedRoomGoesToOneThatFits();
     void balloonColour_data();
     void balloonColour();
     void timedHideOnlyWithoutFlags_data();
@@ -447,6 +448,44 @@ void TestNotificationQueue::foldingKeepsPostingOrder()
     QCOMPARE(queue->waitingCount(), 0);
     QCOMPARE(order, QStringList{"Other after 31"});
     QCOMPARE(told, 62);
+}
+
+// A notice that goes leaves room that the oldest waiting one, taller, does
+// not fit: the next waiting one that fits takes it, and the taller one waits
+// on for more room.
+void TestNotificationQueue::freedRoomGoesToOneThatFits()
+{
+    auto* queue = ZcNotificationQueue::instance();
+    const int shown = fillScreen();
+    QVERIFY(shown > 1);
+    const auto lowest = [] {
+        ZcNotificationWidget* low = nullptr;
+        for (ZcNotificationWidget* popup : popups()) {
+            if (popup->isVisible() && (!low || popup->stackOffset() < low->stackOffset()))
+                low = popup;
+        }
+        return low;
+    };
+    // The reminder that waits takes the first room, as high as its own.
+    lowest()->close();
+    tick();
+    QCOMPARE(visibleCount(), shown);
+    QCOMPARE(queue->waitingCount(), 0);
+
+    queue->post("Tall", "Line 1\nLine 2\nLine 3\nLine 4", QIcon(), QColor(), false, true);
+    queue->post("Short", "Stays until clicked", QIcon(), QColor(), false, true);
+    tick();
+    QCOMPARE(queue->waitingCount(), 2);
+    const int freed = lowest()->stackOffset();
+    lowest()->close();
+    tick();
+    QStringList titles;
+    for (ZcNotificationWidget* popup : popups()) {
+        if (popup->isVisible() && popup->stackOffset() == freed)
+            titles << popup->title();
+    }
+    QCOMPARE(titles, QStringList{"Short"});
+    QCOMPARE(queue->waitingCount(), 1);
 }
 
 void TestNotificationQueue::balloonColour_data()
