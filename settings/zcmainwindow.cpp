@@ -395,6 +395,8 @@ bool ZcMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
+        // The frame is the window system's now, no longer a guess.
+        fitWindowToScreens(this);
         keepDialogsAbove();
     }
     return QMainWindow::eventFilter(watched, event);

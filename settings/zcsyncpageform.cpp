@@ -56,9 +56,11 @@ void ZcSyncPage::setupUi()
     serverRow->addLayout(serverBox);
     serverRow->addLayout(serverButtons);
     settings->addLayout(serverRow, 0, 0, 1, 8);
-    QHBoxLayout* autoRow = iconRow(groupBox_3, ":/Images/NtpSyncIcon_28.png", autoSynchronizeCheckBox);
+    // The repeat's box goes on below its option where a language needs more width.
+    auto* autoRow = named(new ZcWrapRowLayout, "autoSynchronizeLayout");
+    autoRow->setSpacing(settings->spacing());
+    autoRow->addLayout(iconRow(groupBox_3, ":/Images/NtpSyncIcon_28.png", autoSynchronizeCheckBox));
     autoRow->addWidget(autoSynchronizeSpinBox);
-    autoRow->addItem(horizontalSpacer());
     settings->addLayout(autoRow, 1, 0, 1, 8);
     setTitleWeights(groupBox_3);
     setBoundedWidth(ntpServersComboBox, kNameBoxCharacters);
@@ -95,9 +97,12 @@ void ZcSyncPage::setupUi()
     ntpSyncProgressBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     refreshNtpTimeToolButton = named(new QToolButton(groupBox_2), "refreshNtpTimeToolButton");
     refreshNtpTimeToolButton->setIcon(ZcLazyIconEngine::icon(QStringLiteral(":/Images/RefreshIcon_16.png")));
-    QHBoxLayout* statusRow = rowLayout();
+    // The status goes on below its caption where a language needs more width.
+    auto* statusRow = named(new ZcWrapRowLayout, "statusLayout");
+    statusRow->setSpacing(server->spacing());
     statusRow->addWidget(label);
     statusRow->addWidget(ntpSyncStatusLabel);
+    statusRow->setAlignment(ntpSyncStatusLabel, Qt::AlignRight);
     QHBoxLayout* progressRow = rowLayout();
     progressRow->addWidget(ntpSyncProgressBar);
     progressRow->addWidget(refreshNtpTimeToolButton);

@@ -253,10 +253,12 @@ bool fitWindowToScreens(QWidget* window)
     const bool placed = window->testAttribute(Qt::WA_Moved);
     if (fitted.size() == frame.size() && (!placed || fitted.topLeft() == frame.topLeft()))
         return false;
-    window->resize(fitted.size() - frameSize);
-    // A window's position is its frame's.
+    // The client area moves as far as the frame must: a frame only guessed
+    // before the first show would otherwise shift it at every start.
     if (placed)
-        window->move(fitted.topLeft());
+        window->setGeometry(QRect(client.topLeft() + (fitted.topLeft() - frame.topLeft()), fitted.size() - frameSize));
+    else
+        window->resize(fitted.size() - frameSize);
     return true;
 }
 

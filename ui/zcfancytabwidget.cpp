@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
@@ -93,6 +94,8 @@ bool ZcFancyTabWidget::eventFilter(QObject* watched, QEvent* event)
             page->layout()->activate();
             QEvent request(QEvent::LayoutRequest);
             QCoreApplication::sendEvent(viewport->parentWidget(), &request);
+            // The window's least width follows.
+            updateGeometry();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -112,6 +115,26 @@ QSize ZcFancyTabWidget::sizeHint() const
     return hint.expandedTo(QSize(column.width() + layout()->spacing() + pages.width(),
                                  qMax(column.height(), pages.height() + m_statusBar->sizeHint().height()))
                            + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+}
+
+QSize ZcFancyTabWidget::minimumSizeHint() const
+{
+    QSize least = QWidget::minimumSizeHint();
+    if (!m_scrollingPages)
+        return least;
+    // Room for the tabs and for the widest page beside a vertical scroll bar:
+    // pages never scroll sideways.
+    int pages = 0;
+    for (int index = 0; index < m_pageStack->count(); ++index) {
+        int frame = 0;
+        if (const auto* area = qobject_cast<const QScrollArea*>(m_pageStack->widget(index)))
+            frame = 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width();
+        pages = qMax(pages, widget(index)->minimumSizeHint().width() + frame);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    least.setWidth(qMax(least.width(), m_tabColumn->sizeHint().width() + layout()->spacing() + pages + margins.left()
+                                           + margins.right()));
+    return least;
 }
 
 QWidget* ZcFancyTabWidget::pageOf(QWidget* item)

@@ -19,6 +19,7 @@ public:
 
     // With scrolling pages: room for every tab and the largest page unscrolled.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Pages added from now on scroll inside the stack where it is smaller
     // than they need, so the widget's least size leaves them out; each is

@@ -95,6 +95,9 @@ QString ZcNotificationQueue::ZsNotice::shownText() const
 {
     if (folded == 0)
         return text;
+    // Alike ones are only counted.
+    if (listed.isEmpty() && !unlisted)
+        return text + QLatin1Char('\n') + ZcNotificationQueue::tr("%n more like this", nullptr, folded);
     QStringList lines{text, ZcNotificationQueue::tr("%n more like this:", nullptr, folded)};
     lines << listed;
     if (unlisted)
@@ -112,8 +115,12 @@ void ZcNotificationQueue::enqueue(const ZsNotice& notice, bool manyIdentical)
             last = i;
         }
     }
-    // While the screen has room, each is shown in its turn.
-    if (last >= 0 && (manyIdentical || (m_held && ofKind >= kWaitingOfKind) || m_waiting.size() >= kMaxWaiting)) {
+    // While the screen has room, each is shown in its turn. A notice folds
+    // only into the newest waiting one, so none shows before one posted
+    // earlier; only when too many wait does it fold into an older one of its
+    // kind rather than push out the oldest.
+    const bool newest = last >= 0 && last == m_waiting.size() - 1;
+    if ((newest && (manyIdentical || (m_held && ofKind >= kWaitingOfKind))) || (last >= 0 && m_waiting.size() >= kMaxWaiting)) {
         ZsNotice& into = m_waiting[last];
         ++into.folded;
         QString line = notice.text.section(QLatin1Char('\n'), 0, 0);
@@ -151,24 +158,36 @@ ZcNotificationWidget* ZcNotificationQueue::nextPopup()
     if (m_waiting.isEmpty())
         return nullptr;
     if (!m_nextPopup) {
-        const ZsNotice& notice = m_waiting.first();
-        auto* popup = new ZcNotificationWidget;
-        popup->setTitle(notice.title);
-        popup->setText(notice.shownText());
-        if (!notice.icon.isNull())
-            popup->setIcon(notice.icon);
-        if (notice.color.isValid())
-            popup->setColor(notice.color);
-        popup->setHideOnMouseOver(notice.hideOnMouseOver);
-        popup->setHideOnClick(notice.hideOnClick);
-        m_nextPopup = popup;
+        m_nextPopup = makePopup(m_waiting.first());
         m_nextPopupMade = true;
     }
     return m_nextPopup;
 }
 
+ZcNotificationWidget* ZcNotificationQueue::makePopup(const ZsNotice& notice)
+{
+    auto* popup = new ZcNotificationWidget;
+    popup->setTitle(notice.title);
+    popup->setText(notice.shownText());
+    if (!notice.icon.isNull())
+        popup->setIcon(notice.icon);
+    if (notice.color.isValid())
+        popup->setColor(notice.color);
+    popup->setHideOnMouseOver(notice.hideOnMouseOver);
+    popup->setHideOnClick(notice.hideOnClick);
+    return popup;
+}
+
+void ZcNotificationQueue::show(ZcNotificationWidget* popup, int offset)
+{
+    m_shownPopups.append(popup);
+    popup->setStackOffset(offset);
+    popup->show();
+}
+
 void ZcNotificationQueue::onQueueTimerTimeout()
 {
+    bool gone = false;
     for (int i = 0; i < m_shownPopups.size();) {
         ZcNotificationWidget* popup = m_shownPopups.at(i);
         if (popup && popup->isVisible()) {
@@ -178,6 +197,7 @@ void ZcNotificationQueue::onQueueTimerTimeout()
         if (popup)
             popup->deleteLater();
         m_shownPopups.removeAt(i);
+        gone = true;
     }
 
     QMutexLocker locker(&m_mutex);
@@ -189,9 +209,20 @@ void ZcNotificationQueue::onQueueTimerTimeout()
             m_waiting.removeFirst();
             m_nextPopup.clear();
             m_nextPopupMade = false;
-            m_shownPopups.append(popup);
-            popup->setStackOffset(offset);
-            popup->show();
+            show(popup, offset);
+        } else if (gone) {
+            // The room a notice left that the oldest waiting one does not fit
+            // goes to the next one that does.
+            for (int i = 1; i < m_waiting.size(); ++i) {
+                ZcNotificationWidget* later = makePopup(m_waiting.at(i));
+                const int at = placeFor(later);
+                if (at >= 0) {
+                    m_waiting.removeAt(i);
+                    show(later, at);
+                    break;
+                }
+                delete later;
+            }
         }
     }
     if (m_waiting.isEmpty())

@@ -18,11 +18,14 @@ class ZcNotificationWidget;
 // queue; every 100 ms the oldest one is made a popup and shown, 10 pixels
 // above the most recently shown one, and popups that have closed are deleted.
 // While the screen has no room, notices of one kind (title, colour and hide
-// flags) that wait beyond a few are folded into the last of them, which says
-// how many there were; so are identical ones beyond a few that wait or show.
-// None is dropped unless too many wait: the waiting ones are bounded. A
-// low-level mouse hook forwards moves and presses anywhere on the desktop to
-// the shown popups. GUI thread only.
+// flags) that wait beyond a few are folded into the newest waiting one where
+// it is of their kind, which says how many there were; so are identical ones
+// beyond a few that wait or show: folding puts none before one posted
+// earlier. None is dropped unless too many wait: the waiting ones are
+// bounded. Where a shown one goes and the oldest waiting one does not fit the
+// room it left, the next waiting one that fits takes it. A low-level mouse
+// hook forwards moves and presses anywhere on the desktop to the shown
+// popups. GUI thread only.
 class ZcNotificationQueue : public QObject
 {
     Q_OBJECT
@@ -32,7 +35,7 @@ public:
     ~ZcNotificationQueue() override;
 
     // Queues one notice; while three with the same title and text wait or
-    // show, it is folded into the last of its kind that waits, if one does.
+    // show, it is folded into the newest waiting one if that is of its kind.
     // A null icon shows none, an invalid colour keeps the default.
     void post(const QString& title, const QString& text, const QIcon& icon, const QColor& color,
               bool hideOnMouseOver, bool hideOnClick);
@@ -68,13 +71,16 @@ private:
     };
 
     ZcNotificationQueue();
-    // Adds `notice` to the waiting ones, folded into one of its kind when
-    // `manyIdentical`, when enough of that kind wait for room or when too
-    // many wait; else, when too many wait, the oldest goes.
+    // Adds `notice` to the waiting ones, folded into the newest when that is
+    // of its kind and `manyIdentical` or enough of that kind wait for room;
+    // when too many wait, into the newest of its kind; else, when too many
+    // wait, the oldest goes.
     void enqueue(const ZsNotice& notice, bool manyIdentical);
     // The popup for the oldest waiting notice, made when first asked for;
     // null when none waits.
     ZcNotificationWidget* nextPopup();
+    static ZcNotificationWidget* makePopup(const ZsNotice& notice);
+    void show(ZcNotificationWidget* popup, int offset);
     // A notice whose popup was deleted behind the queue's back drops out.
     void dropDeletedNext();
     // Where `popup` rests: above the most recent notice, or, where that rises

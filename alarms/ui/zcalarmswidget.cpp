@@ -18,15 +18,18 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -46,6 +49,29 @@ QList<QPair<int, int>> designedWidths(int tab)
     const QList<QList<QPair<int, int>>> widths = {
         {{0, 50}, {1, 150}, {2, 150}, {3, 100}}, {{0, 120}, {1, 120}}, {{0, 120}}, {{0, 56}, {1, 150}, {3, 150}}};
     return widths.value(tab);
+}
+
+// The designed widths, the "Next alarm" column as wide as a date and time;
+// the wide columns give up width in a narrow list, down to their captions.
+void fitColumnWidths(ZcAlarmTreeView* view, int tab)
+{
+    QList<QPair<int, int>> designed = designedWidths(tab);
+    const int nextAlarm = 3;
+    if (tab == ZcAlarmsWidget::AlarmsTab) {
+        const QString widest = QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), QLocale::ShortFormat);
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (auto& column : designed) {
+            if (column.first == nextAlarm)
+                column.second = qMax(column.second, view->fontMetrics().horizontalAdvance(widest) + 2 * margin + 4);
+        }
+    }
+    setFittingColumnWidths(view, designed);
+    QMap<int, int> least;
+    for (const auto& column : qAsConst(designed)) {
+        if (column.second >= 120 && !(tab == ZcAlarmsWidget::AlarmsTab && column.first == nextAlarm))
+            least.insert(column.first, headerCaptionWidth(view->header(), column.first));
+    }
+    view->setShrinkingColumns(least);
 }
 
 QCheckBox* checkBox(const char* name, QWidget* parent)
@@ -90,7 +116,7 @@ ZcAlarmsWidget::ZcAlarmsWidget(ZcAlarmOptions* options, QWidget* parent)
         ZsTab& t = m_tabs[tab];
         t.view->setModel(t.model);
         t.view->setCurrentIndex(t.model->index(0, 0));
-        setFittingColumnWidths(t.view, designedWidths(tab));
+        fitColumnWidths(t.view, tab);
         connect(t.view->selectionModel(), &QItemSelectionModel::currentChanged, this, selectionSlots[tab]);
         (this->*selectionSlots[tab])(t.view->currentIndex(), QModelIndex());
     }
@@ -381,9 +407,11 @@ void ZcAlarmsWidget::changeEvent(QEvent* event)
     for (int tab = AlarmsTab; tab <= BirthdaysTab; ++tab) {
         ZsTab& t = m_tabs[tab];
         t.model->retranslateUi();
-        setFittingColumnWidths(t.view, designedWidths(tab));
+        fitColumnWidths(t.view, tab);
         t.view->header()->viewport()->update();
     }
+    // The tab widget passes on no change of its hidden pages' needs.
+    alarmTypeTabWidget->updateGeometry();
 }
 
 ZcAlarmTreeView* ZcAlarmsWidget::view(int tab) const

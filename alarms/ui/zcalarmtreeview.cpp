@@ -7,6 +7,7 @@
 #include "zcrowcontextmenu.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMouseEvent>
 
 ZcAlarmTreeView::ZcAlarmTreeView(QWidget* parent)
@@ -25,6 +26,55 @@ ZcAlarmTreeView::~ZcAlarmTreeView()
 QMenu* ZcAlarmTreeView::contextMenu() const
 {
     return m_contextMenu;
+}
+
+void ZcAlarmTreeView::setShrinkingColumns(const QMap<int, int>& least)
+{
+    m_shrinking.clear();
+    int given = 0;
+    for (auto it = least.cbegin(); it != least.cend(); ++it) {
+        const int designed = header()->sectionSize(it.key());
+        const int floor = qMin(designed, it.value());
+        m_shrinking.insert(it.key(), qMakePair(designed, floor));
+        given += designed - floor;
+    }
+    setMinimumWidth(qMax(0, minimumWidth() - given));
+    fitColumns();
+}
+
+void ZcAlarmTreeView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    fitColumns();
+}
+
+void ZcAlarmTreeView::fitColumns()
+{
+    if (m_shrinking.isEmpty())
+        return;
+    // What the list is short of its designed widths, taken from the shrinking
+    // columns in proportion to what each may give.
+    QHeaderView* head = header();
+    int designed = 0;
+    int spare = 0;
+    for (int section = 0; section < head->count(); ++section) {
+        if (head->isSectionHidden(section))
+            continue;
+        if (m_shrinking.contains(section)) {
+            designed += m_shrinking.value(section).first;
+            spare += m_shrinking.value(section).first - m_shrinking.value(section).second;
+        } else if (!(head->stretchLastSection() && head->visualIndex(section) == head->count() - 1)) {
+            designed += head->sectionSize(section);
+        }
+    }
+    const int lastRoom = minimumWidth() > 0 ? minimumWidth() - (designed - spare) - (width() - viewport()->width()) : 0;
+    const int shortBy = qBound(0, designed + qMax(0, lastRoom) - viewport()->width(), spare);
+    for (auto it = m_shrinking.cbegin(); it != m_shrinking.cend(); ++it) {
+        const int give = it.value().first - it.value().second;
+        const int taken = spare > 0 ? int(qint64(shortBy) * give / spare) : 0;
+        if (head->sectionSize(it.key()) != it.value().first - taken)
+            head->resizeSection(it.key(), it.value().first - taken);
+    }
 }
 
 QRect ZcAlarmTreeView::checkSquare(const QModelIndex& index) const

@@ -1,6 +1,7 @@
 #ifndef ZCALARMTREEVIEW_H
 #define ZCALARMTREEVIEW_H
 
+#include <QMap>
 #include <QModelIndex>
 #include <QTreeView>
 
@@ -23,6 +24,10 @@ public:
     QRect checkSquare(const QModelIndex& index) const;
     QMenu* contextMenu() const;
     QString contextName() const { return m_contextName; }
+    // Takes the columns' widths as designed; in a narrower list the given
+    // columns give up width, down to `least` each, before the list scrolls.
+    // The list's least width follows.
+    void setShrinkingColumns(const QMap<int, int>& least);
 
 public slots:
     void onContextMenuSettings(bool checked = false);
@@ -31,6 +36,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The alarm settings dialog for an instance, run modally.
@@ -39,7 +45,12 @@ private:
     // again by its name: it may have gone meanwhile.
     ZcAlarmInstance* contextInstance() const;
 
+    // Fits the shrinking columns to the viewport.
+    void fitColumns();
+
     ZcRowContextMenu* m_contextMenu;
+    // Shrinking column: its designed and its least width.
+    QMap<int, QPair<int, int>> m_shrinking;
     QModelIndex m_contextIndex;
     QString m_contextName;
 };

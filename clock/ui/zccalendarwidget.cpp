@@ -37,6 +37,8 @@ ZcCalendarWidget* s_hookOwner = nullptr;
 
 const int kSlideMsecs = 600;
 const int kMaxSlide = 50;
+// The calendar's least width setting.
+const int kLeastCalendarWidth = 250;
 const int kSlotWidth = 88;
 
 // Linux desktops' date and time settings, tried in this order.
@@ -251,14 +253,30 @@ void ZcCalendarWidget::setCalendarWidth(int width)
 
 QSize ZcCalendarWidget::updateLayout()
 {
-    const int w = m_calendarWidth;
-    const int t = w + 100;
+    // The width chosen, or less where the taskbar's screen holds no more:
+    // never less than the least width.
+    QRect bar;
+    Qt::Alignment edge;
+    taskbar(&bar, &edge);
+    const QScreen* screen = QGuiApplication::screenAt(bar.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->geometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    int w = qMax(kLeastCalendarWidth, qMin(m_calendarWidth, room.width() - 112));
+    int t = 0;
+    for (int round = 0; round < 4; ++round) {
+        t = w + 100;
+        m_upcomingAlarmsHeight = m_upcomingAlarmsLabel->heightForWidth(t - 12);
+        m_nextBirthdayHeight = m_nextBirthdayLabel->heightForWidth(t - 12);
+        const int excess = m_upcomingAlarmsHeight + m_nextBirthdayHeight + w + 166 - room.height();
+        if (excess <= 0 || w == kLeastCalendarWidth)
+            break;
+        w = qMax(kLeastCalendarWidth, w - excess);
+    }
     for (QLabel* list : {m_upcomingAlarmsLabel, m_nextBirthdayLabel}) {
         list->setMinimumWidth(t - 12);
         list->setMaximumWidth(t - 12);
     }
-    m_upcomingAlarmsHeight = m_upcomingAlarmsLabel->heightForWidth(t - 12);
-    m_nextBirthdayHeight = m_nextBirthdayLabel->heightForWidth(t - 12);
 
     const QSize size(t + 12, m_upcomingAlarmsHeight + m_nextBirthdayHeight + w + 166);
     setMinimumSize(size);
@@ -313,17 +331,40 @@ void ZcCalendarWidget::taskbar(QRect* rect, Qt::Alignment* edge)
     *edge = Qt::AlignBottom;
 }
 
-QPoint ZcCalendarWidget::placement(const QRect& taskbar, Qt::Alignment edge, const QSize& frame, qreal share)
+QPoint ZcCalendarWidget::placement(const QRect& taskbar, Qt::Alignment edge, const QSize& frame, qreal share,
+                                   const QRect& screen)
 {
+    QPoint rest;
+    QRect beside = screen;
+    if (edge & Qt::AlignLeft) {
+        rest = QPoint(taskbar.right() + 10, taskbar.bottom() - frame.height() - 10);
+        beside.setLeft(taskbar.right() + 1);
+    } else if (edge & Qt::AlignRight) {
+        rest = QPoint(taskbar.left() - frame.width() - 10, taskbar.bottom() - frame.height() - 10);
+        beside.setRight(taskbar.left() - 1);
+    } else if (edge & Qt::AlignTop) {
+        rest = QPoint(taskbar.right() - frame.width() - 10, taskbar.bottom() + 10);
+        beside.setTop(taskbar.bottom() + 1);
+    } else {
+        rest = QPoint(taskbar.right() - frame.width() - 10, taskbar.top() - frame.height() - 10);
+        beside.setBottom(taskbar.top() - 1);
+    }
+    // At rest on the screen: beside the strip where it has the room there.
+    if (screen.isValid()) {
+        const QRect across = frame.width() <= beside.width() ? beside : screen;
+        const QRect down = frame.height() <= beside.height() ? beside : screen;
+        rest.setX(qMax(across.left(), qMin(rest.x(), across.right() + 1 - frame.width())));
+        rest.setY(qMax(down.top(), qMin(rest.y(), down.bottom() + 1 - frame.height())));
+    }
     const qreal d = qMin(frame.height(), kMaxSlide);
-    const qreal slide = d - d * share;
+    const int slide = int(d - d * share);
     if (edge & Qt::AlignLeft)
-        return QPoint(int(taskbar.right() + 10 - slide), taskbar.bottom() - frame.height() - 10);
+        return rest - QPoint(slide, 0);
     if (edge & Qt::AlignRight)
-        return QPoint(int(taskbar.left() - frame.width() - 10 + slide), taskbar.bottom() - frame.height() - 10);
+        return rest + QPoint(slide, 0);
     if (edge & Qt::AlignTop)
-        return QPoint(taskbar.right() - frame.width() - 10, int(taskbar.bottom() + 10 - slide));
-    return QPoint(taskbar.right() - frame.width() - 10, int(taskbar.top() - frame.height() - 10 + slide));
+        return rest - QPoint(0, slide);
+    return rest + QPoint(0, slide);
 }
 
 void ZcCalendarWidget::valueChanged(qreal value)
@@ -331,7 +372,10 @@ void ZcCalendarWidget::valueChanged(qreal value)
     QRect bar;
     Qt::Alignment edge;
     taskbar(&bar, &edge);
-    move(placement(bar, edge, frameGeometry().size(), m_slide->share(value)));
+    const QScreen* screen = QGuiApplication::screenAt(bar.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(placement(bar, edge, frameGeometry().size(), m_slide->share(value), screen ? screen->geometry() : QRect()));
     setLinkMode(false);
     if (m_slide->finishStep(value) == ZcSlideFade::Appeared)
         setLinkMode(true);

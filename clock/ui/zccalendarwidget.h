@@ -62,8 +62,10 @@ public:
     QTimeLine* timeLine() { return m_slide->timeLine(); }
 
     // The resting place of the popup's top-left corner for a frame of the
-    // given size beside the taskbar; share is 1 at rest, 0 a slide away.
-    static QPoint placement(const QRect& taskbar, Qt::Alignment edge, const QSize& frame, qreal share);
+    // given size beside the taskbar, kept on `screen` where one is given;
+    // share is 1 at rest, 0 a slide away.
+    static QPoint placement(const QRect& taskbar, Qt::Alignment edge, const QSize& frame, qreal share,
+                            const QRect& screen = QRect());
     // The taskbar to place against: the platform's, or the bottom strip of the
     // primary screen when it names no edge.
     static void taskbar(QRect* rect, Qt::Alignment* edge);

@@ -123,6 +123,8 @@ void ZcNotesWidget::retranslateUi()
     actionAddNote->setText(tr("Add note..."));
     actionAddNote->setToolTip(tr("Add new note"));
     searchLabel->setText(tr("Search"));
+    // 50 wide, or as wide as a longer caption needs.
+    searchLabel->setMinimumWidth(qMax(50, searchLabel->sizeHint().width()));
     searchPushButton->setText(tr("Go"));
     resetPushButton->setText(tr("Reset"));
     searchInfoLabel->setText(QString());

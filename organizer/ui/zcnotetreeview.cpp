@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 ZcNoteTreeView::ZcNoteTreeView(QWidget* parent)
     : QTreeView(parent)
@@ -70,16 +72,35 @@ void ZcNoteTreeView::resizeEvent(QResizeEvent* event)
     layoutColumns();
 }
 
-// 120 pixels each, or what a longer caption needs, around the excerpt.
+// 120 pixels each, or what a longer caption needs, around the excerpt; in a
+// narrow list the title and the tags give up width down to their captions
+// before the excerpt's caption would be cut.
 void ZcNoteTreeView::layoutColumns()
 {
+    const int excerpt = headerCaptionWidth(header(), 2);
+    const int columns[3] = {0, 1, 3};
+    int designed[3];
+    int least[3];
+    int designedSum = 0;
+    int spare = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int caption = headerCaptionWidth(header(), columns[i]);
+        designed[i] = qMax(120, caption);
+        least[i] = columns[i] == 0 ? designed[i] : caption;
+        designedSum += designed[i];
+        spare += designed[i] - least[i];
+    }
+    const int shortBy = qBound(0, designedSum + excerpt - viewport()->width(), spare);
     int fixed = 0;
-    for (int column : {0, 1, 3}) {
-        const int width = qMax(120, headerCaptionWidth(header(), column));
-        setColumnWidth(column, width); // the last one stretches until the excerpt takes its share
+    for (int i = 0; i < 3; ++i) {
+        const int width = designed[i] - (spare > 0 ? int(qint64(shortBy) * (designed[i] - least[i]) / spare) : 0);
+        setColumnWidth(columns[i], width); // the last one stretches until the excerpt takes its share
         fixed += width;
     }
-    setColumnWidth(2, viewport()->width() - fixed);
+    setColumnWidth(2, qMax(excerpt, viewport()->width() - fixed));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    // Narrower still, the date and the excerpt show and the list scrolls.
+    setMinimumWidth(designed[0] + excerpt + scrollBar + 2 * frameWidth());
 }
 
 // The scroll range sums every row's height; a list nobody sees waits for its show.

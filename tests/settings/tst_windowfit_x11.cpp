@@ -68,6 +68,7 @@ private slots:
     void cleanup();
     void storedSettingsFitTheScreen_data();
     void storedSettingsFitTheScreen();
+    void placeKeptOverStarts();
 
 private:
     QCA::Initializer m_crypto;
@@ -157,6 +158,33 @@ void TestWindowFit::storedSettingsFitTheScreen()
     const TestSettings again;
     const QStandardItemModel* servers = again.document.timeSync()->servers();
     QCOMPARE(servers->item(servers->rowCount() - 1)->text(), server);
+}
+
+// The window shows where the last start left it: no start moves it again.
+void TestWindowFit::placeKeptOverStarts()
+{
+    const QRect stored(49, 0, 702, 527);
+    {
+        TestSettings settings;
+        settings.document.setWindowGeometry(stored);
+        settings.document.saveSettings();
+        ZcHourpaneWidget::instance()->stopClock();
+    }
+    QList<QRect> shown;
+    for (int start = 0; start < 3; ++start) {
+        TestWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(FrameWait::waitForFrame(&window, m_managed));
+        QVERIFY2(kScreen.contains(window.frameGeometry()), qPrintable(describe(window.frameGeometry())));
+        // Each move is stored as it happens.
+        shown << window.geometry();
+        window.close();
+        QTRY_VERIFY(!window.isVisible());
+    }
+    QCOMPARE(shown.at(0).left(), stored.left());
+    QCOMPARE(shown.at(1), shown.at(0));
+    QCOMPARE(shown.at(2), shown.at(0));
 }
 
 int main(int argc, char** argv)

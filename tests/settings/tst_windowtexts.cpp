@@ -372,19 +372,40 @@ void TestWindowTexts::pageCaptionsFit()
 
 void TestWindowTexts::pagesFitTheWidth_data()
 {
-    tabCaptionsFit_data();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width"); // 0: the window's least
+    QTest::addColumn<qreal>("fontScale"); // 1.25: as at 120 DPI
+    const QList<QPair<const char*, int>> widths = {{"framed on 800", 792}, {"default", 702}, {"least", 0}};
+    for (qreal scale : {1.0, 1.25}) {
+        for (const auto& width : widths) {
+            for (const QString& language : kLanguages) {
+                QTest::addRow("%s, %s%s", qPrintable(language), width.first, scale > 1 ? ", 120 DPI" : "")
+                    << language << width.second << scale;
+            }
+        }
+    }
 }
 
-// The window as wide as a frame leaves it on an 800 x 600 screen: every page
-// is laid out as wide as the window, needs no more, so it never scrolls
-// sideways, and its shown controls lie within the window.
+// The window as wide as a frame leaves it on an 800 x 600 screen, at its
+// default and at its least width, also with a larger font: every page is laid
+// out as wide as the window, needs no more, so it never scrolls sideways, and
+// its shown controls lie within the window.
 void TestWindowTexts::pagesFitTheWidth()
 {
     QFETCH(QString, language);
+    QFETCH(int, width);
+    QFETCH(qreal, fontScale);
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
+    const QFont before = QApplication::font();
+    const auto restoreFont = qScopeGuard([&before] { QApplication::setFont(before); });
+    QFont scaled = before;
+    scaled.setPointSizeF(before.pointSizeF() * fontScale);
+    QApplication::setFont(scaled);
     TextsWindow window;
     QVERIFY(showForTexts(window, language));
-    window.setGeometry(QRect(4, 24, 792, 527));
+    window.setGeometry(QRect(4, 24, width ? width : window.minimumSizeHint().width(), 527));
+    if (!width)
+        window.resize(window.minimumSize().expandedTo(window.minimumSizeHint()));
     ZcFancyTabWidget* tabs = window.form()->mainTabWidget;
     QStringList faults;
     for (int index = 0; index < tabs->count(); ++index) {
@@ -423,6 +444,9 @@ void TestWindowTexts::pagesFitTheWidth()
                               .arg(at.right());
         }
     }
+    // The least the pages need leaves the window on the screen.
+    if (window.width() > 792)
+        faults << QStringLiteral("window is %1 wide").arg(window.width());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
 }
 

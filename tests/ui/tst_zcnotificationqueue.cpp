@@ -29,6 +29,8 @@ private slots:
     void restsWithNothingToShow();
     void identicalFoldWithCount_data();
     void identicalFoldWithCount();
+    void foldingKeepsPostingOrder();
+    void freedRoomGoesToOneThatFits();
     void balloonColour_data();
     void balloonColour();
     void timedHideOnlyWithoutFlags_data();
@@ -397,7 +399,8 @@ void TestNotificationQueue::identicalFoldWithCount()
     QCOMPARE(queue->waitingCount(), 0);
 
     int told = 0;
-    const QRegularExpression more("^1 minute elapsed\\n(\\d+) more like this:$");
+    // Alike ones are counted, with nothing to list after a colon.
+    const QRegularExpression more("^1 minute elapsed\\n(\\d+) more like this$");
     for (ZcNotificationWidget* popup : popups()) {
         QVERIFY(popup->isVisible());
         const QRegularExpressionMatch match = more.match(popup->text());
@@ -406,6 +409,83 @@ void TestNotificationQueue::identicalFoldWithCount()
     }
     QCOMPARE(popups().size(), shown);
     QCOMPARE(told, apart + together);
+}
+
+// Identical notices, one of another kind, identical ones again: each shows
+// after those posted before it, the later ones folded apart from the earlier.
+void TestNotificationQueue::foldingKeepsPostingOrder()
+{
+    auto* queue = ZcNotificationQueue::instance();
+    const auto post = [queue](const QString& title) {
+        queue->post(title, "1 minute elapsed", QIcon(), QColor(), false, true);
+    };
+    for (int i = 0; i < 31; ++i)
+        post("Reminder");
+    post("Other");
+    for (int i = 0; i < 31; ++i)
+        post("Reminder");
+
+    // Each shown one is noted and goes, so the next has room.
+    QStringList order;
+    int told = 0;
+    const QRegularExpression more("\\n(\\d+) more like this");
+    for (int round = 0; round < 100 && (queue->waitingCount() > 0 || !popups().isEmpty()); ++round) {
+        tick();
+        for (ZcNotificationWidget* popup : popups()) {
+            if (!popup->isVisible())
+                continue;
+            const QRegularExpressionMatch match = more.match(popup->text());
+            const int count = 1 + (match.hasMatch() ? match.captured(1).toInt() : 0);
+            if (popup->title() == "Other") {
+                order << QStringLiteral("Other after %1").arg(told);
+            } else {
+                told += count;
+            }
+            popup->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(queue->waitingCount(), 0);
+    QCOMPARE(order, QStringList{"Other after 31"});
+    QCOMPARE(told, 62);
+}
+
+// A notice that goes leaves room that the oldest waiting one, taller, does
+// not fit: the next waiting one that fits takes it, and the taller one waits
+// on for more room.
+void TestNotificationQueue::freedRoomGoesToOneThatFits()
+{
+    auto* queue = ZcNotificationQueue::instance();
+    const int shown = fillScreen();
+    QVERIFY(shown > 1);
+    const auto lowest = [] {
+        ZcNotificationWidget* low = nullptr;
+        for (ZcNotificationWidget* popup : popups()) {
+            if (popup->isVisible() && (!low || popup->stackOffset() < low->stackOffset()))
+                low = popup;
+        }
+        return low;
+    };
+    // The reminder that waits takes the first room, as high as its own.
+    lowest()->close();
+    tick();
+    QCOMPARE(visibleCount(), shown);
+    QCOMPARE(queue->waitingCount(), 0);
+
+    queue->post("Tall", "Line 1\nLine 2\nLine 3\nLine 4", QIcon(), QColor(), false, true);
+    queue->post("Short", "Stays until clicked", QIcon(), QColor(), false, true);
+    tick();
+    QCOMPARE(queue->waitingCount(), 2);
+    const int freed = lowest()->stackOffset();
+    lowest()->close();
+    tick();
+    QStringList titles;
+    for (ZcNotificationWidget* popup : popups()) {
+        if (popup->isVisible() && popup->stackOffset() == freed)
+            titles << popup->title();
+    }
+    QCOMPARE(titles, QStringList{"Short"});
+    QCOMPARE(queue->waitingCount(), 1);
 }
 
 void TestNotificationQueue::balloonColour_data()

@@ -115,6 +115,13 @@
 <context>
     <name>ZcNotificationQueue</name>
     <message numerus="yes">
+        <source>%n more like this</source>
+        <translation>
+                <numerusform>%n weitere dieser Art</numerusform>
+                <numerusform>%n weitere dieser Art</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n more like this:</source>
         <translation>
                 <numerusform>%n weitere dieser Art:</numerusform>

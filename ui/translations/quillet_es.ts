@@ -115,6 +115,13 @@
 <context>
     <name>ZcNotificationQueue</name>
     <message numerus="yes">
+        <source>%n more like this</source>
+        <translation>
+                <numerusform>%n más del mismo tipo</numerusform>
+                <numerusform>%n más del mismo tipo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n more like this:</source>
         <translation>
                 <numerusform>%n más del mismo tipo:</numerusform>

@@ -115,6 +115,13 @@
 <context>
     <name>ZcNotificationQueue</name>
     <message numerus="yes">
+        <source>%n more like this</source>
+        <translation>
+                <numerusform>%n autre du même genre</numerusform>
+                <numerusform>%n autres du même genre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n more like this:</source>
         <translation>
                 <numerusform>%n autre du même genre :</numerusform>

@@ -115,6 +115,13 @@
 <context>
     <name>ZcNotificationQueue</name>
     <message numerus="yes">
+        <source>%n more like this</source>
+        <translation>
+                <numerusform>Altro %n dello stesso tipo</numerusform>
+                <numerusform>Altri %n dello stesso tipo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n more like this:</source>
         <translation>
                 <numerusform>Altro %n dello stesso tipo:</numerusform>

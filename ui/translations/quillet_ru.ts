@@ -115,6 +115,14 @@
 <context>
     <name>ZcNotificationQueue</name>
     <message numerus="yes">
+        <source>%n more like this</source>
+        <translation>
+                <numerusform>Ещё %n такое же</numerusform>
+                <numerusform>Ещё %n таких же</numerusform>
+                <numerusform>Ещё %n таких же</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n more like this:</source>
         <translation>
                 <numerusform>Ещё %n такое же:</numerusform>

@@ -52,6 +52,8 @@ private slots:
     void quickActions();
     void addedKindPicksTab();
     void birthdayAvatarLookedUp();
+    void nextAlarmShowsWhole_data();
+    void nextAlarmShowsWhole();
 
 private:
     // The next alarm dialog gets `name` (and `type` when not 0) and OK.
@@ -373,4 +375,32 @@ void TestAlarmsWidget::birthdayAvatarLookedUp()
 }
 
 QTEST_MAIN(TestAlarmsWidget)
+void TestAlarmsWidget::nextAlarmShowsWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "en_GB", "de_DE", "ru_RU", "fr_FR"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// The list's "Next alarm" column holds its date and time whole at its
+// designed width, in the locale's short format.
+void TestAlarmsWidget::nextAlarmShowsWhole()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    ZcTimeSource::setFixed(QDateTime(QDate(2026, 11, 10), QTime(13, 50)));
+    ZcAlarmInstance* alarm = add(QStringLiteral("Wake"), ZaAlarm::DailyAlarm);
+    ZcAlarmsWidget page;
+    ZcAlarmTreeView* view = page.view(ZcAlarmsWidget::AlarmsTab);
+    const QModelIndex next = page.model(ZcAlarmsWidget::AlarmsTab)->indexOfAlarm(alarm).siblingAtColumn(3);
+    const QString text = next.data().toString();
+    QVERIFY2(text.contains(QLatin1Char(':')), qPrintable(text));
+    // The view draws a cell's text inside a margin on either side.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    QVERIFY2(view->fontMetrics().horizontalAdvance(text) + 2 * margin <= view->columnWidth(3),
+             qPrintable(QStringLiteral("%1 in %2").arg(text).arg(view->columnWidth(3))));
+}
+
 #include "tst_alarmswidget.moc"

@@ -100,6 +100,8 @@ private slots:
     void placement_data();
     void placement();
     void fallsBackToBottomOfScreen();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
     void appearanceAndDisappearance();
     void timersRunOnlyWhileShown();
     void outsidePresses_data();
@@ -210,6 +212,17 @@ void TestCalendarWidget::placement_data()
                            << QPoint(1538, 469);
     QTest::newRow("short popup slides its height") << int(Qt::AlignBottom) << QRect(0, 1040, 1920, 40)
                                                    << QSize(100, 30) << QPoint(1809, 1000) << QPoint(1809, 1030);
+    // On an 800 x 600 screen: beside the strip where there is room, else over it.
+    QTest::newRow("taller than beside the bottom strip") << int(Qt::AlignBottom) << QRect(0, 560, 800, 40)
+                                                         << QSize(412, 592) << QPoint(377, 0) << QPoint(377, 50);
+    QTest::newRow("taller than the screen") << int(Qt::AlignBottom) << QRect(0, 560, 800, 40) << QSize(412, 640)
+                                            << QPoint(377, 0) << QPoint(377, 50);
+    QTest::newRow("below the top strip") << int(Qt::AlignTop) << QRect(0, 0, 800, 40) << QSize(412, 560)
+                                         << QPoint(377, 40) << QPoint(377, -10);
+    QTest::newRow("beside the left strip") << int(Qt::AlignLeft) << QRect(0, 0, 60, 600) << QSize(412, 592)
+                                           << QPoint(69, 0) << QPoint(19, 0);
+    QTest::newRow("wider than beside the right strip") << int(Qt::AlignRight) << QRect(500, 0, 300, 600)
+                                                       << QSize(612, 500) << QPoint(0, 89) << QPoint(50, 89);
 }
 
 void TestCalendarWidget::placement()
@@ -219,10 +232,49 @@ void TestCalendarWidget::placement()
     QFETCH(QSize, frame);
     QFETCH(QPoint, rest);
     QFETCH(QPoint, away);
-    QCOMPARE(ZcCalendarWidget::placement(taskbar, Qt::Alignment(edge), frame, 1), rest);
-    QCOMPARE(ZcCalendarWidget::placement(taskbar, Qt::Alignment(edge), frame, 0), away);
-    const QPoint half = ZcCalendarWidget::placement(taskbar, Qt::Alignment(edge), frame, 0.5);
+    const QRect screen = taskbar.right() < 800 && taskbar.bottom() < 600 ? QRect(0, 0, 800, 600)
+                                                                          : QRect(0, 0, 1920, 1080);
+    QCOMPARE(ZcCalendarWidget::placement(taskbar, Qt::Alignment(edge), frame, 1, screen), rest);
+    QCOMPARE(ZcCalendarWidget::placement(taskbar, Qt::Alignment(edge), frame, 0, screen), away);
+    const QPoint half = ZcCalendarWidget::placement(taskbar, Qt::Alignment(edge), frame, 0.5, screen);
     QCOMPARE(half, rest + (away - rest) / 2);
+}
+
+void TestCalendarWidget::staysOnTheScreen_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("alarms");
+    for (int width : {250, 300, 500}) {
+        QTest::addRow("%d, no alarms", width) << width << 0;
+        QTest::addRow("%d, three long alarms", width) << width << 3;
+    }
+}
+
+// Whatever its width setting and lists, the shown popup lies on the 800 x 600
+// screen, narrower than chosen where the screen needs it; lists too long for
+// any width leave it as high as they need, its header on the screen.
+void TestCalendarWidget::staysOnTheScreen()
+{
+    QFETCH(int, width);
+    QFETCH(int, alarms);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(screen, QRect(0, 0, 800, 600));
+    const QDateTime now = ZcTimeSource::now();
+    for (int i = 0; i < alarms; ++i)
+        m_source.alarms << ZiCalendarAlarmSource::ZsEntry{QString("A reminder with a long name, long enough to wrap "
+                                                                 "over two lines or more at any width %1").arg(i),
+                                                         now.addDays(i + 1), {}};
+    m_popup->setCalendarWidth(width);
+    showFully();
+    const QRect frame = m_popup->frameGeometry();
+    const QString at = QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    if (alarms == 0 || frame.height() <= screen.height())
+        QVERIFY2(screen.contains(frame), qPrintable(at));
+    else
+        QVERIFY2(frame.top() == screen.top() && frame.left() >= 0 && frame.right() <= screen.right(), qPrintable(at));
+    QCOMPARE(m_popup->calendarWidth(), width);
+    if (width == 250)
+        QCOMPARE(m_popup->width(), 362);
 }
 
 void TestCalendarWidget::fallsBackToBottomOfScreen()
