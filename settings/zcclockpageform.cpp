@@ -111,6 +111,9 @@ void ZcClockPage::setupUi()
     stopCuckooToolButton->setEnabled(false);
     cuckooVolumeSlider = named(new ZcVolumeSlider(traySoundGroupBox), "cuckooVolumeSlider");
     cuckooVolumeSlider->setEnabled(false);
+    // Long sound names are cut short where the page has no more width.
+    for (QComboBox* box : {ticTacComboBox, cuckooComboBox})
+        box->setMinimumWidth(120);
     sound->addWidget(iconLabel(traySoundGroupBox, ":/Images/TicTacIcon_28.png"), 0, 0);
     sound->addWidget(playTicTacCheckBox, 0, 1);
     sound->addWidget(ticTacComboBox, 0, 4);

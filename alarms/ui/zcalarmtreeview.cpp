@@ -31,6 +31,7 @@ QMenu* ZcAlarmTreeView::contextMenu() const
 void ZcAlarmTreeView::setShrinkingColumns(const QMap<int, int>& least)
 {
     m_shrinking.clear();
+    m_applied.clear();
     int given = 0;
     for (auto it = least.cbegin(); it != least.cend(); ++it) {
         const int designed = header()->sectionSize(it.key());
@@ -70,10 +71,14 @@ void ZcAlarmTreeView::fitColumns()
     const int lastRoom = minimumWidth() > 0 ? minimumWidth() - (designed - spare) - (width() - viewport()->width()) : 0;
     const int shortBy = qBound(0, designed + qMax(0, lastRoom) - viewport()->width(), spare);
     for (auto it = m_shrinking.cbegin(); it != m_shrinking.cend(); ++it) {
+        // A column the user sized stays as he left it.
+        const int section = it.key();
+        if (m_applied.contains(section) && head->sectionSize(section) != m_applied.value(section))
+            continue;
         const int give = it.value().first - it.value().second;
         const int taken = spare > 0 ? int(qint64(shortBy) * give / spare) : 0;
-        if (head->sectionSize(it.key()) != it.value().first - taken)
-            head->resizeSection(it.key(), it.value().first - taken);
+        head->resizeSection(section, it.value().first - taken);
+        m_applied.insert(section, head->sectionSize(section));
     }
 }
 

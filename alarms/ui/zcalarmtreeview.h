@@ -51,6 +51,8 @@ private:
     ZcRowContextMenu* m_contextMenu;
     // Shrinking column: its designed and its least width.
     QMap<int, QPair<int, int>> m_shrinking;
+    // The width last given to each shrinking column.
+    QMap<int, int> m_applied;
     QModelIndex m_contextIndex;
     QString m_contextName;
 };

@@ -39,6 +39,15 @@ const int kSlideMsecs = 600;
 const int kMaxSlide = 50;
 // The calendar's least width setting.
 const int kLeastCalendarWidth = 250;
+
+// The screen holding the taskbar strip, or the primary one; none without screens.
+QRect screenOf(const QRect& taskbar)
+{
+    const QScreen* screen = QGuiApplication::screenAt(taskbar.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
 const int kSlotWidth = 88;
 
 // Linux desktops' date and time settings, tried in this order.
@@ -258,10 +267,8 @@ QSize ZcCalendarWidget::updateLayout()
     QRect bar;
     Qt::Alignment edge;
     taskbar(&bar, &edge);
-    const QScreen* screen = QGuiApplication::screenAt(bar.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->geometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect screen = screenOf(bar);
+    const QSize room = screen.isValid() ? screen.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int w = qMax(kLeastCalendarWidth, qMin(m_calendarWidth, room.width() - 112));
     int t = 0;
     for (int round = 0; round < 4; ++round) {
@@ -372,10 +379,7 @@ void ZcCalendarWidget::valueChanged(qreal value)
     QRect bar;
     Qt::Alignment edge;
     taskbar(&bar, &edge);
-    const QScreen* screen = QGuiApplication::screenAt(bar.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    move(placement(bar, edge, frameGeometry().size(), m_slide->share(value), screen ? screen->geometry() : QRect()));
+    move(placement(bar, edge, frameGeometry().size(), m_slide->share(value), screenOf(bar)));
     setLinkMode(false);
     if (m_slide->finishStep(value) == ZcSlideFade::Appeared)
         setLinkMode(true);
