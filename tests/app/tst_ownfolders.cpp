@@ -482,11 +482,11 @@ void TestOwnFolders::startOnFolderTrouble()
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
     if (ofAnotherUser && ::geteuid() != 0)
         QSKIP("a file of another user needs root to make");
-    // The system's folders on the way are another's than the program's: it
-    // runs as a user of its own when this runs as root.
     const bool inMappedRange = trouble == ZeTrouble::StartInMappedRange;
     // Seen from a user namespace, his folder is shown as the overflow user's.
     const bool homeRefused = trouble == ZeTrouble::HomeUnderOthersOpenFolderInNamespace;
+    // The system's folders on the way are another's than the program's: it
+    // runs as a user of its own when this runs as root.
     const bool asOtherUser = ::geteuid() == 0
         && (trouble == ZeTrouble::StartInUserNamespace || trouble == ZeTrouble::HomeUnderRootGroupFolder
             || inMappedRange || homeRefused);
@@ -681,9 +681,8 @@ void TestOwnFolders::startOnFolderTrouble()
 
     if (homeRefused) {
         // Told, and the start ends: nothing is read or written in the data folder.
-        QVERIFY2(TestSupport::waitFor([&] { return said(program).contains(rang) || program->state() != QProcess::Running; },
-                                      leadSecs * 1000 + kRingWaitMs),
-                 said(program).constData());
+        const auto ended = [&] { return said(program).contains(rang) || program->state() != QProcess::Running; };
+        QVERIFY2(TestSupport::waitFor(ended, leadSecs * 1000 + kRingWaitMs), said(program).constData());
         QVERIFY2(!said(program).contains(rang), said(program).constData());
         QCOMPARE(program->exitCode(), 1);
         const QByteArray told = "Notification: Error: Other users may change the folder \"" + scratch + "\".";
