@@ -33,38 +33,69 @@ QByteArray procText(const char* path)
     return text;
 }
 
-// The id the kernel shows for an owner not mapped into this user namespace,
-// or -1 when every id is mapped (or this cannot be known).
-qint64 unmappedId(const char* overflowFile, const char* mapFile)
+// How this process's user namespace shows ids of one kind (users or groups):
+// the lines of its map (the id inside, the id outside, how many) and the
+// id shown for an id it does not map.
+struct IdView
 {
+    struct Range
+    {
+        qint64 inside;
+        qint64 outside;
+        qint64 count;
+    };
+    QList<Range> ranges;
+    qint64 overflow = -1;
+    // In a user namespace of its own (the first namespace maps every id to itself).
+    bool inNamespace = false;
+
+    // The id outside the namespace; -1 when it is not mapped.
+    qint64 outside(qint64 id) const
+    {
+        if (!inNamespace)
+            return id;
+        for (const Range& range : ranges) {
+            if (id >= range.inside && id - range.inside < range.count)
+                return range.outside + (id - range.inside);
+        }
+        return -1;
+    }
+};
+
+// Without a readable map every id counts as itself.
+IdView idView(const char* overflowFile, const char* mapFile)
+{
+    IdView view;
     bool ok = false;
-    const qint64 overflow = procText(overflowFile).trimmed().toLongLong(&ok);
-    if (!ok || overflow < 0)
-        return -1;
-    const QByteArray map = procText(mapFile);
-    if (map.isEmpty())
-        return -1;
-    for (const QByteArray& line : map.split('\n')) {
+    view.overflow = procText(overflowFile).trimmed().toLongLong(&ok);
+    if (!ok || view.overflow < 0)
+        view.overflow = -1;
+    for (const QByteArray& line : procText(mapFile).split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() != 3)
             continue;
-        const qint64 first = fields.at(0).toLongLong();
-        if (overflow >= first && overflow < first + fields.at(2).toLongLong())
-            return -1;
+        bool inside = false, outside = false, count = false;
+        const IdView::Range range{fields.at(0).toLongLong(&inside), fields.at(1).toLongLong(&outside),
+                                  fields.at(2).toLongLong(&count)};
+        if (inside && outside && count && range.count > 0)
+            view.ranges.append(range);
     }
-    return overflow;
+    const bool identity = view.ranges.size() == 1 && view.ranges.first().inside == 0
+        && view.ranges.first().outside == 0 && view.ranges.first().count == 4294967295LL;
+    view.inNamespace = !view.ranges.isEmpty() && !identity;
+    return view;
 }
 
-qint64 unmappedUser()
+const IdView& userIds()
 {
-    static const qint64 id = unmappedId("/proc/sys/kernel/overflowuid", "/proc/self/uid_map");
-    return id;
+    static const IdView view = idView("/proc/sys/kernel/overflowuid", "/proc/self/uid_map");
+    return view;
 }
 
-qint64 unmappedGroup()
+const IdView& groupIds()
 {
-    static const qint64 id = unmappedId("/proc/sys/kernel/overflowgid", "/proc/self/gid_map");
-    return id;
+    static const IdView view = idView("/proc/sys/kernel/overflowgid", "/proc/self/gid_map");
+    return view;
 }
 
 // Links followed before a walk gives up (as the kernel does).
@@ -141,15 +172,28 @@ bool othersMayChange(QByteArray folder, QByteArray* culprit, uid_t* owner)
 
 bool ownedBySystem(const struct stat& status)
 {
-    return status.st_uid == 0 || qint64(status.st_uid) == unmappedUser();
+    if (status.st_uid == 0)
+        return true;
+    const IdView& users = userIds();
+    if (!users.inNamespace)
+        return false;
+    // An owner the namespace does not map, or one of the ids it maps besides
+    // the user's own: those are the subordinate ids its maker was given.
+    if (qint64(status.st_uid) == users.overflow)
+        return true;
+    const qint64 outside = users.outside(status.st_uid);
+    return outside >= 0 && outside != users.outside(::getuid());
 }
 
 bool openToOthers(const struct stat& status)
 {
     if ((status.st_mode & S_ISVTX) != 0)
         return false;
-    const bool systemGroup = status.st_gid == 0 || qint64(status.st_gid) == unmappedGroup();
-    return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !systemGroup);
+    if ((status.st_mode & S_IWOTH) != 0)
+        return true;
+    // A group is closed only when known to be root's: in a user namespace
+    // the overflow group may be anyone's.
+    return (status.st_mode & S_IWGRP) != 0 && groupIds().outside(status.st_gid) != 0;
 }
 
 bool foreignFolderOnTheWay(const QByteArray& path, QByteArray* culprit, uid_t* owner)

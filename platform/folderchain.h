@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-// Whether the entry is the system's: root's, or, in a user namespace, of an
-// owner not mapped into it (shown as the overflow user).
+// Whether the entry is the system's: root's, or, in a user namespace, shown
+// as the overflow user or of an id the namespace maps to another id than the
+// user's own (a subordinate id).
 bool ownedBySystem(const struct stat& status);
 // Whether users other than its owner and the system may change the folder:
-// others or a group not the system's may write to it, without the sticky bit.
+// others, or a group not known to be root's, may write to it, without the
+// sticky bit.
 bool openToOthers(const struct stat& status);
 
 // Whether another user may change or swap the absolute `path`: it (where its

@@ -105,6 +105,8 @@ ZcScreensaverOptions::ZeImageCheck ZcScreensaverOptions::checkBackgroundImage(co
         });
     if (copied == DetachedRead::NotAnswered)
         return UnansweredImage;
+    if (copied == DetachedRead::LinkLoop)
+        return LinkLoopImage;
     if (size < 0 || (copied != DetachedRead::Copied && copied != DetachedRead::NotWritten))
         return UnreadableImage;
     // What the child wrote ends at the shared offset.

@@ -28,8 +28,9 @@ public:
     enum ZeClockTick { ShowSeconds, Use12HourFormat, ShowSystemUpTime, ShowReflection, ClockTickCount };
     enum ZeGradientEnd { GradientStart, GradientEnd };
     // UncheckedImage: a stored picture not looked at yet; UnansweredImage:
-    // its file did not answer within the look's bound.
-    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage, UncheckedImage, UnansweredImage };
+    // its file did not answer within the look's bound; LinkLoopImage: its
+    // path is a loop of links.
+    enum ZeImageCheck { UsableImage, UnreadableImage, OversizedImage, UncheckedImage, UnansweredImage, LinkLoopImage };
 
     explicit ZcScreensaverOptions(QObject* parent = nullptr);
     ~ZcScreensaverOptions() override;

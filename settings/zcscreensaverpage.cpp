@@ -35,6 +35,9 @@ QString imageRefusal(ZcScreensaverOptions::ZeImageCheck check, const QString& na
         return ZcScreensaverPage::tr("\"%1\" is larger than 8192 pixels on a side.").arg(name);
     if (check == ZcScreensaverOptions::UnansweredImage)
         return ZcScreensaverPage::tr("\"%1\" did not answer within 5 seconds.").arg(name);
+    // Told as a picture read tells it.
+    if (check == ZcScreensaverOptions::LinkLoopImage)
+        return QCoreApplication::translate("ZcPictureRead", "The path of \"%1\" is a loop of symbolic links.").arg(name);
     return ZcScreensaverPage::tr("\"%1\" can't be read as a picture.").arg(name);
 }
 

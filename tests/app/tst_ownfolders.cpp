@@ -31,6 +31,7 @@
 
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +61,9 @@ enum class ZeTrouble {
     OwnDataFolderInAnotherUsersFolder,
     DataFolderLinkedThroughAnotherUsersFolder,
     StartInUserNamespace,
-    HomeUnderRootGroupFolder
+    StartInMappedRange,
+    HomeUnderRootGroupFolder,
+    HomeUnderOthersOpenFolderInNamespace
 };
 
 // One of the machine's other users, for whom a start as root is made.
@@ -68,6 +71,8 @@ const uid_t kUser = 65534;
 // The user a start by root runs as where the folders must be another's than
 // root's; not the overflow user a user namespace shows.
 const uid_t kProgramUser = 4711;
+// A third user, whose folders a user namespace shows as the overflow user's.
+const uid_t kNeighbour = 4713;
 
 // Gives the folder and everything in it to uid, links as they are.
 bool handOver(const QString& folder, uid_t uid)
@@ -92,6 +97,40 @@ QStringList userNamespace(const QStringList& prefix)
             return command;
     }
     return QStringList();
+}
+
+// Lets the program, held in a user namespace of its own, go on once this
+// process has written its maps as a rootless container tool does: root inside
+// is the program's user, 1-65536 a range of subordinate ids. False when
+// this machine takes no such map.
+bool mapRange(QProcess* held)
+{
+    const QByteArray proc = "/proc/" + QByteArray::number(held->processId());
+    auto userNamespaceOf = [](const QByteArray& process) {
+        char target[64] = {};
+        const ssize_t size = ::readlink((process + "/ns/user").constData(), target, sizeof target - 1);
+        return size > 0 ? QByteArray(target, int(size)) : QByteArray();
+    };
+    const QByteArray own = userNamespaceOf("/proc/self");
+    if (!TestSupport::waitFor(
+            [&] {
+                const QByteArray its = userNamespaceOf(proc);
+                return held->state() != QProcess::Running || (!its.isEmpty() && its != own);
+            },
+            kStartWaitMs)
+        || held->state() != QProcess::Running)
+        return false;
+    const QByteArray map = "0 " + QByteArray::number(kProgramUser) + " 1\n1 100000 65536\n";
+    for (const char* kind : {"/uid_map", "/gid_map"}) {
+        // A map is taken in one write.
+        const int fd = ::open((proc + kind).constData(), O_WRONLY | O_CLOEXEC);
+        const bool written = fd >= 0 && ::write(fd, map.constData(), size_t(map.size())) == map.size();
+        if (fd >= 0)
+            ::close(fd);
+        if (!written)
+            return false;
+    }
+    return held->write("go\n") == 3;
 }
 
 QString dataFolder() { return QDir::homePath() + QStringLiteral("/.Quillet"); }
@@ -433,6 +472,10 @@ void TestOwnFolders::startOnFolderTrouble_data()
         QTest::addRow("%s, first start", row.name) << row.trouble << false;
         QTest::addRow("%s, start with a database", row.name) << row.trouble << true;
     }
+    // Whose the folders on the way are, seen from a user namespace: a database changes nothing there.
+    QTest::newRow("start in a user namespace mapping a range of ids") << ZeTrouble::StartInMappedRange << false;
+    QTest::newRow("home under another user's 0775 folder, in a user namespace")
+        << ZeTrouble::HomeUnderOthersOpenFolderInNamespace << false;
 }
 
 void TestOwnFolders::startOnFolderTrouble()
@@ -449,22 +492,32 @@ void TestOwnFolders::startOnFolderTrouble()
         || trouble == ZeTrouble::RuntimeBaseOfAnotherUser || dataRefused;
     if (ofAnotherUser && ::geteuid() != 0)
         QSKIP("a file of another user needs root to make");
+    const bool inMappedRange = trouble == ZeTrouble::StartInMappedRange;
+    // Seen from a user namespace, his folder is shown as the overflow user's.
+    const bool homeRefused = trouble == ZeTrouble::HomeUnderOthersOpenFolderInNamespace;
     // The system's folders on the way are another's than the program's: it
     // runs as a user of its own when this runs as root.
     const bool asOtherUser = ::geteuid() == 0
-        && (trouble == ZeTrouble::StartInUserNamespace || trouble == ZeTrouble::HomeUnderRootGroupFolder);
+        && (trouble == ZeTrouble::StartInUserNamespace || trouble == ZeTrouble::HomeUnderRootGroupFolder
+            || inMappedRange || homeRefused);
     if (trouble == ZeTrouble::HomeUnderRootGroupFolder && ::geteuid() != 0)
         QSKIP("a folder of root's group needs root to make");
+    if ((inMappedRange || homeRefused) && ::geteuid() != 0)
+        QSKIP("a map of a range of ids, or a folder of another user, needs root to make");
     const uid_t programUid = asOtherUser ? kProgramUser : ::getuid();
     QStringList wrapper;
     if (asOtherUser) {
         const QString id = QString::number(kProgramUser);
         wrapper = QStringList{"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"};
     }
-    if (trouble == ZeTrouble::StartInUserNamespace) {
-        wrapper = userNamespace(wrapper);
+    if (trouble == ZeTrouble::StartInUserNamespace || inMappedRange || homeRefused) {
+        const QStringList prefix = wrapper;
+        wrapper = userNamespace(prefix);
         if (wrapper.isEmpty())
             QSKIP("no user namespace can be made here (unshare -U --map-current-user, unshare -r)");
+        // Held until this process has written its maps.
+        if (inMappedRange)
+            wrapper = prefix + QStringList{"unshare", "-U", "--", "sh", "-c", "read -r go && exec \"$0\""};
     }
     const bool underRuntimeDir = trouble == ZeTrouble::OpenRuntimeFolder
         || trouble == ZeTrouble::RuntimeFolderOfAnotherUser || trouble == ZeTrouble::RuntimeFolderOfAnotherUserInOwnBase
@@ -548,7 +601,9 @@ void TestOwnFolders::startOnFolderTrouble()
     case ZeTrouble::OwnDataFolderInAnotherUsersFolder:
     case ZeTrouble::DataFolderLinkedThroughAnotherUsersFolder:
     case ZeTrouble::StartInUserNamespace:
+    case ZeTrouble::StartInMappedRange:
     case ZeTrouble::HomeUnderRootGroupFolder:
+    case ZeTrouble::HomeUnderOthersOpenFolderInNamespace:
         break;
     case ZeTrouble::RecordFifo:
         QVERIFY(::mkfifo(QFile::encodeName(record).constData(), 0644) == 0);
@@ -605,11 +660,13 @@ void TestOwnFolders::startOnFolderTrouble()
         QFile::remove(record);
     const QStringList othersBefore = contentsOf(othersFolder());
     // The home is the program's; the folder it lies in root's, 0775 (root's
-    // group may write to it) or reached through.
+    // group may write to it) or reached through, or the third user's, 0775.
     const QByteArray scratch = QFile::encodeName(QFileInfo(QDir::homePath()).path());
-    const mode_t scratchMode = statOf(QFile::decodeName(scratch)).st_mode & 07777;
+    const struct stat scratchBefore = statOf(QFile::decodeName(scratch));
+    const mode_t scratchMode = scratchBefore.st_mode & 07777;
     const auto restoreHome = qScopeGuard([&] {
         if (asOtherUser) {
+            ::chown(scratch.constData(), scratchBefore.st_uid, scratchBefore.st_gid);
             ::chmod(scratch.constData(), scratchMode);
             handOver(QDir::homePath(), ::getuid());
         }
@@ -617,15 +674,32 @@ void TestOwnFolders::startOnFolderTrouble()
     if (asOtherUser) {
         env.insert("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
         QVERIFY(handOver(QDir::homePath(), kProgramUser));
-        const mode_t mode = trouble == ZeTrouble::HomeUnderRootGroupFolder ? 0775 : scratchMode | 0011;
-        QVERIFY(::chown(scratch.constData(), 0, 0) == 0 && ::chmod(scratch.constData(), mode) == 0);
+        const bool open = trouble == ZeTrouble::HomeUnderRootGroupFolder || homeRefused;
+        const uid_t scratchOwner = homeRefused ? kNeighbour : 0;
+        QVERIFY(::chown(scratch.constData(), scratchOwner, scratchOwner) == 0
+                && ::chmod(scratch.constData(), open ? 0775 : scratchMode | 0011) == 0);
     }
     const QStringList linkedBefore = contentsOf(linkedTo);
+    const QStringList dataBefore = contentsOf(dataFolder());
 
     QProcess* program = wrapper.isEmpty() ? start(env) : startThrough(wrapper, env);
     QVERIFY(program->waitForStarted(kStartWaitMs));
+    if (inMappedRange && !mapRange(program))
+        QSKIP("no range of ids can be mapped into a user namespace here");
     const QByteArray rang = "Notification: " + title.toUtf8() + ": rang";
     const QByteArray folderNotice = "Notification: Error: The folder \"";
+
+    if (homeRefused) {
+        // Told, and the start ends: nothing is read or written in the data folder.
+        const auto ended = [&] { return said(program).contains(rang) || program->state() != QProcess::Running; };
+        QVERIFY2(TestSupport::waitFor(ended, leadSecs * 1000 + kRingWaitMs), said(program).constData());
+        QVERIFY2(!said(program).contains(rang), said(program).constData());
+        QCOMPARE(program->exitCode(), 1);
+        const QByteArray told = "Notification: Error: Other users may change the folder \"" + scratch + "\".";
+        QVERIFY2(said(program).contains(told), said(program).constData());
+        QCOMPARE(contentsOf(dataFolder()), dataBefore);
+        return;
+    }
 
     if (dataRefused) {
         // Told, and the start ends: nothing of his is read, nothing is left there.
@@ -716,7 +790,7 @@ void TestOwnFolders::startOnFolderTrouble()
                                                               QDir::AllEntries | QDir::System | QDir::Hidden);
         if (trouble == ZeTrouble::LinkedDataFolder || trouble == ZeTrouble::RuntimeBaseOfAnotherUser
             || trouble == ZeTrouble::JournalOfAnotherUser || trouble == ZeTrouble::StartInUserNamespace
-            || trouble == ZeTrouble::HomeUnderRootGroupFolder) {
+            || inMappedRange || trouble == ZeTrouble::HomeUnderRootGroupFolder) {
             QVERIFY2(kept.isEmpty(), qPrintable(kept.join(' ')));
         } else {
             QCOMPARE(kept.size(), 1);

@@ -68,8 +68,8 @@ QString storedCustomImage()
 }
 
 // "<kind>.png" in the home folder: a picture of 40 x 30 (any kind but those
-// below), one wider than 8192 ("wide"), a script ("text") or none ("missing",
-// and "fifo", made by the test).
+// below), one wider than 8192 ("wide"), a script ("text"), a link to itself
+// ("loop") or none ("missing", and "fifo", made by the test).
 QString makeImage(const QString& kind)
 {
     const QString path = QDir::home().filePath(kind + ".png");
@@ -81,6 +81,8 @@ QString makeImage(const QString& kind)
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("#!/bin/sh\necho not a picture\n");
+    } else if (kind == "loop") {
+        QFile::link(path, path);
     } else if (kind != "missing" && kind != "fifo") {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
@@ -279,6 +281,8 @@ void TestScreensaverPage::customImageFromTheDocumentIsKept_data()
                                      << "\"wide.png\" is larger than 8192 pixels on a side.";
     QTest::newRow("missing") << "missing" << "missing.png (unavailable)"
                              << "\"missing.png\" can't be read as a picture.";
+    QTest::newRow("loop of links") << "loop" << "loop.png (unavailable)"
+                                   << "The path of \"loop.png\" is a loop of symbolic links.";
     // Told as a missing file is, and never opened: the start does not wait on it.
     QTest::newRow("FIFO") << "fifo" << "fifo.png (unavailable)" << "\"fifo.png\" can't be read as a picture.";
 }
