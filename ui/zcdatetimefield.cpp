@@ -176,13 +176,10 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
             return;
     }
     if (!m_typing) {
-        // Escape puts back the value kept, and ends there; with nothing to
-        // put back it goes on (to close a dialog).
-        if (key == Qt::Key_Escape && m_refused) {
+        // The kept value shows: Escape ends a refusal and goes on (to close
+        // a dialog).
+        if (key == Qt::Key_Escape)
             clearRefusal();
-            event->accept();
-            return;
-        }
         QDateTimeEdit::keyPressEvent(event);
         return;
     }
@@ -193,6 +190,7 @@ void ZcDateTimeField::keyPressEvent(QKeyEvent* event)
         QDateTimeEdit::keyPressEvent(event);
         break;
     case Qt::Key_Escape:
+        // Puts back the kept value, and ends there: the dialog keeps the rest.
         cancelTyping();
         clearRefusal();
         event->accept();

@@ -142,21 +142,30 @@ void TestAlarmTypingX11::typeNewAlarmThenEscape()
     QVERIFY2(dialog().isEmpty(), "the dialog stays open after OK");
 
     // Escape closes the dialog whatever has the focus; none of these is stored.
+    // One that puts back a date half typed ends there: the next closes.
     const struct {
         const char* what;
         QList<QStringList> steps;
+        bool putsBack;
     } escapes[] = {
         {"a refused date, the focus in the time field",
-         {{"type", "Second"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab"}}},
+         {{"type", "Second"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab"}}, false},
         {"a refused date, the focus back in the date field",
-         {{"type", "Third"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab"}, {"key", "shift+Tab"}}},
-        {"the focus in the name field", {{"type", "Fourth"}}},
-        {"a date half typed", {{"type", "Fifth"}, {"key", "Tab", "Tab"}, {"type", "7/5/2"}}},
+         {{"type", "Third"}, {"key", "Tab", "Tab"}, {"type", "2/29/27"}, {"key", "Tab"}, {"key", "shift+Tab"}}, false},
+        {"the focus in the name field", {{"type", "Fourth"}}, false},
+        {"a date half typed", {{"type", "Fifth"}, {"key", "Tab", "Tab"}, {"type", "7/5/2"}}, true},
     };
     for (const auto& escape : escapes) {
         const QByteArray what(escape.what);
-        QVERIFY2(!openAddAlarm().isEmpty(), "no Add alarm dialog from the clock's menu: " + what);
+        const QString shown = openAddAlarm();
+        QVERIFY2(!shown.isEmpty(), "no Add alarm dialog from the clock's menu: " + what);
         play(escape.steps);
+        if (escape.putsBack) {
+            play({{"key", "Escape"}});
+            QTest::qWait(1000);
+            QVERIFY2(running(), "the program ended: " + what);
+            QVERIFY2(dialogs().contains(shown), "the dialog closed at the Escape that put the date back: " + what);
+        }
         play({{"key", "Escape"}});
         waitFor([&] { return program.state() != QProcess::Running || dialog().isEmpty(); }, 10000);
         QVERIFY2(running(), "the program ended: " + what);

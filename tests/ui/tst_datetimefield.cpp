@@ -132,13 +132,13 @@ void TestDateTimeField::escapeThatPutsBackEndsThere_data()
     QTest::addColumn<bool>("refused");
 
     QTest::newRow("typing, Escape") << "1/2/2030{Escape}" << true << false;
-    QTest::newRow("refused, Escape") << "13/1/27\n{Escape}" << true << false;
+    QTest::newRow("refused, Escape") << "13/1/27\n{Escape}" << false << false; // the kept value shows
     QTest::newRow("typing, Escape twice") << "1/2/2030{Escape}{Escape}" << false << false;
     QTest::newRow("Escape alone") << "{Escape}" << false << false;
 }
 
-// An Escape that puts back the kept value ends in the field; the dialog
-// keeps what else was entered, and the next Escape closes it.
+// An Escape that puts back the kept value over typed text ends in the
+// field; the dialog keeps what else was entered, and the next Escape closes it.
 void TestDateTimeField::escapeThatPutsBackEndsThere()
 {
     QFETCH(QString, keys);

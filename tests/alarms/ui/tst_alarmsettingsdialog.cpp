@@ -997,9 +997,9 @@ void TestAlarmSettingsDialog::escapeStoresNothing_data()
 {
     // From a new one-off alarm's date, reached by Tab.
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<bool>("putsBack"); // the first Escape puts back a field's kept value, and ends there
+    QTest::addColumn<bool>("putsBack"); // the first Escape puts back a field's kept value over typed text
     QTest::newRow("typing") << "7/4/2" << true;
-    QTest::newRow("refused, in the field") << "2/29/27\n" << true;
+    QTest::newRow("refused, in the field") << "2/29/27\n" << false;
     QTest::newRow("refused, typing in the field") << "2/29/27\n7/4" << true;
     QTest::newRow("refused, in the next field") << "2/29/27\t" << false;
     QTest::newRow("refused, typing in the next field") << "2/29/27\t7:3" << true;
@@ -1007,8 +1007,8 @@ void TestAlarmSettingsDialog::escapeStoresNothing_data()
 }
 
 // Escape closes the dialog and stores nothing, wherever the focus is and
-// whether a refusal shows or not; one that puts back a field's value ends
-// in the field, the next closes.
+// whether a refusal shows or not; one that puts back a field's value over
+// typed text ends in the field, the next closes.
 void TestAlarmSettingsDialog::escapeStoresNothing()
 {
     QFETCH(QString, keys);
