@@ -66,7 +66,7 @@ struct ZsJob
     ZeJobState state = Waiting;        // under the registry's mutex
     bool entering = false;             // holds no place: waits for one on fileSystem (under the mutex)
     QString home;                      // where it started, till its child first moves (under the mutex)
-    QString reserved;                  // a place kept for it there while its child walks elsewhere
+    QString reserved;                  // started for it, where it counts till its child gets there
     std::atomic<bool> parked{false};   // gave its run up for a place on fileSystem: its work starts again
     std::atomic<int> phase{0};         // counts its starts and returns to the waiting list
     std::vector<int> channels;         // of children that may not have ended (its thread only)
@@ -92,9 +92,11 @@ struct ZsFileSystem
 {
     QList<ZsJobPtr> running;
     QList<ZsJobPtr> waiting;
-    int reserved = 0; // places kept for jobs whose children walk elsewhere first
+    int reserved = 0; // jobs started for it whose children walk elsewhere first
 };
 
+// Whether a job may start there: a job started for it counts till its child
+// is there, so a freed place starts one job, not all that wait.
 bool hasPlace(const ZsFileSystem& fileSystem)
 {
     return fileSystem.running.size() + fileSystem.reserved < ZcPathJobs::kMaxJobsPerFileSystem;
@@ -498,9 +500,9 @@ bool launch(const ZsJobPtr& job)
     return started;
 }
 
-// Leaves the place the job holds, if any; a first move from where it
-// started keeps that place for it (`keepHome`). Under the mutex; the file
-// system freed, or empty.
+// Leaves the place the job holds, if any; at its first move from where it
+// started it counts there still (`keepHome`) till its child gets there.
+// Under the mutex; the file system freed, or empty.
 QString leavePlace(ZsRegistry& jobs, const ZsJobPtr& job, bool keepHome = false)
 {
     const QString home = job->home;
@@ -521,8 +523,8 @@ QString leavePlace(ZsRegistry& jobs, const ZsJobPtr& job, bool keepHome = false)
     return left;
 }
 
-// Gives up the place kept for the job. Under the mutex; the file system
-// freed, or empty.
+// The job no longer counts where it started. Under the mutex; the file
+// system freed, or empty.
 QString dropReserved(ZsRegistry& jobs, const ZsJobPtr& job)
 {
     const QString freed = job->reserved;
@@ -639,7 +641,8 @@ void awaitEnd(int channel)
 // there first. Where none is free it holds nothing more: it is parked (its
 // child is told no, and once its work returned its thread goes and the job
 // waits for a place there as a record, its work to start again). Only a job
-// whose answer is kept waits for a place on its thread; while it waits it
+// that still counts where it was started (its child has not got there yet)
+// or whose answer is kept waits for a place on its thread; while it waits it
 // holds none and its bound does not run. False when that file system does
 // not answer (the job is refused, naming it), the job was given up, or it
 // was parked.
@@ -668,24 +671,23 @@ bool enterFileSystem(const ZsJobPtr& job, const QString& target)
             freed << leavePlace(jobs, job) << dropReserved(jobs, job);
             job->refused = true;
             noteStuck(jobs, job->key, target);
-        } else if (job->reserved == target) {
-            freed << leavePlace(jobs, job);
-            job->reserved.clear();
+        } else if (jobs.fileSystems[target].running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
+            // Where it was started for, its count becomes its place.
+            freed << leavePlace(jobs, job, true);
             ZsFileSystem& mount = jobs.fileSystems[target];
-            --mount.reserved;
+            if (job->reserved == target) {
+                job->reserved.clear();
+                --mount.reserved;
+            }
             mount.running.append(job);
             job->entering = false;
             entered = true;
-        } else if (hasPlace(jobs.fileSystems[target])) {
-            freed << leavePlace(jobs, job, true);
-            jobs.fileSystems[target].running.append(job);
-            job->entering = false;
-            entered = true;
-        } else if (job->verdict.load() == kKept) {
-            freed << leavePlace(jobs, job);
         } else {
-            freed << leavePlace(jobs, job) << dropReserved(jobs, job);
-            job->parked = true;
+            freed << leavePlace(jobs, job, true);
+            // Waits here on its thread only when it counts where it was
+            // started (a few a file system) or its answer is kept.
+            if (job->reserved.isEmpty() && job->verdict.load() != kKept)
+                job->parked = true;
         }
         job->fileSystem = target;
         job->lastSign = now; // a wait for a place is no stall
