@@ -69,6 +69,8 @@ ZcMediaObject::ZeProblem problemOf(ZcSoundCopy::ZeResult result)
         return ZcMediaObject::TooMuchHeld;
     case ZcSoundCopy::LinkLoop:
         return ZcMediaObject::LinkLoop;
+    case ZcSoundCopy::NoDescriptors:
+        return ZcMediaObject::NoDescriptors;
     case ZcSoundCopy::NotWritten:
         break;
     }

@@ -39,6 +39,7 @@ public:
         NotReadable,  // a read failed
         BackEndError, // the back-end could not play it (backEndError() says why)
         NotCopied,    // its copy could not be written (copyFolder() is full)
+        NoDescriptors, // no descriptor was free for its copy (too many files open)
         NotAnswered,  // its read gave no answer for kReadWaitMsecs
         TooManyReads, // too many reads wait on its file system
         FileSystemNotAnswering, // an earlier read on its file system (stuckFolder()) has not answered

@@ -68,6 +68,10 @@ struct ZsJob
     std::atomic<bool> refused{false};  // a step of its child went where nothing answers
     ZeJobState state = Waiting;        // under the registry's mutex
     bool entering = false;             // holds no place: waits for one on fileSystem (under the mutex)
+    QString home;                      // where it started, till its child first moves (under the mutex)
+    QString reserved;                  // started for it, where it counts till its child gets there
+    std::atomic<bool> parked{false};   // gave its run up for a place on fileSystem: its work starts again
+    std::atomic<int> phase{0};         // counts its starts and returns to the waiting list
     std::vector<int> channels;         // of children that may not have ended (its thread only)
     std::weak_ptr<ZsJob> self;
 };
@@ -91,7 +95,15 @@ struct ZsFileSystem
 {
     QList<ZsJobPtr> running;
     QList<ZsJobPtr> waiting;
+    int reserved = 0; // jobs started for it whose children walk elsewhere first
 };
+
+// Whether a job may start there: a job started for it counts till its child
+// is there, so a freed place starts one job, not all that wait.
+bool hasPlace(const ZsFileSystem& fileSystem)
+{
+    return fileSystem.running.size() + fileSystem.reserved < ZcPathJobs::kMaxJobsPerFileSystem;
+}
 
 // The jobs not returned, by path and by file system, and the mount table.
 // Never freed: a job may return while the process ends.
@@ -273,7 +285,7 @@ void forgetIfIdle(ZsRegistry& jobs, const QString& key, const QString& fileSyste
     if (path != jobs.paths.end() && path->running == 0 && path->waiting == 0)
         jobs.paths.erase(path);
     const auto mount = jobs.fileSystems.find(fileSystem);
-    if (mount != jobs.fileSystems.end() && mount->running.isEmpty() && mount->waiting.isEmpty())
+    if (mount != jobs.fileSystems.end() && mount->running.isEmpty() && mount->waiting.isEmpty() && mount->reserved == 0)
         jobs.fileSystems.erase(mount);
 }
 
@@ -299,7 +311,7 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
         ZsPath& path = jobs.paths[job->key];
         const bool looking = path.running > 0 && !path.answered;
         const QString stuckAt = stuck ? fileSystem : looking ? stuckLookOf(jobs, job->key, now) : QString();
-        if (stuckAt.isEmpty() && (looking || mount->running.size() >= ZcPathJobs::kMaxJobsPerFileSystem)) {
+        if (stuckAt.isEmpty() && (looking || !hasPlace(*mount))) {
             ++it; // waits for the look of its path, or for a place
             continue;
         }
@@ -315,6 +327,8 @@ void takeStartable(ZsRegistry& jobs, const QString& fileSystem, QList<ZsJobPtr>*
         } else {
             job->state = Running;
             job->lastSign = now;
+            job->home = fileSystem;
+            ++job->phase;
             mount->running.append(job);
             ++path.running;
             ++jobs.running;
@@ -370,14 +384,15 @@ public:
         answer(status);
     }
 
-    // The job runs: its bound counts from its last sign of life.
-    void watchBound()
+    // The job runs (its start `phase`): its bound counts from its last sign
+    // of life.
+    void watchBound(int phase)
     {
-        if (m_answered)
+        if (m_answered || m_job->phase.load() != phase)
             return;
         const qint64 left = m_job->lastSign.load() + m_job->timeoutMs - monotonicMsecs();
         if (left >= 0) {
-            QTimer::singleShot(int(qMin<qint64>(left + 1, INT_MAX)), this, [this] { watchBound(); });
+            QTimer::singleShot(int(qMin<qint64>(left + 1, INT_MAX)), this, [this, phase] { watchBound(phase); });
             return;
         }
         // A kept answer comes with the work's end, however late.
@@ -391,9 +406,10 @@ public:
         startOrFail(fileSystem);
     }
 
-    // The job waits to start: it fails once a job before it on its file
-    // system, or one of its path wherever it went, passed its bound.
-    void watchWaiting()
+    // The job waits to start (from `phase`): it fails once a job before it
+    // on its file system, or one of its path wherever it went, passed its
+    // bound.
+    void watchWaiting(int phase)
     {
         if (m_answered)
             return;
@@ -402,7 +418,7 @@ public:
         qint64 next = -1;
         {
             std::lock_guard<std::mutex> lock(jobs.mutex);
-            if (m_job->state != Waiting)
+            if (m_job->state != Waiting || m_job->phase.load() != phase)
                 return;
             for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
                 const bool own = mount.key() == m_job->fileSystem;
@@ -419,7 +435,7 @@ public:
             startOrFail(m_job->fileSystem);
             next = now + 100; // looked at again should it still wait
         }
-        QTimer::singleShot(int(qMin<qint64>(next - now + 1, INT_MAX)), this, [this] { watchWaiting(); });
+        QTimer::singleShot(int(qMin<qint64>(next - now + 1, INT_MAX)), this, [this, phase] { watchWaiting(phase); });
     }
 
     static void post(const ZsJobPtr& job, ZcPathJobs::ZeStatus status)
@@ -427,6 +443,18 @@ public:
         std::lock_guard<std::mutex> lock(job->link->mutex);
         if (ZcJobWaiter* waiter = job->link->waiter)
             QMetaObject::invokeMethod(waiter, [waiter, status] { waiter->finish(status); }, Qt::QueuedConnection);
+    }
+
+    // Its waiter watches the job's bound (running) or its file system
+    // (waiting) from its `phase` on.
+    static void watch(const ZsJobPtr& job, bool running, int phase)
+    {
+        std::lock_guard<std::mutex> lock(job->link->mutex);
+        if (ZcJobWaiter* waiter = job->link->waiter) {
+            QMetaObject::invokeMethod(
+                waiter, [waiter, running, phase] { running ? waiter->watchBound(phase) : waiter->watchWaiting(phase); },
+                Qt::QueuedConnection);
+        }
     }
 
     // Starts the jobs waiting on fileSystem that may start, or fails them all
@@ -475,14 +503,62 @@ bool launch(const ZsJobPtr& job)
     return started;
 }
 
+// Leaves the place the job holds, if any; at its first move from where it
+// started it counts there still (`keepHome`) till its child gets there.
+// Under the mutex; the file system freed, or empty.
+QString leavePlace(ZsRegistry& jobs, const ZsJobPtr& job, bool keepHome = false)
+{
+    const QString home = job->home;
+    job->home.clear();
+    if (job->entering)
+        return QString();
+    const QString left = job->fileSystem;
+    ZsFileSystem& mount = jobs.fileSystems[left];
+    mount.running.removeOne(job);
+    job->entering = true;
+    if (keepHome && left == home && job->reserved.isEmpty()) {
+        job->reserved = left;
+        ++mount.reserved;
+        return QString();
+    }
+    jobs.placeFreed.notify_all();
+    forgetIfIdle(jobs, job->key, left);
+    return left;
+}
+
+// The job no longer counts where it started. Under the mutex; the file
+// system freed, or empty.
+QString dropReserved(ZsRegistry& jobs, const ZsJobPtr& job)
+{
+    const QString freed = job->reserved;
+    if (freed.isEmpty())
+        return freed;
+    job->reserved.clear();
+    --jobs.fileSystems[freed].reserved;
+    jobs.placeFreed.notify_all();
+    forgetIfIdle(jobs, job->key, freed);
+    return freed;
+}
+
+// The file systems where jobs wait. Under the mutex.
+QStringList waitingFileSystems(const ZsRegistry& jobs)
+{
+    QStringList waiting;
+    for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
+        if (!mount->waiting.isEmpty())
+            waiting << mount.key();
+    }
+    return waiting;
+}
+
 // A job that ran or was to run is gone; what waited for its place or its
 // path may start. Returns the file systems where jobs wait.
 QStringList ended(const ZsJobPtr& job)
 {
     ZsRegistry& jobs = registry();
     std::lock_guard<std::mutex> lock(jobs.mutex);
-    if (!job->entering)
-        jobs.fileSystems[job->fileSystem].running.removeOne(job);
+    leavePlace(jobs, job);
+    dropReserved(jobs, job);
     if (job->state == Running) {
         ZsPath& path = jobs.paths[job->key];
         --path.running;
@@ -493,22 +569,46 @@ QStringList ended(const ZsJobPtr& job)
     job->entering = false;
     forgetIfIdle(jobs, job->key, job->fileSystem);
     jobs.placeFreed.notify_all();
-    QStringList waiting;
-    for (auto mount = jobs.fileSystems.constBegin(); mount != jobs.fileSystems.constEnd(); ++mount) {
-        if (!mount->waiting.isEmpty())
-            waiting << mount.key();
+    return waitingFileSystems(jobs);
+}
+
+// A job that gave its run up for a place (parked) waits for one again as a
+// record: no thread, child or descriptor. Returns whether it waits (else it
+// is gone: its caller went, or *crowded when too many wait there), its
+// *phase, and in *waiting the file systems where jobs wait.
+bool waitAgain(const ZsJobPtr& job, QStringList* waiting, int* phase, bool* crowded)
+{
+    ZsRegistry& jobs = registry();
+    std::lock_guard<std::mutex> lock(jobs.mutex);
+    ZsPath& path = jobs.paths[job->key];
+    --path.running;
+    --jobs.running;
+    ZsFileSystem& mount = jobs.fileSystems[job->fileSystem];
+    *crowded = mount.waiting.size() >= ZcPathJobs::kMaxWaitingPerFileSystem;
+    const bool again = job->wanted && job->verdict.load() == kOpen && !*crowded && hasWaiter(*job);
+    job->entering = false;
+    if (again) {
+        job->state = Waiting;
+        job->parked = false;
+        job->lastSign = monotonicMsecs();
+        *phase = ++job->phase;
+        mount.waiting.append(job);
+        ++path.waiting;
+    } else {
+        job->state = Gone;
+        forgetIfIdle(jobs, job->key, job->fileSystem);
     }
-    return waiting;
+    *waiting = waitingFileSystems(jobs);
+    return again;
 }
 
 // Starts what was taken; a job whose thread could not be made fails.
 void startTaken(const QList<ZsJobPtr>& started)
 {
     for (const ZsJobPtr& job : started) {
+        const int phase = job->phase.load();
         if (launch(job)) {
-            std::lock_guard<std::mutex> lock(job->link->mutex);
-            if (ZcJobWaiter* waiter = job->link->waiter)
-                QMetaObject::invokeMethod(waiter, [waiter] { waiter->watchBound(); }, Qt::QueuedConnection);
+            ZcJobWaiter::watch(job, true, phase);
             continue;
         }
         for (const QString& fileSystem : ended(job))
@@ -540,31 +640,22 @@ void awaitEnd(int channel)
     ::close(channel);
 }
 
-// Leaves the place the job holds, if any. Under the mutex; the file system
-// freed, or empty.
-QString leavePlace(ZsRegistry& jobs, const ZsJobPtr& job)
-{
-    if (job->entering)
-        return QString();
-    jobs.fileSystems[job->fileSystem].running.removeOne(job);
-    job->entering = true;
-    jobs.placeFreed.notify_all();
-    const QString freed = job->fileSystem;
-    forgetIfIdle(jobs, job->key, freed);
-    return freed;
-}
-
 // The job's child is about to wait in `target`: the job holds its place
-// there first. While it waits for one it holds none and its bound does not
-// run (nothing hangs). False when that file system does not answer (the job
-// is refused, naming it) or the job was given up.
+// there first. Where none is free it holds nothing more: it is parked (its
+// child is told no, and once its work returned its thread goes and the job
+// waits for a place there as a record, its work to start again). Only a job
+// that still counts where it was started (its child has not got there yet)
+// or whose answer is kept waits for a place on its thread; while it waits it
+// holds none and its bound does not run. False when that file system does
+// not answer (the job is refused, naming it), the job was given up, or it
+// was parked.
 bool enterFileSystem(const ZsJobPtr& job, const QString& target)
 {
     ZsRegistry& jobs = registry();
     std::unique_lock<std::mutex> lock(jobs.mutex);
     for (;;) {
         const qint64 now = monotonicMsecs();
-        if (job->refused)
+        if (job->refused || job->parked)
             return false;
         if (!job->wanted || job->verdict.load() == kGivenUp || pastBound(*job, now)) {
             // Given up: what the work returns is no answer.
@@ -573,32 +664,44 @@ bool enterFileSystem(const ZsJobPtr& job, const QString& target)
             return false;
         }
         if (!job->entering && job->fileSystem == target) {
+            job->home.clear();
             job->lastSign = now;
             return true;
         }
-        ZsFileSystem& mount = jobs.fileSystems[target];
-        QString freed;
+        QStringList freed;
         bool entered = false;
-        if (isStuck(mount, now)) {
-            freed = leavePlace(jobs, job);
+        if (isStuck(jobs.fileSystems[target], now)) {
+            freed << leavePlace(jobs, job) << dropReserved(jobs, job);
             job->refused = true;
             noteStuck(jobs, job->key, target);
-        } else if (mount.running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
-            freed = leavePlace(jobs, job);
-            jobs.fileSystems[target].running.append(job);
+        } else if (jobs.fileSystems[target].running.size() < ZcPathJobs::kMaxJobsPerFileSystem) {
+            // Where it was started for, its count becomes its place.
+            freed << leavePlace(jobs, job, true);
+            ZsFileSystem& mount = jobs.fileSystems[target];
+            if (job->reserved == target) {
+                job->reserved.clear();
+                --mount.reserved;
+            }
+            mount.running.append(job);
             job->entering = false;
             entered = true;
         } else {
-            freed = leavePlace(jobs, job);
+            freed << leavePlace(jobs, job, true);
+            // Waits here on its thread only when it counts where it was
+            // started (a few a file system) or its answer is kept.
+            if (job->reserved.isEmpty() && job->verdict.load() != kKept)
+                job->parked = true;
         }
         job->fileSystem = target;
         job->lastSign = now; // a wait for a place is no stall
-        if (!freed.isEmpty() && freed != target) {
+        freed.removeAll(QString());
+        if (!freed.isEmpty()) {
             lock.unlock();
-            ZcJobWaiter::startOrFail(freed);
+            for (const QString& fileSystem : qAsConst(freed))
+                ZcJobWaiter::startOrFail(fileSystem);
             lock.lock();
         }
-        if (job->refused)
+        if (job->refused || job->parked)
             return false;
         if (entered)
             return true;
@@ -984,14 +1087,32 @@ void* runJob(void* argument)
     delete static_cast<ZsJobPtr*>(argument);
     currentJob = job.get();
     job->work();
-    job->work = nullptr;
-    ZcJobWaiter::post(job, job->refused ? ZcPathJobs::NotAnswering : ZcPathJobs::Answered);
+    const bool parked = job->parked;
+    if (!parked) {
+        job->work = nullptr;
+        ZcJobWaiter::post(job, job->refused ? ZcPathJobs::NotAnswering : ZcPathJobs::Answered);
+    }
     // Its children end before it counts as returned: one that waits in the
     // file system still counts there.
     for (const int channel : job->channels)
         awaitEnd(channel);
+    job->channels.clear();
     currentJob = nullptr;
-    for (const QString& fileSystem : ended(job))
+    QStringList waiting;
+    if (!parked) {
+        waiting = ended(job);
+    } else {
+        int phase = 0;
+        bool crowded = false;
+        if (waitAgain(job, &waiting, &phase, &crowded)) {
+            ZcJobWaiter::watch(job, false, phase);
+        } else {
+            job->work = nullptr;
+            if (crowded)
+                ZcJobWaiter::post(job, ZcPathJobs::Crowded);
+        }
+    }
+    for (const QString& fileSystem : qAsConst(waiting))
         ZcJobWaiter::startOrFail(fileSystem);
     return nullptr;
 }
@@ -1141,8 +1262,9 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
             status = Crowded;
         } else {
             jobs.stuckAt.remove(job->key); // asked again
-            runNow = mount.running.size() < kMaxJobsPerFileSystem && (pathState.running == 0 || pathState.answered);
+            runNow = hasPlace(mount) && (pathState.running == 0 || pathState.answered);
             job->lastSign = now;
+            job->home = job->fileSystem;
             if (runNow) {
                 job->state = Running;
                 mount.running.append(job);
@@ -1163,7 +1285,7 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
         return status;
     }
     if (!runNow) {
-        waiter->watchWaiting();
+        waiter->watchWaiting(0);
         return Answered;
     }
     if (!launch(job)) {
@@ -1172,7 +1294,7 @@ ZcPathJobs::ZeStatus ZcPathJobs::start(const QString& path, QObject* context, st
         delete waiter;
         return Crowded;
     }
-    waiter->watchBound();
+    waiter->watchBound(0);
     return Answered;
 }
 
@@ -1188,6 +1310,9 @@ bool ZcPathJobs::isWanted()
 {
     if (!currentJob)
         return true;
+    // A parked job's run ends: its work starts again once it has a place.
+    if (currentJob->parked)
+        return false;
     if (currentJob->wanted && !currentJob->refused && !pastBound(*currentJob, monotonicMsecs()))
         return true;
     // Given up here, should the bound's watch not have said so yet: what
@@ -1225,14 +1350,16 @@ void ZcPathJobs::leavePlace()
     const ZsJobPtr job = currentJob ? currentJob->self.lock() : nullptr;
     if (!job)
         return;
-    QString freed;
+    QStringList freed;
     {
         ZsRegistry& jobs = registry();
         std::lock_guard<std::mutex> lock(jobs.mutex);
-        freed = ::leavePlace(jobs, job);
+        freed << ::leavePlace(jobs, job) << dropReserved(jobs, job);
     }
-    if (!freed.isEmpty())
-        ZcJobWaiter::startOrFail(freed);
+    for (const QString& fileSystem : qAsConst(freed)) {
+        if (!fileSystem.isEmpty())
+            ZcJobWaiter::startOrFail(fileSystem);
+    }
 }
 
 void ZcPathJobs::startHelper()

@@ -19,9 +19,17 @@
 //   the kernel takes it, no name cleaned. Before each look into a folder the
 //   child tells the job's thread the file system it is about to wait in, and
 //   the job moves its place there first: it holds a place only where its
-//   child waits, and while it waits for one it holds none and its bound does
-//   not run. So a stall is charged where it waits, a link into a share to
-//   the share. Compiled-in files (":/...") lie nowhere.
+//   child waits. So a stall is charged where it waits, a link into a share
+//   to the share. Compiled-in files (":/...") lie nowhere.
+// - A job that finds no free place where its child goes holds nothing while
+//   it waits: the child is told no (its road fails), the work's run is over
+//   (isWanted says no, its answer is dropped), and once its children ended
+//   its thread goes; only its record waits there, its bound not running.
+//   With a place, its work runs again from the start: a run whose child was
+//   told no must leave nothing behind. A job started from the waiting list
+//   keeps its place there while its child walks elsewhere first (the root),
+//   so each freed place starts one job. A job whose answer was kept
+//   (keepAnswer) waits for a place on its thread instead.
 // - Jobs of one path (by name) share its look: while the first runs, later
 //   ones wait for it, and all start once it returned.
 // - A job answers within its bound, which starts again at each sign of life
@@ -51,8 +59,9 @@ public:
     // Starts `work` for `path`, at once or once its file system and path
     // let it; Answered when it was taken, else Crowded or NotAnswering (and
     // `answer` is never called). `answer` is called exactly once for a taken
-    // job, with Answered, TimedOut or NotAnswering (its file system stopped
-    // answering while it waited to start).
+    // job, with Answered, TimedOut, NotAnswering (its file system stopped
+    // answering while it waited to start) or Crowded (too many waited where
+    // its child went).
     static ZeStatus start(const QString& path, QObject* context, std::function<void()> work,
                           std::function<void(ZeStatus)> answer, int timeoutMs = kDefaultTimeoutMs);
 

@@ -92,7 +92,7 @@ int createLocked(const QString& folder, QString* path)
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return -1;
+            return -1; // errno says why
         }
         // A start of another instance may have taken it before the lock.
         if (::flock(fd, LOCK_SH) == 0 && sameFile(fd, native)) {
@@ -178,8 +178,12 @@ std::shared_ptr<ZcSoundCopy> ZcSoundCopy::make(const QString& source, qint64 max
     int fd = createUnnamed(where);
     if (fd < 0)
         fd = createLocked(where, &path);
-    if (fd < 0)
+    if (fd < 0) {
+        // Too many files open is no full folder.
+        if (errno == EMFILE || errno == ENFILE)
+            *result = NoDescriptors;
         return nullptr;
+    }
     std::shared_ptr<ZcSoundCopy> copy(new ZcSoundCopy(path, fd));
     if (!path.isEmpty()) {
         QMutexLocker locker(&state.mutex);

@@ -27,6 +27,7 @@ public:
         TooLarge,    // larger than the bound given
         NotReadable, // a read of the source failed
         NotWritten,  // the copy could not be written (a full runtime folder)
+        NoDescriptors, // no descriptor was free for the copy (the process's or the system's limit)
         NotAnswered, // the source gave no answer within DetachedRead::kStallMsecs
         TooMuchHeld, // the copies held would take more than kMaxHeldBytes
         LinkLoop     // its road met more than 40 links (a loop)

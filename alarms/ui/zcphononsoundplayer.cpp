@@ -104,6 +104,8 @@ QString ZcPhononSoundPlayer::problemText(const ZcMediaObject* media, bool timedO
     case ZcMediaObject::NotCopied:
         return tr("Its copy to play could not be written in %1: that folder is full or cannot be written.")
             .arg(QDir::toNativeSeparators(ZcMediaObject::copyFolder()));
+    case ZcMediaObject::NoDescriptors:
+        return tr("Its copy to play could not be made: too many files are open.");
     case ZcMediaObject::NotAnswered:
         return tr("Its file did not answer within %1 seconds.").arg(ZcMediaObject::kReadWaitMsecs / 1000);
     case ZcMediaObject::FileSystemNotAnswering:

@@ -2,6 +2,7 @@
 // one path sharing its look, the answer or a time-out on the caller's thread,
 // a file system that stopped answering failing only its own jobs, and a job
 // that never returns holds neither the caller nor the process's end.
+#include "database.h"
 #include "detachedread.h"
 #include "pathhelpers.h"
 #include "programlauncher.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSemaphore>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -29,6 +31,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -41,6 +44,30 @@ namespace {
 int threadCount()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+int descriptorCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+}
+
+// Processes `pid` started, and theirs, but a stuckfs and its own.
+int processCount(int pid = ::getpid())
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(pid).arg(task));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : children.readAll().split(' ')) {
+            QFile name(QStringLiteral("/proc/%1/comm").arg(child.toInt()));
+            if (child.toInt() <= 0 || (name.open(QIODevice::ReadOnly) && name.readAll() == "stuckfs\n"))
+                continue;
+            count += 1 + processCount(child.toInt());
+        }
+    }
+    return count;
 }
 
 // Work that waits as a read on a share that went away does, until let go.
@@ -558,7 +585,8 @@ private slots:
     }
 
     // A job whose path leads through a link into a file system whose places
-    // are all taken waits for one before its work.
+    // are all taken waits for one, holding no thread meanwhile, and its work
+    // runs again once it has one.
     void placeTakenWhereTheLinkLeads()
     {
         SKIP_WITHOUT_SMALL_DISK();
@@ -572,6 +600,7 @@ private slots:
                                        [](ZcPathJobs::ZeStatus) {}, 20000),
                      ZcPathJobs::Answered);
         QTRY_COMPARE(stuck.ran->load(), ZcPathJobs::kMaxJobsPerFileSystem);
+        const int threads = threadCount();
         std::atomic<int> ran{0};
         Statuses through;
         QCOMPARE(ZcPathJobs::start(link + "/free.png", &context, roadThen(link + "/free.png", [&ran] { ++ran; }),
@@ -579,11 +608,100 @@ private slots:
                  ZcPathJobs::Answered);
         QTest::qWait(300);
         QCOMPARE(ran.load(), 0);
-        QCOMPARE(ZcPathJobs::runningJobs(), ZcPathJobs::kMaxJobsPerFileSystem + 1);
+        QTRY_COMPARE(ZcPathJobs::runningJobs(), ZcPathJobs::kMaxJobsPerFileSystem);
+        QTRY_COMPARE(threadCount(), threads);
+        QVERIFY(through.isEmpty());
         stuck.gate->release();
         QTRY_COMPARE(through, Statuses{ZcPathJobs::Answered});
         QCOMPARE(ran.load(), 1);
         QFile::remove(link);
+    }
+
+    // A hundred jobs through links into a share answering each request in
+    // 2 s: those waiting for a place there hold no thread, child or
+    // descriptor, so what the program holds stays under a ceiling that does
+    // not grow with their number, and beside them a local job and a database
+    // save succeed, within a desktop's limit of descriptors.
+    void waitingJobsHoldNothing()
+    {
+        const QDir home = QDir::home();
+        const QString source = home.filePath("source-many");
+        QDir(source).removeRecursively();
+        QVERIFY(QDir().mkpath(source));
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(writeFile(QStringLiteral("%1/ring-%2").arg(source).arg(i), 4096));
+        const QString shared = home.filePath("slow-share");
+        TestSupport::StuckMount share(QStringLiteral(STUCKFS_HELPER), source, shared, 2, {"STUCKFS_THREADS=1"});
+        if (!share.unavailable().isEmpty())
+            QSKIP(qPrintable(share.unavailable()));
+        const QString local = home.filePath("ring.wav");
+        QVERIFY(writeFile(local, 4096));
+        const int jobs = 100;
+        for (int i = 0; i < jobs; ++i) {
+            const QString name = home.filePath(QStringLiteral("many-%1.wav").arg(i));
+            QFile::remove(name);
+            QVERIFY(QFile::link(QStringLiteral("%1/ring-%2").arg(shared).arg(i % 8), name));
+        }
+        struct rlimit kept;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+        struct rlimit lowered = kept;
+        lowered.rlim_cur = qMin<rlim_t>(kept.rlim_cur, 400);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        const auto restore = qScopeGuard([&kept] { ::setrlimit(RLIMIT_NOFILE, &kept); });
+        ZcPathJobs::startHelper();
+        const int threads = threadCount();
+        const int descriptors = descriptorCount();
+        const int processes = processCount();
+
+        QList<Told> told;
+        QElapsedTimer clock;
+        clock.start();
+        auto context = std::make_unique<QObject>();
+        // A bound that outlasts the stand-in's looks, one name at a time.
+        for (int i = 0; i < jobs; ++i)
+            readJob(context.get(), home.filePath(QStringLiteral("many-%1.wav").arg(i)), &told, clock, 30000);
+        // From the start on: the places of the links' disk and the share's.
+        int mostThreads = 0;
+        int mostDescriptors = 0;
+        int mostProcesses = 0;
+        for (int i = 0; i < 10; ++i) {
+            mostThreads = qMax(mostThreads, threadCount());
+            mostDescriptors = qMax(mostDescriptors, descriptorCount());
+            mostProcesses = qMax(mostProcesses, processCount());
+            QTest::qWait(250);
+        }
+        const QString held = QStringLiteral("%1 threads, %2 descriptors, %3 processes; before %4, %5, %6")
+                                 .arg(mostThreads)
+                                 .arg(mostDescriptors)
+                                 .arg(mostProcesses)
+                                 .arg(threads)
+                                 .arg(descriptors)
+                                 .arg(processes);
+        const int places = ZcPathJobs::kMaxJobsPerFileSystem;
+        QVERIFY2(mostThreads <= threads + 4 * places, qPrintable(held));
+        QVERIFY2(mostDescriptors <= descriptors + 10 * places, qPrintable(held));
+        QVERIFY2(mostProcesses <= processes + 4 * places, qPrintable(held));
+        // Then only the share's places run.
+        QTRY_VERIFY_WITH_TIMEOUT(ZcPathJobs::runningJobs() <= places, 10000);
+
+        QList<Told> near;
+        readJob(context.get(), local, &near, clock);
+        QTRY_VERIFY_WITH_TIMEOUT(!near.isEmpty(), 2000);
+        QVERIFY2(near.first().status == ZcPathJobs::Answered && near.first().copied, qPrintable(describe(near)));
+        QCOMPARE(openDefaultDatabase(home.filePath("many.db")), ZeDatabaseStatus::Opened);
+        QVERIFY(writeTogether([] {
+            QSqlQuery query;
+            if (!query.exec("CREATE TABLE saved (value INTEGER)") || !query.exec("INSERT INTO saved VALUES (1)"))
+                return query.lastError();
+            return QSqlError();
+        }));
+        closeDefaultDatabase();
+        // None was refused: those waiting still wait.
+        for (const Told& one : qAsConst(told))
+            QVERIFY2(one.status == ZcPathJobs::Answered, qPrintable(describe(told)));
+        context.reset();
+        for (int i = 0; i < jobs; ++i)
+            QFile::remove(home.filePath(QStringLiteral("many-%1.wav").arg(i)));
     }
 
     // Beside a share that stops answering, a busy or a slow one, or links

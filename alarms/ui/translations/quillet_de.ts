@@ -237,6 +237,10 @@
         <translation>Die Kopie zum Abspielen konnte nicht in %1 geschrieben werden: Der Ordner ist voll oder nicht beschreibbar.</translation>
     </message>
     <message>
+        <source>Its copy to play could not be made: too many files are open.</source>
+        <translation>Die Kopie zum Abspielen konnte nicht angelegt werden: Es sind zu viele Dateien geöffnet.</translation>
+    </message>
+    <message>
         <source>The file system of %1 has not answered an earlier read yet.</source>
         <translation>Das Dateisystem von %1 hat auf einen früheren Lesevorgang noch nicht geantwortet.</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>No se pudo escribir su copia para reproducir en %1: la carpeta está llena o no se puede escribir.</translation>
     </message>
     <message>
+        <source>Its copy to play could not be made: too many files are open.</source>
+        <translation>No se pudo crear su copia para reproducir: hay demasiados archivos abiertos.</translation>
+    </message>
+    <message>
         <source>The file system of %1 has not answered an earlier read yet.</source>
         <translation>El sistema de archivos de %1 aún no ha respondido a una lectura anterior.</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>Sa copie à jouer n'a pas pu être écrite dans %1 : ce dossier est plein ou protégé en écriture.</translation>
     </message>
     <message>
+        <source>Its copy to play could not be made: too many files are open.</source>
+        <translation>Sa copie à jouer n'a pas pu être créée : trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
         <source>The file system of %1 has not answered an earlier read yet.</source>
         <translation>Le système de fichiers de %1 n&apos;a pas encore répondu à une lecture précédente.</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>Non è stato possibile scrivere la sua copia da riprodurre in %1: la cartella è piena o non scrivibile.</translation>
     </message>
     <message>
+        <source>Its copy to play could not be made: too many files are open.</source>
+        <translation>Non è stato possibile creare la sua copia da riprodurre: ci sono troppi file aperti.</translation>
+    </message>
+    <message>
         <source>The file system of %1 has not answered an earlier read yet.</source>
         <translation>Il file system di %1 non ha ancora risposto a una lettura precedente.</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>Не удалось записать копию для воспроизведения в %1: папка заполнена или недоступна для записи.</translation>
     </message>
     <message>
+        <source>Its copy to play could not be made: too many files are open.</source>
+        <translation>Не удалось создать копию для воспроизведения: открыто слишком много файлов.</translation>
+    </message>
+    <message>
         <source>The file system of %1 has not answered an earlier read yet.</source>
         <translation>Файловая система %1 ещё не ответила на предыдущее чтение.</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "alarmtasks.h"
 #include "programfolder.h"
 #include "registeralarmkinds.h"
+#include "runtimefolder.h"
 #include "testsupport.h"
 #include "watchedfifo.h"
 #include "zcalarminstance.h"
@@ -13,6 +14,12 @@
 #include <QPointer>
 #include <QtCrypto>
 #include <QtTest>
+
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +148,33 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(finished.count(), 0);
+    }
+
+    // With no descriptor free, its copy cannot be made: told as such, not as
+    // a full folder.
+    void noFreeDescriptorTold()
+    {
+        const QString file = TestSupport::binDir() + "/Rings/Reminder.mp3";
+        ZcPhononSoundPlayer player;
+        QSignalSpy failed(&player, &ZaSoundPlayer::failed);
+        QVERIFY(!runtimeFolder().isEmpty()); // made while it can be
+        struct rlimit kept;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+        std::vector<int> taken;
+        const auto giveBack = qScopeGuard([&] {
+            for (const int fd : taken)
+                ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &kept);
+        });
+        struct rlimit lowered = kept;
+        lowered.rlim_cur = qMin<rlim_t>(kept.rlim_cur, 1024);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        taken.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+        for (int fd; taken.front() >= 0 && (fd = ::fcntl(taken.front(), F_DUPFD_CLOEXEC, 0)) >= 0;)
+            taken.push_back(fd);
+        player.play(file);
+        QVERIFY(failed.wait(ZcPhononSoundPlayer::kStartTimeoutMs + 2000));
+        QCOMPARE(player.errorString(), QStringLiteral("Its copy to play could not be made: too many files are open."));
     }
 
     // A FIFO named like a sound fails without being opened (the back-end
