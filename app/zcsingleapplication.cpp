@@ -109,7 +109,8 @@ ZcSingleApplication::~ZcSingleApplication()
 
 void ZcSingleApplication::startGuard()
 {
-    if (m_lockFd < 0 && !m_running)
+    // Once: the name is set by the first take.
+    if (m_baseName.isEmpty())
         startGuard(m_id);
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The per-user folder for runtime files (shared-memory locks, mailboxes,
-// single-instance lock, scripts, sound copies): $XDG_RUNTIME_DIR/quillet. It
+// scripts, sound copies): $XDG_RUNTIME_DIR/quillet. It
 // plays the role of the Windows session namespace. Made 0700 on first use; the
 // user's own folder left open to others is made private (never through a
 // link), and an entry of the user's that is no folder (a link, a file), or

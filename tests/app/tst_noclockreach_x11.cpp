@@ -10,7 +10,6 @@
 #include "xdesktop.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -67,13 +66,17 @@ void unlockRuntimeBase()
     ::chmod(QFile::encodeName(runtimeBase()).constData(), 0700);
 }
 
-// Whether the running program left the note beside its single-instance lock
-// that asks a later start to bring its window forward.
+// Whether the running program noted in its single-instance lock that a later
+// start is to bring its window forward.
 bool messageWanted(const QProcessEnvironment& env)
 {
-    QDirIterator notes(env.value("XDG_RUNTIME_DIR"), {QStringLiteral("single-*.wanted")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    return notes.hasNext();
+    const QDir data(env.value("HOME") + QStringLiteral("/.Quillet"));
+    for (const QString& name : data.entryList({QStringLiteral("single-*.lock")}, QDir::Files)) {
+        QFile lock(data.filePath(name));
+        if (lock.open(QIODevice::ReadOnly) && lock.read(4096).split('\n').contains("show"))
+            return true;
+    }
+    return false;
 }
 
 enum ZeClock { ClockCannotStart, ClockRuns, ClockLost };

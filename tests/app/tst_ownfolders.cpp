@@ -268,6 +268,10 @@ private:
     QProcess* startAs(uid_t uid, const QProcessEnvironment& env);
     // The program started through a command: `prefix` then the program.
     QProcess* startThrough(const QStringList& prefix, const QProcessEnvironment& env);
+    // The program started without a runtime base, waited for until its clock
+    // shows (*window, the companion's window; 0 when it did not). This process
+    // then looks where the program records its folder, and records nothing.
+    QProcess* startRecorded(const QProcessEnvironment& env, WindowMessages::WindowHandle* window);
     // How long a start of the program takes now, tried in a home of its own.
     qint64 startMs();
     // Writes a one-off alarm whose popup says `title`, due leadSecs from now.
@@ -332,6 +336,7 @@ void TestOwnFolders::cleanup()
     forgetTemporaryFolder();
     QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
     qputenv("XDG_RUNTIME_DIR", m_runtime);
+    setRuntimeRecordWritable(true);
 }
 
 void TestOwnFolders::cleanupTestCase()
@@ -380,6 +385,22 @@ QProcess* TestOwnFolders::startThrough(const QStringList& prefix, const QProcess
     p->setWorkingDirectory(TestSupport::binDir());
     p->start(prefix.first(), prefix.mid(1) + QStringList{TestSupport::binDir() + QStringLiteral("/QuilletApp")});
     return p;
+}
+
+QProcess* TestOwnFolders::startRecorded(const QProcessEnvironment& env, WindowMessages::WindowHandle* window)
+{
+    QProcess* program = start(env);
+    qunsetenv("XDG_RUNTIME_DIR");
+    setRuntimeRecordWritable(false);
+    *window = 0;
+    TestSupport::waitFor(
+        [&] {
+            const QString folder = recordedFolder();
+            *window = !folder.isEmpty() && lookedUpAfresh() == folder ? shownClockWindow() : 0;
+            return *window != 0;
+        },
+        kStartWaitMs);
+    return program;
 }
 
 qint64 TestOwnFolders::startMs()
@@ -890,19 +911,10 @@ void TestOwnFolders::secondStartAfterTheRuntimeFolderWasRemoved()
     QFETCH(QStringList, through);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("XDG_RUNTIME_DIR");
-    QProcess* first = start(env);
-    // This process finds the clock's block where the program records it, and records nothing.
-    qunsetenv("XDG_RUNTIME_DIR");
-    setRuntimeRecordWritable(false);
-    const auto writable = qScopeGuard([] { setRuntimeRecordWritable(true); });
-    QString folder;
-    QVERIFY2(TestSupport::waitFor(
-                 [&] {
-                     folder = recordedFolder();
-                     return !folder.isEmpty() && lookedUpAfresh() == folder && clockShown();
-                 },
-                 kStartWaitMs),
-             said(first).constData());
+    WindowMessages::WindowHandle window = 0;
+    QProcess* first = startRecorded(env, &window);
+    QVERIFY2(window != 0, said(first).constData());
+    const QString folder = recordedFolder();
     forgetTemporaryFolder();
     if (removed)
         QVERIFY(QDir(folder).removeRecursively());
@@ -925,19 +937,9 @@ void TestOwnFolders::companionAfterTheRuntimeFolderWasRemoved()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("XDG_RUNTIME_DIR");
-    QProcess* program = start(env);
-    qunsetenv("XDG_RUNTIME_DIR");
-    setRuntimeRecordWritable(false);
-    const auto writable = qScopeGuard([] { setRuntimeRecordWritable(true); });
     WindowMessages::WindowHandle window = 0;
-    QVERIFY2(TestSupport::waitFor(
-                 [&] {
-                     const QString folder = recordedFolder();
-                     window = !folder.isEmpty() && lookedUpAfresh() == folder ? shownClockWindow() : 0;
-                     return window != 0;
-                 },
-                 kStartWaitMs),
-             said(program).constData());
+    QProcess* program = startRecorded(env, &window);
+    QVERIFY2(window != 0, said(program).constData());
     forgetTemporaryFolder();
     QVERIFY(QDir(recordedFolder()).removeRecursively());
     // A window's handle is its owner's pid times 1024 and a number.

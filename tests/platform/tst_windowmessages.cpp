@@ -122,6 +122,7 @@ private slots:
     void findWindowByClass();
     void deadOwner();
     void folderOfAnotherUserWithoutRuntimeDir();
+    void mailboxInARemadeFolder();
 
 private:
     Peer* m_peer = nullptr;
@@ -446,6 +447,27 @@ void TestWindowMessages::folderOfAnotherUserWithoutRuntimeDir()
     QVERIFY(peer.process().waitForFinished(5000));
     // Nothing of ours went into the other user's folder.
     QVERIFY(QDir(QFile::decodeName(taken)).isEmpty());
+}
+
+// A cleaner of /tmp removed the runtime folder: the folder made anew holds
+// the mailbox again, under its handle and class, and it takes connections.
+void TestWindowMessages::mailboxInARemadeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
+    const QString base = QDir::homePath() + "/remade";
+    QVERIFY(QDir().mkpath(base));
+    QVERIFY(::chmod(QFile::encodeName(base).constData(), 0700) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
+
+    ZcMailbox mailbox("RemadeClass");
+    QVERIFY(mailbox.isValid());
+    QVERIFY(QDir(runtimeFolderPath()).removeRecursively());
+    QVERIFY(!runtimeFolder().isEmpty());
+    QCOMPARE(findWindow("RemadeClass"), mailbox.handle());
+    const int fd = rawConnect(mailbox.handle());
+    QVERIFY(fd >= 0);
+    ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestWindowMessages)
