@@ -1,6 +1,7 @@
 // The clock at rest, side by side with xclock: QuilletApp (with its companion)
 // and "xclock -d -update 1" on one private Xvfb, each in a fresh HOME, for the
-// given run. For each it prints the CPU share of one core (the kernel's
+// given run. QuilletApp counts with every process it started (the helper of
+// its path jobs too). For each it prints the CPU share of one core (the kernel's
 // per-task accounting: /proc/<pid>/task/*/schedstat), the voluntary context
 // switches a second (its wake-ups), the PSS (/proc/<pid>/smaps_rollup; pages
 // shared with other processes, such as other Qt programs running, count in

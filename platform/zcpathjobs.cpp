@@ -1391,6 +1391,12 @@ void ZcPathJobs::enterHelper(int argc, char** argv)
     }
 }
 
+// The entry's way in (pathhelperentry.cpp).
+extern "C" void quilletEnterPathHelper(int argc, char** argv)
+{
+    ZcPathJobs::enterHelper(argc, argv);
+}
+
 bool ZcPathJobs::ZsChildArgs::add(const QByteArray& value)
 {
     if (value.contains('\0') || strings >= kMaxStrings || used + value.size() + 1 > kMaxBytes)

@@ -29,6 +29,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -235,8 +236,10 @@ ZC_CHILD_WORK(settleSlowly);
 // `programs` started as a helper is: with its arguments and a socket on its
 // channel, as `uid`, each asked for a child of every work number of
 // `works`. The programs that made one; a program that neither ends nor
-// serves within a few seconds is ended.
-QStringList madeChildren(const QStringList& programs, uid_t uid, const QList<quint32>& works)
+// serves within a few seconds is ended. Those that could not be started go
+// to *notStarted.
+QStringList madeChildren(const QStringList& programs, uid_t uid, const QList<quint32>& works,
+                         QStringList* notStarted = nullptr)
 {
     struct Started
     {
@@ -256,8 +259,11 @@ QStringList madeChildren(const QStringList& programs, uid_t uid, const QList<qui
             if (::dup2(helper[1], ZcPathJobs::kHelperChannel) < 0)
                 ::_exit(127);
             ::syscall(SYS_close_range, ZcPathJobs::kHelperChannel + 1, ~0u, 0u);
+            // Another user's run of a program of ours (which may look up a
+            // host by its argument) reaches no network.
             if (uid != ::getuid()
-                && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0))
+                && (::unshare(CLONE_NEWNET) != 0 || ::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0
+                    || ::setresuid(uid, uid, uid) != 0))
                 ::_exit(127);
             if (::chdir("/") != 0)
                 ::_exit(127);
@@ -285,11 +291,17 @@ QStringList madeChildren(const QStringList& programs, uid_t uid, const QList<qui
     QElapsedTimer waited;
     waited.start();
     for (Started& one : started) {
-        while (::waitpid(one.pid, nullptr, WNOHANG) == 0 && waited.elapsed() < 3000)
+        int status = 0;
+        pid_t ended;
+        while ((ended = ::waitpid(one.pid, &status, WNOHANG)) == 0 && waited.elapsed() < 3000)
             QThread::msleep(20);
         ::kill(-one.pid, SIGKILL);
-        ::kill(one.pid, SIGKILL);
-        ::waitpid(one.pid, nullptr, 0);
+        if (ended == 0) {
+            ::kill(one.pid, SIGKILL);
+            ::waitpid(one.pid, &status, 0);
+        }
+        if (notStarted && WIFEXITED(status) && WEXITSTATUS(status) == 127)
+            *notStarted << one.program;
     }
     QStringList served;
     for (Started& one : started) {
@@ -1127,6 +1139,13 @@ private slots:
         QCOMPARE(madeChildren({self}, ::getuid(), outside), QStringList());
         if (::getuid() != 0)
             QSKIP("another user needs root");
+        const pid_t probe = ::fork();
+        if (probe == 0)
+            ::_exit(::unshare(CLONE_NEWNET) == 0 ? 0 : 1);
+        int probed = -1;
+        ::waitpid(probe, &probed, 0);
+        if (probed != 0)
+            QSKIP("no network of its own for another user's programs");
         const uid_t other = 65534;
         QCOMPARE(madeChildren({self}, other, numbers(1, 64)), QStringList());
         // The project's other executables, as built beside it.
@@ -1146,7 +1165,9 @@ private slots:
                 programs << path;
         }
         QVERIFY(!programs.isEmpty());
-        QCOMPARE(madeChildren(programs, other, numbers(1, 16)), QStringList());
+        QStringList notStarted;
+        QCOMPARE(madeChildren(programs, other, numbers(1, 16), &notStarted), QStringList());
+        QCOMPARE(notStarted, QStringList());
     }
 
     // The second step of a call runs only while its job is wanted: a look
