@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -1144,21 +1145,6 @@ void ZcPathJobs::holdChannel(int channel)
         ::close(channel);
 }
 
-void ZcPathJobs::leavePlace()
-{
-    const ZsJobPtr job = currentJob ? currentJob->self.lock() : nullptr;
-    if (!job)
-        return;
-    QString freed;
-    {
-        ZsRegistry& jobs = registry();
-        std::lock_guard<std::mutex> lock(jobs.mutex);
-        freed = ::leavePlace(jobs, job);
-    }
-    if (!freed.isEmpty())
-        ZcJobWaiter::startOrFail(freed);
-}
-
 void ZcPathJobs::startHelper()
 {
     ZsHelper& helper = helperProcess();
@@ -1412,39 +1398,41 @@ int ZcPathJobs::walkTo(int channel, const char* path, bool followLast, char* las
         }
         if (!aboutToWaitIn(channel, folder))
             return failRoad(folder, ETIMEDOUT);
-        ssize_t got = -1;
-        if (isLast && !dots) {
-            got = ::readlinkat(folder, name, target, sizeof target - 1);
-            if (got < 0) {
-                // Not a link (or not there): it lies in this folder.
-                if (errno != EINVAL && errno != ENOENT)
-                    return failRoad(folder, errno);
-                std::memcpy(last, name, nameLength + 1);
-                return folder;
-            }
-        } else {
-            const int next = ::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-            if (next < 0)
+        // One request a call, a sign of life once answered: the name's
+        // look, then a link's target.
+        const bool lastHere = isLast && !dots;
+        const int next = ::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            if (!lastHere || errno != ENOENT)
                 return failRoad(folder, errno);
-            struct statx seen;
-            if (::statx(next, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0) {
-                ::close(next);
-                return failRoad(folder, errno);
-            }
-            if (S_ISDIR(seen.stx_mode)) {
-                ::close(folder);
-                folder = next;
-                continue;
-            }
-            if (!S_ISLNK(seen.stx_mode)) {
-                ::close(next);
-                return failRoad(folder, ENOTDIR);
-            }
-            got = ::readlinkat(next, "", target, sizeof target - 1);
-            ::close(next);
-            if (got < 0)
-                return failRoad(folder, errno);
+            std::memcpy(last, name, nameLength + 1); // not there: it lies in this folder
+            return folder;
         }
+        signOfLife(channel);
+        struct statx seen;
+        if (::statx(next, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0) {
+            ::close(next);
+            return failRoad(folder, errno);
+        }
+        if (lastHere && !S_ISLNK(seen.stx_mode)) {
+            ::close(next);
+            std::memcpy(last, name, nameLength + 1);
+            return folder;
+        }
+        if (S_ISDIR(seen.stx_mode)) {
+            ::close(folder);
+            folder = next;
+            continue;
+        }
+        if (!S_ISLNK(seen.stx_mode)) {
+            ::close(next);
+            return failRoad(folder, ENOTDIR);
+        }
+        const ssize_t got = ::readlinkat(next, "", target, sizeof target - 1);
+        ::close(next);
+        if (got < 0)
+            return failRoad(folder, errno);
+        signOfLife(channel);
         // A link: its target, then what was left after it.
         if (++links > 40)
             return failRoad(folder, ELOOP);
@@ -1482,6 +1470,7 @@ int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned k
     // the file system it leads to, where its look and its open wait.
     int place = folder;
     const int entry = ::openat(folder, last, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int entryError = errno;
     if (entry >= 0) {
         place = entry;
         if (!aboutToWaitIn(channel, entry)) {
@@ -1489,24 +1478,41 @@ int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned k
             return failRoad(folder, ETIMEDOUT);
         }
     }
+    if (entry >= 0)
+        signOfLife(channel);
     const auto fail = [folder, entry](int error) {
         if (entry >= 0)
             ::close(entry);
         return failRoad(folder, error);
     };
+    // Its kind as the look found it: opening a device or FIFO can do
+    // something by itself.
+    struct statx seen;
+    if (entry >= 0 && ::statx(entry, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0)
+        return fail(errno);
     if (kind != 0) {
-        // Looked at before the open: opening a device or FIFO can do
-        // something by itself.
-        struct stat st;
-        if (::fstatat(folder, last, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return fail(errno);
-        if ((st.st_mode & S_IFMT) != kind)
-            return fail(S_ISLNK(st.st_mode) ? ELOOP : EINVAL);
-        if (!aboutToWaitIn(channel, place))
-            return fail(ETIMEDOUT);
+        if (entry < 0)
+            return fail(entryError);
+        if ((seen.stx_mode & S_IFMT) != kind)
+            return fail(S_ISLNK(seen.stx_mode) ? ELOOP : EINVAL);
     }
-    const int fd = ::openat(folder, last, flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (!aboutToWaitIn(channel, place))
+        return fail(ETIMEDOUT);
+    // The file looked at is opened through its descriptor (one request, no
+    // look again); a name not there yet is made by its name.
+    int fd;
+    if (entry >= 0 && !(flags & O_CREAT)) {
+        if (S_ISLNK(seen.stx_mode))
+            return fail(ELOOP);
+        char own[32];
+        std::snprintf(own, sizeof own, "/proc/self/fd/%d", entry);
+        fd = ::open(own, (flags & ~O_NOFOLLOW) | O_CLOEXEC);
+    } else {
+        fd = ::openat(folder, last, flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
     const int error = errno;
+    if (fd >= 0)
+        signOfLife(channel);
     if (entry >= 0)
         ::close(entry);
     ::close(folder);

@@ -136,9 +136,6 @@ public:
     // system; the job counts there till it ended (its end of the channel
     // closed). Elsewhere the channel is just closed. Takes the channel.
     static void holdChannel(int channel);
-    // From a job's work: it leaves the place it holds on a file system; what
-    // its child does from now on is charged nowhere.
-    static void leavePlace();
 
     // The road to a path, taken in a child process by system calls alone
     // (after a fork: no lock, no allocation). `channel` is the child's end of
@@ -162,7 +159,9 @@ public:
     // Tells the job's thread that the child is about to wait in the file
     // system of `folder`; false when it may not.
     static bool aboutToWaitIn(int channel, int folder);
-    // Tells the job's thread that the child's last request was answered.
+    // Tells the job's thread that the child's last request was answered:
+    // walkTo and openThrough tell each (a look, a link read, an open), and
+    // a child's work tells each of its own (an attribute read, a read).
     static void signOfLife(int channel);
     // On a job's thread: whether the message from a child is a step, and if
     // so answers it on `channel` (a job's place moves to the step's file

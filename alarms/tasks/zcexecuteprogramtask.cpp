@@ -31,7 +31,8 @@ int ZcExecuteProgramTask::execute()
         [executable, parameters] {
             ZsLaunch launch;
             ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
-            launch.result = ProgramLauncher::launchProgram(executable, parameters, &target, &launch.document);
+            launch.result =
+                ProgramLauncher::launchProgram(executable, parameters, &target, &launch.document, &launch.error);
             launch.target = target;
             return launch;
         },
@@ -58,6 +59,8 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
     case ProgramLauncher::Program:
         if (launch.result == ProgramLauncher::StartNotFinished)
             tell(file, tr("Its start did not finish within %1 seconds.").arg(ZcPathJobs::kDefaultTimeoutMs / 1000));
+        else if (launch.error != 0) // its exec refused: no place to run, arguments too long...
+            tell(file, TaskFileProblem::text(TaskFileProblem::NotOpened, launch.error));
         break;
     case ProgramLauncher::NotAFile:
         tell(file, TaskFileProblem::NotRegular);

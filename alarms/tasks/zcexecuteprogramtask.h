@@ -34,6 +34,7 @@ private:
     struct ZsLaunch {
         int result = 0;
         int target = 0;
+        int error = 0;    // errno of a start that failed
         QString document; // as the look reached it
     };
     void launched(ZcPathJobs::ZeStatus status, const ZsLaunch& launch, const QString& file);

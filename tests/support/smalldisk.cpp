@@ -143,6 +143,15 @@ bool writable(const QString& folder)
     return unmount(folder);
 }
 
+bool noExec(const QString& folder)
+{
+    if (!inHome(folder))
+        return false;
+    const QByteArray path = native(folder);
+    return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+        && ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_NOEXEC, nullptr) == 0;
+}
+
 bool temporaryFolderWithout(const QString& name)
 {
     if (!isTemporary(QLatin1String(Temporary)))
