@@ -259,6 +259,12 @@ void launchChild(const ZcPathJobs::ZsChildArgs& args)
     int folder = -1;
     bool noExec = false;
     word.target = examine(args.string(0), &file, &folder, &noExec);
+    if (noExec) {
+        word.kind = StartFailed;
+        word.error = EACCES;
+        say(word);
+        return;
+    }
     if (word.target != Program || args.numbers[0] == 1) {
         word.kind = Looked;
         // A document by the name reached: no link left in it, nothing cleaned.
@@ -269,11 +275,11 @@ void launchChild(const ZcPathJobs::ZsChildArgs& args)
         say(word);
         return;
     }
-    char** const argv = noExec ? nullptr : argumentsOf();
+    char** const argv = argumentsOf();
     bool script = false;
-    if (noExec || !argv) {
+    if (!argv) {
         word.kind = StartFailed;
-        word.error = noExec ? EACCES : E2BIG;
+        word.error = E2BIG;
         say(word);
         return;
     }
@@ -322,6 +328,8 @@ bool hear(int channel, ZsLaunchWord* word, int msecs, bool* late)
         const int got = ::poll(&ready, 1, int(qMin<qint64>(left, 250)));
         if (got < 0 && errno != EINTR)
             return false;
+        if (got == 0)
+            ZcPathJobs::watchChild();
         if (got <= 0)
             continue;
         alignas(8) char said[sizeof(ZsLaunchWord)];
@@ -340,35 +348,13 @@ bool hear(int channel, ZsLaunchWord* word, int msecs, bool* late)
     }
 }
 
-// How often process `pid` went to wait in the kernel; each wait that ended
-// (a request a file system answered) adds one. -1 when it cannot be told.
-qint64 waitsOf(int pid)
-{
-    char name[48];
-    std::snprintf(name, sizeof name, "/proc/%d/status", pid);
-    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    char text[4096];
-    ssize_t got;
-    while ((got = ::read(fd, text, sizeof text - 1)) < 0 && errno == EINTR) {
-    }
-    ::close(fd);
-    if (got <= 0)
-        return -1;
-    text[got] = '\0';
-    const char* const field = std::strstr(text, "\nvoluntary_ctxt_switches:");
-    return field ? std::strtoll(field + 25, nullptr, 10) : -1;
-}
-
 enum ZeExec { ExecEnded, ExecFailed, ExecWaits };
 
-// Waits for the exec of the child `pid` to end (its channel closed) or fail
-// (a word), within the job's bound: each of its requests in the exec that
-// was answered is a sign of life.
-ZeExec awaitExec(int channel, int pid, ZsLaunchWord* word)
+// Waits for the child's exec to end (its channel closed) or fail (a word),
+// within the job's bound: each of its requests in the exec that was
+// answered is a sign of life.
+ZeExec awaitExec(int channel, ZsLaunchWord* word)
 {
-    qint64 waits = waitsOf(pid);
     for (;;) {
         if (!ZcPathJobs::isWanted())
             return ExecWaits;
@@ -384,11 +370,7 @@ ZeExec awaitExec(int channel, int pid, ZsLaunchWord* word)
                 return ExecFailed;
             return ExecEnded;
         }
-        const qint64 now = waitsOf(pid);
-        if (now > waits) {
-            waits = now;
-            ZcPathJobs::stillAnswering();
-        }
+        ZcPathJobs::watchChild();
     }
 }
 
@@ -605,7 +587,7 @@ int launchProgram(const QString& file, const QString& parameters, ZeTarget* targ
     if (go != 1)
         return ErrorFileNotFound;
     // Started once the channel closed on the exec, without a word.
-    switch (awaitExec(channel, pid, &word)) {
+    switch (awaitExec(channel, &word)) {
     case ExecEnded:
         held = false;
         return Started;

@@ -67,6 +67,8 @@ struct ZsJob
     ZeJobState state = Waiting;        // under the registry's mutex
     bool entering = false;             // holds no place: waits for one on fileSystem (under the mutex)
     std::vector<int> channels;         // of children that may not have ended (its thread only)
+    int childPid = 0;                  // the child that told its last step (its thread only)
+    qint64 childWaits = -1;            // how often it had waited in the kernel then
     std::weak_ptr<ZsJob> self;
 };
 
@@ -608,10 +610,34 @@ bool enterFileSystem(const ZsJobPtr& job, const QString& target)
 struct ZsStep
 {
     quint32 tag = 0x51535450;
-    quint32 told = 0; // 1: on the file system granted last, no answer awaited
+    quint32 told = 0; // 1: on the file system granted last, no answer awaited; 2: a call answered
     quint64 mountId = 0;
     quint64 device = 0;
+    qint32 pid = 0; // the child's
+    quint32 reserved = 0;
 };
+
+// How often process `pid` went to wait in the kernel: each request of a file
+// system answered lets it go on to the next. -1 when it cannot be told.
+qint64 waitsOf(int pid)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "/proc/%d/status", pid);
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[4096];
+    ssize_t got;
+    while ((got = ::read(fd, text, sizeof text - 1)) < 0 && errno == EINTR) {
+    }
+    ::close(fd);
+    if (got <= 0)
+        return -1;
+    text[got] = '\0';
+    static const char field[] = "\nvoluntary_ctxt_switches:";
+    const char* const at = std::strstr(text, field);
+    return at ? std::strtoll(at + sizeof field - 1, nullptr, 10) : -1;
+}
 
 // The children are made by a helper: the program's own binary started once
 // (posix_spawn, no copy of this process) with a marker argument, which a
@@ -970,7 +996,9 @@ bool receiveWithinBound(int socket, ZcPathJobs::ZsChildReply* reply)
                 return received == GotReply;
             if (currentJob)
                 currentJob->lastSign = monotonicMsecs();
-        } else if (got < 0 && errno != EINTR) {
+        } else if (got == 0) {
+            ZcPathJobs::watchChild();
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -1029,7 +1057,9 @@ bool receiveWhileWanted(int socket, ZcPathJobs::ZsChildReply* reply)
             const ZeReceived received = receiveOne(socket, reply);
             if (received != GotStep)
                 return received == GotReply;
-        } else if (got < 0 && errno != EINTR) {
+        } else if (got == 0) {
+            ZcPathJobs::watchChild();
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -1139,10 +1169,22 @@ void ZcPathJobs::holdChannel(int channel)
         return;
     // Nothing more is said to it: a child waiting for a word ends.
     ::shutdown(channel, SHUT_WR);
-    if (currentJob)
+    if (currentJob) {
         currentJob->channels.push_back(channel);
-    else
+        currentJob->childPid = 0;
+    } else {
         ::close(channel);
+    }
+}
+
+void ZcPathJobs::watchChild()
+{
+    if (!currentJob || currentJob->childPid <= 0)
+        return;
+    const qint64 waits = waitsOf(currentJob->childPid);
+    if (waits > currentJob->childWaits && currentJob->childWaits >= 0)
+        stillAnswering();
+    currentJob->childWaits = waits;
 }
 
 void ZcPathJobs::startHelper()
@@ -1278,6 +1320,10 @@ bool ZcPathJobs::answerStep(int channel, const void* message, size_t size)
     std::memcpy(&step, message, sizeof step);
     if (step.tag != ZsStep().tag)
         return false;
+    if (currentJob && step.pid > 0 && step.pid != currentJob->childPid) {
+        currentJob->childPid = step.pid;
+        currentJob->childWaits = waitsOf(step.pid);
+    }
     if (step.told != 0) {
         stillAnswering(); // the call before it answered
         return true;
@@ -1309,6 +1355,7 @@ bool ZcPathJobs::aboutToWaitIn(int channel, int folder)
     // copy: each is made by a fork of a process that never sets it).
     static quint64 granted = 0;
     ZsStep step;
+    step.pid = qint32(::getpid());
     struct statx seen;
     if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MNT_ID, &seen) == 0) {
         step.mountId = (seen.stx_mask & STATX_MNT_ID) ? seen.stx_mnt_id : 0;
@@ -1337,6 +1384,7 @@ void ZcPathJobs::signOfLife(int channel)
         return;
     ZsStep step;
     step.told = 2;
+    step.pid = qint32(::getpid());
     while (::send(channel, &step, sizeof step, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
 }

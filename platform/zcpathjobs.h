@@ -171,6 +171,11 @@ public:
     // From a job's work: its file system answered (bytes came), its bound
     // starts again. Nothing elsewhere.
     static void stillAnswering();
+    // From a job's work, while it waits for its child: each request the
+    // child that told the last step made and had answered since the last
+    // call (one more of its waits in the kernel ended, also within one call
+    // such as a look and a create, or an exec) is a sign of life.
+    static void watchChild();
     // From a job's work: false once its caller gave it up (it timed out, or
     // the caller is gone). True elsewhere.
     static bool isWanted();
