@@ -319,15 +319,14 @@ private slots:
         // The shell itself, a program file, lists what it holds.
         const QString shell = QFileInfo(QStringLiteral("/bin/sh")).canonicalFilePath();
         const QString listed = dir.filePath("listed");
-        QCOMPARE(launchProgram(QStringLiteral("/bin/sh"),
-                               QStringLiteral("-c \"for f in /proc/$$/fd/*; do readlink $f; done > '%1'\"").arg(listed),
+        QCOMPARE(launchProgram(QStringLiteral("/bin/sh"), QStringLiteral("-c \"ls -l /proc/$$/fd/ > '%1'\"").arg(listed),
                                &target),
                  int(Started));
         QTRY_VERIFY(QFileInfo(listed).size() > 0);
         QFile held(listed);
         QVERIFY(held.open(QIODevice::ReadOnly));
-        const QStringList descriptors = QString::fromLocal8Bit(held.readAll()).split('\n', Qt::SkipEmptyParts);
-        QVERIFY2(!descriptors.contains(shell), qPrintable(descriptors.join(' ')));
+        const QString descriptors = QString::fromLocal8Bit(held.readAll());
+        QVERIFY2(!descriptors.contains("-> " + shell + '\n'), qPrintable(descriptors));
     }
 
     // An executable file where nothing may run is refused and told, never
