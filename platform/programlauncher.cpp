@@ -1,5 +1,6 @@
 #include "programlauncher.h"
 
+#include "detachedread.h"
 #include "regularfile.h"
 #include "zcpathjobs.h"
 
@@ -439,7 +440,7 @@ struct ZsStartsSweep
     }
 } startsSweep;
 
-// The program and its arguments in a sealed-off memory file for the child;
+// The program and its arguments in a memory file for the child;
 // -1 with *error when they cannot be given.
 int argumentList(const QString& program, const QStringList& arguments, int* error)
 {
@@ -463,19 +464,11 @@ int argumentList(const QString& program, const QStringList& arguments, int* erro
         *error = errno;
         return -1;
     }
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(fd, data, size_t(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            *error = put < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return -1;
-        }
-        data += put;
-        left -= put;
+    errno = 0;
+    if (!DetachedRead::writeAll(fd, bytes.constData(), bytes.size())) {
+        *error = errno != 0 ? errno : ENOSPC;
+        ::close(fd);
+        return -1;
     }
     return fd;
 }
