@@ -52,6 +52,11 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
         tell(file, TaskFileProblem::ofJob(status));
         return;
     }
+    // Its start refused: nowhere it may run, arguments too long...
+    if (launch.error != 0) {
+        tell(file, TaskFileProblem::text(TaskFileProblem::NotOpened, launch.error));
+        return;
+    }
     switch (launch.target) {
     case ProgramLauncher::Document:
         ProgramLauncher::openDocument(launch.document);
@@ -59,8 +64,6 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
     case ProgramLauncher::Program:
         if (launch.result == ProgramLauncher::StartNotFinished)
             tell(file, tr("Its start did not finish within %1 seconds.").arg(ZcPathJobs::kDefaultTimeoutMs / 1000));
-        else if (launch.error != 0) // its exec refused: no place to run, arguments too long...
-            tell(file, TaskFileProblem::text(TaskFileProblem::NotOpened, launch.error));
         break;
     case ProgramLauncher::NotAFile:
         tell(file, TaskFileProblem::NotRegular);

@@ -9,8 +9,9 @@
 // (ZcPathJobs), so a share that does not answer never holds the alarm tick
 // or the editor; `execute` returns once that is asked, and the task is
 // finished with the answer. A file that is no regular file, another user's
-// in a folder others can write, or not there in time fails the task, told
-// once with the file and the reason.
+// in a folder others can write, not there in time, or whose start the
+// system refused (a mount where nothing may run) fails the task, told once
+// with the file and the reason.
 class ZcExecuteProgramTask : public ZaTask
 {
     Q_OBJECT
