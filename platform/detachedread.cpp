@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <vector>
@@ -41,8 +42,22 @@ const int kOpened = 100;
 const int kReport = ZcPathJobs::kChildChannel; // both ways: the child's words, its steps, and go
 const int kData = ZcPathJobs::kChildExtra;
 
-// Read in small pieces, without read-ahead: a slow share answers each in time.
-const size_t kChunk = 16 * 1024;
+// The child reads in small pieces without read-ahead first, so that a slow
+// share answers each in time; while reads answer quickly the pieces grow and
+// read-ahead comes back, so that a share with slow requests is asked few.
+const size_t kFirstPiece = 16 * 1024;
+const size_t kLargestPiece = 1024 * 1024;
+const qint64 kQuickReadMsecs = 250;
+const qint64 kSlowReadMsecs = 1000;
+// What the caller takes from the pipe at once.
+const size_t kChunk = 64 * 1024;
+
+qint64 monotonicMsecs()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // In the child only system calls: the parent had other threads.
 void say(const ZsReport& report)
@@ -100,17 +115,35 @@ void child(const ZcPathJobs::ZsChildArgs& args)
     }
     if (answer != 1)
         ::_exit(0);
+    void* room = ::mmap(nullptr, kLargestPiece, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        end(DetachedRead::NotReadable);
+    char* const chunk = static_cast<char*>(room);
+    size_t piece = kFirstPiece;
+    bool ahead = false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
-    static char chunk[kChunk];
     qint64 total = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        const qint64 asked = monotonicMsecs();
+        const ssize_t got = ::read(fd, chunk, piece);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             end(DetachedRead::NotReadable);
         if (got == 0)
             break;
+        const qint64 took = monotonicMsecs() - asked;
+        if (took < kQuickReadMsecs && size_t(got) == piece) {
+            if (!ahead)
+                ahead = ::posix_fadvise(fd, 0, 0, POSIX_FADV_NORMAL) == 0;
+            else if (piece < kLargestPiece)
+                piece *= 2;
+        } else if (took > kSlowReadMsecs) {
+            if (piece > kFirstPiece)
+                piece /= 2;
+            else if (ahead)
+                ahead = ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM) != 0;
+        }
         total += got;
         if (total > maxBytes)
             end(DetachedRead::TooLarge);

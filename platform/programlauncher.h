@@ -11,8 +11,11 @@
 //
 // Linux stand-in: an executable file is started detached with its parameters
 // split into arguments (double quotes group, a backslash escapes a quote),
-// from the very file that was looked at; anything else is opened with the
-// desktop's default handler by the name the look reached. Nothing goes
+// from the very file that was looked at; it inherits no descriptor of it
+// unless it is a script, whose interpreter reads it through one. An
+// executable file on a mount where nothing may run is refused (EACCES).
+// Anything else is opened with the desktop's default handler by the name the
+// look reached. Nothing goes
 // through a shell. The show command cannot be applied to another program's
 // window here and is only checked.
 namespace ProgramLauncher {
@@ -45,12 +48,19 @@ enum ZeTarget {
 int openFile(const QString& file, const QString& parameters, int showCommand);
 
 // The part of openFile that looks at the file and starts a program; it may
-// wait. Started, StartNotFinished (its exec waited past
-// ZcPathJobs::kDefaultTimeoutMs, holding no place on a file system) or an
-// error number for a Program, else ErrorFileNotFound; *target says what the
-// file is. A Document is left to openDocument, with the name the look
-// reached in *document (no link left in it).
-int launchProgram(const QString& file, const QString& parameters, ZeTarget* target, QString* document = nullptr);
+// wait. Started, StartNotFinished or an error number for a Program, else
+// ErrorFileNotFound; *target says what the file is. A Document is left to
+// openDocument, with the name the look reached in *document (no link left in
+// it). *error gets the errno of a start that failed (a mount where nothing
+// may run: EACCES; arguments too long: E2BIG), else 0.
+//
+// Its exec waits where the file and, for a script, its interpreter lie; the
+// job holds its place there till the exec ended, each request of the exec
+// answered a sign of life. StartNotFinished: no sign within the job's bound;
+// the place stays held till the child ends, and at the program's end a
+// child still in its exec is ended.
+int launchProgram(const QString& file, const QString& parameters, ZeTarget* target, QString* document = nullptr,
+                  int* error = nullptr);
 
 // Opens a document with the desktop's handler (on the main
 // thread); Started or ErrorNoAssociation.

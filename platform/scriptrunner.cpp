@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace ScriptRunner {
@@ -139,6 +140,27 @@ int outputFolder(const char* folderPath, bool tell = true)
     return reached >= 0 && (!tell || ZcPathJobs::aboutToWaitIn(ZcPathJobs::kChildChannel, reached)) ? reached : -1;
 }
 
+void answered()
+{
+    ZcPathJobs::signOfLife(ZcPathJobs::kChildChannel);
+}
+
+// The entry `name` in `folder` as its look found it (one request), a link
+// not followed; false with errno.
+bool lookUp(int folder, const char* name, struct stat* st)
+{
+    struct statx seen;
+    if (::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_BASIC_STATS, &seen) != 0)
+        return false;
+    answered();
+    *st = {};
+    st->st_mode = seen.stx_mode;
+    st->st_uid = seen.stx_uid;
+    st->st_dev = makedev(seen.stx_dev_major, seen.stx_dev_minor);
+    st->st_ino = seen.stx_ino;
+    return true;
+}
+
 // A look at the output file before anything is made or emptied, by system
 // calls alone (it runs in a child process): values[0] the problem
 // (OutputOpened: it may be opened), values[1] an errno value.
@@ -154,8 +176,9 @@ void lookAtOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply*
     struct stat folderStat;
     if (folder < 0 || ::fstat(folder, &folderStat) != 0)
         return said(OutputNotOpened, errno);
+    answered();
     struct stat st;
-    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!lookUp(folder, name, &st))
         return said(errno == ENOENT ? OutputOpened : OutputNotOpened, errno == ENOENT ? 0 : errno);
     if (S_ISLNK(st.st_mode))
         return said(OutputIsLink, 0);
@@ -164,12 +187,15 @@ void lookAtOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply*
     if (RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode))
         return said(OutputOfAnotherUser, 0);
     said(OutputOpened, 0);
+    reply->values[2] = 1; // there: opened without making it
 }
 ZC_CHILD_WORK(lookAtOutput);
 
 // The open of openOutputFile, by system calls alone (it runs in a child
-// process): values[0] the problem, values[1] an errno value, values[2] 1
-// when the file was made. A file there is not emptied yet (settleOutput).
+// process), after the look's reply in *reply: values[0] the problem,
+// values[1] an errno value, values[2] 1 when the file was made. A file
+// there is not emptied yet (settleOutput); one the look found is opened
+// without a make, which would hold its folder for a look and a make.
 void openOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply* reply)
 {
     const char* const folderPath = args.string(0);
@@ -182,15 +208,20 @@ void openOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply* r
     struct stat folderStat;
     if (folder < 0 || ::fstat(folder, &folderStat) != 0)
         return failed(OutputNotOpened, errno);
+    answered();
     const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::openat(folder, name, flags | O_CREAT | O_EXCL, 0600);
+    const bool there = reply->values[2] == 1;
+    reply->values[2] = 0;
+    int fd = there ? -1 : ::openat(folder, name, flags | O_CREAT | O_EXCL, 0600);
     const bool made = fd >= 0;
     struct stat st;
+    if (made)
+        answered();
+    else if (!there && errno != EEXIST)
+        return failed(errno == ELOOP ? OutputIsLink : OutputNotOpened, errno);
     if (!made) {
-        if (errno != EEXIST)
-            return failed(errno == ELOOP ? OutputIsLink : OutputNotOpened, errno);
         // Looked at before the open: opening a device can do something by itself.
-        if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!lookUp(folder, name, &st))
             return failed(OutputNotOpened, errno);
         if (S_ISLNK(st.st_mode))
             return failed(OutputIsLink, 0);
@@ -201,12 +232,15 @@ void openOutput(const ZcPathJobs::ZsChildArgs& args, ZcPathJobs::ZsChildReply* r
         fd = ::openat(folder, name, flags);
         if (fd < 0)
             return failed(errno == ELOOP ? OutputIsLink : errno == ENXIO ? OutputNotRegular : OutputNotOpened, errno);
+        answered();
     }
     // What was opened, should the name have changed hands since.
     ZeOutputProblem problem = OutputOpened;
     int error = 0;
-    if (::fstat(fd, &st) != 0)
-        problem = OutputNotOpened, error = errno;
+    const int statError = ::fstat(fd, &st) == 0 ? 0 : errno;
+    answered();
+    if (statError != 0)
+        problem = OutputNotOpened, error = statError;
     else if (!S_ISREG(st.st_mode))
         problem = OutputNotRegular;
     else if (!made && RegularFile::isAnotherUsersFile(st.st_uid, folderStat.st_uid, folderStat.st_mode))
@@ -238,6 +272,7 @@ void settleOutput(const ZcPathJobs::ZsChildArgs& args, bool kept, ZcPathJobs::Zs
             reply->values[0] = OutputNotOpened;
             reply->values[1] = errno;
         }
+        answered();
         return;
     }
     if (!made)

@@ -73,6 +73,8 @@ struct ZsJob
     std::atomic<bool> parked{false};   // gave its run up for a place on fileSystem: its work starts again
     std::atomic<int> phase{0};         // counts its starts and returns to the waiting list
     std::vector<int> channels;         // of children that may not have ended (its thread only)
+    int childPid = 0;                  // the child that told its last step (its thread only)
+    qint64 childWaits = -1;            // how often it had waited in the kernel then
     std::weak_ptr<ZsJob> self;
 };
 
@@ -713,10 +715,34 @@ bool enterFileSystem(const ZsJobPtr& job, const QString& target)
 struct ZsStep
 {
     quint32 tag = 0x51535450;
-    quint32 told = 0; // 1: on the file system granted last, no answer awaited
+    quint32 told = 0; // 1: on the file system granted last, no answer awaited; 2: a call answered
     quint64 mountId = 0;
     quint64 device = 0;
+    qint32 pid = 0; // the child's
+    quint32 reserved = 0;
 };
+
+// How often process `pid` went to wait in the kernel: each request of a file
+// system answered lets it go on to the next. -1 when it cannot be told.
+qint64 waitsOf(int pid)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "/proc/%d/status", pid);
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[4096];
+    ssize_t got;
+    while ((got = ::read(fd, text, sizeof text - 1)) < 0 && errno == EINTR) {
+    }
+    ::close(fd);
+    if (got <= 0)
+        return -1;
+    text[got] = '\0';
+    static const char field[] = "\nvoluntary_ctxt_switches:";
+    const char* const at = std::strstr(text, field);
+    return at ? std::strtoll(at + sizeof field - 1, nullptr, 10) : -1;
+}
 
 // The children are made by a helper: the program's own file, opened when
 // the program started, run again (posix_spawn, no copy of this process)
@@ -1164,7 +1190,9 @@ bool receiveWithinBound(int socket, ZcPathJobs::ZsChildReply* reply)
                 return received == GotReply;
             if (currentJob)
                 currentJob->lastSign = monotonicMsecs();
-        } else if (got < 0 && errno != EINTR) {
+        } else if (got == 0) {
+            ZcPathJobs::watchChild();
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -1225,7 +1253,9 @@ bool receiveWhileWanted(int socket, ZcPathJobs::ZsChildReply* reply)
             const ZeReceived received = receiveOne(socket, reply);
             if (received != GotStep)
                 return received == GotReply;
-        } else if (got < 0 && errno != EINTR) {
+        } else if (got == 0) {
+            ZcPathJobs::watchChild();
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -1339,27 +1369,22 @@ void ZcPathJobs::holdChannel(int channel)
         return;
     // Nothing more is said to it: a child waiting for a word ends.
     ::shutdown(channel, SHUT_WR);
-    if (currentJob)
+    if (currentJob) {
         currentJob->channels.push_back(channel);
-    else
+        currentJob->childPid = 0;
+    } else {
         ::close(channel);
+    }
 }
 
-void ZcPathJobs::leavePlace()
+void ZcPathJobs::watchChild()
 {
-    const ZsJobPtr job = currentJob ? currentJob->self.lock() : nullptr;
-    if (!job)
+    if (!currentJob || currentJob->childPid <= 0)
         return;
-    QStringList freed;
-    {
-        ZsRegistry& jobs = registry();
-        std::lock_guard<std::mutex> lock(jobs.mutex);
-        freed << ::leavePlace(jobs, job) << dropReserved(jobs, job);
-    }
-    for (const QString& fileSystem : qAsConst(freed)) {
-        if (!fileSystem.isEmpty())
-            ZcJobWaiter::startOrFail(fileSystem);
-    }
+    const qint64 waits = waitsOf(currentJob->childPid);
+    if (waits > currentJob->childWaits && currentJob->childWaits >= 0)
+        stillAnswering();
+    currentJob->childWaits = waits;
 }
 
 void ZcPathJobs::startHelper()
@@ -1514,6 +1539,10 @@ bool ZcPathJobs::answerStep(int channel, const void* message, size_t size)
     std::memcpy(&step, message, sizeof step);
     if (step.tag != ZsStep().tag)
         return false;
+    if (currentJob && step.pid > 0 && step.pid != currentJob->childPid) {
+        currentJob->childPid = step.pid;
+        currentJob->childWaits = waitsOf(step.pid);
+    }
     if (step.told != 0) {
         stillAnswering(); // the call before it answered
         return true;
@@ -1545,6 +1574,7 @@ bool ZcPathJobs::aboutToWaitIn(int channel, int folder)
     // copy: each is made by a fork of a process that never sets it).
     static quint64 granted = 0;
     ZsStep step;
+    step.pid = qint32(::getpid());
     struct statx seen;
     if (::statx(folder, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MNT_ID, &seen) == 0) {
         step.mountId = (seen.stx_mask & STATX_MNT_ID) ? seen.stx_mnt_id : 0;
@@ -1573,6 +1603,7 @@ void ZcPathJobs::signOfLife(int channel)
         return;
     ZsStep step;
     step.told = 2;
+    step.pid = qint32(::getpid());
     while (::send(channel, &step, sizeof step, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
 }
@@ -1634,39 +1665,41 @@ int ZcPathJobs::walkTo(int channel, const char* path, bool followLast, char* las
         }
         if (!aboutToWaitIn(channel, folder))
             return failRoad(folder, ETIMEDOUT);
-        ssize_t got = -1;
-        if (isLast && !dots) {
-            got = ::readlinkat(folder, name, target, sizeof target - 1);
-            if (got < 0) {
-                // Not a link (or not there): it lies in this folder.
-                if (errno != EINVAL && errno != ENOENT)
-                    return failRoad(folder, errno);
-                std::memcpy(last, name, nameLength + 1);
-                return folder;
-            }
-        } else {
-            const int next = ::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-            if (next < 0)
+        // One request a call, a sign of life once answered: the name's
+        // look, then a link's target.
+        const bool lastHere = isLast && !dots;
+        const int next = ::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            if (!lastHere || errno != ENOENT)
                 return failRoad(folder, errno);
-            struct statx seen;
-            if (::statx(next, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0) {
-                ::close(next);
-                return failRoad(folder, errno);
-            }
-            if (S_ISDIR(seen.stx_mode)) {
-                ::close(folder);
-                folder = next;
-                continue;
-            }
-            if (!S_ISLNK(seen.stx_mode)) {
-                ::close(next);
-                return failRoad(folder, ENOTDIR);
-            }
-            got = ::readlinkat(next, "", target, sizeof target - 1);
-            ::close(next);
-            if (got < 0)
-                return failRoad(folder, errno);
+            std::memcpy(last, name, nameLength + 1); // not there: it lies in this folder
+            return folder;
         }
+        signOfLife(channel);
+        struct statx seen;
+        if (::statx(next, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0) {
+            ::close(next);
+            return failRoad(folder, errno);
+        }
+        if (lastHere && !S_ISLNK(seen.stx_mode)) {
+            ::close(next);
+            std::memcpy(last, name, nameLength + 1);
+            return folder;
+        }
+        if (S_ISDIR(seen.stx_mode)) {
+            ::close(folder);
+            folder = next;
+            continue;
+        }
+        if (!S_ISLNK(seen.stx_mode)) {
+            ::close(next);
+            return failRoad(folder, ENOTDIR);
+        }
+        const ssize_t got = ::readlinkat(next, "", target, sizeof target - 1);
+        ::close(next);
+        if (got < 0)
+            return failRoad(folder, errno);
+        signOfLife(channel);
         // A link: its target, then what was left after it.
         if (++links > 40)
             return failRoad(folder, ELOOP);
@@ -1704,6 +1737,7 @@ int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned k
     // the file system it leads to, where its look and its open wait.
     int place = folder;
     const int entry = ::openat(folder, last, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int entryError = errno;
     if (entry >= 0) {
         place = entry;
         if (!aboutToWaitIn(channel, entry)) {
@@ -1711,24 +1745,41 @@ int ZcPathJobs::openThrough(int channel, const char* path, int flags, unsigned k
             return failRoad(folder, ETIMEDOUT);
         }
     }
+    if (entry >= 0)
+        signOfLife(channel);
     const auto fail = [folder, entry](int error) {
         if (entry >= 0)
             ::close(entry);
         return failRoad(folder, error);
     };
+    // Its kind as the look found it: opening a device or FIFO can do
+    // something by itself.
+    struct statx seen;
+    if (entry >= 0 && ::statx(entry, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &seen) != 0)
+        return fail(errno);
     if (kind != 0) {
-        // Looked at before the open: opening a device or FIFO can do
-        // something by itself.
-        struct stat st;
-        if (::fstatat(folder, last, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return fail(errno);
-        if ((st.st_mode & S_IFMT) != kind)
-            return fail(S_ISLNK(st.st_mode) ? ELOOP : EINVAL);
-        if (!aboutToWaitIn(channel, place))
-            return fail(ETIMEDOUT);
+        if (entry < 0)
+            return fail(entryError);
+        if ((seen.stx_mode & S_IFMT) != kind)
+            return fail(S_ISLNK(seen.stx_mode) ? ELOOP : EINVAL);
     }
-    const int fd = ::openat(folder, last, flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (!aboutToWaitIn(channel, place))
+        return fail(ETIMEDOUT);
+    // The file looked at is opened through its descriptor (one request, no
+    // look again); a name not there yet is made by its name.
+    int fd;
+    if (entry >= 0 && !(flags & O_CREAT)) {
+        if (S_ISLNK(seen.stx_mode))
+            return fail(ELOOP);
+        char own[32];
+        std::snprintf(own, sizeof own, "/proc/self/fd/%d", entry);
+        fd = ::open(own, (flags & ~O_NOFOLLOW) | O_CLOEXEC);
+    } else {
+        fd = ::openat(folder, last, flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
     const int error = errno;
+    if (fd >= 0)
+        signOfLife(channel);
     if (entry >= 0)
         ::close(entry);
     ::close(folder);

@@ -179,9 +179,6 @@ public:
     // system; the job counts there till it ended (its end of the channel
     // closed). Elsewhere the channel is just closed. Takes the channel.
     static void holdChannel(int channel);
-    // From a job's work: it leaves the place it holds on a file system; what
-    // its child does from now on is charged nowhere.
-    static void leavePlace();
 
     // The road to a path, taken in a child process by system calls alone
     // (after a fork: no lock, no allocation). `channel` is the child's end of
@@ -205,7 +202,9 @@ public:
     // Tells the job's thread that the child is about to wait in the file
     // system of `folder`; false when it may not.
     static bool aboutToWaitIn(int channel, int folder);
-    // Tells the job's thread that the child's last request was answered.
+    // Tells the job's thread that the child's last request was answered:
+    // walkTo and openThrough tell each (a look, a link read, an open), and
+    // a child's work tells each of its own (an attribute read, a read).
     static void signOfLife(int channel);
     // Sends one message with `count` (at most 2) descriptors on `socket`
     // (system calls only); false with errno when it was not sent.
@@ -218,6 +217,11 @@ public:
     // From a job's work: its file system answered (bytes came), its bound
     // starts again. Nothing elsewhere.
     static void stillAnswering();
+    // From a job's work, while it waits for its child: each request the
+    // child that told the last step made and had answered since the last
+    // call (one more of its waits in the kernel ended, also within one call
+    // such as a look and a create, or an exec) is a sign of life.
+    static void watchChild();
     // From a job's work: false once its caller gave it up (it timed out, or
     // the caller is gone). True elsewhere.
     static bool isWanted();

@@ -31,7 +31,8 @@ int ZcExecuteProgramTask::execute()
         [executable, parameters] {
             ZsLaunch launch;
             ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
-            launch.result = ProgramLauncher::launchProgram(executable, parameters, &target, &launch.document);
+            launch.result =
+                ProgramLauncher::launchProgram(executable, parameters, &target, &launch.document, &launch.error);
             launch.target = target;
             return launch;
         },
@@ -49,6 +50,11 @@ void ZcExecuteProgramTask::launched(ZcPathJobs::ZeStatus status, const ZsLaunch&
     setFinished();
     if (status != ZcPathJobs::Answered) {
         tell(file, TaskFileProblem::ofJob(status));
+        return;
+    }
+    // Its start refused: nowhere it may run, arguments too long...
+    if (launch.error != 0) {
+        tell(file, TaskFileProblem::text(TaskFileProblem::NotOpened, launch.error));
         return;
     }
     switch (launch.target) {

@@ -9,8 +9,9 @@
 // (ZcPathJobs), so a share that does not answer never holds the alarm tick
 // or the editor; `execute` returns once that is asked, and the task is
 // finished with the answer. A file that is no regular file, another user's
-// in a folder others can write, or not there in time fails the task, told
-// once with the file and the reason.
+// in a folder others can write, not there in time, or whose start the
+// system refused (a mount where nothing may run) fails the task, told once
+// with the file and the reason.
 class ZcExecuteProgramTask : public ZaTask
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ private:
     struct ZsLaunch {
         int result = 0;
         int target = 0;
+        int error = 0;    // errno of a start that failed
         QString document; // as the look reached it
     };
     void launched(ZcPathJobs::ZeStatus status, const ZsLaunch& launch, const QString& file);

@@ -1,10 +1,12 @@
 #include "zcexecutescripttask.h"
 
+#include "runtimefolder.h"
 #include "zcalarmmanager.h"
 #include "zcscriptprocess.h"
 #include "zctaskhooks.h"
 
 #include <QColor>
+#include <QDir>
 #include <QEventLoop>
 
 #include <cerrno>
@@ -64,7 +66,11 @@ int ZcExecuteScriptTask::execute()
 
     m_scriptFile = ScriptRunner::createScriptFile(script.toUtf8());
     if (m_scriptFile.isNull()) {
+        // No private folder (another user's, say), or it cannot be written.
+        const QString folder = ScriptRunner::scriptFolder();
         setFinished();
+        postScriptError(tr("The script could not be written in the folder %1.")
+                            .arg(QDir::toNativeSeparators(folder.isEmpty() ? runtimeFolderPath() : folder)));
         return TaskFailed;
     }
     m_errorOutput.clear();

@@ -1,4 +1,5 @@
 #include "programlauncher.h"
+#include "smalldisk.h"
 #include "stuckmount.h"
 #include "zcpathjobs.h"
 
@@ -41,6 +42,67 @@ void launchInJob(QObject* context, const QString& program, const QString& parame
         });
     if (status != ZcPathJobs::Answered)
         results->insert(parameters, -1);
+}
+
+// What a start in a path job was told, after how long, and the folder a
+// refusal named.
+struct Told
+{
+    ZcPathJobs::ZeStatus status = ZcPathJobs::Busy;
+    int result = -1;
+    qint64 afterMsecs = 0;
+    QString named;
+};
+
+void startInJob(QObject* context, const QString& program, const QString& parameters, QList<Told>* told)
+{
+    auto result = std::make_shared<int>(-1);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    const auto tell = [told, result, clock, program](ZcPathJobs::ZeStatus status) {
+        told->append(Told{status, *result, clock->elapsed(),
+                          status == ZcPathJobs::NotAnswering ? ZcPathJobs::fileSystemOf(program) : QString()});
+    };
+    const auto status = ZcPathJobs::start(
+        program, context,
+        [program, parameters, result] {
+            ZeTarget target = Missing;
+            *result = launchProgram(program, parameters, &target);
+        },
+        tell);
+    if (status != ZcPathJobs::Answered)
+        tell(status);
+}
+
+// The children of this process's path helper: processes of this program
+// whose parent is a child of this one.
+int helperChildren()
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    QHash<int, int> parents;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int pid = name.toInt(&number);
+        if (!number || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != self)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        parents.insert(pid, line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt());
+    }
+    int children = 0;
+    for (auto it = parents.constBegin(); it != parents.constEnd(); ++it)
+        children += parents.value(it.value()) == int(::getpid());
+    return children;
+}
+
+QString describe(const QList<Told>& told)
+{
+    QStringList lines;
+    for (const Told& one : told)
+        lines << QStringLiteral("%1 (%2) after %3 ms %4").arg(int(one.status)).arg(one.result).arg(one.afterMsecs).arg(one.named);
+    return lines.join('\n');
 }
 
 }
@@ -164,20 +226,24 @@ private slots:
         }
     }
 
-    // A program whose interpreter lies on a share that does not answer: its
-    // start is told as one that did not finish, a local program afterwards
-    // starts, and once the program that started it ended, nothing of it is
-    // held (its lock can be taken).
+    // Scripts whose interpreter lies on a share that does not answer: their
+    // starts wait there, each told within the bound (the first that it did
+    // not answer, later ones that this share does not), no more of their
+    // children wait than the share's places however often they start, and
+    // a local program starts after them. A program that made such a start
+    // and ended leaves its lock free.
     void interpreterOnADeadShare()
     {
         const QString source = QDir::home().filePath("interpreters");
         QVERIFY(QDir().mkpath(source));
         QVERIFY(writeProgram(source + "/sh", "#!/bin/sh\nexec /bin/sh \"$@\"\n"));
-        TestSupport::StuckMount share(QStringLiteral(STUCKFS_HELPER), source, QDir::home().filePath("dead"), 60);
+        const QString dead = QDir::home().filePath("dead");
+        TestSupport::StuckMount share(QStringLiteral(STUCKFS_HELPER), source, dead, 60);
         if (!share.unavailable().isEmpty())
             QSKIP(qPrintable(share.unavailable()));
+        const QByteArray script = "#!" + QFile::encodeName(share.filePath("sh")) + "\n: > \"$1\"\n";
         const QString stuck = QDir::home().filePath("stuck-tool");
-        QVERIFY(writeProgram(stuck, "#!" + QFile::encodeName(share.filePath("sh")) + "\n: > \"$1\"\n"));
+        QVERIFY(writeProgram(stuck, script));
         const QString local = QDir::home().filePath("local-tool");
         QVERIFY(writeProgram(local, "#!/bin/sh\n: > \"$1\"\n"));
         const QString lock = QDir::home().filePath("held.lock");
@@ -190,7 +256,7 @@ private slots:
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(program.waitForReadyRead(30000));
-        QCOMPARE(program.readLine().trimmed(), QByteArray::number(StartNotFinished));
+        QCOMPARE(program.readLine().trimmed(), QByteArray("-1"));
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
         const int held = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CLOEXEC);
@@ -199,16 +265,92 @@ private slots:
         ::close(held);
         QVERIFY2(free, "the program's lock is still held");
 
-        // Here: the stuck start charged no file system that answers.
+        // Here: ten scripts, twice each at once, then all of them again.
+        QStringList tools;
+        for (int i = 0; i < 10; ++i) {
+            tools << QDir::home().filePath(QStringLiteral("tool-%1").arg(i));
+            QVERIFY(writeProgram(tools.last(), script));
+        }
         QObject context;
-        Results results;
-        launchInJob(&context, stuck, QDir::home().filePath("never"), &results);
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 20000);
-        QCOMPARE(results.first(), int(StartNotFinished));
-        launchInJob(&context, local, QDir::home().filePath("local-ran"), &results);
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 20000);
-        QCOMPARE(results.value(QDir::home().filePath("local-ran")), int(Started));
+        QList<Told> told;
+        for (int round = 0; round < 2; ++round) {
+            const int before = told.size();
+            for (int i = 0; i < 20; ++i)
+                startInJob(&context, tools.at(i % 10), QDir::home().filePath("never"), &told);
+            QTRY_COMPARE_WITH_TIMEOUT(told.size(), before + 20, 20000);
+            QVERIFY2(helperChildren() <= ZcPathJobs::kMaxJobsPerFileSystem, qPrintable(describe(told)));
+        }
+        for (const Told& one : qAsConst(told)) {
+            QVERIFY2(one.status == ZcPathJobs::TimedOut || one.status == ZcPathJobs::NotAnswering, qPrintable(describe(told)));
+            QVERIFY2(one.afterMsecs < ZcPathJobs::kDefaultTimeoutMs + 2000, qPrintable(describe(told)));
+            if (one.status == ZcPathJobs::NotAnswering)
+                QVERIFY2(one.named == dead, qPrintable(describe(told)));
+        }
+        QFile::remove(QDir::home().filePath("local-ran"));
+        startInJob(&context, local, QDir::home().filePath("local-ran"), &told);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 41, 5000);
+        QCOMPARE(told.last().status, ZcPathJobs::Answered);
+        QCOMPARE(told.last().result, int(Started));
         QTRY_VERIFY(QFile::exists(QDir::home().filePath("local-ran")));
+        QVERIFY(helperChildren() <= ZcPathJobs::kMaxJobsPerFileSystem);
+    }
+
+    // What a started program gets: arguments beyond the child's own request
+    // whole (many, or one long), and no descriptor of its own file unless it
+    // is a script, whose interpreter reads it through one.
+    void whatAProgramGets()
+    {
+        QTemporaryDir dir;
+        const QString counted = dir.filePath("counted");
+        QVERIFY(writeProgram(dir.filePath("count"),
+                             "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"${#1}\" > '" + QFile::encodeName(counted) + "'\n"));
+        QString parameters = QString(40000, QLatin1Char('x'));
+        for (int i = 0; i < 300; ++i)
+            parameters += QStringLiteral(" a%1").arg(i);
+        ZeTarget target = Missing;
+        int error = -1;
+        QCOMPARE(launchProgram(dir.filePath("count"), parameters, &target, nullptr, &error), int(Started));
+        QCOMPARE(error, 0);
+        QTRY_VERIFY(QFileInfo(counted).size() > 0);
+        QFile count(counted);
+        QVERIFY(count.open(QIODevice::ReadOnly));
+        QCOMPARE(count.readAll().trimmed(), QByteArray("301 40000"));
+
+        // The shell itself, a program file, lists what it holds.
+        const QString shell = QFileInfo(QStringLiteral("/bin/sh")).canonicalFilePath();
+        const QString listed = dir.filePath("listed");
+        QCOMPARE(launchProgram(QStringLiteral("/bin/sh"), QStringLiteral("-c \"ls -l /proc/$$/fd/ > '%1'\"").arg(listed),
+                               &target),
+                 int(Started));
+        QTRY_VERIFY(QFileInfo(listed).size() > 0);
+        QFile held(listed);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        const QString descriptors = QString::fromLocal8Bit(held.readAll());
+        QVERIFY2(!descriptors.contains("-> " + shell + '\n'), qPrintable(descriptors));
+    }
+
+    // An executable file where nothing may run is refused and told, never
+    // handed to the document opener.
+    void programWhereNothingRuns()
+    {
+        if (!SmallDisk::unavailable().isEmpty())
+            QSKIP(qPrintable(SmallDisk::unavailable()));
+        const QString folder = QDir::home().filePath("noexec");
+        QVERIFY(QDir().mkpath(folder));
+        const QString tool = folder + "/tool";
+        QVERIFY(writeProgram(tool, "#!/bin/sh\n: > \"$1\"\n"));
+        SmallDisk::Scope scope(folder);
+        QVERIFY(SmallDisk::noExec(folder));
+        int opened = 0;
+        setOpener([&opened](const QString&) { return ++opened > 0; });
+        ZeTarget target = Missing;
+        int error = 0;
+        QCOMPARE(launchProgram(tool, QDir::home().filePath("ran"), &target, nullptr, &error), int(ErrorAccessDenied));
+        QCOMPARE(target, Program);
+        QCOMPARE(error, EACCES);
+        QCOMPARE(openFile(tool, QString(), ShowNormal), int(ErrorAccessDenied));
+        QCOMPARE(opened, 0);
+        QVERIFY(!QFile::exists(QDir::home().filePath("ran")));
     }
 
     // A real start: every argument arrives exactly, nothing is run by a shell.

@@ -735,7 +735,8 @@ private slots:
         QTest::newRow("a link to a dead share's root whose attributes wait") << "rootlink";
         QTest::newRow("a share answering each request in 3 s") << "slow3";
         QTest::newRow("a share reading 20 KB/s") << "trickle";
-        QTest::newRow("four programs on a share answering each request in 2 s") << "programs";
+        QTest::newRow("a program and a script's output on a share answering each request in 3 s") << "programs";
+        QTest::newRow("30 MB on a share answering each read in 60 ms") << "slowreads";
         QTest::newRow("ring.wav/ beside ring.wav") << "slash";
     }
     void localFileAnswersBesideShares()
@@ -773,9 +774,14 @@ private slots:
                 seconds = 0;
                 settings << "STUCKFS_READ_RATE=20000";
                 QVERIFY(writeFile(source + "/ring.wav", 150000));
+            } else if (scene == "slowreads") {
+                seconds = 0;
+                settings << "STUCKFS_READ_MSECS=60";
+                QVERIFY(writeFile(source + "/ring.wav", 30 << 20));
             } else if (scene == "programs") {
-                seconds = 2;
-                settings << "STUCKFS_THREADS=1";
+                seconds = 3;
+                settings << "STUCKFS_THREADS=1" << "STUCKFS_WRITABLE=1";
+                QVERIFY(writeFile(source + "/old.log", 100));
                 QFile tool(source + "/tool");
                 QVERIFY(tool.open(QIODevice::WriteOnly));
                 tool.write("#!/bin/sh\n: > \"$1\"\n");
@@ -890,15 +896,33 @@ private slots:
             readJob(&context, shared + "/ring.wav", &told, clock);
             expected = 1;
         } else if (scene == "programs") {
-            for (int i = 0; i < 4; ++i) {
-                const QString marker = home.filePath(QStringLiteral("ran-%1").arg(i));
-                QFile::remove(marker);
-                doJob(&context, shared + "/tool", &told, clock, ZcPathJobs::kDefaultTimeoutMs, [shared, marker] {
-                    ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
-                    return ProgramLauncher::launchProgram(shared + "/tool", marker, &target) == ProgramLauncher::Started;
+            const QString marker = home.filePath("ran");
+            QFile::remove(marker);
+            doJob(&context, shared + "/tool", &told, clock, ZcPathJobs::kDefaultTimeoutMs, [shared, marker] {
+                ProgramLauncher::ZeTarget target = ProgramLauncher::Missing;
+                return ProgramLauncher::launchProgram(shared + "/tool", marker, &target) == ProgramLauncher::Started;
+            });
+            // A script's output, one there beside it, then a new one: a make
+            // holds the folder for a look and the make.
+            const auto output = [&context, &told, &clock](const QString& path) {
+                doJob(&context, path, &told, clock, ZcPathJobs::kDefaultTimeoutMs, [path] {
+                    const ScriptRunner::ZsOutputFile output = ScriptRunner::openOutputFile(path);
+                    return output.fd() >= 0 && ::write(output.fd(), "out\n", 4) == 4;
                 });
-            }
-            expected = 4;
+            };
+            output(shared + "/old.log");
+            QTRY_VERIFY_WITH_TIMEOUT(told.size() == 2, 30000);
+            output(shared + "/new.log");
+            expected = 3;
+        } else if (scene == "slowreads") {
+            const QString path = shared + "/ring.wav";
+            doJob(&context, path, &told, clock, ZcPathJobs::kDefaultTimeoutMs, [path] {
+                const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                const bool copied = DetachedRead::copy(path, 64 << 20, out) == DetachedRead::Copied;
+                ::close(out);
+                return copied;
+            });
+            expected = 1;
         } else if (scene == "slash") {
             // A job of its own, not one with ring.wav: it answers its own.
             readJob(&context, local + '/', &told, clock, ZcPathJobs::kDefaultTimeoutMs, nullptr, 3000);
@@ -940,10 +964,13 @@ private slots:
         }
         if (scene == "twice")
             QVERIFY2(qAbs(told.at(1).atMsecs - told.at(0).atMsecs) < 2500, qPrintable(describe(told)));
-        if (scene.startsWith("root"))
+        // Its output waits in the root's look, a link's road never asks it.
+        if (scene == "rootout")
             QVERIFY2(told.at(1).status == ZcPathJobs::NotAnswering, qPrintable(describe(told)));
-        for (int i = 0; scene == "programs" && i < 4; ++i)
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(QStringLiteral("ran-%1").arg(i))), 30000);
+        if (scene == "programs")
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath("ran")), 20000);
+        if (scene == "slowreads")
+            QVERIFY2(told.first().atMsecs < 25000, qPrintable(describe(told)));
     }
 
     // A job that keeps showing life is not cut, however long it takes.

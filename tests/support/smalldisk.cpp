@@ -129,18 +129,33 @@ bool release(const QString& folder)
     return errno == EISDIR && QDir(QFile::decodeName(path)).removeRecursively();
 }
 
-bool readOnly(const QString& folder)
+namespace {
+
+// A view of `folder` laid over itself with `flags` (MS_RDONLY, MS_NOEXEC).
+bool viewOver(const QString& folder, unsigned long flags)
 {
     if (!inHome(folder))
         return false;
     const QByteArray path = native(folder);
     return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
-        && ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        && ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | flags, nullptr) == 0;
+}
+
+}
+
+bool readOnly(const QString& folder)
+{
+    return viewOver(folder, MS_RDONLY);
 }
 
 bool writable(const QString& folder)
 {
     return unmount(folder);
+}
+
+bool noExec(const QString& folder)
+{
+    return viewOver(folder, MS_NOEXEC);
 }
 
 bool temporaryFolderWithout(const QString& name)

@@ -33,6 +33,9 @@ bool release(const QString& folder);
 // Lays a read-only view of `folder` over itself; writable() takes it away.
 bool readOnly(const QString& folder);
 bool writable(const QString& folder);
+// Lays a view of `folder` where nothing may run (noexec) over itself;
+// unmount() takes it away.
+bool noExec(const QString& folder);
 // Lays a tmpfs over /tmp (Temporary), open to every user as the machine's
 // is, with every folder of the machine's /tmp but `name` bound back at its
 // path. unmount(Temporary) takes it away.

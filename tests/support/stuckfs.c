@@ -4,12 +4,15 @@
  * at start. Also, for shares that answer otherwise:
  *   STUCKFS_READ_SECONDS  each read waits this long first (opens that answer,
  *                         reads that do not)
+ *   STUCKFS_READ_MSECS    each read waits this many milliseconds first (a
+ *                         share with slow requests)
  *   STUCKFS_READ_RATE     reads bring at most this many bytes a second (a
  *                         slow but steady share)
  *   STUCKFS_THREADS=1     requests are answered side by side, each after its
  *                         own wait, as a server with many threads does
  *   STUCKFS_WRITABLE=1    files may be made, emptied, written and removed (in
  *                         memory), each after the wait of a look-up or open
+ *                         (a make once, in the look at what it made)
  *   STUCKFS_WRITE_SECONDS a create, or an open for writing, waits this long
  *                         more (a share that answers looks but makes slowly)
  *   STUCKFS_ROOT_SECONDS  a look at the root's attributes waits this long (a
@@ -45,6 +48,7 @@ static struct file files[MAX_FILES];
 static int fileCount;
 static int stuckSeconds = 60;
 static int readSeconds;
+static int readMsecs;
 static long readRate;
 static int writable;
 static int writeSeconds;
@@ -106,7 +110,8 @@ static int fs_open(const char* path, struct fuse_file_info* fi)
 static int fs_create(const char* path, mode_t mode, struct fuse_file_info* fi)
 {
     (void)fi;
-    wait_a_while();
+    /* No wait of its own: the answer to a make waits in the look at what was
+     * made (getattr), so a make is one request that waits once. */
     if (!writable)
         return -EACCES;
     sleep_for(writeSeconds * 1000000000LL);
@@ -177,7 +182,7 @@ static int fs_read(const char* path, char* buf, size_t size, off_t offset, struc
     struct file* file = find(path);
     if (!file)
         return -ENOENT;
-    sleep_for(readSeconds * 1000000000LL);
+    sleep_for(readSeconds * 1000000000LL + readMsecs * 1000000LL);
     if ((size_t)offset >= file->size)
         return 0;
     if (size > file->size - (size_t)offset)
@@ -262,6 +267,9 @@ int main(int argc, char* argv[])
     const char* reads = getenv("STUCKFS_READ_SECONDS");
     if (reads && atoi(reads) > 0)
         readSeconds = atoi(reads);
+    const char* readWait = getenv("STUCKFS_READ_MSECS");
+    if (readWait && atoi(readWait) > 0)
+        readMsecs = atoi(readWait);
     const char* rate = getenv("STUCKFS_READ_RATE");
     if (rate && atol(rate) > 0)
         readRate = atol(rate);

@@ -122,6 +122,10 @@
         <source>The script&apos;s output file %1 cannot be written.</source>
         <translation>Die Ausgabedatei %1 des Skripts kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The script could not be written in the folder %1.</source>
+        <translation>Das Skript konnte nicht in den Ordner %1 geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>ZcLockWorkstationTask</name>

@@ -122,6 +122,10 @@
         <source>The script&apos;s output file %1 cannot be written.</source>
         <translation>No se puede escribir el archivo de salida del script %1.</translation>
     </message>
+    <message>
+        <source>The script could not be written in the folder %1.</source>
+        <translation>No se pudo escribir el script en la carpeta %1.</translation>
+    </message>
 </context>
 <context>
     <name>ZcLockWorkstationTask</name>

@@ -122,6 +122,10 @@
         <source>The script&apos;s output file %1 cannot be written.</source>
         <translation>Le fichier de sortie du script %1 ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>The script could not be written in the folder %1.</source>
+        <translation>Le script n&apos;a pas pu être écrit dans le dossier %1.</translation>
+    </message>
 </context>
 <context>
     <name>ZcLockWorkstationTask</name>

@@ -122,6 +122,10 @@
         <source>The script&apos;s output file %1 cannot be written.</source>
         <translation>Il file di output dello script %1 non può essere scritto.</translation>
     </message>
+    <message>
+        <source>The script could not be written in the folder %1.</source>
+        <translation>Non è stato possibile scrivere lo script nella cartella %1.</translation>
+    </message>
 </context>
 <context>
     <name>ZcLockWorkstationTask</name>

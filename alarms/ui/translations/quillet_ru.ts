@@ -122,6 +122,10 @@
         <source>The script&apos;s output file %1 cannot be written.</source>
         <translation>Невозможно записать файл вывода скрипта %1.</translation>
     </message>
+    <message>
+        <source>The script could not be written in the folder %1.</source>
+        <translation>Не удалось записать сценарий в папку %1.</translation>
+    </message>
 </context>
 <context>
     <name>ZcLockWorkstationTask</name>

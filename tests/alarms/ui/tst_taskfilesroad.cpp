@@ -5,6 +5,7 @@
 #include "peerio.h"
 #include "programfolder.h"
 #include "programlauncher.h"
+#include "refusedruntime.h"
 #include "registeralarmkinds.h"
 #include "smalldisk.h"
 #include "scriptrunner.h"
@@ -560,6 +561,8 @@ private slots:
         }
         QTest::newRow("script output, a link") << "script output" << "link" << "It is a symbolic link, which is not followed.";
         QTest::newRow("program, a folder") << "program" << "folder" << fifo;
+        QTest::newRow("program, where nothing may run") << "program" << "noexec/tool"
+                                                         << "It could not be opened: Permission denied";
         const QString loop = "Its path is a loop of symbolic links.";
         QTest::newRow("program, a link to itself") << "program" << "loop" << loop;
         QTest::newRow("script output, a folder link to itself on its road") << "script output" << "round/out.log" << loop;
@@ -572,6 +575,7 @@ private slots:
         const bool script = task == "script output";
         QString file = QDir::home().filePath(where);
         std::unique_ptr<TestSupport::WatchedFifo> fifo;
+        std::unique_ptr<SmallDisk::Scope> noExec;
         QByteArray theirs = "their own words\n";
         if (where.startsWith("share/")) {
             if (!freshShare().isEmpty())
@@ -590,6 +594,17 @@ private slots:
             QVERIFY(QFile::link(target.fileName(), file));
         } else if (where == "folder") {
             QVERIFY(QDir().mkpath(file));
+        } else if (where.startsWith("noexec/")) {
+            SKIP_WITHOUT_SMALL_DISK();
+            const QString folder = QFileInfo(file).absolutePath();
+            QVERIFY(QDir().mkpath(folder));
+            QFile tool(file);
+            QVERIFY(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            tool.write("#!/bin/sh\n");
+            tool.close();
+            QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            noExec.reset(new SmallDisk::Scope(folder));
+            QVERIFY(SmallDisk::noExec(folder));
         } else if (where == "loop" || where.startsWith("round/")) {
             const QString link = QDir::home().filePath(where.section('/', 0, 0));
             QVERIFY(QFile::link(link, link));
@@ -667,6 +682,38 @@ private slots:
             QVERIFY(QDir(ScriptRunner::scriptFolder()).entryList({"lintwell-*"}).isEmpty());
         ProgramLauncher::setStarter(ProgramLauncher::ZsStarter());
         ProgramLauncher::setOpener(ProgramLauncher::ZsOpener());
+        ZcTimeSource::reset();
+    }
+
+    // A script task whose runtime folder is refused (another user's) runs
+    // nothing and says so, naming the folder.
+    void scriptWithoutItsFolder()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restoreRuntime = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        const QString base = QDir::home().filePath("refusedruntime");
+        const QString folder = TestSupport::refusedRuntimeFolder(base);
+        QVERIFY(!folder.isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
+        const QString ran = QDir::home().filePath("script-ran");
+        m_told.clear();
+        const QDateTime due(QDate(2024, 4, 29), QTime(12, 0, 2));
+        ZcTimeSource::setFixed(due.addSecs(-2));
+        m_manager->on_alarmTimer_timeout();
+        ZcAlarmInstance* instance = m_manager->createAlarm("no folder", ZaAlarm::OnceAlarm);
+        QVERIFY(applyAlarmOptions(instance->alarm(), {{"Date", due.date().toString(Qt::ISODate)},
+                                                      {"Time", due.time().toString(Qt::ISODate)},
+                                                      {"AutoDelete", "true"}}));
+        ZaTask* run = instance->addTask(ZaTask::ExecuteScriptTask);
+        run->setParameter("SCRIPT", "touch '" + ran + "'");
+        QVERIFY(instance->save());
+        QPointer<ZcAlarmInstance> alive(instance);
+        ZcTimeSource::setFixed(due.addMSecs(300));
+        m_manager->on_alarmTimer_timeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 30000);
+        QTest::qWait(300);
+        QCOMPARE(m_told, QStringList{"Script error / The script could not be written in the folder " + folder + "."});
+        QVERIFY(!QFile::exists(ran));
         ZcTimeSource::reset();
     }
 
