@@ -72,11 +72,22 @@ endfunction()
 
 # quillet_test(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT s])
 # Runs through tests/runtest.sh: fresh HOME, XDG folders, offscreen, pinned TZ and locale.
+# With PARTS, the program is not run as a whole: each part is added by
+# quillet_test_part.
 function(quillet_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(A "PARTS" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES} $<TARGET_OBJECTS:quillet_testhome> $<TARGET_OBJECTS:quillet_pathhelperentry>)
   target_link_libraries(${name} PRIVATE Qt5::Test quillet_testsupport ${A_LIBS})
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/runtest.sh $<TARGET_FILE:${name}>)
+  if(NOT A_PARTS)
+    quillet_test_part(${name} ${name} TIMEOUT "${A_TIMEOUT}" ENV ${A_ENV})
+  endif()
+endfunction()
+
+# quillet_test_part(<test> <name> [ARGS ...] [ENV VAR=value ...] [TIMEOUT s]):
+# runs the test program <test> as the test <name>, with ARGS (its functions).
+function(quillet_test_part target name)
+  cmake_parse_arguments(A "" "TIMEOUT" "ARGS;ENV" ${ARGN})
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/runtest.sh $<TARGET_FILE:${target}> ${A_ARGS})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()

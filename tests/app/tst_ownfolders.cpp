@@ -489,14 +489,24 @@ void TestOwnFolders::startOnFolderTrouble_data()
         {"start in a user namespace", ZeTrouble::StartInUserNamespace},
         {"home under root:root 0775", ZeTrouble::HomeUnderRootGroupFolder},
     };
+    // QUILLET_ROW_SHARD "k/n" keeps every n-th row from the k-th, so that
+    // parts of this long table run side by side.
+    const QList<QByteArray> shard = qgetenv("QUILLET_ROW_SHARD").split('/');
+    const int part = shard.size() == 2 ? shard.at(0).toInt() : 0;
+    const int parts = shard.size() == 2 ? qMax(1, shard.at(1).toInt()) : 1;
+    int index = 0;
+    const auto add = [&](const QByteArray& name, ZeTrouble trouble, bool withDatabase) {
+        if (index++ % parts == part)
+            QTest::newRow(name.constData()) << trouble << withDatabase;
+    };
     for (const auto& row : troubles) {
-        QTest::addRow("%s, first start", row.name) << row.trouble << false;
-        QTest::addRow("%s, start with a database", row.name) << row.trouble << true;
+        add(QByteArray(row.name) + ", first start", row.trouble, false);
+        add(QByteArray(row.name) + ", start with a database", row.trouble, true);
     }
     // Whose the folders on the way are, seen from a user namespace: a database changes nothing there.
-    QTest::newRow("start in a user namespace mapping a range of ids") << ZeTrouble::StartInMappedRange << false;
-    QTest::newRow("home under another user's 0775 folder, in a user namespace")
-        << ZeTrouble::HomeUnderOthersOpenFolderInNamespace << false;
+    add("start in a user namespace mapping a range of ids", ZeTrouble::StartInMappedRange, false);
+    add("home under another user's 0775 folder, in a user namespace", ZeTrouble::HomeUnderOthersOpenFolderInNamespace,
+        false);
 }
 
 void TestOwnFolders::startOnFolderTrouble()
