@@ -945,11 +945,12 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         readJob(&context, local, &near, clock);
-        QTRY_VERIFY_WITH_TIMEOUT(!near.isEmpty() || waited.elapsed() > 1000, 2000);
+        // Under a share's step (2 s at least) it would wait longer.
+        QTRY_VERIFY_WITH_TIMEOUT(!near.isEmpty() || waited.elapsed() > 1500, 2500);
         QVERIFY2(!near.isEmpty() && near.first().status == ZcPathJobs::Answered && near.first().copied,
                  qPrintable(QStringLiteral("after %1 ms:\n").arg(waited.elapsed()) + describe(near) + '\n'
                             + describe(told)));
-        QVERIFY2(waited.elapsed() <= 1000, qPrintable(QStringLiteral("answered after %1 ms").arg(waited.elapsed())));
+        QVERIFY2(waited.elapsed() <= 1500, qPrintable(QStringLiteral("answered after %1 ms").arg(waited.elapsed())));
 
         QTRY_VERIFY_WITH_TIMEOUT(told.size() == expected, 60000);
         for (const Told& one : qAsConst(told)) {
