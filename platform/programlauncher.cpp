@@ -533,9 +533,13 @@ int launchProgram(const QString& file, const QString& parameters, ZeTarget* targ
     if (list < 0)
         return ErrorBadFormat;
     const int channel = ZcPathJobs::startChild(launchChild, args, list);
+    const int unstarted = errno;
     ::close(list);
-    if (channel < 0)
+    // No child to look: told, never taken for a missing file.
+    if (channel < 0) {
+        why = unstarted != 0 ? unstarted : EAGAIN;
         return ErrorFileNotFound;
+    }
     // A child that may still wait in a file system, in its look or its
     // exec, holds the job there till it ended.
     bool held = true;

@@ -1083,8 +1083,10 @@ int requestChild(quint32 work, const quint32 functions[3], const ZcPathJobs::ZsC
             {
                 std::lock_guard<std::mutex> lock(helper.mutex);
                 if (helper.channel < 0 && !spawnHelper(helper)) {
+                    const int why = errno;
                     ::close(ends[0]);
                     ::close(ends[1]);
+                    errno = why != 0 ? why : EAGAIN;
                     return -1;
                 }
                 asked = helper.pid;
@@ -1104,6 +1106,8 @@ int requestChild(quint32 work, const quint32 functions[3], const ZcPathJobs::ZsC
         if (helper.channel >= 0 && helper.pid == asked)
             dropHelper(helper);
     }
+    // No helper took it.
+    errno = EAGAIN;
     return -1;
 }
 

@@ -171,7 +171,8 @@ public:
     // A child of the helper running `main` with its channel (a SOCK_SEQPACKET
     // socket) as kChildChannel and `extra`, when given, as kChildExtra; it
     // ends when main returns. The caller's end of the channel (close-on-exec),
-    // -1 when no child could be made. A child that could not be made closes
+    // -1 with errno set when no child could be made (EAGAIN: no helper took
+    // the request). A child that could not be made closes
     // its end at once.
     static const int kChildExtra = 4;
     static int startChild(ZfChildMain main, const ZsChildArgs& args, int extra = -1);

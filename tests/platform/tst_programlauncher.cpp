@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace ProgramLauncher;
@@ -351,6 +352,46 @@ private slots:
         QCOMPARE(openFile(tool, QString(), ShowNormal), int(ErrorAccessDenied));
         QCOMPARE(opened, 0);
         QVERIFY(!QFile::exists(QDir::home().filePath("ran")));
+    }
+
+    // A start that could not be asked of a child is told as failed, never
+    // taken for a missing file that nobody is told of.
+    void noChildToStart()
+    {
+        QTemporaryDir dir;
+        const QString tool = dir.filePath("tool");
+        QVERIFY(writeProgram(tool, "#!/bin/sh\n: > \"$1\"\n"));
+        const QString ran = dir.filePath("ran");
+        struct rlimit kept = {};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &kept) == 0);
+        // One descriptor left: its argument list takes it, the child's
+        // channel finds none.
+        int highest = 0;
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::NoDotAndDotDot | QDir::System))
+            highest = qMax(highest, fd.fileName().toInt());
+        struct rlimit few = kept;
+        few.rlim_cur = rlim_t(highest + 64);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &few) == 0);
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken.push_back(fd);
+        ::close(taken.back());
+        taken.pop_back();
+        ZeTarget target = Program;
+        int error = 0;
+        const int result = launchProgram(tool, ran, &target, nullptr, &error);
+        for (const int fd : taken)
+            ::close(fd);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &kept) == 0);
+        QCOMPARE(result, int(ErrorFileNotFound));
+        QCOMPARE(target, Missing);
+        QVERIFY2(error != 0, "a start that made no child is told");
+        QVERIFY(!QFile::exists(ran));
+        // With descriptors again it starts.
+        error = 0;
+        QCOMPARE(launchProgram(tool, ran, &target, nullptr, &error), int(Started));
+        QCOMPARE(error, 0);
+        QTRY_VERIFY(QFile::exists(ran));
     }
 
     // A real start: every argument arrives exactly, nothing is run by a shell.
