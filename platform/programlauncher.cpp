@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -311,23 +310,15 @@ void launchChild(const ZcPathJobs::ZsChildArgs& args)
 }
 ZC_CHILD_WORK(launchChild);
 
-// The child's next word within the bound of `msecs` (-1: the job's), its
-// steps answered; false at its end or when none came in time (*late).
-bool hear(int channel, ZsLaunchWord* word, int msecs, bool* late)
+// The child's next word, its steps answered; false at its end or once the
+// job is no longer wanted.
+bool hear(int channel, ZsLaunchWord* word)
 {
-    *late = false;
-    QElapsedTimer waited;
-    waited.start();
     for (;;) {
-        if (msecs < 0 && !ZcPathJobs::isWanted())
+        if (!ZcPathJobs::isWanted())
             return false;
-        const qint64 left = msecs < 0 ? 250 : msecs - waited.elapsed();
-        if (left < 0) {
-            *late = true;
-            return false;
-        }
         struct pollfd ready = {channel, POLLIN, 0};
-        const int got = ::poll(&ready, 1, int(qMin<qint64>(left, 250)));
+        const int got = ::poll(&ready, 1, 250);
         if (got < 0 && errno != EINTR)
             return false;
         if (got == 0)
@@ -553,11 +544,10 @@ int launchProgram(const QString& file, const QString& parameters, ZeTarget* targ
         ZcPathJobs::holdChannel(channel);
     });
     ZsLaunchWord word;
-    bool late = false;
-    if (!hear(channel, &word, -1, &late) || word.kind != Began)
+    if (!hear(channel, &word) || word.kind != Began)
         return ErrorFileNotFound;
     pid = word.pid;
-    if (!hear(channel, &word, -1, &late))
+    if (!hear(channel, &word))
         return ErrorFileNotFound;
     *target = ZeTarget(word.target);
     if (word.kind == Looked) {

@@ -955,8 +955,10 @@ void endHelper()
 // Under the helper's mutex.
 bool spawnHelper(ZsHelper& helper)
 {
-    if (helper.program < 0)
-        return false; // not an executable that serves as its helper
+    if (helper.program < 0) {
+        errno = ENOEXEC; // not an executable that serves as its helper
+        return false;
+    }
     if (!helper.endsWithProgram) {
         helper.endsWithProgram = true;
         std::atexit(endHelper);
@@ -1003,6 +1005,7 @@ bool spawnHelper(ZsHelper& helper)
     ::close(theirs);
     if (failed != 0) {
         ::close(ends[0]);
+        errno = failed;
         return false;
     }
     helper.channel = ends[0];
@@ -1011,16 +1014,26 @@ bool spawnHelper(ZsHelper& helper)
 }
 
 // Under the helper's mutex: the helper is let go, ended and reaped.
-void dropHelper(ZsHelper& helper)
+// Ends a helper that was let go; waited for outside the helper's mutex.
+void reapHelper(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Under the helper's mutex: lets the helper go; the process to reap.
+pid_t dropHelper(ZsHelper& helper)
 {
     ::close(helper.channel);
     helper.channel = -1;
-    if (helper.pid > 0) {
-        ::kill(helper.pid, SIGKILL);
-        while (::waitpid(helper.pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
+    const pid_t pid = helper.pid;
     helper.pid = -1;
+    if (pid > 0)
+        ::kill(pid, SIGKILL);
+    return pid;
 }
 
 // A wait for the helper is no stall of the job's file system (a job past
@@ -1041,8 +1054,9 @@ bool childMade(int channel, qint64 deadline)
             return false;
         struct pollfd ready = {channel, POLLIN, 0};
         const int got = ::poll(&ready, 1, int(qMin<qint64>(left + 1, 100)));
+        const int pollError = errno;
         waitForHelper(0);
-        if (got < 0 && errno != EINTR)
+        if (got < 0 && pollError != EINTR)
             return false;
         if (got <= 0)
             continue;
@@ -1102,9 +1116,13 @@ int requestChild(quint32 work, const quint32 functions[3], const ZcPathJobs::ZsC
         if (sent && childMade(ends[0], deadline))
             return ends[0];
         ::close(ends[0]);
-        std::lock_guard<std::mutex> lock(helper.mutex);
-        if (helper.channel >= 0 && helper.pid == asked)
-            dropHelper(helper);
+        pid_t dropped = -1;
+        {
+            std::lock_guard<std::mutex> lock(helper.mutex);
+            if (helper.channel >= 0 && helper.pid == asked)
+                dropped = dropHelper(helper);
+        }
+        reapHelper(dropped);
     }
     // No helper took it.
     errno = EAGAIN;
@@ -1398,7 +1416,7 @@ void ZcPathJobs::startHelper()
     if (helper.channel >= 0 && ::waitpid(helper.pid, nullptr, WNOHANG) == 0)
         return;
     if (helper.channel >= 0)
-        dropHelper(helper);
+        reapHelper(dropHelper(helper));
     spawnHelper(helper);
 }
 
