@@ -202,6 +202,7 @@ private slots:
     void pagesKeepDesignedWidthsWhereTextsFit();
     void pagesFitTheWidth_data();
     void pagesFitTheWidth();
+    void leastWidthFollowsTheLanguage();
     void dialogCaptionsFit_data();
     void dialogCaptionsFit();
     void colorsDialogCaptionsFit_data();
@@ -459,6 +460,21 @@ void TestWindowTexts::pagesKeepDesignedWidthsWhereTextsFit()
         QCOMPARE(window.findChild<ZcAddonsTreeView*>()->columnWidth(0), 50);
         QCOMPARE(window.form<ZcSyncPage>()->syncPushButton->width(), 150);
     }
+}
+
+// The window's least width grows with a language's texts, stays within an
+// 800 x 600 screen, and comes back to the English one after switching back.
+void TestWindowTexts::leastWidthFollowsTheLanguage()
+{
+    TextsWindow window;
+    QVERIFY(showForTexts(window, "English"));
+    QCoreApplication::sendPostedEvents();
+    const int english = window.minimumSizeHint().width();
+    window.useLanguage("Русский");
+    QTRY_VERIFY2(window.minimumSizeHint().width() != english, qPrintable(QString::number(english)));
+    QVERIFY2(window.minimumSizeHint().width() <= 792, qPrintable(QString::number(window.minimumSizeHint().width())));
+    window.useLanguage("English");
+    QTRY_COMPARE(window.minimumSizeHint().width(), english);
 }
 
 void TestWindowTexts::dialogCaptionsFit_data()
